@@ -1,0 +1,43 @@
+// What the menu, the render tool and the tests need to know of one Demonstration.
+#pragma once
+#include <cstdint>
+
+#include "app/run_protocol.h"
+#include "platform/dialog.h"
+
+namespace mv {
+
+// A field of a Demonstration's parameter record that a scroll bar sets. The render tool's
+// --set turns a value into the bar's position and sends the panel a thumb message, as a user
+// dragging that bar would.
+struct ParameterField {
+    const char* name;          // "kineticEnergy1", "amplitude[3]", "timeStep", "alpha", ...
+    int barId;                 // the scroll bar that sets it
+    MessageKind scrollKind;    // hScroll or vScroll
+    float minimum, maximum;    // the range the panel allows
+    int (*positionForValue)(float value);  // the bar position that gives the value nearest to it
+    float (*currentValue)();   // the stored value, to report what was set
+};
+
+struct Demonstration {
+    const char* renderName;    // "two-waves", "box", ...
+    const char* menuText;      // "Free Particle: Two Waves", ...
+    std::uint32_t command;     // menu command identifier
+    AnimationEntry entry;
+    int dialogId;
+    DialogProcedure panel;
+    bool panelHasStart;
+    const ParameterField* fields;
+    int fieldCount;
+};
+
+// All Demonstrations that exist, in menu order; nullptr when a name or command is unknown.
+const Demonstration* findDemonstrationByName(const char* renderName);
+const Demonstration* findDemonstrationByCommand(std::uint32_t command);
+int demonstrationCount();
+const Demonstration& demonstrationAt(int index);
+
+// The nine names the render tool knows, whether built yet or not, in menu order.
+extern const char* const demonstrationNames[9];
+
+}  // namespace mv

@@ -1,0 +1,5 @@
+// Program entry: the main window and its message loop.
+#include "app/main_window_procedure.h"
+#include "platform/window.h"
+
+int main(int argc, char** argv) { return mv::runMainWindow(argc, argv, mv::mainWindowProcedure); }

@@ -1,0 +1,124 @@
+#include "app/recording_dialog.h"
+
+#include <algorithm>
+
+namespace mv {
+
+namespace {
+// Handles are identifiers moved away from 0 so that no control is 0.
+constexpr ControlHandle handleBase = 0x10000;
+}  // namespace
+
+int RecordingDialog::controlId(ControlHandle handle) {
+    return handle > handleBase ? static_cast<int>(handle - handleBase) : 0;
+}
+
+void RecordingDialog::setItemText(int id, const char* text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    texts_[id] = text;
+    ++textChanges_[id];
+}
+
+void RecordingDialog::setScrollRange(int id, int minimum, int maximum, bool) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Bar& bar = bars_[id];
+    bar.minimum = minimum;
+    bar.maximum = maximum;
+    bar.position = std::clamp(bar.position, minimum, maximum);
+}
+
+void RecordingDialog::setScrollPos(int id, int position, bool) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Bar& bar = bars_[id];
+    bar.requested = position;
+    bar.position = std::clamp(position, bar.minimum, bar.maximum);
+}
+
+int RecordingDialog::scrollPos(int id) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = bars_.find(id);
+    return it == bars_.end() ? 0 : it->second.position;
+}
+
+ControlHandle RecordingDialog::findControl(int id) const { return handleBase + id; }
+
+void RecordingDialog::endDialog(int result) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ended_ = true;
+        result_ = result;
+    }
+    posted_.notify_all();
+}
+
+bool RecordingDialog::send(const DialogMessage& message) { return procedure_(*this, message); }
+
+bool RecordingDialog::scroll(int id, bool vertical, int code, int position) {
+    return send(scrollMessage(vertical ? MessageKind::vScroll : MessageKind::hScroll, findControl(id), code,
+                              position));
+}
+
+void RecordingDialog::post(const DialogMessage& message) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back(message);
+    }
+    posted_.notify_all();
+}
+
+int RecordingDialog::runModal() {
+    init();
+    for (;;) {
+        DialogMessage message;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            posted_.wait(lock, [this] { return ended_ || !queue_.empty(); });
+            if (ended_) return result_;
+            message = queue_.front();
+            queue_.pop_front();
+        }
+        send(message);
+    }
+}
+
+bool RecordingDialog::ended() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return ended_;
+}
+
+int RecordingDialog::result() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return result_;
+}
+
+std::string RecordingDialog::text(int id) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = texts_.find(id);
+    return it == texts_.end() ? std::string() : it->second;
+}
+
+int RecordingDialog::rangeMin(int id) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = bars_.find(id);
+    return it == bars_.end() ? 0 : it->second.minimum;
+}
+
+int RecordingDialog::rangeMax(int id) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = bars_.find(id);
+    return it == bars_.end() ? 0 : it->second.maximum;
+}
+
+int RecordingDialog::requestedPos(int id) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = bars_.find(id);
+    return it == bars_.end() ? 0 : it->second.requested;
+}
+
+int RecordingDialog::textChanges(int id) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = textChanges_.find(id);
+    return it == textChanges_.end() ? 0 : it->second;
+}
+
+}  // namespace mv

@@ -1,0 +1,65 @@
+// A dialog without a window: it records the texts, ranges and positions a dialog procedure
+// sets, behaves like real scroll bars (positions clamped to the range) and queues messages.
+// The tests and the headless runner drive panels through it.
+#pragma once
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "platform/dialog.h"
+
+namespace mv {
+
+class RecordingDialog : public DialogHost {
+public:
+    explicit RecordingDialog(DialogProcedure procedure) : procedure_(procedure) {}
+
+    // DialogHost
+    void setItemText(int id, const char* text) override;
+    void setScrollRange(int id, int minimum, int maximum, bool redraw) override;
+    void setScrollPos(int id, int position, bool redraw) override;
+    int scrollPos(int id) const override;
+    ControlHandle findControl(int id) const override;
+    void endDialog(int result) override;
+
+    // Delivering messages on the calling thread.
+    bool send(const DialogMessage& message);
+    bool init() { return send(initMessage()); }
+    bool command(std::uint32_t id) { return send(commandMessage(id)); }
+    // A scroll message from bar id; vertical selects the message kind.
+    bool scroll(int id, bool vertical, int code, int position = 0);
+
+    // Messages posted from any thread, delivered by runModal on the dialog's thread.
+    void post(const DialogMessage& message);
+    // Sends init, then delivers posted messages until the dialog ends; returns its result.
+    int runModal();
+
+    bool ended() const;
+    int result() const;
+    std::string text(int id) const;          // "" when never set
+    int rangeMin(int id) const;
+    int rangeMax(int id) const;
+    int requestedPos(int id) const;          // the last position asked for, before clamping
+    int textChanges(int id) const;           // how many times the text of id was set
+
+    // The identifier behind a control handle (0 for none).
+    static int controlId(ControlHandle handle);
+
+private:
+    struct Bar {
+        int minimum = 0, maximum = 100, position = 0, requested = 0;
+    };
+    DialogProcedure procedure_;
+    mutable std::mutex mutex_;
+    std::condition_variable posted_;
+    std::deque<DialogMessage> queue_;
+    std::map<int, std::string> texts_;
+    std::map<int, int> textChanges_;
+    std::map<int, Bar> bars_;
+    bool ended_ = false;
+    int result_ = 0;
+};
+
+}  // namespace mv

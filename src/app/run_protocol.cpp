@@ -1,0 +1,93 @@
+#include "app/run_protocol.h"
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/run_flags.h"
+
+namespace mv {
+
+namespace {
+ModalDialogRunner dialogRunner = nullptr;
+void* dialogRunnerContext = nullptr;
+ThreadStartGate startGate = nullptr;
+void* startGateContext = nullptr;
+
+// The lowest priority a normal user may take for a thread: the largest nice value.
+void lowerThreadPriority() {
+    const auto tid = static_cast<id_t>(::syscall(SYS_gettid));
+    (void)::setpriority(PRIO_PROCESS, tid, 19);
+}
+}  // namespace
+
+void setModalDialogRunner(ModalDialogRunner runner, void* context) {
+    dialogRunner = runner;
+    dialogRunnerContext = context;
+}
+
+int runModalDialog(int dialogId, DialogProcedure procedure) {
+    return dialogRunner ? dialogRunner(dialogId, procedure, dialogRunnerContext) : 0;
+}
+
+void setThreadStartGate(ThreadStartGate gate, void* context) {
+    startGate = gate;
+    startGateContext = context;
+}
+
+void startAnimationThread(const AnimationEntry& entry) {
+    setFlag(RunFlags.stopRequested, false);
+    if (entry.waitsForStart) {
+        // The thread's first actions, done before it exists so that START and STOP always find
+        // them in place.
+        setFlag(RunFlags.awaitingStart, true);
+        createStartEvent();
+    }
+    ThreadStartGate gate = startGate;
+    void* gateContext = startGateContext;
+    ThreadRoutine routine = entry.routine;
+    RunFlags.runThread = std::thread([routine, gate, gateContext] {
+        lowerThreadPriority();
+        if (gate) gate(gateContext);
+        (void)routine(nullptr);
+    });
+}
+
+void runDemonstration(const AnimationEntry& entry, int dialogId, DialogProcedure panelProcedure) {
+    startAnimationThread(entry);
+    (void)runModalDialog(dialogId, panelProcedure);
+    if (RunFlags.runThread.joinable()) RunFlags.runThread.join();
+    // A STOP given after a thread ended by itself would otherwise stay set until the next launch.
+    setFlag(RunFlags.stopRequested, false);
+}
+
+void panelStop(DialogHost& dialog, bool panelHasStart) {
+    setFlag(RunFlags.stopRequested, true);
+    if (panelHasStart && isSet(RunFlags.awaitingStart)) {
+        setFlag(RunFlags.awaitingStart, false);
+        signalStartEvent();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    dialog.endDialog(1);
+}
+
+void panelStart() {
+    setFlag(RunFlags.awaitingStart, false);
+    signalStartEvent();
+}
+
+bool frameEndsRun(bool waitsForStart) {
+    if (waitsForStart && isSet(RunFlags.awaitingStart)) waitStartEvent();
+    return isSet(RunFlags.stopRequested);
+}
+
+unsigned endAnimationThread(bool waitsForStart) {
+    setFlag(RunFlags.stopRequested, false);
+    if (waitsForStart) closeStartEvent();
+    return 1;
+}
+
+}  // namespace mv

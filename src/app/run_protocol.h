@@ -1,0 +1,51 @@
+// Launching, steering and ending a Demonstration run.
+#pragma once
+#include "platform/dialog.h"
+
+namespace mv {
+
+// An animation thread routine: takes an argument it ignores, returns 1 when it ends.
+using ThreadRoutine = unsigned (*)(void* unused);
+
+struct AnimationEntry {
+    ThreadRoutine routine;
+    // Demonstrations that wait for START: the thread's first actions (awaitingStart set,
+    // startEvent created) are done by the launcher before the thread starts, so that the panel
+    // can never act on START or STOP before they exist.
+    bool waitsForStart;
+};
+
+// Clears stopRequested, prepares what the thread must find, starts the thread at the lowest
+// priority and returns at once.
+void startAnimationThread(const AnimationEntry& entry);
+
+// What the main window does for a Demonstration command: start the thread, run the panel
+// modally, then wait for the thread to end.
+void runDemonstration(const AnimationEntry& entry, int dialogId, DialogProcedure panelProcedure);
+
+// Runs dialog dialogId modally with the given procedure and returns the dialog's result.
+// The real window and the headless runner each install their own.
+using ModalDialogRunner = int (*)(int dialogId, DialogProcedure procedure, void* context);
+void setModalDialogRunner(ModalDialogRunner runner, void* context);
+int runModalDialog(int dialogId, DialogProcedure procedure);
+
+// Panel commands shared by all control panels.
+// STOP: stopRequested true; with START also release a thread that waits; end the dialog with 1.
+void panelStop(DialogHost& dialog, bool panelHasStart);
+// START: awaitingStart false, signal startEvent.
+void panelStart();
+
+// The thread side: called after each frame. Waits for START when the Demonstration waits and
+// awaitingStart is set; returns true when the run is to end.
+bool frameEndsRun(bool waitsForStart);
+// The thread's end: stopRequested false; a waiting Demonstration closes its startEvent.
+unsigned endAnimationThread(bool waitsForStart);
+
+}  // namespace mv
+
+namespace mv {
+// Headless runs hold a new thread here until the panel has opened and its settings are made;
+// the real program installs none.
+using ThreadStartGate = void (*)(void* context);
+void setThreadStartGate(ThreadStartGate gate, void* context);
+}  // namespace mv

@@ -1,0 +1,37 @@
+#include "draw/segmented_redraw.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "draw/palette.h"
+
+namespace mv {
+
+void setCurveColumns(Curve& curve, int x0, int step) {
+    for (int i = 0; i < curvePointCount; ++i) {
+        curve.current[i].x = x0 + step * i;
+        curve.previous[i].x = x0 + step * i;
+    }
+}
+
+void redrawCurves(Canvas& dc, Curve* const* curves, const Pen* pens, int count, bool eraseFirst,
+                  SegmentRestorer restorer, void* context) {
+    for (int c = 0; c < count; ++c) {
+        Curve& curve = *curves[c];
+        for (int s = 0; s < curvePointCount - 1; s += segmentIntervals) {
+            const int points = std::min(segmentIntervals, curvePointCount - 1 - s) + 1;
+            if (eraseFirst) {
+                dc.selectPen(Palette.penBlackB);
+                dc.polyline(curve.previous + s, points);
+                if (restorer) restorer(dc, s, context);
+            }
+            dc.selectPen(pens[c]);
+            dc.polyline(curve.current + s, points);
+        }
+    }
+    for (int c = 0; c < count; ++c) {
+        std::memcpy(curves[c]->previous, curves[c]->current, sizeof curves[c]->current);
+    }
+}
+
+}  // namespace mv

@@ -1,0 +1,28 @@
+// Erase-and-redraw of moving 301-point curves, segment by segment, so the flicker stays local.
+#pragma once
+#include "platform/canvas.h"
+
+namespace mv {
+
+constexpr int curvePointCount = 301;
+constexpr int segmentIntervals = 8;
+
+struct Curve {
+    Point current[curvePointCount];
+    Point previous[curvePointCount];
+};
+
+// Sets the x of point i of both point sets to x0 + step * i.
+void setCurveColumns(Curve& curve, int x0, int step);
+
+// Between erasing and drawing one segment a Demonstration may restore fixed parts of its
+// picture; segmentStart is the first point of the segment.
+using SegmentRestorer = void (*)(Canvas& dc, int segmentStart, void* context);
+
+// Redraws curves[0..count-1] in order with pens[k]; erases the previous points first unless
+// eraseFirst is false (first frame since the canvas was cleared), then copies current into
+// previous for every curve.
+void redrawCurves(Canvas& dc, Curve* const* curves, const Pen* pens, int count, bool eraseFirst,
+                  SegmentRestorer restorer = nullptr, void* context = nullptr);
+
+}  // namespace mv

@@ -1,0 +1,79 @@
+// The main window's own display context: an offscreen picture the size of the client area.
+// It keeps the selected pen, font, text colour, background colour and background mode from one
+// call to the next (and from one Demonstration to the next), as the window's own context did.
+// This header is Qt-free; the implementation paints a QImage with QPainter.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+#include "platform/geometry.h"
+
+namespace mv {
+
+// Drawing objects. They are created once (the Palette) and only selected afterwards.
+struct PenObject;
+struct FontObject;
+struct BrushObject;
+using Pen = const PenObject*;
+using Font = const FontObject*;
+using Brush = const BrushObject*;
+
+Pen createPen(int width, Rgb colour);
+// symbol: the bytes stand for Greek letters and signs as in the classic symbol encoding.
+Font createFont(const char* face, int cellHeight, bool symbol);
+Brush createBrush(Rgb colour);
+void deletePen(Pen pen);
+void deleteFont(Font font);
+void deleteBrush(Brush brush);
+Rgb penColour(Pen pen);
+int penWidth(Pen pen);
+
+enum class BackgroundMode { transparent, opaque };
+
+class Canvas {
+public:
+    // width and height in logical pixels; devicePixelRatio > 1 for high-density screens.
+    Canvas(int width, int height, double devicePixelRatio = 1.0);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // New size (window resized or restored): the picture is cleared to black.
+    void resize(int width, int height, double devicePixelRatio = 1.0);
+
+    void selectPen(Pen pen);
+    void selectFont(Font font);
+    // Polyline through points[0..count-1] with the selected pen.
+    void polyline(const Point* points, int count);
+    // One-pixel border on the rectangle's inside edges.
+    void frameRect(const Rect& rect, Brush brush);
+    void fillRect(const Rect& rect, Brush brush);
+    // Text (Windows-1252 bytes, or symbol bytes in a symbol font) with the top-left corner of
+    // its first character cell at (x, y), in the selected font and text colour.
+    void textOut(int x, int y, const char* text, int length);
+    Size textExtent(const char* text, int length);
+    void setTextColour(Rgb colour);
+    void setBackgroundColour(Rgb colour);
+    void setBackgroundMode(BackgroundMode mode);
+    Rect clientRect() const;
+
+    // Reading the picture back (tests, render tool, window).
+    Rgb pixel(int x, int y) const;  // logical pixel; black outside the picture
+    bool savePng(const char* path) const;
+    double devicePixelRatio() const;
+
+    // Region drawn since the last call, in logical pixels (empty rect when nothing changed).
+    Rect takeDirtyRect();
+
+    // The window copies the picture under this lock; drawing calls take it themselves.
+    std::mutex& mutex() const;
+
+    struct Impl;
+    Impl* impl() const { return impl_.get(); }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace mv

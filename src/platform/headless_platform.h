@@ -1,0 +1,10 @@
+// Tests and tools run without a display: a GUI application on Qt's offscreen platform, made once.
+#pragma once
+
+namespace mv {
+
+// Creates the application object (offscreen unless QT_QPA_PLATFORM says otherwise) when none
+// exists yet. widgets: a widget application, needed for real windows and dialogs.
+void ensureHeadlessPlatform(bool widgets = false);
+
+}  // namespace mv

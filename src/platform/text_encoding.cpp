@@ -1,0 +1,74 @@
+#include "platform/text_encoding.h"
+
+namespace mv {
+
+namespace {
+// 0x80..0x9F of Windows-1252; 0 where the code is unassigned.
+const char16_t cp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+// Letters of the symbol encoding: A..Z and a..z.
+const char16_t symbolUpper[26] = {
+    0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C,
+    0x039D, 0x039F, 0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396,
+};
+const char16_t symbolLower[26] = {
+    0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC,
+    0x03BD, 0x03BF, 0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6,
+};
+
+char16_t symbolChar(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return symbolUpper[c - 'A'];
+    if (c >= 'a' && c <= 'z') return symbolLower[c - 'a'];
+    switch (c) {
+    case 0x22: return 0x2200;  // for all
+    case 0x24: return 0x2203;  // there exists
+    case 0x27: return 0x220B;
+    case 0x2A: return 0x2217;
+    case 0x2D: return 0x2212;  // minus
+    case 0x40: return 0x2245;
+    case 0x5C: return 0x2234;
+    case 0x5E: return 0x22A5;
+    case 0xB0: return 0x00B0;
+    case 0xB1: return 0x00B1;
+    case 0xB2: return 0x2033;
+    case 0xB3: return 0x2265;
+    case 0xB4: return 0x00D7;
+    case 0xB5: return 0x221D;
+    case 0xB6: return 0x2202;
+    case 0xB7: return 0x2022;
+    case 0xB8: return 0x00F7;
+    case 0xB9: return 0x2260;
+    case 0xBA: return 0x2261;
+    case 0xBB: return 0x2248;
+    case 0xBC: return 0x2026;
+    case 0xBD: return 0x007C;  // vertical bar (the encoding's bar extension)
+    case 0xBE: return 0x23AF;
+    case 0xD6: return 0x221A;  // square root
+    default: return c < 0x80 ? char16_t(c) : char16_t(0x003F);
+    }
+}
+}  // namespace
+
+QString decodeText(const char* text, int length, bool symbol) {
+    QString out;
+    out.reserve(length);
+    for (int k = 0; k < length; ++k) {
+        const auto c = static_cast<unsigned char>(text[k]);
+        char16_t u;
+        if (symbol) {
+            u = symbolChar(c);
+        } else if (c >= 0x80 && c < 0xA0) {
+            u = cp1252High[c - 0x80] ? cp1252High[c - 0x80] : char16_t(0xFFFD);
+        } else {
+            u = c;  // the rest of Windows-1252 is Latin-1
+        }
+        out.append(QChar(u));
+    }
+    return out;
+}
+
+}  // namespace mv

@@ -1,0 +1,23 @@
+// The main window as the application shell sees it. Qt-free; implemented on Qt Widgets.
+#pragma once
+#include <cstdint>
+
+namespace mv {
+
+enum class WindowMessage { create, command, destroy };
+
+// Returns true when it handled the message; otherwise the default processing runs.
+// command carries the whole 32-bit value: identifier in the low word, 0 in the high word for a
+// menu choice.
+using WindowProcedure = bool (*)(WindowMessage message, std::uint32_t command);
+
+// Creates the top-level window "Wave" shown maximised, black client area, menu 104, and runs the
+// message loop until the quit message. Returns the quit message's exit code.
+int runMainWindow(int argc, char** argv, WindowProcedure procedure);
+
+// Sends the close message to the main window (the default processing destroys it).
+void closeMainWindow();
+// Posts the quit message that ends the message loop.
+void postQuitMessage(int exitCode);
+
+}  // namespace mv

@@ -1,0 +1,7 @@
+#include "states/eigen_basis.h"
+
+namespace mv {
+
+EigenBasisRecord EigenBasis{};
+
+}  // namespace mv

@@ -1,0 +1,1 @@
+// The test Demonstration comes with the run-protocol tests.
