@@ -1,0 +1,40 @@
+// Runs a Demonstration without a window: its thread draws on an offscreen canvas, its panel
+// procedure runs on a recording dialog, opened as the menu command would open it. START is given
+// after frame 0 and STOP after a chosen frame, both from the panel's side.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/demonstration.h"
+#include "app/recording_dialog.h"
+#include "platform/canvas.h"
+
+namespace mv {
+
+struct HeadlessRun {
+    int stopAfterFrame = 0;             // STOP is posted once this frame (counted from 0) is shown
+    bool startAfterFirstFrame = true;   // START (command 2) is posted after frame 0
+    // Field assignments made after the panel has opened and before frame 0, as a scroll bar would.
+    std::vector<std::pair<std::string, std::string>> settings;
+    // Called on the animation thread after each frame has been drawn; may post messages.
+    void (*onFrame)(int frame, Canvas& canvas, RecordingDialog& panel, void* context) = nullptr;
+    void* context = nullptr;
+};
+
+struct HeadlessResult {
+    bool ok = false;
+    std::string error;          // why the run was refused (unknown field, value out of range)
+    int framesShown = 0;        // frames handed to the presenter
+    bool threadEndedItself = false;  // the thread ended before STOP was given
+};
+
+// The canvas must outlive the call; the Palette is created when it does not exist yet.
+HeadlessResult runHeadless(const Demonstration& demo, Canvas& canvas, const HeadlessRun& run);
+
+// Assigns a field through the panel as its scroll bar would ("amplitude[3]", "0.2");
+// returns an empty string or the reason for refusing.
+std::string applySetting(const Demonstration& demo, RecordingDialog& panel, const std::string& name,
+                         const std::string& value);
+
+}  // namespace mv
