@@ -2,6 +2,7 @@
 // labels say, how each scroll code moves a bar and what value it stores.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,8 @@ struct ScrollCase {
     int labelId;
     const char* expectedLabel;  // nullptr: the bar has no label
 };
+
+void PrintTo(const ScrollCase& c, std::ostream* out) { *out << c.name; }
 
 class FreePanelScroll : public FreePanel, public ::testing::WithParamInterface<ScrollCase> {};
 
