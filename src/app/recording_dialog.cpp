@@ -51,7 +51,19 @@ void RecordingDialog::endDialog(int result) {
     posted_.notify_all();
 }
 
-bool RecordingDialog::send(const DialogMessage& message) { return procedure_(*this, message); }
+bool RecordingDialog::send(const DialogMessage& message) {
+    if (message.kind == MessageKind::command) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++commands_[message.command];
+    }
+    return procedure_(*this, message);
+}
+
+int RecordingDialog::commandsDelivered(std::uint32_t command) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = commands_.find(command);
+    return it == commands_.end() ? 0 : it->second;
+}
 
 bool RecordingDialog::scroll(int id, bool vertical, int code, int position) {
     return send(scrollMessage(vertical ? MessageKind::vScroll : MessageKind::hScroll, findControl(id), code,
@@ -68,6 +80,10 @@ void RecordingDialog::post(const DialogMessage& message) {
 
 int RecordingDialog::runModal() {
     init();
+    return runMessages();
+}
+
+int RecordingDialog::runMessages() {
     for (;;) {
         DialogMessage message;
         {

@@ -35,6 +35,8 @@ public:
     void post(const DialogMessage& message);
     // Sends init, then delivers posted messages until the dialog ends; returns its result.
     int runModal();
+    // Delivers posted messages until the dialog ends; returns its result.
+    int runMessages();
 
     bool ended() const;
     int result() const;
@@ -43,6 +45,7 @@ public:
     int rangeMax(int id) const;
     int requestedPos(int id) const;          // the last position asked for, before clamping
     int textChanges(int id) const;           // how many times the text of id was set
+    int commandsDelivered(std::uint32_t command) const;  // counted as delivery begins
 
     // The identifier behind a control handle (0 for none).
     static int controlId(ControlHandle handle);
@@ -58,6 +61,7 @@ private:
     std::map<int, std::string> texts_;
     std::map<int, int> textChanges_;
     std::map<int, Bar> bars_;
+    std::map<std::uint32_t, int> commands_;
     bool ended_ = false;
     int result_ = 0;
 };

@@ -15,6 +15,7 @@ namespace {
 ModalDialogRunner dialogRunner = nullptr;
 void* dialogRunnerContext = nullptr;
 ThreadStartGate startGate = nullptr;
+ThreadEndNotice endNotice = nullptr;
 void* startGateContext = nullptr;
 
 // The lowest priority a normal user may take for a thread: the largest nice value.
@@ -33,8 +34,9 @@ int runModalDialog(int dialogId, DialogProcedure procedure) {
     return dialogRunner ? dialogRunner(dialogId, procedure, dialogRunnerContext) : 0;
 }
 
-void setThreadStartGate(ThreadStartGate gate, void* context) {
+void setThreadStartGate(ThreadStartGate gate, ThreadEndNotice threadEnded, void* context) {
     startGate = gate;
+    endNotice = threadEnded;
     startGateContext = context;
 }
 
@@ -47,12 +49,14 @@ void startAnimationThread(const AnimationEntry& entry) {
         createStartEvent();
     }
     ThreadStartGate gate = startGate;
+    ThreadEndNotice ended = endNotice;
     void* gateContext = startGateContext;
     ThreadRoutine routine = entry.routine;
-    RunFlags.runThread = std::thread([routine, gate, gateContext] {
+    RunFlags.runThread = std::thread([routine, gate, ended, gateContext] {
         lowerThreadPriority();
         if (gate) gate(gateContext);
         (void)routine(nullptr);
+        if (ended) ended(gateContext);
     });
 }
 

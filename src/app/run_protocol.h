@@ -46,6 +46,8 @@ unsigned endAnimationThread(bool waitsForStart);
 namespace mv {
 // Headless runs hold a new thread here until the panel has opened and its settings are made;
 // the real program installs none.
+// threadEnded is told when the thread routine has returned.
 using ThreadStartGate = void (*)(void* context);
-void setThreadStartGate(ThreadStartGate gate, void* context);
+using ThreadEndNotice = void (*)(void* context);
+void setThreadStartGate(ThreadStartGate gate, ThreadEndNotice threadEnded, void* context);
 }  // namespace mv

@@ -1,0 +1,167 @@
+#include "app/headless_runner.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+#include <semaphore>
+#include <thread>
+
+#include "app/run_flags.h"
+#include "draw/palette.h"
+#include "platform/display.h"
+
+namespace mv {
+
+namespace {
+
+struct RunState {
+    const Demonstration* demo = nullptr;
+    const HeadlessRun* run = nullptr;
+    RecordingDialog* dialog = nullptr;
+    std::binary_semaphore threadMayStart{0};
+    std::atomic<int> framesShown{0};
+    std::atomic<bool> stopPosted{false};
+    std::atomic<bool> threadEnded{false};
+    std::atomic<bool> endedBeforeStop{false};
+    std::mutex dialogMutex;  // guards dialog against the thread's end notice
+};
+
+void postStop(RunState& state) {
+    if (!state.stopPosted.exchange(true)) state.dialog->post(commandMessage(commandOk));
+}
+
+void presentHeadless(Canvas& canvas, void* context) {
+    auto& state = *static_cast<RunState*>(context);
+    const int frame = state.framesShown.fetch_add(1);
+    (void)canvas.takeDirtyRect();
+    if (state.run->onFrame) state.run->onFrame(frame, canvas, *state.dialog, state.run->context);
+    if (frame == 0 && state.run->startAfterFirstFrame) state.dialog->post(commandMessage(commandCancel));
+    if (frame == state.run->stopAfterFrame) {
+        postStop(state);
+        // Hold the thread until the panel has taken STOP, so that exactly the asked frames are
+        // drawn; the panel's thread never waits for this one, so this cannot deadlock.
+        while (!isSet(RunFlags.stopRequested) && !state.dialog->ended()) {
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+    }
+}
+
+void holdThread(void* context) { static_cast<RunState*>(context)->threadMayStart.acquire(); }
+
+void noteThreadEnd(void* context) {
+    auto& state = *static_cast<RunState*>(context);
+    state.threadEnded.store(true);
+    std::lock_guard<std::mutex> lock(state.dialogMutex);
+    if (state.dialog && state.dialog->commandsDelivered(commandOk) == 0) {
+        // The thread ended by itself (two waves after its last frame); the panel stays open
+        // until STOP, which the runner gives now.
+        state.endedBeforeStop.store(true);
+        state.stopPosted.store(true);
+        state.dialog->post(commandMessage(commandOk));
+    }
+}
+
+int runPanel(int, DialogProcedure procedure, void* context) {
+    auto& state = *static_cast<RunState*>(context);
+    RecordingDialog dialog(procedure);
+    state.dialog = &dialog;
+    dialog.init();
+    for (const auto& [name, value] : state.run->settings) (void)applySetting(*state.demo, dialog, name, value);
+    state.threadMayStart.release();
+    const int result = dialog.runMessages();
+    std::lock_guard<std::mutex> lock(state.dialogMutex);
+    state.dialog = nullptr;
+    return result;
+}
+
+const ParameterField* findField(const Demonstration& demo, const std::string& name) {
+    for (int k = 0; k < demo.fieldCount; ++k) {
+        if (name == demo.fields[k].name) return &demo.fields[k];
+    }
+    return nullptr;
+}
+
+std::string fieldList(const Demonstration& demo) {
+    std::string list;
+    for (int k = 0; k < demo.fieldCount; ++k) {
+        if (k) list += ", ";
+        list += demo.fields[k].name;
+    }
+    return list.empty() ? std::string("none") : list;
+}
+
+// The value of a setting, or the reason it is refused.
+std::string checkSetting(const Demonstration& demo, const std::string& name, const std::string& text, float* value) {
+    const ParameterField* field = findField(demo, name);
+    if (!field) {
+        return "'" + name + "' is not a field of " + demo.renderName + " (fields: " + fieldList(demo) + ")";
+    }
+    errno = 0;
+    char* end = nullptr;
+    const float v = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v)) {
+        return "'" + text + "' is not a number (setting " + name + ")";
+    }
+    // The bars' own ends are single-precision multiples of their steps; allow for that rounding.
+    const float slack = 1e-6f * std::max(1.0f, std::fabs(field->maximum - field->minimum));
+    if (v < field->minimum - slack || v > field->maximum + slack) {
+        char range[96];
+        std::snprintf(range, sizeof range, "%g to %g", static_cast<double>(field->minimum),
+                      static_cast<double>(field->maximum));
+        return "value " + text + " for " + name + " is outside the panel's range " + range;
+    }
+    if (value) *value = v;
+    return {};
+}
+
+}  // namespace
+
+std::string applySetting(const Demonstration& demo, RecordingDialog& panel, const std::string& name,
+                         const std::string& value) {
+    float v = 0;
+    std::string refusal = checkSetting(demo, name, value, &v);
+    if (!refusal.empty()) return refusal;
+    const ParameterField& field = *findField(demo, name);
+    const ControlHandle bar = panel.findControl(field.barId);
+    const int position = field.positionForValue(v);
+    // A drag ends with the thumb-position code at the final place, as a user's drag does.
+    panel.send(scrollMessage(field.scrollKind, bar, scrollThumbTrack, position));
+    panel.send(scrollMessage(field.scrollKind, bar, scrollThumbPosition, position));
+    return {};
+}
+
+HeadlessResult runHeadless(const Demonstration& demo, Canvas& canvas, const HeadlessRun& run) {
+    HeadlessResult result;
+    for (const auto& [name, value] : run.settings) {
+        std::string refusal = checkSetting(demo, name, value, nullptr);
+        if (!refusal.empty()) {
+            result.error = refusal;
+            return result;
+        }
+    }
+    if (!paletteExists()) createPalette();
+
+    RunState state;
+    state.demo = &demo;
+    state.run = &run;
+    setMainWindowCanvas(&canvas);
+    setFramePresenter(presentHeadless, &state);
+    setModalDialogRunner(runPanel, &state);
+    setThreadStartGate(holdThread, noteThreadEnd, &state);
+
+    runDemonstration(demo.entry, demo.dialogId, demo.panel);
+
+    setThreadStartGate(nullptr, nullptr, nullptr);
+    setModalDialogRunner(nullptr, nullptr);
+    setFramePresenter(nullptr, nullptr);
+
+    result.ok = true;
+    result.framesShown = state.framesShown.load();
+    result.threadEndedItself = state.endedBeforeStop.load();
+    return result;
+}
+
+}  // namespace mv

@@ -1,0 +1,171 @@
+// The run protocol through the test Demonstrations on the headless runner: STOP and START from
+// the panel's side at the moments a user can give them.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "app/headless_runner.h"
+#include "app/run_flags.h"
+#include "app/run_protocol.h"
+#include "draw/palette.h"
+#include "platform/display.h"
+#include "support/test_demonstration.h"
+
+namespace mv {
+namespace {
+
+using test::TestParameters;
+
+class RunProtocol : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!paletteExists()) createPalette();
+        setMainWindowCanvas(&canvas);
+        TestParameters.frameLimit = -1;
+        TestParameters.framesDrawn = 0;
+        TestParameters.threadsStarted = 0;
+        TestParameters.threadsEnded = 0;
+    }
+    // After every run: the flags are idle, the event is closed and no thread is left.
+    void TearDown() override {
+        EXPECT_FALSE(isSet(RunFlags.stopRequested));
+        EXPECT_EQ(RunFlags.startEvent.load(), nullptr);
+        EXPECT_FALSE(RunFlags.runThread.joinable());
+        EXPECT_EQ(TestParameters.threadsStarted.load(), TestParameters.threadsEnded.load());
+    }
+    Canvas canvas{640, 400};
+};
+
+TEST_F(RunProtocol, StopBeforeStartReleasesTheWaitingThreadWithoutAnotherFrame) {
+    HeadlessRun run;
+    run.startAfterFirstFrame = false;
+    run.stopAfterFrame = 0;
+    const HeadlessResult result = runHeadless(test::waitingTestDemonstration, canvas, run);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.framesShown, 1);
+    EXPECT_EQ(TestParameters.framesDrawn.load(), 1);
+    EXPECT_FALSE(result.threadEndedItself);
+}
+
+TEST_F(RunProtocol, StartReleasesTheThreadAndStopEndsItAfterTheFrameInProgress) {
+    struct Case {
+        const Demonstration* demo;
+        int stopAfter;
+    } cases[] = {{&test::waitingTestDemonstration, 0}, {&test::waitingTestDemonstration, 7},
+                 {&test::freeTestDemonstration, 0},    {&test::freeTestDemonstration, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.demo->renderName);
+        TestParameters.framesDrawn = 0;
+        HeadlessRun run;
+        run.stopAfterFrame = c.stopAfter;
+        const HeadlessResult result = runHeadless(*c.demo, canvas, run);
+        ASSERT_TRUE(result.ok);
+        EXPECT_EQ(result.framesShown, c.stopAfter + 1);
+        EXPECT_FALSE(isSet(RunFlags.stopRequested));
+    }
+}
+
+TEST_F(RunProtocol, StopAfterTheThreadEndedByItselfClosesThePanelAtOnce) {
+    TestParameters.frameLimit = 4;
+    HeadlessRun run;
+    run.stopAfterFrame = -1;  // the runner gives STOP only once the thread has ended
+    const auto begin = std::chrono::steady_clock::now();
+    const HeadlessResult result = runHeadless(test::freeTestDemonstration, canvas, run);
+    const auto took = std::chrono::steady_clock::now() - begin;
+    ASSERT_TRUE(result.ok);
+    EXPECT_TRUE(result.threadEndedItself);
+    EXPECT_EQ(result.framesShown, 5);
+    EXPECT_LT(took, std::chrono::seconds(5));  // a hang guard, not a speed measurement
+
+    // The next run animates normally: a late STOP left nothing behind.
+    TestParameters.frameLimit = -1;
+    HeadlessRun next;
+    next.stopAfterFrame = 3;
+    EXPECT_EQ(runHeadless(test::freeTestDemonstration, canvas, next).framesShown, 4);
+}
+
+// Enter presses the default button (command 1, STOP); Esc is command 2, START where the panel
+// has START and nothing where it has not.
+TEST_F(RunProtocol, EnterStopsAndEscStartsOnlyWhereThePanelHasStart) {
+    struct Script {
+        std::atomic<int> enterAt{5};
+    } script;
+    HeadlessRun run;
+    run.stopAfterFrame = 1000;
+    run.startAfterFirstFrame = true;  // the runner's START is Esc's command 2
+    run.context = &script;
+    run.onFrame = [](int frame, Canvas&, RecordingDialog& panel, void* ctx) {
+        if (frame != static_cast<Script*>(ctx)->enterAt.load()) return;
+        panel.post(commandMessage(commandOk));
+        // Let the key arrive while this frame is still in progress.
+        while (!isSet(RunFlags.stopRequested)) std::this_thread::yield();
+    };
+    const HeadlessResult waiting = runHeadless(test::waitingTestDemonstration, canvas, run);
+    EXPECT_EQ(waiting.framesShown, 6);  // released by command 2, stopped by command 1 after frame 5
+
+    RecordingDialog freePanel(test::freeTestDemonstration.panel);
+    freePanel.init();
+    EXPECT_FALSE(freePanel.command(commandCancel));
+    EXPECT_FALSE(freePanel.ended());
+    EXPECT_FALSE(isSet(RunFlags.stopRequested));
+}
+
+// STOP or START given before the thread has run at all still find awaitingStart and the event
+// in place, because the launcher prepares them before the thread starts.
+TEST_F(RunProtocol, StopGivenBeforeTheThreadRunsIsNotLost) {
+    static std::binary_semaphore release{0};
+    setThreadStartGate([](void*) { release.acquire(); }, nullptr, nullptr);
+    startAnimationThread(test::waitingTestDemonstration.entry);
+    EXPECT_TRUE(isSet(RunFlags.awaitingStart));
+    ASSERT_NE(RunFlags.startEvent.load(), nullptr);
+
+    RecordingDialog panel(test::waitingTestDemonstration.panel);
+    panel.init();
+    panel.command(commandOk);  // STOP while the thread has not taken a single step
+    EXPECT_TRUE(panel.ended());
+    EXPECT_FALSE(isSet(RunFlags.awaitingStart));
+    release.release();
+    RunFlags.runThread.join();
+    setThreadStartGate(nullptr, nullptr, nullptr);
+    EXPECT_EQ(TestParameters.framesDrawn.load(), 1);  // frame 0, then it saw the stop
+}
+
+TEST_F(RunProtocol, ScrollBarChangesReachTheNextFrame) {
+    HeadlessRun run;
+    run.stopAfterFrame = 3;
+    run.settings = {{"level", "40"}};
+    ASSERT_TRUE(runHeadless(test::freeTestDemonstration, canvas, run).ok);
+    EXPECT_FLOAT_EQ(TestParameters.level.load(), 40.0f);
+    // Frame 3 lies at 300 - 40 - 3.
+    EXPECT_NE(canvas.pixel(200, 257), canvas.pixel(200, 100));
+}
+
+TEST(HeadlessRunner, RefusesUnknownFieldsAndValuesOutsideTheRange) {
+    Canvas canvas(64, 64);
+    struct Case {
+        const char* name;
+        const char* value;
+        const char* expectedWords;
+    } cases[] = {
+        {"nosuch", "1", "not a field"},
+        {"level", "101", "outside"},
+        {"level", "-0.5", "outside"},
+        {"level", "abc", "not a number"},
+        {"level", "5x", "not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + std::string("=") + c.value);
+        HeadlessRun run;
+        run.settings = {{c.name, c.value}};
+        const HeadlessResult result = runHeadless(test::freeTestDemonstration, canvas, run);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(c.expectedWords), std::string::npos) << result.error;
+        EXPECT_EQ(result.framesShown, 0);
+    }
+    EXPECT_FALSE(RunFlags.runThread.joinable());
+}
+
+}  // namespace
+}  // namespace mv

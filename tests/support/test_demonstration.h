@@ -1,0 +1,26 @@
+// Two small Demonstrations that exist only in the tests: one waits for START after its first
+// frame (as the bound states do), one does not and ends by itself after a frame limit (as the
+// two-wave Demonstration does). Each draws one moving line whose height a scroll bar sets.
+#pragma once
+#include <atomic>
+
+#include "app/demonstration.h"
+
+namespace mv::test {
+
+constexpr int testLevelBar = 1001;
+constexpr int testLevelLabel = 1002;
+
+struct TestRecord {
+    std::atomic<float> level{10.0f};          // set by the panel's bar, 0 to 100
+    std::atomic<int> frameLimit{-1};          // last frame of the non-waiting thread, -1: none
+    std::atomic<int> framesDrawn{0};
+    std::atomic<int> threadsStarted{0};
+    std::atomic<int> threadsEnded{0};
+};
+extern TestRecord TestParameters;
+
+extern const Demonstration waitingTestDemonstration;  // renderName "test-waiting", command 49001
+extern const Demonstration freeTestDemonstration;     // renderName "test-free", command 49002
+
+}  // namespace mv::test
