@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
     case Output::potential:
         std::printf("# %s: i x_pm potential_eV\n", demo->menuText);
         for (int i = 0; i < mv::gridPointCount; ++i)
-            std::printf("%d %.9g %.9g\n", i, static_cast<double>(mv::gridCoordinate(*demo->grid, i)),
+            std::printf("%d %.9g %.9g\n", i,
+                        static_cast<double>(mv::gridCoordinate(*demo->grid, i)),
                         static_cast<double>(basis.potential[i]));
         break;
     case Output::eigenfunctions:

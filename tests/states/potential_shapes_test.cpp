@@ -5,8 +5,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <string>
 #include <cstring>
+#include <string>
 
 #include "states/eigen_basis.h"
 #include "states/vibration.h"
@@ -17,20 +17,20 @@ namespace {
 
 using test::gridDemonstrations;
 
+// In the order of gridDemonstrations.
 struct ShapeCase {
-    const char* name;
-    double firstX, lastX;      // pm at i = 0 and i = 300
-    double firstV, lastV;      // eV at the grid ends
-    double tolerance;          // eV
+    double firstX, lastX;  // pm at i = 0 and i = 300
+    double firstV, lastV;  // eV at the grid ends
+    double tolerance;      // eV
 };
 
 TEST(PotentialShapes, GridsMassesAndPotentialAtTheGridEnds) {
     const ShapeCase cases[] = {
-        {"box", -27.0, 153.0, 0.5, 0.5, 0.0},
-        {"double-box", -27.0, 153.0, 0.5, 0.5, 0.0},
-        {"thin-wall-box", -27.0, 153.0, 0.0, 0.0, 0.0},
-        {"morse", -36.0, 204.0, 14.0, 5.04, 0.005},
-        {"morse2", -27.0, 153.0, 2.55, 0.4985, 0.005},
+        {-27.0, 153.0, 0.5, 0.5, 0.0},      // box
+        {-27.0, 153.0, 0.5, 0.5, 0.0},      // double box
+        {-27.0, 153.0, 0.0, 0.0, 0.0},      // thin-wall box
+        {-36.0, 204.0, 14.0, 5.04, 0.005},  // Morse
+        {-27.0, 153.0, 2.55, 0.499, 0.002}, // Morse 2
     };
     for (int d = 0; d < 5; ++d) {
         const test::GridDemonstration& demo = gridDemonstrations[d];
@@ -105,7 +105,8 @@ TEST(PotentialShapes, MorseDerivedQuantitiesAndShape) {
     for (void (*setUp)() : {setUpMorse, setUpMorse2}) {
         setUp();
         EXPECT_EQ(EigenBasis.potential[45], 0.0f);
-        for (int i = 1; i <= 45; ++i) ASSERT_LT(EigenBasis.potential[i], EigenBasis.potential[i - 1]);
+        for (int i = 1; i <= 45; ++i)
+            ASSERT_LT(EigenBasis.potential[i], EigenBasis.potential[i - 1]) << "i = " << i;
         for (int i = 46; i <= 300; ++i)
             ASSERT_GT(EigenBasis.potential[i], EigenBasis.potential[i - 1]) << "i = " << i;
     }
@@ -191,7 +192,8 @@ TEST(PotentialShapes, MorseLevelsFollowTheMorseOscillator) {
             SCOPED_TRACE(n);
             const double harmonic = quantum * (n + 0.5);
             const double closedForm = harmonic - harmonic * harmonic / (4.0 * depth);
-            const double gridShift = 0.5 * quantum * hBeta * hBeta * (2.0 * n * n + 2 * n + 1) / 16.0;
+            const double gridShift =
+                0.5 * quantum * hBeta * hBeta * (2.0 * n * n + 2 * n + 1) / 16.0;
             const double deviation = EigenBasis.energy[n] - closedForm;
             EXPECT_LT(deviation, 1e-6);               // single-precision rounding of the level
             EXPECT_GT(deviation, -gridShift);

@@ -22,7 +22,8 @@ struct ToolRun {
 
 // stream: "" for standard output, "2>&1 1>/dev/null" for standard error only.
 ToolRun runTool(const std::string& arguments, const char* stream = "2>/dev/null") {
-    const std::string command = std::string(MAROVELIN_STATES_BINARY) + " " + arguments + " " + stream;
+    const std::string command =
+        std::string(MAROVELIN_STATES_BINARY) + " " + arguments + " " + stream;
     ToolRun run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
