@@ -182,6 +182,11 @@ TEST_F(BoundVariants, MenuCommandsStartTheirDemonstrationsWithTheirPanels) {
                     EXPECT_EQ(control.y, 256 - 13 * n);
                     ++rowsFound;
                 }
+                if (control.id == amplitudeNumberLabelIds[n]) {
+                    EXPECT_EQ(control.y, 256 - 13 * n);
+                    EXPECT_EQ(std::string(control.text), std::to_string(n));
+                    ++rowsFound;
+                }
             }
             if (control.id == alphaBarId) {
                 EXPECT_EQ(control.kind, ControlKind::verticalScrollBar);
@@ -190,7 +195,7 @@ TEST_F(BoundVariants, MenuCommandsStartTheirDemonstrationsWithTheirPanels) {
                 EXPECT_EQ(control.kind, ControlKind::horizontalScrollBar);
             }
         }
-        EXPECT_EQ(rowsFound, 2 * stateCount);
+        EXPECT_EQ(rowsFound, 3 * stateCount);
         EXPECT_TRUE(hasStop);
         EXPECT_EQ(hasStart, c.hasStart);
     }
