@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <semaphore>
 #include <thread>
 
@@ -21,12 +22,13 @@ struct RunState {
     const Demonstration* demo = nullptr;
     const HeadlessRun* run = nullptr;
     RecordingDialog* dialog = nullptr;
+    // The panel outlives the thread: the thread may still post to it while the panel closes.
+    std::optional<RecordingDialog> panel;
     std::binary_semaphore threadMayStart{0};
     std::atomic<int> framesShown{0};
     std::atomic<bool> stopPosted{false};
     std::atomic<bool> threadEnded{false};
     std::atomic<bool> endedBeforeStop{false};
-    std::mutex dialogMutex;  // guards dialog against the thread's end notice
 };
 
 void postStop(RunState& state) {
@@ -54,8 +56,7 @@ void holdThread(void* context) { static_cast<RunState*>(context)->threadMayStart
 void noteThreadEnd(void* context) {
     auto& state = *static_cast<RunState*>(context);
     state.threadEnded.store(true);
-    std::lock_guard<std::mutex> lock(state.dialogMutex);
-    if (state.dialog && state.dialog->commandsDelivered(commandOk) == 0) {
+    if (state.dialog->commandsDelivered(commandOk) == 0) {
         // The thread ended by itself (two waves after its last frame); the panel stays open
         // until STOP, which the runner gives now.
         state.endedBeforeStop.store(true);
@@ -66,15 +67,12 @@ void noteThreadEnd(void* context) {
 
 int runPanel(int, DialogProcedure procedure, void* context) {
     auto& state = *static_cast<RunState*>(context);
-    RecordingDialog dialog(procedure);
+    RecordingDialog& dialog = state.panel.emplace(procedure);
     state.dialog = &dialog;
     dialog.init();
     for (const auto& [name, value] : state.run->settings) (void)applySetting(*state.demo, dialog, name, value);
     state.threadMayStart.release();
-    const int result = dialog.runMessages();
-    std::lock_guard<std::mutex> lock(state.dialogMutex);
-    state.dialog = nullptr;
-    return result;
+    return dialog.runMessages();
 }
 
 const ParameterField* findField(const Demonstration& demo, const std::string& name) {

@@ -39,6 +39,7 @@ QFont fontWithCellHeight(const char* face, int cellHeight) {
     font.setFamilies({QString::fromLatin1(face), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     font.setStyleHint(QFont::Serif);
     font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::NoAntialias);
     for (int pixels = cellHeight; pixels > 1; --pixels) {
         font.setPixelSize(pixels);
         if (QFontMetrics(font).height() <= cellHeight) break;
@@ -92,7 +93,8 @@ struct Canvas::Impl {
         image.fill(Qt::black);
         painter.begin(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        // Text in whole pixels too: the picture keeps its few colours (and exports losslessly).
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
         if (pen) painter.setPen(pen->pen);
         dirty = Rect{0, 0, width, height};
     }
@@ -232,6 +234,18 @@ Rgb Canvas::pixel(int x, int y) const {
 bool Canvas::savePng(const char* path) const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     return impl_->image.save(QString::fromLocal8Bit(path), "PNG");
+}
+
+void Canvas::copyPixels(std::vector<std::uint32_t>& out, int* width, int* height) const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    const QImage& image = impl_->image;
+    *width = image.width();
+    *height = image.height();
+    out.resize(static_cast<std::size_t>(image.width()) * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        std::copy(row, row + image.width(), out.begin() + static_cast<std::ptrdiff_t>(y) * image.width());
+    }
 }
 
 double Canvas::devicePixelRatio() const { return impl_->dpr; }

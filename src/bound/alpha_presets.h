@@ -1,0 +1,14 @@
+// The two presets that fill all 17 amplitudes from the panel's Alpha bar.
+#pragma once
+
+namespace mv {
+
+// Coherent state of parameter alpha: amplitude[n] = exp(-alpha^2/2) alpha^n / sqrt(n!), so the
+// weights follow a Poisson distribution of mean alpha^2. Not renormalised: the weight beyond
+// state 16 is simply left out. Reads alpha, writes amplitude[0..16] in ascending order.
+void applyCoherentPreset();
+
+// A fixed packet of even states only, whatever alpha is; leaves alpha alone.
+void applyEvenStatePreset();
+
+}  // namespace mv

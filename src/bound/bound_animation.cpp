@@ -1,0 +1,87 @@
+#include "bound/bound_animation.h"
+
+#include <cmath>
+
+#include "app/run_protocol.h"
+#include "bound/bound_curve_set.h"
+#include "bound/bound_frame.h"
+#include "bound/bound_plot_layout.h"
+#include "bound/bound_plot_rows.h"
+#include "bound/bound_run_parameters.h"
+#include "draw/palette.h"
+#include "platform/display.h"
+#include "states/eigen_basis.h"
+#include "states/units.h"
+
+namespace mv {
+
+namespace {
+// Per-run state of the one animation thread that can exist; static so no frame allocates.
+BoundCurveSet curves;
+BoundWaveRows waveRows;
+
+enum class CycleEnd { stopped, lastFrameDrawn };
+
+// One drawing cycle: static picture, set-up, then frames 0..lastFrameIndex. Real is the
+// precision of the time and the phase rates.
+template <typename Real>
+CycleEnd runCycle(Canvas& dc, const BoundVariant& variant) {
+    variant.grid->pmPerPixel = variant.pmPerPixel;
+    const int timeLabelX = drawBoundPictureBeforeSetUp(dc, variant, curves);
+    setCurveSetColumns(curves, variant.grid->pixelsPerStep);
+    variant.setUp();
+    drawBoundPictureAfterSetUp(dc, variant, curves);
+
+    // omega_n = E_n / hbar for every state, shown or not.
+    Real phaseRate[stateCount];
+    for (int n = 0; n < stateCount; ++n) {
+        phaseRate[n] = static_cast<Real>(units::energyToAngularFrequency) * static_cast<Real>(EigenBasis.energy[n]);
+    }
+    const BoundWaveScales scales{curves.baselineY[realPartCurveIndex], curves.baselineY[densityCurveIndex],
+                                 variant.realPartScale, variant.densityScale};
+    Curve* const waveCurves[2] = {&curves.realPart, &curves.density};
+    const Pen wavePens[2] = {Palette.penOrange2, Palette.penViolet2};
+
+    Real elapsedFs = 0;
+    Real pendingStep = 0;  // read in the previous frame; frame 0 shows t = 0
+    int shownWholeFs = 0;
+    float amplitudeSnapshot[stateCount];
+    for (int frameIndex = 0; frameIndex <= variant.lastFrameIndex; ++frameIndex) {
+        elapsedFs += pendingStep;
+        // The time value appears at 0.5 fs and is redrawn only when it grows.
+        const int wholeFs = static_cast<int>(std::lround(elapsedFs));
+        if (wholeFs > shownWholeFs) {
+            drawBoundTimeValue(dc, timeLabelX, wholeFs);
+            shownWholeFs = wholeFs;
+        }
+        for (int n = 0; n < stateCount; ++n) amplitudeSnapshot[n] = loadParameter(BoundRunParameters.amplitude[n]);
+        pendingStep = static_cast<Real>(loadParameter(BoundRunParameters.timeStep));
+
+        computeBoundWaveRows(amplitudeSnapshot, EigenBasis, phaseRate, elapsedFs, scales, waveRows);
+        for (int i = 0; i < gridPointCount; ++i) {
+            curves.realPart.current[i].y = waveRows.realPart[i];
+            curves.density.current[i].y = waveRows.density[i];
+        }
+        // The first frame after the canvas was cleared has nothing to erase.
+        redrawCurves(dc, waveCurves, wavePens, 2, frameIndex != 0, restorePotentialSegment, &curves);
+        presentFrame(dc);
+        if (frameEndsRun(variant.waitsForStart)) return CycleEnd::stopped;
+    }
+    return CycleEnd::lastFrameDrawn;
+}
+}  // namespace
+
+unsigned runBoundAnimation(const BoundVariant& variant) {
+    // awaitingStart and startEvent are already in place: the launcher prepares them before the
+    // thread starts, so START or STOP can never come too early.
+    variant.grid->pixelsPerStep = boundPixelsPerStep;
+    Canvas& dc = mainWindowCanvas();
+    for (;;) {
+        const CycleEnd end = variant.singlePrecisionTime ? runCycle<float>(dc, variant) : runCycle<double>(dc, variant);
+        if (end == CycleEnd::stopped) break;
+        // After the last frame the picture is rebuilt and the time restarts at 0, without a wait.
+    }
+    return endAnimationThread(variant.waitsForStart);
+}
+
+}  // namespace mv

@@ -1,0 +1,34 @@
+// One frame of a bound-state animation: the superposition
+//   psi(x_i, t) = sum_n a_n phi_n(x_i) exp(-i omega_n t),   n = 0..16,
+// turned into the pixel rows of its real part and its probability density on the 301 grid
+// points. Plain computation, no drawing and no allocation.
+#pragma once
+#include <cstdint>
+
+#include "states/eigen_basis.h"
+
+namespace mv {
+
+// Baselines (pixel rows of zero) and pixels per unit of the two wave curves.
+struct BoundWaveScales {
+    std::int32_t realPartBaseline;
+    std::int32_t densityBaseline;
+    float realPartScale;
+    float densityScale;
+};
+
+struct BoundWaveRows {
+    std::int32_t realPart[gridPointCount];
+    std::int32_t density[gridPointCount];
+};
+
+// Time, phase rates (rad/fs) and the complex exponential in double precision.
+void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
+                          const double (&phaseRate)[stateCount], double timeFs, const BoundWaveScales& scales,
+                          BoundWaveRows& rows);
+// The same in single precision throughout (the harmonic Demonstration).
+void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
+                          const float (&phaseRate)[stateCount], float timeFs, const BoundWaveScales& scales,
+                          BoundWaveRows& rows);
+
+}  // namespace mv

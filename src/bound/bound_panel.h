@@ -1,0 +1,55 @@
+// The control panel of the six bound-state Demonstrations: 17 amplitude bars, the Alpha bar with
+// its preset, the time-step bar, START (where the panel has it) and STOP. One procedure serves
+// all six panels; what differs between them is a BoundPanelConfig.
+#pragma once
+#include <cstdint>
+
+#include "platform/dialog.h"
+#include "states/eigen_basis.h"
+
+namespace mv {
+
+struct BoundPanelConfig {
+    int dialogId;
+    bool hasStart;              // START button and the START/STOP handshake
+    bool setsAlphaOnOpen;       // false: alpha is shown as found
+    float openingAlpha;         // the alpha the panel sets when it opens
+    void (*openingPreset)();    // run when the panel opens; nullptr: amplitudes shown as found
+    void (*alphaBarPreset)();   // run whenever the Alpha bar moves
+};
+
+// Control identifiers, index n = state.
+extern const int amplitudeBarIds[stateCount];
+extern const int amplitudeLabelIds[stateCount];
+extern const int amplitudeNumberLabelIds[stateCount];
+constexpr int alphaBarId = 1005;
+constexpr int alphaLabelId = 1006;
+constexpr int timeStepBarId = 1049;
+constexpr int timeStepLabelId = 1050;
+
+// Bar scales and ranges, the same in all six panels.
+constexpr int amplitudeScale = 200;
+constexpr int timeStepScale = 200;
+constexpr int alphaScale = 80;
+constexpr int amplitudeBarMin = 1, amplitudeBarMax = 201;
+constexpr int timeStepBarMin = 1, timeStepBarMax = 100;
+constexpr int alphaBarMin = 1, alphaBarMax = 201;
+
+// Position from value: the single-precision value times the scale in double, truncated toward
+// zero, so a value stored just below its decimal lands one step off the position that made it.
+int amplitudePositionFromValue(float amplitude);
+int timeStepPositionFromValue(float timeStep);
+int alphaPositionFromValue(float alpha);
+// Value from position, in double, stored as single precision.
+float amplitudeFromPosition(int position);
+float timeStepFromPosition(int position);
+float alphaFromPosition(int position);
+
+// Panel state, used only by the open panel: the amplitude bars' current thumbs and the positions
+// last turned into amplitudes. Filled when a panel opens and after every preset.
+extern std::int32_t barPosition[stateCount];
+extern std::int32_t appliedPosition[stateCount];
+
+bool boundPanelProcedure(const BoundPanelConfig& config, DialogHost& dialog, const DialogMessage& message);
+
+}  // namespace mv

@@ -1,0 +1,253 @@
+// The grid eigen-solver against closed forms, its normalisation and sign rule, the arguments it
+// hands to DSTEVX, and what it leaves behind when the solver fails.
+#include "states/grid_eigen_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+#include "states/eigen_basis.h"
+#include "states/units.h"
+#include "grid_demonstrations.h"
+
+namespace mv {
+namespace {
+
+void fillPotential(float value) {
+    for (float& v : EigenBasis.potential) v = value;
+}
+
+// Energy unit of the free grid: t = hbar^2 / (2 m e h^2) in eV, h in metres.
+double freeGridUnit(double step, double mass) {
+    const double h = step * units::pmToMetreSingle;
+    return units::reducedPlanckSquared / (2.0 * mass * units::elementaryCharge * h * h);
+}
+
+double largestValue(const float* v) { return *std::max_element(v, v + gridPointCount); }
+double smallestValue(const float* v) { return *std::min_element(v, v + gridPointCount); }
+
+struct FreeCase {
+    double step;  // pm
+    double mass;  // kg
+};
+const FreeCase freeCases[] = {
+    {0.6, units::boxParticleMass},
+    {0.8, units::morseParticleMass},
+    {0.202, units::harmonicParticleMass},
+};
+
+TEST(GridEigenSolver, ZeroPotentialGivesTheDiscreteSineStates) {
+    for (const FreeCase& c : freeCases) {
+        SCOPED_TRACE(c.step);
+        fillPotential(0.0f);
+        solveGridEigenstates(c.step, c.mass);
+        const double t = freeGridUnit(c.step, c.mass);
+        for (int n = 0; n < stateCount; ++n) {
+            SCOPED_TRACE(n);
+            const double expected = t * (2.0 - 2.0 * std::cos((n + 1) * units::pi / 302.0));
+            EXPECT_NEAR(EigenBasis.energy[n], expected, 2e-7 * expected);
+            double sine[gridPointCount];
+            double highest = 0.0, lowest = 0.0, overlap = 0.0;
+            for (int i = 0; i < gridPointCount; ++i) {
+                sine[i] = std::sqrt(2.0 / 302.0) * std::sin((n + 1) * units::pi * (i + 1) / 302.0);
+                highest = std::max(highest, sine[i]);
+                lowest = std::min(lowest, sine[i]);
+                overlap += sine[i] * EigenBasis.eigenfunction[n][i];
+            }
+            // The sign makes the largest-magnitude sample positive. Even n peak alone at the
+            // centre (negative there for n = 2, 6, ...); odd n have two equal and opposite peaks,
+            // so either sign is right as long as the stored vector obeys the rule.
+            double sign = overlap > 0.0 ? 1.0 : -1.0;
+            if (n % 2 == 0) {
+                sign = highest > -lowest ? 1.0 : -1.0;
+                EXPECT_GT(std::fabs(highest + lowest), 1e-6);
+            }
+            const float* state = EigenBasis.eigenfunction[n];
+            EXPECT_GE(largestValue(state), -smallestValue(state));
+            for (int i = 0; i < gridPointCount; ++i)
+                ASSERT_NEAR(state[i], sign * sine[i], 1e-7) << "i = " << i;
+        }
+        for (int i = 0; i < gridPointCount; ++i) EXPECT_GT(EigenBasis.eigenfunction[0][i], 0.0f);
+    }
+}
+
+TEST(GridEigenSolver, ConstantPotentialShiftsEnergiesAndKeepsStates) {
+    const double step = 0.6000003814697266, mass = units::boxParticleMass;
+    fillPotential(0.0f);
+    solveGridEigenstates(step, mass);
+    static EigenBasisRecord free;
+    free = EigenBasis;
+    const float shift = 0.375f;
+    fillPotential(shift);
+    solveGridEigenstates(step, mass);
+    for (int n = 0; n < stateCount; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_NEAR(EigenBasis.energy[n], free.energy[n] + shift, 2e-7);
+        for (int i = 0; i < gridPointCount; ++i)
+            ASSERT_NEAR(EigenBasis.eigenfunction[n][i], free.eigenfunction[n][i], 1e-6);
+    }
+}
+
+class GridDemonstrationStates : public test::GridRestoringTest {};
+
+TEST_F(GridDemonstrationStates, EveryKeptStateIsAUnitVectorWithItsLargestSamplePositive) {
+    // As drawn and after the animation thread has changed the scale of the grid.
+    const float scales[] = {0.0f, 0.25f, 0.5f};
+    for (const test::GridDemonstration& demo : test::gridDemonstrations) {
+        for (float scale : scales) {
+            SCOPED_TRACE(demo.name);
+            SCOPED_TRACE(scale);
+            if (scale > 0.0f) demo.grid->pmPerPixel = scale;
+            demo.setUp();
+            for (int n = 0; n < stateCount; ++n) {
+                SCOPED_TRACE(n);
+                const float* state = EigenBasis.eigenfunction[n];
+                double sum = 0.0;
+                for (int i = 0; i < gridPointCount; ++i) sum += double(state[i]) * state[i];
+                EXPECT_NEAR(sum, 1.0, 1e-6);
+                EXPECT_GE(largestValue(state), -smallestValue(state));
+                if (n > 0) {
+                    EXPECT_GT(EigenBasis.energy[n], EigenBasis.energy[n - 1]);
+                }
+            }
+        }
+    }
+}
+
+TEST(GridEigenSolver, SymmetricStepProfilesGiveAlternatingParityAboutTheCentre) {
+    for (int d = 0; d < 3; ++d) {
+        const test::GridDemonstration& demo = test::gridDemonstrations[d];
+        SCOPED_TRACE(demo.name);
+        demo.setUp();
+        for (int n = 0; n < stateCount; ++n) {
+            SCOPED_TRACE(n);
+            const float* state = EigenBasis.eigenfunction[n];
+            const double parity = n % 2 == 0 ? 1.0 : -1.0;
+            for (int i = 0; i <= 150; ++i)
+                ASSERT_NEAR(state[300 - i], parity * state[i], 2e-6) << "i = " << i;
+            if (n % 2 == 1) {
+                EXPECT_NEAR(state[150], 0.0, 2e-6);
+            }
+        }
+        // The ground state is symmetric and nowhere zero.
+        EXPECT_GT(EigenBasis.eigenfunction[0][150], 0.0f);
+    }
+}
+
+// A stand-in that records what the solver is given and then runs the real DSTEVX.
+struct RecordedCall {
+    char jobz, range;
+    int n, il, iu, ldz;
+    double vl, vu, abstol;
+    double d0, e0, e299;
+    int calls;
+} recorded;
+
+void recordingSolver(const char* jobz, const char* range, const int* n, double* d, double* e,
+                     const double* vl, const double* vu, const int* il, const int* iu,
+                     const double* abstol, int* m, double* w, double* z, const int* ldz,
+                     double* work, int* iwork, int* ifail, int* info) {
+    recorded = {*jobz, *range, *n, *il, *iu, *ldz, *vl, *vu, *abstol, d[0], e[0], e[299],
+                recorded.calls + 1};
+    lapackDstevx(jobz, range, n, d, e, vl, vu, il, iu, abstol, m, w, z, ldz, work, iwork, ifail,
+                 info);
+}
+
+void failingSolver(const char*, const char*, const int*, double*, double*, const double*,
+                   const double*, const int*, const int*, const double*, int* m, double* w,
+                   double* z, const int* ldz, double*, int*, int* ifail, int* info) {
+    // A solver that gives up after scribbling over its outputs, as DSTEVX may when some
+    // eigenvectors fail to converge.
+    *m = 20;
+    for (int j = 0; j < 20; ++j) w[j] = 1.0e30;
+    for (int k = 0; k < *ldz * 20; ++k) z[k] = 0.5;
+    ifail[0] = 3;
+    *info = 3;
+}
+
+void illegalArgumentSolver(const char*, const char*, const int*, double*, double*,
+                           const double*, const double*, const int*, const int*, const double*,
+                           int* m, double*, double*, const int*, double*, int*, int*, int* info) {
+    *m = 0;
+    *info = -4;
+}
+
+void shortSolver(const char* jobz, const char* range, const int* n, double* d, double* e,
+                 const double* vl, const double* vu, const int* il, const int*,
+                 const double* abstol, int* m, double* w, double* z, const int* ldz, double* work,
+                 int* iwork, int* ifail, int* info) {
+    const int fewer = 5;
+    lapackDstevx(jobz, range, n, d, e, vl, vu, il, &fewer, abstol, m, w, z, ldz, work, iwork,
+                 ifail, info);
+}
+
+class SolverSeam : public ::testing::Test {
+protected:
+    void TearDown() override { tridiagonalEigenSolver = lapackDstevx; }
+};
+
+TEST_F(SolverSeam, DstevxIsAskedForTheTwentyLowestPairsWithTwiceTheSafeMinimum) {
+    EXPECT_EQ(tridiagonalEigenSolver, &lapackDstevx);
+    recorded = {};
+    tridiagonalEigenSolver = recordingSolver;
+    const double step = 0.6000003814697266, mass = units::boxParticleMass;
+    fillPotential(0.0f);
+    EigenBasis.potential[0] = 0.5f;
+    solveGridEigenstates(step, mass);
+    EXPECT_EQ(recorded.calls, 1);
+    EXPECT_EQ(recorded.jobz, 'V');
+    EXPECT_EQ(recorded.range, 'I');
+    EXPECT_EQ(recorded.n, 301);
+    EXPECT_EQ(recorded.vl, 0.0);
+    EXPECT_EQ(recorded.vu, 1.0);
+    EXPECT_EQ(recorded.il, 1);
+    EXPECT_EQ(recorded.iu, 20);
+    EXPECT_EQ(recorded.ldz, 301);
+    EXPECT_EQ(safeMinimum(), DBL_MIN);
+    EXPECT_EQ(recorded.abstol, 2.0 * DBL_MIN);
+    // The matrix is the Hamiltonian times 2m/hbar^2, in 1/m^2.
+    const double h = step * 1e-12;
+    EXPECT_NEAR(recorded.e0, -1.0 / (h * h), 1e-6 / (h * h));
+    EXPECT_EQ(recorded.e299, recorded.e0);
+    const double wall = 0.5 * units::elementaryCharge * 2.0 * mass / units::reducedPlanckSquared;
+    EXPECT_NEAR(recorded.d0, wall + 2.0 / (h * h), 1e-6 / (h * h));
+}
+
+using SeamSolver = TridiagonalEigenSolver;
+struct FailureCase {
+    const char* name;
+    SeamSolver solver;
+};
+
+TEST_F(SolverSeam, FailureKeepsTheStatesOfThePreviousSetUpButTheNewPotential) {
+    const FailureCase cases[] = {
+        {"no convergence", failingSolver},
+        {"illegal argument", illegalArgumentSolver},
+        {"fewer pairs than kept", shortSolver},
+    };
+    static EigenBasisRecord morse, box;
+    setUpBox();
+    box = EigenBasis;
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        tridiagonalEigenSolver = lapackDstevx;
+        setUpMorse();
+        morse = EigenBasis;
+        tridiagonalEigenSolver = c.solver;
+        setUpBox();
+        EXPECT_EQ(std::memcmp(EigenBasis.potential, box.potential, sizeof box.potential), 0);
+        EXPECT_EQ(std::memcmp(EigenBasis.energy, morse.energy, sizeof morse.energy), 0);
+        EXPECT_EQ(std::memcmp(EigenBasis.eigenfunction, morse.eigenfunction,
+                              sizeof morse.eigenfunction), 0);
+    }
+    // The real solver afterwards gives the box's own states again.
+    tridiagonalEigenSolver = lapackDstevx;
+    setUpBox();
+    EXPECT_EQ(std::memcmp(&EigenBasis, &box, sizeof box), 0);
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,105 @@
+// marovelin-states DEMO [--potential | --eigenfunctions]: runs one bound-state Demonstration's
+// set-up and prints its energies, potential or stationary states as plain columns, every number
+// with enough digits (%.9g) that its single-precision value reads back exactly.
+#include <cstdio>
+#include <cstring>
+
+#include "states/eigen_basis.h"
+#include "states/harmonic_states.h"
+#include "states/potential_shapes.h"
+#include "states/spatial_grid.h"
+
+namespace {
+
+struct StatesDemo {
+    const char* name;
+    const char* menuText;
+    void (*setUp)();
+    const mv::SpatialGrid* grid;
+};
+
+const StatesDemo demos[] = {
+    {"harmonic", "Particle in Harmonic Potential", mv::setUpHarmonic, &mv::harmonicGrid},
+    {"morse", "Particle in Morse Potential", mv::setUpMorse, &mv::morseGrid},
+    {"morse2", "Particle in Morse Potential 2", mv::setUpMorse2, &mv::morse2Grid},
+    {"box", "Particle in a Box", mv::setUpBox, &mv::boxGrid},
+    {"double-box", "Particle in a double Box", mv::setUpDoubleBox, &mv::doubleBoxGrid},
+    {"thin-wall-box", "Particle in a thin wall Box", mv::setUpThinWallBox, &mv::thinWallBoxGrid},
+};
+
+enum class Output { energies, potential, eigenfunctions };
+
+void printUsage(std::FILE* to) {
+    std::fprintf(to, "usage: marovelin-states DEMO [--potential | --eigenfunctions]\n"
+                     "DEMO is one of:");
+    for (const StatesDemo& d : demos) std::fprintf(to, " %s", d.name);
+    std::fprintf(to,
+                 "\nwithout an option: one line 'n energy_eV' per state, n = 0..16\n"
+                 "--potential:       301 lines 'i x_pm potential_eV'\n"
+                 "--eigenfunctions:  301 lines 'i x_pm' and the 17 states at that point\n");
+}
+
+int refuse(const char* what, const char* argument) {
+    std::fprintf(stderr, "marovelin-states: %s '%s'\n", what, argument);
+    printUsage(stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const StatesDemo* demo = nullptr;
+    Output output = Output::energies;
+    bool optionSeen = false;
+    for (int a = 1; a < argc; ++a) {
+        const char* arg = argv[a];
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            printUsage(stdout);
+            return 0;
+        }
+        if (arg[0] == '-') {
+            if (optionSeen) return refuse("only one of --potential and --eigenfunctions, got", arg);
+            if (std::strcmp(arg, "--potential") == 0) output = Output::potential;
+            else if (std::strcmp(arg, "--eigenfunctions") == 0) output = Output::eigenfunctions;
+            else return refuse("unknown option", arg);
+            optionSeen = true;
+            continue;
+        }
+        if (demo) return refuse("more than one Demonstration given, also", arg);
+        for (const StatesDemo& d : demos)
+            if (std::strcmp(arg, d.name) == 0) demo = &d;
+        if (!demo) return refuse("unknown Demonstration", arg);
+    }
+    if (!demo) {
+        std::fprintf(stderr, "marovelin-states: no Demonstration given\n");
+        printUsage(stderr);
+        return 2;
+    }
+
+    demo->setUp();
+    const mv::EigenBasisRecord& basis = mv::EigenBasis;
+    switch (output) {
+    case Output::energies:
+        std::printf("# %s: n energy_eV\n", demo->menuText);
+        for (int n = 0; n < mv::stateCount; ++n)
+            std::printf("%d %.9g\n", n, static_cast<double>(basis.energy[n]));
+        break;
+    case Output::potential:
+        std::printf("# %s: i x_pm potential_eV\n", demo->menuText);
+        for (int i = 0; i < mv::gridPointCount; ++i)
+            std::printf("%d %.9g %.9g\n", i,
+                        static_cast<double>(mv::gridCoordinate(*demo->grid, i)),
+                        static_cast<double>(basis.potential[i]));
+        break;
+    case Output::eigenfunctions:
+        std::printf("# %s: i x_pm state_0 .. state_16\n", demo->menuText);
+        for (int i = 0; i < mv::gridPointCount; ++i) {
+            std::printf("%d %.9g", i, static_cast<double>(mv::gridCoordinate(*demo->grid, i)));
+            for (int n = 0; n < mv::stateCount; ++n)
+                std::printf(" %.9g", static_cast<double>(basis.eigenfunction[n][i]));
+            std::printf("\n");
+        }
+        break;
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
