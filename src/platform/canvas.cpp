@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLine>
 #include <QPainter>
 #include <QPen>
 #include <QString>
@@ -163,7 +164,20 @@ void Canvas::polyline(const Point* points, int count) {
     Impl& d = *impl_;
     if (!d.hasPen) return;
     static_assert(sizeof(Point) == sizeof(QPoint), "points are passed to the painter as they are");
-    d.painter.drawPolyline(reinterpret_cast<const QPoint*>(points), count);
+    if (d.penReach > 1) {
+        d.painter.drawPolyline(reinterpret_cast<const QPoint*>(points), count);
+    } else {
+        // A thin polyline is drawn as its separate segments: the painter's thin-line stroker
+        // puts a stray pixel beside sharp joins, which the two-pixel eraser would not cover.
+        QLine lines[32];
+        for (int k = 0; k + 1 < count;) {
+            int n = 0;
+            for (; n < 32 && k + 1 < count; ++n, ++k) {
+                lines[n] = QLine(points[k].x, points[k].y, points[k + 1].x, points[k + 1].y);
+            }
+            d.painter.drawLines(lines, n);
+        }
+    }
     int left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
     for (int k = 1; k < count; ++k) {
         left = std::min(left, points[k].x);
