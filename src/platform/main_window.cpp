@@ -36,7 +36,12 @@ public:
     }
 
     // Resizing or restoring clears the picture to black, as the class background did.
-    void clearToSize() { canvas.resize(width(), height(), devicePixelRatioF()); }
+    void clearToSize() {
+        canvas.resize(width(), height(), devicePixelRatioF());
+        // The whole widget is repainted after this anyway; the next frame need not present it again.
+        (void)canvas.takeDirtyRect();
+        update();
+    }
 
     Canvas canvas;
 
@@ -159,7 +164,6 @@ void MainWindow::changeEvent(QEvent* event) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
         if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
             client->clearToSize();
-            client->update();
         }
     }
     QMainWindow::changeEvent(event);
