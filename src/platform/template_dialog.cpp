@@ -81,7 +81,6 @@ private:
     const Control* control(int id) const;
     QScrollBar* scrollBar(int id) const;
     void send(const DialogMessage& message) { (void)procedure_(*this, message); }
-    int defaultButtonId() const;
 
     DialogProcedure procedure_;
     std::vector<Control> controls_;
@@ -115,7 +114,8 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedur
         case ControlKind::pushButton: {
             auto* button = new QPushButton(controlText(c.text), this);
             button->setAutoDefault(true);
-            button->setDefault(c.kind == ControlKind::defaultPushButton);
+            // Enter gives command 1; that button is the one drawn as the default.
+            button->setDefault(c.kind == ControlKind::defaultPushButton && c.id == commandOk);
             const int id = c.id;
             connect(button, &QPushButton::clicked, this, [this, id] { send(commandMessage(static_cast<std::uint32_t>(id) & 0xFFFFu)); });
             w = button;
@@ -222,21 +222,14 @@ void TemplateDialog::endDialog(int result) {
     if (isVisible()) done(result);
 }
 
-int TemplateDialog::defaultButtonId() const {
-    for (const Control& c : controls_) {
-        if (c.kind == ControlKind::defaultPushButton) return c.id;
-    }
-    return commandOk;
-}
-
 void TemplateDialog::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::NoModifier) {
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // A focused push button takes Enter itself; otherwise it presses the default button.
-            send(commandMessage(static_cast<std::uint32_t>(defaultButtonId()) & 0xFFFFu));
+            // A focused push button takes Enter itself; otherwise Enter is command 1.
+            send(commandMessage(commandOk));
             return;
         case Qt::Key_Escape:
             send(commandMessage(commandCancel));

@@ -26,7 +26,8 @@ constexpr int stopId = 1, startId = 2, labelId = 301, hBarId = 201, vBarId = 202
 
 const ControlTemplate panelControls[] = {
     {ControlKind::defaultPushButton, stopId, "STOP", 10, 200, 50, 14},
-    {ControlKind::pushButton, startId, "START", 70, 200, 50, 14},
+    // START is drawn as a default button too in the bound-state panels; Enter still stops.
+    {ControlKind::defaultPushButton, startId, "START", 70, 200, 50, 14},
     {ControlKind::staticLeft, labelId, "2.00", 10, 10, 40, 8},
     {ControlKind::horizontalScrollBar, hBarId, nullptr, 10, 30, 120, 9},
     {ControlKind::verticalScrollBar, vBarId, nullptr, 150, 10, 9, 120},
