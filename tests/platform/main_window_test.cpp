@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -292,6 +293,24 @@ TEST_F(MainWindowTest, ResizingOrRestoringClearsThePicture) {
         destroyMainWindowForTest();
         releasePalette();
     }
+}
+
+// The message loop itself: the window closes (Exit), the procedure posts the quit message on
+// destroy, and the loop returns its exit code.
+bool quittingProcedure(WindowMessage message, std::uint32_t) {
+    received.push_back(Received{message, 0, mainWindowWidget() && mainWindowWidget()->isVisible()});
+    if (message == WindowMessage::create) QTimer::singleShot(50, qApp, [] { closeMainWindow(); });
+    if (message == WindowMessage::destroy) postQuitMessage(3);
+    return true;
+}
+
+TEST(MessageLoop, EndsWithTheExitCodePostedWhenTheWindowIsDestroyed) {
+    received.clear();
+    EXPECT_EQ(runMainWindow(0, nullptr, quittingProcedure), 3);
+    EXPECT_EQ(mainWindowWidget(), nullptr);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].message, WindowMessage::create);
+    EXPECT_EQ(received[1].message, WindowMessage::destroy);
 }
 
 }  // namespace
