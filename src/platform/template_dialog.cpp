@@ -2,12 +2,15 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -46,6 +49,25 @@ QFont dialogFont(const DialogTemplate& t) {
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;
+}
+
+// The sans faces here run a little wider than the one the dialogs were laid out for. A static
+// text whose lines do not fit its control is set up to two pixels smaller, when that makes it fit.
+void fitStaticText(QLabel* label, const QFont& dialogFont) {
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    QFont font = dialogFont;
+    const int size = QFontInfo(dialogFont).pixelSize();
+    for (int px = size; px >= size - 2 && px > 6; --px) {
+        font.setPixelSize(px);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest <= label->width() && static_cast<int>(lines.size()) * metrics.height() <= label->height()) {
+            label->setFont(font);
+            return;
+        }
+    }
+    label->setFont(dialogFont);
 }
 
 QRect controlRect(const ControlTemplate& c, int inset) {
@@ -147,6 +169,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedur
         }
         }
         w->setGeometry(controlRect(c, inset));
+        if (auto* label = qobject_cast<QLabel*>(w)) fitStaticText(label, font());
         controls_.push_back(Control{c.id, c.kind, w});
     }
     // A group box only frames the controls that lie on it; it must not cover them.
@@ -188,6 +211,7 @@ void TemplateDialog::setItemText(int id, const char* text) {
     case ControlKind::staticLeft:
     case ControlKind::staticCentred:
         static_cast<QLabel*>(c->widget)->setText(staticText(text));
+        fitStaticText(static_cast<QLabel*>(c->widget), font());
         break;
     case ControlKind::groupBox:
         static_cast<QGroupBox*>(c->widget)->setTitle(staticText(text));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -234,8 +236,15 @@ TEST_F(MainWindowTest, AboutBoxClosesOnlyOnCommandOne) {
         ASSERT_EQ(buttons.size(), 1);
         EXPECT_EQ(buttons[0]->text(), QStringLiteral("OK"));
         bool credits = false;
-        for (QLabel* l : about->findChildren<QLabel*>())
+        for (QLabel* l : about->findChildren<QLabel*>()) {
             credits = credits || l->text().startsWith(QStringLiteral("Superposition of stationary Quantum Waves\n"));
+            // Every line fits its control: nothing wraps or is cut off.
+            const QFontMetrics metrics(l->font());
+            const QStringList lines = l->text().split(QLatin1Char('\n'));
+            for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), l->width()) << line.toStdString();
+            EXPECT_LE(lines.size() * metrics.height(), l->height()) << l->text().toStdString();
+            EXPECT_GE(QFontInfo(l->font()).pixelSize(), 9);
+        }
         EXPECT_TRUE(credits);
 
         // The main window cannot be closed while the box is open.
