@@ -216,11 +216,8 @@ int runMainWindow(int argc, char** argv, WindowProcedure procedure) {
         code = QApplication::exec();
         loopRunning = false;
     }
-    if (theWindow) {
-        MainWindow* w = theWindow;
-        destroyMainWindow();
-        (void)w;
-    }
+    // A quit posted while the window still exists: it is destroyed like on close.
+    if (theWindow) destroyMainWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return code;
 }

@@ -13,10 +13,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
 #include "app/main_window_procedure.h"
+#include "app/run_protocol.h"
+#include "draw/text_output.h"
 #include "draw/palette.h"
 #include "modal_driver.h"
 #include "platform/display.h"
@@ -302,6 +305,55 @@ TEST_F(MainWindowTest, ResizingOrRestoringClearsThePicture) {
         destroyMainWindowForTest();
         releasePalette();
     }
+}
+
+// A run on the real window: the animation thread draws and presents frames while the panel's
+// modal loop runs; STOP (Enter) ends the panel, and the main thread's wait for the thread ends.
+std::atomic<int> framesDrawn{0};
+
+unsigned movingBarThread(void*) {
+    Canvas& dc = mainWindowCanvas();
+    beginScene(dc);
+    for (int frame = 0;; ++frame) {
+        const int x = 10 + (frame % 50) * 4;
+        dc.fillRect(Rect{0, 300, 220, 320}, Palette.brushBlack);
+        dc.fillRect(Rect{x, 300, x + 8, 320}, Palette.brushGreen);
+        presentFrame(dc);
+        framesDrawn = frame + 1;
+        if (frameEndsRun(false)) break;
+    }
+    return endAnimationThread(false);
+}
+
+bool stopPanel(DialogHost& dialog, const DialogMessage& m) {
+    if (m.kind == MessageKind::command && lowWord(m.command) == commandOk) {
+        panelStop(dialog, false);
+        return true;
+    }
+    return m.kind == MessageKind::init;
+}
+
+TEST_F(MainWindowTest, ARunAnimatesBehindItsModalPanelAndStopEndsIt) {
+    open(mainWindowProcedure);
+    framesDrawn = 0;
+    bool stopped = false;
+    whenModalAppears([&](QWidget* panel) {
+        // The frames reach the screen while the panel is open.
+        for (int k = 0; k < 400 && framesDrawn < 30; ++k) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_GE(framesDrawn.load(), 30);
+        EXPECT_TRUE(panel->windowFlags() & Qt::FramelessWindowHint);
+        typeKey(panel, Qt::Key_Return);
+        stopped = !panel->isVisible();
+    });
+    runDemonstration(AnimationEntry{movingBarThread, false}, 106, stopPanel);
+    EXPECT_TRUE(stopped);
+    const int total = framesDrawn;
+    settle();
+    EXPECT_EQ(framesDrawn.load(), total);  // the thread has ended
+    // The last frame stays on the screen.
+    const QImage shown = mainClientWidget()->grab().toImage();
+    const int x = 10 + ((total - 1) % 50) * 4;
+    EXPECT_EQ(shown.pixel(x + 4, 310) & 0xFFFFFF, 0x0FFF0Fu);
 }
 
 // The message loop itself: the window closes (Exit), the procedure posts the quit message on
