@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -339,7 +342,12 @@ TEST_F(MainWindowTest, ARunAnimatesBehindItsModalPanelAndStopEndsIt) {
     bool stopped = false;
     whenModalAppears([&](QWidget* panel) {
         // The frames reach the screen while the panel is open.
-        for (int k = 0; k < 400 && framesDrawn < 30; ++k) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QElapsedTimer clock;
+        clock.start();
+        while (framesDrawn < 30 && clock.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         EXPECT_GE(framesDrawn.load(), 30);
         EXPECT_TRUE(panel->windowFlags() & Qt::FramelessWindowHint);
         typeKey(panel, Qt::Key_Return);

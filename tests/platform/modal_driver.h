@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace mv {
 
@@ -46,8 +48,13 @@ inline void typeKey(QWidget* window, int key) {
     QApplication::sendEvent(target, &release);
 }
 
+// Lets the event loop run for a while (about rounds times 10 ms), as a user's pause would.
 inline void settle(int rounds = 5) {
-    for (int k = 0; k < rounds; ++k) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    for (int k = 0; k < rounds; ++k) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
 }
 
 }  // namespace mv
