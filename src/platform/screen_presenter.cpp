@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -14,8 +16,7 @@
 namespace mv {
 
 namespace {
-// One display refresh period: the longest a frame waits for the screen.
-constexpr std::chrono::milliseconds refreshPeriod{16};
+using Clock = std::chrono::steady_clock;
 
 struct ScreenPresenter {
     std::mutex mutex;
@@ -25,6 +26,9 @@ struct ScreenPresenter {
     bool posted = false;            // a paint request is on its way to the main thread
     std::uint64_t requested = 0;    // frames handed over
     std::uint64_t shown = 0;        // frames whose region has been painted
+    // One display refresh period (the screen's own rate when it tells it, else about 16 ms).
+    Clock::duration refreshPeriod = std::chrono::microseconds(16667);
+    Clock::time_point lastFrame{};  // when the previous frame was handed over
 };
 ScreenPresenter screen;
 
@@ -69,19 +73,24 @@ void presentOnScreen(Canvas& canvas, void*) {
     const Rect dirty = canvas.takeDirtyRect();
     std::unique_lock<std::mutex> lock(screen.mutex);
     if (!screen.client) return;
-    if (isEmpty(dirty)) {
-        // Nothing new to show: still one refresh period per frame.
-        screen.shownChanged.wait_for(lock, refreshPeriod, [] { return screen.client == nullptr; });
-        return;
+    const auto gone = [] { return screen.client == nullptr; };
+    // A frame shows for one refresh period: the animation never runs faster than the screen
+    // (which would make it too fast to watch and burn a core), nor waits much longer.
+    if (!isEmpty(dirty)) {
+        screen.pending = unite(screen.pending, dirty);
+        const std::uint64_t ticket = ++screen.requested;
+        if (!screen.posted) {
+            screen.posted = true;
+            QMetaObject::invokeMethod(screen.client, &paintPending, Qt::QueuedConnection);
+        }
+        screen.shownChanged.wait_for(lock, screen.refreshPeriod,
+                                     [ticket] { return screen.shown >= ticket || screen.client == nullptr; });
     }
-    screen.pending = unite(screen.pending, dirty);
-    const std::uint64_t ticket = ++screen.requested;
-    if (!screen.posted) {
-        screen.posted = true;
-        QMetaObject::invokeMethod(screen.client, &paintPending, Qt::QueuedConnection);
-    }
-    screen.shownChanged.wait_for(lock, refreshPeriod,
-                                 [ticket] { return screen.shown >= ticket || screen.client == nullptr; });
+    // Never earlier than one period after the previous frame; a late frame does not make the
+    // next ones hurry to catch up.
+    const Clock::time_point due = screen.lastFrame + screen.refreshPeriod;
+    screen.shownChanged.wait_until(lock, due, gone);
+    screen.lastFrame = std::max(due, Clock::now());
 }
 }  // namespace
 
@@ -91,6 +100,12 @@ void installScreenPresenter(QWidget* client) {
         screen.client = client;
         screen.pending = Rect{0, 0, 0, 0};
         screen.posted = false;
+        const QScreen* display = client->screen();
+        const double hz = display ? display->refreshRate() : 0.0;
+        if (hz >= 20.0 && hz <= 500.0) {
+            screen.refreshPeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
+        }
+        screen.lastFrame = Clock::now();
     }
     setFramePresenter(presentOnScreen, nullptr);
 }
