@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "platform/canvas_qt.h"
+#include "platform/line_rasterizer.h"
 #include "platform/text_encoding.h"
 
 namespace mv {
@@ -19,7 +20,6 @@ namespace mv {
 struct PenObject {
     Rgb colour;
     int width;
-    QPen pen;
 };
 struct FontObject {
     QFont font;
@@ -34,6 +34,15 @@ struct BrushObject {
 
 namespace {
 QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QPen makeQPen(int width, Rgb colour) {
+    QPen pen(toQColor(colour));
+    pen.setWidth(width);
+    // Wide pens end and join round, so a polyline of segments has no gaps.
+    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
 
 // The pixel size whose character cell (ascent plus descent) is as tall as asked.
 QFont fontWithCellHeight(const char* face, int cellHeight) {
@@ -50,14 +59,7 @@ QFont fontWithCellHeight(const char* face, int cellHeight) {
 }
 }  // namespace
 
-Pen createPen(int width, Rgb colour) {
-    QPen pen(toQColor(colour));
-    pen.setWidth(width);
-    // Wide pens end and join round, so a polyline of segments has no gaps.
-    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return new PenObject{colour, width, pen};
-}
+Pen createPen(int width, Rgb colour) { return new PenObject{colour, width}; }
 
 Font createFont(const char* face, int cellHeight, bool symbol) {
     QFont font = fontWithCellHeight(symbol ? "Liberation Serif" : face, cellHeight);
@@ -74,13 +76,18 @@ int penWidth(Pen pen) { return pen->width; }
 struct Canvas::Impl {
     QImage image;
     QPainter painter;
+    // The image's pixels, for the lines drawn without the painter; both write the same memory.
+    PixelTarget pixels{nullptr, 0, 0, 0};
     double dpr = 1.0;
     int width = 0, height = 0;
     // Copies of the selected objects, so that they survive a resize (a new painter) and the
     // release of the object itself.
     bool hasPen = false;
-    QPen pen;
+    Rgb penColour = rgb(0, 0, 0);
     int penReach = 0;
+    // The painter gets the pen only when it draws a line itself: selecting a pen happens twice
+    // per curve segment and must cost next to nothing.
+    bool painterHasPen = false;
     bool hasFont = false;
     QFont font;
     int fontCell = 0;
@@ -101,13 +108,22 @@ struct Canvas::Impl {
                        QImage::Format_RGB32);
         image.setDevicePixelRatio(dpr);
         image.fill(Qt::black);
+        pixels = PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()),
+                             static_cast<int>(image.bytesPerLine() / sizeof(std::uint32_t)), image.width(),
+                             image.height()};
         painter.begin(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
         // Text in whole pixels too: the picture keeps its few colours (and exports losslessly).
         painter.setRenderHint(QPainter::TextAntialiasing, false);
-        if (hasPen) painter.setPen(pen);
+        painterHasPen = false;
         if (hasFont) painter.setFont(font);
         dirty = Rect{0, 0, width, height};
+    }
+
+    void usePen() {
+        if (painterHasPen) return;
+        painter.setPen(makeQPen(penReach, penColour));
+        painterHasPen = true;
     }
 
     void touch(int left, int top, int right, int bottom) {
@@ -143,9 +159,10 @@ void Canvas::selectPen(Pen pen) {
     Impl& d = *impl_;
     d.hasPen = pen != nullptr;
     if (!pen) return;
-    d.pen = pen->pen;
+    if (d.penColour == pen->colour && d.penReach == pen->width) return;
+    d.penColour = pen->colour;
     d.penReach = pen->width;
-    d.painter.setPen(d.pen);
+    d.painterHasPen = false;
 }
 
 void Canvas::selectFont(Font font) {
@@ -166,9 +183,18 @@ void Canvas::polyline(const Point* points, int count) {
     Impl& d = *impl_;
     if (!d.hasPen) return;
     static_assert(sizeof(Point) == sizeof(QPoint), "points are passed to the painter as they are");
-    if (d.penReach > 1) {
+    const std::uint32_t value = 0xFF000000u | (std::uint32_t{d.penColour.r} << 16) |
+                                (std::uint32_t{d.penColour.g} << 8) | d.penColour.b;
+    if (d.dpr == 1.0 && d.penReach == 1) {
+        rasterizeThinSegments(d.pixels, points, count, value);
+    } else if (d.dpr == 1.0 && d.penReach == 2) {
+        rasterizeWidePolyline(d.pixels, points, count, value);
+    } else if (d.penReach > 1) {
+        // Scaled pictures (dpr above 1) are left to the painter, which scales the pen's footprint.
+        d.usePen();
         d.painter.drawPolyline(reinterpret_cast<const QPoint*>(points), count);
     } else {
+        d.usePen();
         // A thin polyline is drawn as its separate segments: the painter's thin-line stroker
         // puts a stray pixel beside sharp joins, which the two-pixel eraser would not cover.
         QLine lines[32];
@@ -222,8 +248,8 @@ void Canvas::textOut(int x, int y, const char* text, int length) {
         d.painter.fillRect(QRect(x, y, width, d.fontCell), toQColor(d.backgroundColour));
     }
     d.painter.setPen(toQColor(d.textColour));
+    d.painterHasPen = false;
     d.painter.drawText(QPoint(x, y + d.fontAscent), s);
-    if (d.hasPen) d.painter.setPen(d.pen);
     // Glyphs may overhang their advance a little on either side.
     d.touch(x - 2, y, x + width + 2, y + d.fontCell);
 }

@@ -1,0 +1,312 @@
+#include "platform/line_rasterizer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+#include <utility>
+
+namespace mv {
+
+namespace {
+
+using Wide = __int128;
+
+inline void plot(const PixelTarget& t, int x, int y, std::uint32_t value) {
+    if (x < 0 || y < 0 || x >= t.width || y >= t.height) return;
+    t.pixels[static_cast<std::ptrdiff_t>(y) * t.stride + x] = value;
+}
+
+// Pixels x0..x1 of row y, clipped to the picture.
+inline void span(const PixelTarget& t, int y, int x0, int x1, std::uint32_t value) {
+    if (y < 0 || y >= t.height) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, t.width - 1);
+    std::uint32_t* row = t.pixels + static_cast<std::ptrdiff_t>(y) * t.stride;
+    for (int x = x0; x <= x1; ++x) row[x] = value;
+}
+
+// ---- one-pixel lines
+
+// Fixed point as the thin-line stroker keeps it: 26.6 for positions, 16.16 for slopes.
+inline int fixed26Dot6(double v) { return static_cast<int>(v * 64.0); }
+inline int fixed16Dot16Div(int a, int b) {
+    if (std::abs(a) > 0x7fff) return static_cast<int>(static_cast<long long>(a) * (1 << 16) / b);
+    return a * (1 << 16) / b;
+}
+
+// Clipping in floating point against the picture grown by one pixel (two on the right and at the
+// bottom), before the fixed-point stepping; false when nothing of the line is left.
+bool clipThinLine(const PixelTarget& t, double& x1, double& y1, double& x2, double& y2) {
+    const double xmin = -1, xmax = t.width + 1, ymin = -1, ymax = t.height + 1;
+    if (x1 < xmin) {
+        if (x2 <= xmin) return false;
+        y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
+        x1 = xmin;
+    } else if (x1 > xmax) {
+        if (x2 >= xmax) return false;
+        y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
+        x1 = xmax;
+    }
+    if (x2 < xmin) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
+        x2 = xmin;
+    } else if (x2 > xmax) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
+        x2 = xmax;
+    }
+    if (y1 < ymin) {
+        if (y2 <= ymin) return false;
+        x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
+        y1 = ymin;
+    } else if (y1 > ymax) {
+        if (y2 >= ymax) return false;
+        x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
+        y1 = ymax;
+    }
+    if (y2 < ymin) {
+        x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
+        y2 = ymin;
+    } else if (y2 > ymax) {
+        x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
+        y2 = ymax;
+    }
+    return true;
+}
+
+void thinLine(const PixelTarget& t, Point a, Point b, std::uint32_t value) {
+    if (a == b) {
+        plot(t, a.x, a.y, value);
+        return;
+    }
+    double rx1 = a.x, ry1 = a.y, rx2 = b.x, ry2 = b.y;
+    if (!clipThinLine(t, rx1, ry1, rx2, ry2)) return;
+    int x1 = fixed26Dot6(rx1), y1 = fixed26Dot6(ry1), x2 = fixed26Dot6(rx2), y2 = fixed26Dot6(ry2);
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    if (dx < dy) {
+        // Mostly vertical: one pixel per row, from the top.
+        if (y1 > y2) {
+            std::swap(y1, y2);
+            std::swap(x1, x2);
+        }
+        const int xinc = fixed16Dot16Div(x2 - x1, y2 - y1);
+        int x = x1 * (1 << 10);
+        // Square ends: half a pixel more at both ends.
+        y1 -= 32;
+        x -= xinc >> 1;
+        y2 += 32;
+        int y = (y1 + 32) >> 6;
+        const int ys = (y2 + 32) >> 6;
+        const int round = xinc > 0 ? 32 : 0;
+        if (y == ys) return;
+        x += ((y * (1 << 6)) + round - y1) * xinc >> 6;
+        do {
+            plot(t, x >> 16, y, value);
+            x += xinc;
+        } while (++y < ys);
+    } else {
+        // Mostly horizontal: one pixel per column, from the left.
+        if (dx == 0) return;
+        if (x1 > x2) {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+        }
+        const int yinc = fixed16Dot16Div(y2 - y1, x2 - x1);
+        int y = y1 * (1 << 10);
+        x1 -= 32;
+        y -= yinc >> 1;
+        x2 += 32;
+        int x = (x1 + 32) >> 6;
+        const int xs = (x2 + 32) >> 6;
+        const int round = yinc > 0 ? 32 : 0;
+        if (x == xs) return;
+        y += ((x * (1 << 6)) + round - x1) * yinc >> 6;
+        do {
+            plot(t, x, y >> 16, value);
+            y += yinc;
+        } while (++x < xs);
+    }
+}
+
+// ---- two-pixel lines
+//
+// Exact decisions are made in doubled coordinates, where pixel centres are odd integers: the
+// centre of pixel (x, y) is (2x + 1, 2y + 1), and the pen's radius is 2.
+
+// Centre (cx, cy) relative to a, in doubled units, against the segment a..a + (ddx, ddy).
+bool insideDoubled(Wide cx, Wide cy, Wide ddx, Wide ddy) {
+    const Wide dot = cx * ddx + cy * ddy;
+    const Wide length2 = ddx * ddx + ddy * ddy;
+    if (dot <= 0) return cx * cx + cy * cy < 4;
+    if (dot >= length2) {
+        const Wide ex = cx - ddx, ey = cy - ddy;
+        return ex * ex + ey * ey < 4;
+    }
+    const Wide cross = cx * ddy - cy * ddx;
+    // The product cross^2 needs more than 128 bits only for coordinates far beyond any picture;
+    // such a centre lies far from the segment anyway.
+    const Wide limit = static_cast<Wide>(1) << 62;
+    if (cross >= limit || cross <= -limit) return false;
+    return cross * cross < 4 * length2;
+}
+
+// Pixel (px, py), relative to the segment's start, against the segment to (dx, dy).
+inline bool insideRelative(long long px, long long py, long long dx, long long dy) {
+    return insideDoubled(2 * static_cast<Wide>(px) + 1, 2 * static_cast<Wide>(py) + 1, 2 * static_cast<Wide>(dx),
+                         2 * static_cast<Wide>(dy));
+}
+
+// The pixels of row py (relative to the segment's start) that the footprint of the segment to
+// (dx, dy) covers: [first, last]; false when none. Estimated in floating point, then settled by
+// the exact test at both ends.
+bool footprintRow(long long dx, long long dy, long long py, long long& first, long long& last) {
+    const double fx = static_cast<double>(dx), fy = static_cast<double>(dy);
+    const double y = static_cast<double>(py) + 0.5;
+    double lo = INFINITY, hi = -INFINITY;
+    const auto cover = [&](double a, double b) {
+        lo = std::min(lo, a);
+        hi = std::max(hi, b);
+    };
+    // The two round ends.
+    if (std::fabs(y) < 1) {
+        const double h = std::sqrt(1 - y * y);
+        cover(-h, h);
+    }
+    if (std::fabs(y - fy) < 1) {
+        const double h = std::sqrt(1 - (y - fy) * (y - fy));
+        cover(fx - h, fx + h);
+    }
+    // The body: within 1 of the line and between the perpendiculars at the ends.
+    const double length = std::sqrt(fx * fx + fy * fy);
+    double bodyLo = -INFINITY, bodyHi = INFINITY;
+    if (dy != 0) {
+        const double a = (y * fx - length) / fy, b = (y * fx + length) / fy;
+        bodyLo = std::max(bodyLo, std::min(a, b));
+        bodyHi = std::min(bodyHi, std::max(a, b));
+    } else if (std::fabs(y) >= 1) {
+        bodyHi = -INFINITY;
+    }
+    if (dx != 0) {
+        const double a = -y * fy / fx, b = (length * length - y * fy) / fx;
+        bodyLo = std::max(bodyLo, std::min(a, b));
+        bodyHi = std::min(bodyHi, std::max(a, b));
+    } else if (y * fy < 0 || y * fy > fy * fy) {
+        bodyHi = -INFINITY;
+    }
+    if (length > 0 && bodyLo < bodyHi) cover(bodyLo, bodyHi);
+    if (!(lo < hi)) return false;
+    // Pixel x has its centre at x + 0.5.
+    long long a = static_cast<long long>(std::floor(lo - 0.5)) + 1;
+    long long b = static_cast<long long>(std::ceil(hi - 0.5)) - 1;
+    while (insideRelative(a - 1, py, dx, dy)) --a;
+    while (a <= b && !insideRelative(a, py, dx, dy)) ++a;
+    while (insideRelative(b + 1, py, dx, dy)) ++b;
+    while (b >= a && !insideRelative(b, py, dx, dy)) --b;
+    if (a > b) return false;
+    first = a;
+    last = b;
+    return true;
+}
+
+// The footprints of short segments, by their extent (dx, dy) with 0 <= dx <= maxShapeDx and
+// 0 <= dy <= maxShapeDy: rows -1..dy relative to the start, each as first column and pixel count.
+// Curves of 2-pixel steps need only dx = 2; a shape is worked out once, the first time it is
+// drawn, into static storage.
+constexpr int maxShapeDx = 4;
+constexpr int maxShapeDy = 127;
+constexpr int shapeRowStart(int dy) { return dy * (dy + 3) / 2; }  // sum of dy' + 2 for dy' < dy
+constexpr int rowsPerShapeColumn = shapeRowStart(maxShapeDy + 1);
+
+struct ShapeRow {
+    std::int8_t first;
+    std::uint8_t count;
+};
+struct ShapeTable {
+    std::atomic<bool> ready[maxShapeDx + 1][maxShapeDy + 1];
+    ShapeRow rows[maxShapeDx + 1][rowsPerShapeColumn];
+    std::mutex filling;
+};
+ShapeTable shapes;
+
+const ShapeRow* shapeOf(int dx, int dy) {
+    ShapeRow* rows = shapes.rows[dx] + shapeRowStart(dy);
+    if (!shapes.ready[dx][dy].load(std::memory_order_acquire)) {
+        std::lock_guard<std::mutex> lock(shapes.filling);
+        if (!shapes.ready[dx][dy].load(std::memory_order_relaxed)) {
+            for (int r = 0; r < dy + 2; ++r) {
+                long long first = 0, last = -1;
+                (void)footprintRow(dx, dy, r - 1, first, last);
+                rows[r] = ShapeRow{static_cast<std::int8_t>(first), static_cast<std::uint8_t>(last - first + 1)};
+            }
+            shapes.ready[dx][dy].store(true, std::memory_order_release);
+        }
+    }
+    return rows;
+}
+
+// The footprint of the segment a..b.
+void wideSegment(const PixelTarget& t, Point a, Point b, std::uint32_t value) {
+    if (b.x < a.x) std::swap(a, b);  // the footprint does not depend on the direction
+    const long long dx = static_cast<long long>(b.x) - a.x;
+    const long long dy = static_cast<long long>(b.y) - a.y;
+    const long long ady = dy < 0 ? -dy : dy;
+    const int down = dy < 0 ? -1 : 1;
+    if (dx <= maxShapeDx && ady <= maxShapeDy) {
+        // A shape mirrored upwards for a rising segment: row o below the start becomes row -1 - o.
+        const ShapeRow* rows = shapeOf(static_cast<int>(dx), static_cast<int>(ady));
+        const int rowCount = static_cast<int>(ady) + 2;
+        const int y0 = down > 0 ? a.y - 1 : a.y;
+        const bool inside = a.x - 1 >= 0 && b.x < t.width && std::min(a.y, b.y) - 1 >= 0 &&
+                            std::max(a.y, b.y) < t.height;
+        if (inside) {
+            std::uint32_t* row = t.pixels + static_cast<std::ptrdiff_t>(y0) * t.stride + a.x;
+            const std::ptrdiff_t step = down * static_cast<std::ptrdiff_t>(t.stride);
+            for (int r = 0; r < rowCount; ++r, row += step) {
+                std::uint32_t* p = row + rows[r].first;
+                for (int k = 0; k < rows[r].count; ++k) p[k] = value;
+            }
+        } else {
+            for (int r = 0; r < rowCount; ++r) {
+                const int y = y0 + down * r;
+                span(t, y, a.x + rows[r].first, a.x + rows[r].first + rows[r].count - 1, value);
+            }
+        }
+        return;
+    }
+    // Long or steep segments: row by row, only the rows inside the picture.
+    const long long top = std::max<long long>(std::min(a.y, b.y) - 1, 0);
+    const long long bottom = std::min<long long>(std::max(a.y, b.y), t.height - 1);
+    for (long long y = top; y <= bottom; ++y) {
+        long long first, last;
+        if (!footprintRow(dx, dy, y - a.y, first, last)) continue;
+        first = std::max<long long>(first + a.x, 0);
+        last = std::min<long long>(last + a.x, t.width - 1);
+        if (first <= last) span(t, static_cast<int>(y), static_cast<int>(first), static_cast<int>(last), value);
+    }
+}
+
+}  // namespace
+
+void rasterizeThinSegments(const PixelTarget& target, const Point* points, int count, std::uint32_t value) {
+    for (int k = 0; k + 1 < count; ++k) thinLine(target, points[k], points[k + 1], value);
+}
+
+void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value) {
+    bool drawn = false;
+    for (int k = 0; k + 1 < count; ++k) {
+        // A zero-length segment adds nothing its neighbours do not cover.
+        if (points[k] == points[k + 1]) continue;
+        wideSegment(target, points[k], points[k + 1], value);
+        drawn = true;
+    }
+    // All points in one place: the pen's dot.
+    if (!drawn && count > 0) wideSegment(target, points[0], points[0], value);
+}
+
+bool insideWideFootprint(Point a, Point b, int x, int y) {
+    return insideRelative(static_cast<long long>(x) - a.x, static_cast<long long>(y) - a.y,
+                          static_cast<long long>(b.x) - a.x, static_cast<long long>(b.y) - a.y);
+}
+
+}  // namespace mv

@@ -1,0 +1,37 @@
+// Polylines drawn straight into a picture's pixels, in the two pen widths the picture uses, with
+// the same footprint as the toolkit's painter gives its aliased pens, but without its set-up
+// cost per call (a few microseconds, paid hundreds of times per frame). Plain C++, no toolkit.
+//
+// Width 1 (square ends): each segment on its own, pixel for pixel as the painter's thin-line
+// stroker draws a separate line: one pixel per step along the longer axis, half a pixel added at
+// both ends, the line clipped against the picture one pixel outside its edges.
+// Width 2 (round ends and joins): every pixel whose centre lies closer than 1 to the polyline.
+// The painter approximates the same round pen with polygons, so at pixels whose centre lies
+// within about 1/100 of a pixel of the pen's edge either may light a pixel the other leaves.
+// Unlike the painter, a polyline whose points all coincide leaves the pen's round dot (its 2 x 2
+// pixels), so that erasing a thin dot with the wide black pen removes it.
+#pragma once
+#include <cstdint>
+
+#include "platform/geometry.h"
+
+namespace mv {
+
+// A picture of 32-bit pixels, row by row; stride in pixels.
+struct PixelTarget {
+    std::uint32_t* pixels;
+    int stride;
+    int width;
+    int height;
+};
+
+// Each segment points[k]..points[k+1] as a separate one-pixel line.
+void rasterizeThinSegments(const PixelTarget& target, const Point* points, int count, std::uint32_t value);
+// The polyline through points[0..count-1] with the two-pixel round pen.
+void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value);
+
+// Whether the pixel (x, y) lies in the two-pixel pen's footprint of the segment a..b: its centre
+// is closer than 1 to the segment. Exact for any int coordinates (tests use it as the reference).
+bool insideWideFootprint(Point a, Point b, int x, int y);
+
+}  // namespace mv
