@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/canvas_qt.h"
@@ -73,7 +74,20 @@ void deleteBrush(Brush brush) { delete brush; }
 Rgb penColour(Pen pen) { return pen->colour; }
 int penWidth(Pen pen) { return pen->width; }
 
+namespace {
+// Pixels per image row: the width rounded up to whole cache lines (16 pixels), plus one more
+// line when that makes an even number of lines. A curve's segment runs down a narrow strip of
+// many rows; with a row length of an even number of lines (1280 pixels is 80 lines) the rows of
+// such a strip share a few cache sets and keep pushing each other out of the first-level cache.
+int rowStride(int width) {
+    const int lines = (width + 15) / 16;
+    return 16 * (lines % 2 == 0 ? lines + 1 : lines);
+}
+}  // namespace
+
 struct Canvas::Impl {
+    // The picture's memory, owned here so that its rows can have the length chosen above.
+    std::unique_ptr<std::uint32_t[]> storage;
     QImage image;
     QPainter painter;
     // The image's pixels, for the lines drawn without the painter; both write the same memory.
@@ -82,12 +96,13 @@ struct Canvas::Impl {
     int width = 0, height = 0;
     // Copies of the selected objects, so that they survive a resize (a new painter) and the
     // release of the object itself.
-    bool hasPen = false;
-    Rgb penColour = rgb(0, 0, 0);
-    int penReach = 0;
-    // The painter gets the pen only when it draws a line itself: selecting a pen happens twice
-    // per curve segment and must cost next to nothing.
-    bool painterHasPen = false;
+    // The selected pen as one word, width in the top byte and colour below (0: none). Selecting
+    // a pen happens twice per curve segment and costs one store, without the lock: only the
+    // thread that draws selects, and it reads the word back when it draws.
+    std::atomic<std::uint32_t> selectedPen{0};
+    // The pen the painter holds, in the same form (0: none, or the text colour); the painter
+    // gets a pen only when it draws a line itself.
+    std::uint32_t painterPen = 0;
     bool hasFont = false;
     QFont font;
     int fontCell = 0;
@@ -104,8 +119,12 @@ struct Canvas::Impl {
         width = std::max(w, 1);
         height = std::max(h, 1);
         dpr = ratio > 0 ? ratio : 1.0;
-        image = QImage(static_cast<int>(std::lround(width * dpr)), static_cast<int>(std::lround(height * dpr)),
-                       QImage::Format_RGB32);
+        const int deviceWidth = static_cast<int>(std::lround(width * dpr));
+        const int deviceHeight = static_cast<int>(std::lround(height * dpr));
+        image = QImage();
+        storage.reset(new std::uint32_t[static_cast<std::size_t>(rowStride(deviceWidth)) * deviceHeight]);
+        image = QImage(reinterpret_cast<uchar*>(storage.get()), deviceWidth, deviceHeight,
+                       static_cast<qsizetype>(rowStride(deviceWidth)) * 4, QImage::Format_RGB32);
         image.setDevicePixelRatio(dpr);
         image.fill(Qt::black);
         pixels = PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()),
@@ -115,15 +134,15 @@ struct Canvas::Impl {
         painter.setRenderHint(QPainter::Antialiasing, false);
         // Text in whole pixels too: the picture keeps its few colours (and exports losslessly).
         painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painterHasPen = false;
+        painterPen = 0;
         if (hasFont) painter.setFont(font);
         dirty = Rect{0, 0, width, height};
     }
 
-    void usePen() {
-        if (painterHasPen) return;
-        painter.setPen(makeQPen(penReach, penColour));
-        painterHasPen = true;
+    void usePen(std::uint32_t pen) {
+        if (painterPen == pen) return;
+        painter.setPen(makeQPen(static_cast<int>(pen >> 24), rgb(pen >> 16 & 0xFF, pen >> 8 & 0xFF, pen & 0xFF)));
+        painterPen = pen;
     }
 
     void touch(int left, int top, int right, int bottom) {
@@ -155,14 +174,12 @@ void Canvas::resize(int width, int height, double devicePixelRatio) {
 }
 
 void Canvas::selectPen(Pen pen) {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    Impl& d = *impl_;
-    d.hasPen = pen != nullptr;
-    if (!pen) return;
-    if (d.penColour == pen->colour && d.penReach == pen->width) return;
-    d.penColour = pen->colour;
-    d.penReach = pen->width;
-    d.painterHasPen = false;
+    std::uint32_t word = 0;
+    if (pen) {
+        const auto width = static_cast<std::uint32_t>(std::clamp(pen->width, 1, 255));
+        word = width << 24 | std::uint32_t{pen->colour.r} << 16 | std::uint32_t{pen->colour.g} << 8 | pen->colour.b;
+    }
+    impl_->selectedPen.store(word, std::memory_order_relaxed);
 }
 
 void Canvas::selectFont(Font font) {
@@ -181,20 +198,22 @@ void Canvas::polyline(const Point* points, int count) {
     if (count < 2) return;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Impl& d = *impl_;
-    if (!d.hasPen) return;
+    const std::uint32_t pen = d.selectedPen.load(std::memory_order_relaxed);
+    if (pen == 0) return;
+    const int reach = static_cast<int>(pen >> 24);
     static_assert(sizeof(Point) == sizeof(QPoint), "points are passed to the painter as they are");
-    const std::uint32_t value = 0xFF000000u | (std::uint32_t{d.penColour.r} << 16) |
-                                (std::uint32_t{d.penColour.g} << 8) | d.penColour.b;
-    if (d.dpr == 1.0 && d.penReach == 1) {
+    // Format_RGB32: 0xFFRRGGBB.
+    const std::uint32_t value = 0xFF000000u | (pen & 0xFFFFFFu);
+    if (d.dpr == 1.0 && reach == 1) {
         rasterizeThinSegments(d.pixels, points, count, value);
-    } else if (d.dpr == 1.0 && d.penReach == 2) {
+    } else if (d.dpr == 1.0 && reach == 2) {
         rasterizeWidePolyline(d.pixels, points, count, value);
-    } else if (d.penReach > 1) {
+    } else if (reach > 1) {
         // Scaled pictures (dpr above 1) are left to the painter, which scales the pen's footprint.
-        d.usePen();
+        d.usePen(pen);
         d.painter.drawPolyline(reinterpret_cast<const QPoint*>(points), count);
     } else {
-        d.usePen();
+        d.usePen(pen);
         // A thin polyline is drawn as its separate segments: the painter's thin-line stroker
         // puts a stray pixel beside sharp joins, which the two-pixel eraser would not cover.
         QLine lines[32];
@@ -213,7 +232,6 @@ void Canvas::polyline(const Point* points, int count) {
         top = std::min(top, points[k].y);
         bottom = std::max(bottom, points[k].y);
     }
-    const int reach = d.penReach;
     d.touch(left - reach, top - reach, right + reach + 1, bottom + reach + 1);
 }
 
@@ -248,7 +266,7 @@ void Canvas::textOut(int x, int y, const char* text, int length) {
         d.painter.fillRect(QRect(x, y, width, d.fontCell), toQColor(d.backgroundColour));
     }
     d.painter.setPen(toQColor(d.textColour));
-    d.painterHasPen = false;
+    d.painterPen = 0;
     d.painter.drawText(QPoint(x, y + d.fontAscent), s);
     // Glyphs may overhang their advance a little on either side.
     d.touch(x - 2, y, x + width + 2, y + d.fontCell);

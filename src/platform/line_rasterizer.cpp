@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -75,14 +76,9 @@ bool clipThinLine(const PixelTarget& t, double& x1, double& y1, double& x2, doub
     return true;
 }
 
-void thinLine(const PixelTarget& t, Point a, Point b, std::uint32_t value) {
-    if (a == b) {
-        plot(t, a.x, a.y, value);
-        return;
-    }
-    double rx1 = a.x, ry1 = a.y, rx2 = b.x, ry2 = b.y;
-    if (!clipThinLine(t, rx1, ry1, rx2, ry2)) return;
-    int x1 = fixed26Dot6(rx1), y1 = fixed26Dot6(ry1), x2 = fixed26Dot6(rx2), y2 = fixed26Dot6(ry2);
+// One pixel per step along the longer axis, in the stroker's fixed point. Plot(x, y) sets a pixel.
+template <typename Plot>
+void stepThinLine(int x1, int y1, int x2, int y2, Plot plot) {
     const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
     if (dx < dy) {
         // Mostly vertical: one pixel per row, from the top.
@@ -102,7 +98,7 @@ void thinLine(const PixelTarget& t, Point a, Point b, std::uint32_t value) {
         if (y == ys) return;
         x += ((y * (1 << 6)) + round - y1) * xinc >> 6;
         do {
-            plot(t, x >> 16, y, value);
+            plot(x >> 16, y);
             x += xinc;
         } while (++y < ys);
     } else {
@@ -123,10 +119,33 @@ void thinLine(const PixelTarget& t, Point a, Point b, std::uint32_t value) {
         if (x == xs) return;
         y += ((x * (1 << 6)) + round - x1) * yinc >> 6;
         do {
-            plot(t, x, y >> 16, value);
+            plot(x, y >> 16);
             y += yinc;
         } while (++x < xs);
     }
+}
+
+inline bool insidePicture(const PixelTarget& t, Point p) {
+    return p.x >= 0 && p.y >= 0 && p.x < t.width && p.y < t.height;
+}
+
+void thinLine(const PixelTarget& t, Point a, Point b, std::uint32_t value) {
+    if (a == b) {
+        plot(t, a.x, a.y, value);
+        return;
+    }
+    if (insidePicture(t, a) && insidePicture(t, b)) {
+        // Nothing to clip, and every pixel lies within the box of the two ends.
+        std::uint32_t* const pixels = t.pixels;
+        const std::ptrdiff_t stride = t.stride;
+        stepThinLine(a.x * 64, a.y * 64, b.x * 64, b.y * 64,
+                     [=](int x, int y) { pixels[y * stride + x] = value; });
+        return;
+    }
+    double rx1 = a.x, ry1 = a.y, rx2 = b.x, ry2 = b.y;
+    if (!clipThinLine(t, rx1, ry1, rx2, ry2)) return;
+    stepThinLine(fixed26Dot6(rx1), fixed26Dot6(ry1), fixed26Dot6(rx2), fixed26Dot6(ry2),
+                 [&](int x, int y) { plot(t, x, y, value); });
 }
 
 // ---- two-pixel lines
@@ -210,67 +229,93 @@ bool footprintRow(long long dx, long long dy, long long py, long long& first, lo
 }
 
 // The footprints of short segments, by their extent (dx, dy) with 0 <= dx <= maxShapeDx and
-// 0 <= dy <= maxShapeDy: rows -1..dy relative to the start, each as first column and pixel count.
-// Curves of 2-pixel steps need only dx = 2; a shape is worked out once, the first time it is
-// drawn, into static storage.
+// 0 <= dy <= maxShapeDy: rows -1..dy relative to the start, each as row, first column and last
+// column. Curves of 2-pixel steps need only dx = 2; a shape is worked out once, the first time it
+// is drawn, into static storage.
 constexpr int maxShapeDx = 4;
 constexpr int maxShapeDy = 127;
-constexpr int shapeRowStart(int dy) { return dy * (dy + 3) / 2; }  // sum of dy' + 2 for dy' < dy
-constexpr int rowsPerShapeColumn = shapeRowStart(maxShapeDy + 1);
+// A shape's rows are padded to a multiple of 4 by repeating its last row, so that rows are
+// drawn four at a time.
+constexpr int shapeRowGroup = 4;
+constexpr int paddedShapeRows(int dy) { return (dy + 2 + shapeRowGroup - 1) / shapeRowGroup * shapeRowGroup; }
+struct ShapeStarts {
+    int start[maxShapeDy + 2];
+    constexpr ShapeStarts() : start{} {
+        for (int dy = 0; dy <= maxShapeDy; ++dy) start[dy + 1] = start[dy] + paddedShapeRows(dy);
+    }
+};
+constexpr ShapeStarts shapeStarts;
+constexpr int rowsPerShapeColumn = shapeStarts.start[maxShapeDy + 1];
 
+// Pixels first .. first + last of the row'th row of the shape (row 0 is row -1 of the segment).
 struct ShapeRow {
     std::int8_t first;
-    std::uint8_t count;
+    std::uint8_t last;
+    std::uint16_t row;
 };
 struct ShapeTable {
     std::atomic<bool> ready[maxShapeDx + 1][maxShapeDy + 1];
+    // Every row has 2 to 4 pixels (so two overlapping pixel-pair stores cover it).
+    bool pairRows[maxShapeDx + 1][maxShapeDy + 1];
     ShapeRow rows[maxShapeDx + 1][rowsPerShapeColumn];
     std::mutex filling;
 };
 ShapeTable shapes;
 
-const ShapeRow* shapeOf(int dx, int dy) {
-    ShapeRow* rows = shapes.rows[dx] + shapeRowStart(dy);
-    if (!shapes.ready[dx][dy].load(std::memory_order_acquire)) {
-        std::lock_guard<std::mutex> lock(shapes.filling);
-        if (!shapes.ready[dx][dy].load(std::memory_order_relaxed)) {
-            for (int r = 0; r < dy + 2; ++r) {
-                long long first = 0, last = -1;
-                (void)footprintRow(dx, dy, r - 1, first, last);
-                rows[r] = ShapeRow{static_cast<std::int8_t>(first), static_cast<std::uint8_t>(last - first + 1)};
-            }
-            shapes.ready[dx][dy].store(true, std::memory_order_release);
-        }
+__attribute__((noinline)) void fillShape(int dx, int dy) {
+    std::lock_guard<std::mutex> lock(shapes.filling);
+    if (shapes.ready[dx][dy].load(std::memory_order_relaxed)) return;
+    ShapeRow* rows = shapes.rows[dx] + shapeStarts.start[dy];
+    bool pairs = true;
+    const int rowCount = dy + 2;
+    for (int r = 0; r < paddedShapeRows(dy); ++r) {
+        const int row = std::min(r, rowCount - 1);
+        long long first = 0, last = -1;
+        (void)footprintRow(dx, dy, row - 1, first, last);
+        pairs = pairs && last - first >= 1 && last - first <= 3;
+        rows[r] = ShapeRow{static_cast<std::int8_t>(first), static_cast<std::uint8_t>(last - first),
+                           static_cast<std::uint16_t>(row)};
     }
-    return rows;
+    shapes.pairRows[dx][dy] = pairs;
+    shapes.ready[dx][dy].store(true, std::memory_order_release);
 }
 
-// The footprint of the segment a..b.
-void wideSegment(const PixelTarget& t, Point a, Point b, std::uint32_t value) {
+inline const ShapeRow* shapeOf(int dx, int dy) {
+    if (!shapes.ready[dx][dy].load(std::memory_order_acquire)) fillShape(dx, dy);
+    return shapes.rows[dx] + shapeStarts.start[dy];
+}
+
+// Shapes of 2 to 4 pixels per row (every shape with dx <= 2) inside the picture: two stores of a
+// pixel pair per row, at its start and at its end, overlapping for fewer than four. Row lengths
+// vary from row to row and shape lengths from segment to segment; loops over them would cost
+// more in mispredicted branches than the stores they save.
+inline void drawPairRows(std::uint32_t* start, std::ptrdiff_t step, const ShapeRow* rows, int paddedRows,
+                         std::uint32_t value) {
+    const std::uint64_t pair = value * 0x0000000100000001ull;
+    for (int r = 0; r < paddedRows; r += shapeRowGroup) {
+#pragma GCC unroll 4
+        for (int k = 0; k < shapeRowGroup; ++k) {
+            const ShapeRow e = rows[r + k];
+            std::uint32_t* p = start + e.row * step + e.first;
+            std::memcpy(p, &pair, sizeof pair);
+            std::memcpy(p + e.last - 1, &pair, sizeof pair);
+        }
+    }
+}
+
+// The footprint of the segment a..b, any size, clipped to the picture.
+__attribute__((noinline)) void wideSegmentClipped(const PixelTarget& t, Point a, Point b, std::uint32_t value) {
     if (b.x < a.x) std::swap(a, b);  // the footprint does not depend on the direction
     const long long dx = static_cast<long long>(b.x) - a.x;
     const long long dy = static_cast<long long>(b.y) - a.y;
     const long long ady = dy < 0 ? -dy : dy;
-    const int down = dy < 0 ? -1 : 1;
     if (dx <= maxShapeDx && ady <= maxShapeDy) {
         // A shape mirrored upwards for a rising segment: row o below the start becomes row -1 - o.
         const ShapeRow* rows = shapeOf(static_cast<int>(dx), static_cast<int>(ady));
-        const int rowCount = static_cast<int>(ady) + 2;
+        const int down = dy < 0 ? -1 : 1;
         const int y0 = down > 0 ? a.y - 1 : a.y;
-        const bool inside = a.x - 1 >= 0 && b.x < t.width && std::min(a.y, b.y) - 1 >= 0 &&
-                            std::max(a.y, b.y) < t.height;
-        if (inside) {
-            std::uint32_t* row = t.pixels + static_cast<std::ptrdiff_t>(y0) * t.stride + a.x;
-            const std::ptrdiff_t step = down * static_cast<std::ptrdiff_t>(t.stride);
-            for (int r = 0; r < rowCount; ++r, row += step) {
-                std::uint32_t* p = row + rows[r].first;
-                for (int k = 0; k < rows[r].count; ++k) p[k] = value;
-            }
-        } else {
-            for (int r = 0; r < rowCount; ++r) {
-                const int y = y0 + down * r;
-                span(t, y, a.x + rows[r].first, a.x + rows[r].first + rows[r].count - 1, value);
-            }
+        for (int r = 0; r < ady + 2; ++r) {
+            span(t, y0 + down * rows[r].row, a.x + rows[r].first, a.x + rows[r].first + rows[r].last, value);
         }
         return;
     }
@@ -286,6 +331,24 @@ void wideSegment(const PixelTarget& t, Point a, Point b, std::uint32_t value) {
     }
 }
 
+// The footprint of the segment a..b.
+inline void wideSegment(const PixelTarget& t, Point a, Point b, std::uint32_t value) {
+    if (b.x < a.x) std::swap(a, b);
+    const int dx = b.x - a.x, dy = b.y - a.y;  // no overflow for segments that reach the fast path
+    const bool inside = a.x >= 1 && b.x < t.width && std::min(a.y, b.y) >= 1 && std::max(a.y, b.y) < t.height;
+    const int ady = dy < 0 ? -dy : dy;
+    if (inside && dx <= 2 && ady <= maxShapeDy) {
+        const ShapeRow* rows = shapeOf(dx, ady);
+        if (shapes.pairRows[dx][ady]) {
+            const std::ptrdiff_t stride = t.stride;
+            const std::ptrdiff_t y0 = dy < 0 ? a.y : a.y - 1;
+            drawPairRows(t.pixels + y0 * stride + a.x, dy < 0 ? -stride : stride, rows, paddedShapeRows(ady), value);
+            return;
+        }
+    }
+    wideSegmentClipped(t, a, b, value);
+}
+
 }  // namespace
 
 void rasterizeThinSegments(const PixelTarget& target, const Point* points, int count, std::uint32_t value) {
@@ -293,6 +356,33 @@ void rasterizeThinSegments(const PixelTarget& target, const Point* points, int c
 }
 
 void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value) {
+    // The moving curves: points two columns apart from left to right, inside the picture. Their
+    // checks are made once for the whole polyline.
+    bool steps = count >= 2;
+    int top = points[0].y, bottom = points[0].y;
+    for (int k = 0; steps && k + 1 < count; ++k) {
+        const int dy = points[k + 1].y - points[k].y;
+        steps = points[k + 1].x - points[k].x == 2 && dy >= -maxShapeDy && dy <= maxShapeDy;
+        top = std::min(top, points[k + 1].y);
+        bottom = std::max(bottom, points[k + 1].y);
+    }
+    if (steps && points[0].x >= 1 && points[count - 1].x < target.width && top >= 1 && bottom < target.height) {
+        const std::ptrdiff_t stride = target.stride;
+        for (int k = 0; k + 1 < count; ++k) {
+            const Point a = points[k];
+            const int dy = points[k + 1].y - a.y;
+            const int ady = dy < 0 ? -dy : dy;
+            const ShapeRow* rows = shapeOf(2, ady);
+            if (!shapes.pairRows[2][ady]) {
+                wideSegmentClipped(target, a, points[k + 1], value);
+                continue;
+            }
+            const std::ptrdiff_t y0 = dy < 0 ? a.y : a.y - 1;
+            drawPairRows(target.pixels + y0 * stride + a.x, dy < 0 ? -stride : stride, rows, paddedShapeRows(ady),
+                         value);
+        }
+        return;
+    }
     bool drawn = false;
     for (int k = 0; k + 1 < count; ++k) {
         // A zero-length segment adds nothing its neighbours do not cover.
