@@ -2,15 +2,19 @@
 //   BM_FrameCompute/<demo>           the rows of one frame from the parameters (the frame code);
 //   BM_FrameComputeReference/<demo>  the same rows exponential by exponential (the yardstick);
 //   BM_FrameDraw/<demo>              the segmented redraw of the moving curves, 1280 x 800 canvas;
-//   BM_Frame/<demo>                  the whole frame as the animation thread runs it: rows, time
-//                                    label, redraw and hand-over (headless, unpaced);
+//   BM_Frame/<demo>                  the whole frame, step for step as the animation thread makes
+//                                    it: time label, parameters, rows, redraw and hand-over of the
+//                                    drawn region, frame after frame from the middle of a scene;
 //   BM_FirstFrame/<demo>             from the menu command to frame 0 handed over: panel, thread
-//                                    start, set-up, static picture and frame 0.
-// The frames benchmarked are spread over a whole scene (frame k = iteration * 7919 modulo the
+//                                    start, set-up, static picture and frame 0 (the real thread);
+//   BM_FrameOnThread/<demo>          frames 1 to 199 of a run on the real animation thread, at its
+//                                    low priority, with the run protocol (headless, unpaced).
+// The rows benchmarked are spread over a whole scene (frame k = iteration * 7919 modulo the
 // scene's length), so that the arguments of the exponentials range as widely as in a long run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -26,12 +30,14 @@
 #include "draw/segmented_redraw.h"
 #include "draw/text_output.h"
 #include "free/curve_rows.h"
+#include "free/time_caption.h"
 #include "free/five_wave_animation.h"
 #include "free/five_wave_frame.h"
 #include "free/sixteen_wave_animation.h"
 #include "free/sixteen_wave_frame.h"
 #include "free/two_wave_animation.h"
 #include "free/two_wave_frame.h"
+#include "platform/display.h"
 #include "reference/frame_reference.h"
 #include "states/eigen_basis.h"
 #include "states/units.h"
@@ -263,6 +269,151 @@ void BM_BoundDraw(benchmark::State& state, const BoundVariant* variant) {
     }
 }
 
+// ---- whole frames, composed of the calls the animation threads make
+
+// The scene's frames from its middle on: the time summed frame by frame as the thread sums it.
+template <typename Real>
+Real timeAfter(int frames, Real step) {
+    Real t = 0;
+    for (int n = 0; n < frames; ++n) t += step;
+    return t;
+}
+
+void BM_TwoWaveFrame(benchmark::State& state) {
+    Canvas& dc = benchCanvas();
+    beginScene(dc);
+    const int timeX = drawTwoWavePicture(dc);
+    static Curve curves[twoWaveCurves];
+    Curve* order[twoWaveCurves];
+    for (int c = 0; c < twoWaveCurves; ++c) {
+        setCurveColumns(curves[c], freeFirstColumn, freeColumnStep);
+        order[c] = &curves[c];
+    }
+    prepareOpaqueNumbers(dc);
+    const Pen pens[twoWaveCurves] = {Palette.penGreen2, Palette.penGreen2, Palette.penRed1, Palette.penBlue1};
+    TwoWaveRows rows;
+    const int first = twoWaveLastFrame / 2;
+    int n = first;
+    bool erase = false;
+    for (auto _ : state) {
+        const float t = twoWaveFrameTime(n);
+        if (twoWaveShowsTime(t)) drawCanvasInteger(dc, timeX, 442, static_cast<int>(std::trunc(t)), 6);
+        computeTwoWaveRows(TwoWaveParameters, t, rows);
+        setCurveRows(curves, rows, twoWaveCurves);
+        redrawCurves(dc, order, pens, twoWaveCurves, erase);
+        presentFrame(dc);
+        benchmark::DoNotOptimize(dc.takeDirtyRect());
+        erase = true;
+        n = n == twoWaveLastFrame ? first : n + 1;
+    }
+}
+
+// Five and sixteen waves share the frame: time label, rows, redraw, hand-over.
+template <int curveCount, typename Record, typename Rows>
+void freeSceneFrames(benchmark::State& state, Record& parameters, int (*scene)(Canvas&, float),
+                     void (*compute)(const Record&, float, float, Rows&), const Pen (&pens)[curveCount]) {
+    Canvas& dc = benchCanvas();
+    const float scale = parameters.horizontalScale.load(std::memory_order_relaxed);
+    const float step = parameters.timeStep.load(std::memory_order_relaxed);
+    beginScene(dc);
+    const int timeX = scene(dc, scale);
+    static Curve curves[curveCount];
+    Curve* order[curveCount];
+    for (int c = 0; c < curveCount; ++c) {
+        setCurveColumns(curves[c], freeFirstColumn, freeColumnStep);
+        order[c] = &curves[c];
+    }
+    prepareOpaqueNumbers(dc);
+    static Rows rows;
+    const float middle = timeAfter(sceneLastFrame / 2, step);
+    float t = middle;
+    int lastShown = static_cast<int>(std::trunc(t)) - 1;
+    int n = sceneLastFrame / 2;
+    bool erase = false;
+    for (auto _ : state) {
+        showElapsedTime(dc, timeX, t, lastShown);
+        const float timeStep = parameters.timeStep.load(std::memory_order_relaxed);
+        compute(parameters, scale, t, rows);
+        setCurveRows(curves, rows, curveCount);
+        redrawCurves(dc, order, pens, curveCount, erase);
+        presentFrame(dc);
+        benchmark::DoNotOptimize(dc.takeDirtyRect());
+        erase = true;
+        t += timeStep;
+        if (++n > sceneLastFrame) {
+            n = sceneLastFrame / 2;
+            t = middle;
+        }
+    }
+}
+
+void BM_FiveWaveFrame(benchmark::State& state) {
+    benchCanvas();
+    const Pen pens[fiveWaveCurves] = {Palette.penGreen2, Palette.penGreen2, Palette.penGreen2, Palette.penGreen2,
+                                      Palette.penGreen2, Palette.penRed1,   Palette.penBlue1};
+    freeSceneFrames<fiveWaveCurves>(state, FiveWaveParameters, drawFiveWaveScene, computeFiveWaveRows, pens);
+}
+
+void BM_SixteenWaveFrame(benchmark::State& state) {
+    benchCanvas();
+    const Pen pens[sixteenWaveCurves] = {Palette.penRed1, Palette.penBlue1};
+    freeSceneFrames<sixteenWaveCurves>(state, SixteenWaveParameters, drawSixteenWaveScene, computeSixteenWaveRows,
+                                       pens);
+}
+
+template <typename Real>
+void BM_BoundFrameIn(benchmark::State& state, const BoundVariant& variant) {
+    Canvas& dc = benchCanvas();
+    static BoundCurveSet curves;
+    variant.grid->pixelsPerStep = boundPixelsPerStep;
+    variant.grid->pmPerPixel = variant.pmPerPixel;
+    const int timeLabelX = drawBoundPictureBeforeSetUp(dc, variant, curves);
+    setCurveSetColumns(curves, boundPixelsPerStep);
+    const BoundFrameInputs<Real> in = setUpBoundFrames<Real>(variant);
+    drawBoundPictureAfterSetUp(dc, variant, curves);
+    Curve* const waveCurves[2] = {&curves.realPart, &curves.density};
+    const Pen wavePens[2] = {Palette.penOrange2, Palette.penViolet2};
+    const Real middle = timeAfter(variant.lastFrameIndex / 2, in.timeStep);
+    Real elapsedFs = middle;
+    Real pendingStep = 0;
+    int shownWholeFs = static_cast<int>(std::lround(elapsedFs)) - 1;
+    int frameIndex = variant.lastFrameIndex / 2;
+    bool erase = false;
+    float amplitudeSnapshot[stateCount];
+    BoundWaveRows waveRows;
+    for (auto _ : state) {
+        elapsedFs += pendingStep;
+        const int wholeFs = static_cast<int>(std::lround(elapsedFs));
+        if (wholeFs > shownWholeFs) {
+            drawBoundTimeValue(dc, timeLabelX, wholeFs);
+            shownWholeFs = wholeFs;
+        }
+        for (int n = 0; n < stateCount; ++n) amplitudeSnapshot[n] = loadParameter(BoundRunParameters.amplitude[n]);
+        pendingStep = static_cast<Real>(loadParameter(BoundRunParameters.timeStep));
+        computeBoundWaveRows(amplitudeSnapshot, EigenBasis, in.phaseRate, elapsedFs, in.scales, waveRows);
+        for (int i = 0; i < gridPointCount; ++i) {
+            curves.realPart.current[i].y = waveRows.realPart[i];
+            curves.density.current[i].y = waveRows.density[i];
+        }
+        redrawCurves(dc, waveCurves, wavePens, 2, erase, restorePotentialSegment, &curves);
+        presentFrame(dc);
+        benchmark::DoNotOptimize(dc.takeDirtyRect());
+        erase = true;
+        if (++frameIndex > variant.lastFrameIndex) {
+            frameIndex = variant.lastFrameIndex / 2;
+            elapsedFs = middle;
+        }
+    }
+}
+
+void BM_BoundFrame(benchmark::State& state, const BoundVariant* variant) {
+    if (variant->singlePrecisionTime) {
+        BM_BoundFrameIn<float>(state, *variant);
+    } else {
+        BM_BoundFrameIn<double>(state, *variant);
+    }
+}
+
 // ---- whole frames on the animation thread itself
 
 using Clock = std::chrono::steady_clock;
@@ -276,7 +427,7 @@ struct FrameClock {
 // frame, is the iteration's time (frame 1 of a waiting Demonstration follows START).
 constexpr int framesPerRun = 200;
 
-void BM_Frame(benchmark::State& state, const char* name) {
+void BM_FrameOnThread(benchmark::State& state, const char* name) {
     const Demonstration* demo = findDemonstrationByName(name);
     Canvas canvas(canvasWidth, canvasHeight);
     for (auto _ : state) {
@@ -321,11 +472,12 @@ const bool registered = [] {
     using Fn = void (*)(benchmark::State&);
     const struct {
         const char* name;
-        Fn compute, reference, draw;
+        Fn compute, reference, draw, frame;
     } freeDemos[] = {
-        {"two-waves", BM_TwoWaveCompute<false>, BM_TwoWaveCompute<true>, BM_TwoWaveDraw},
-        {"five-waves", BM_FiveWaveCompute<false>, BM_FiveWaveCompute<true>, BM_FiveWaveDraw},
-        {"sixteen-waves", BM_SixteenWaveCompute<false>, BM_SixteenWaveCompute<true>, BM_SixteenWaveDraw},
+        {"two-waves", BM_TwoWaveCompute<false>, BM_TwoWaveCompute<true>, BM_TwoWaveDraw, BM_TwoWaveFrame},
+        {"five-waves", BM_FiveWaveCompute<false>, BM_FiveWaveCompute<true>, BM_FiveWaveDraw, BM_FiveWaveFrame},
+        {"sixteen-waves", BM_SixteenWaveCompute<false>, BM_SixteenWaveCompute<true>, BM_SixteenWaveDraw,
+         BM_SixteenWaveFrame},
     };
     const struct {
         const char* name;
@@ -340,6 +492,7 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(named("BM_FrameComputeReference", d.name).c_str(), d.reference)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(named("BM_FrameDraw", d.name).c_str(), d.draw)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), d.frame)->Unit(benchmark::kMicrosecond);
     }
     for (const auto& d : boundDemos) {
         benchmark::RegisterBenchmark(named("BM_FrameCompute", d.name).c_str(), BM_BoundCompute<false>, d.variant)
@@ -349,9 +502,11 @@ const bool registered = [] {
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(named("BM_FrameDraw", d.name).c_str(), BM_BoundDraw, d.variant)
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), BM_BoundFrame, d.variant)
+            ->Unit(benchmark::kMicrosecond);
     }
     for (const char* name : demonstrationNames) {
-        benchmark::RegisterBenchmark(named("BM_Frame", name).c_str(), BM_Frame, name)
+        benchmark::RegisterBenchmark(named("BM_FrameOnThread", name).c_str(), BM_FrameOnThread, name)
             ->UseManualTime()
             ->Iterations(20)
             ->Unit(benchmark::kMicrosecond);
@@ -364,3 +519,13 @@ const bool registered = [] {
 }();
 
 }  // namespace
+namespace {
+void BM_TimeLabel(benchmark::State& state) {
+    Canvas& dc = benchCanvas();
+    beginScene(dc);
+    prepareOpaqueNumbers(dc);
+    int v = 0;
+    for (auto _ : state) drawCanvasInteger(dc, 700, 42, ++v, 6);
+}
+BENCHMARK(BM_TimeLabel)->Unit(benchmark::kMicrosecond);
+}

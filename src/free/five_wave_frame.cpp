@@ -13,16 +13,20 @@ void computeFiveWaveRows(const FiveWaveParametersRecord& parameters, float scale
         k[j] = waveNumberFactor * std::sqrt(e);
         wt[j] = angularFrequencyFactor * (e + v) * t;
     }
+    // All unit phases first, then the rows: the exponentials do not wait for one another.
+    // exp(i phi) with no real part is exactly (cos phi, sin phi): see the two-wave frame.
+    float cosine[freePointCount][fiveWaveComponents];
+    float sine[freePointCount][fiveWaveComponents];
     for (int i = 0; i < freePointCount; ++i) {
         const float x = static_cast<float>(2 * i - 2 * originPoint) * scale;
+        for (int j = 0; j < fiveWaveComponents; ++j) ::sincosf(k[j] * x - wt[j], &sine[i][j], &cosine[i][j]);
+    }
+    for (int i = 0; i < freePointCount; ++i) {
         float sumRe = 0.0f, sumIm = 0.0f;
         for (int j = 0; j < fiveWaveComponents; ++j) {
             const float a = parameters.amplitude[j].load(std::memory_order_relaxed);
             const float size = componentPixels * a;
-            // exp(i phi) with no real part is exactly (cos phi, sin phi): see the two-wave frame.
-            float s, c;
-            ::sincosf(k[j] * x - wt[j], &s, &c);
-            const float re = size * c, im = size * s;
+            const float re = size * cosine[i][j], im = size * sine[i][j];
             rows[j][i] = fiveWaveBaseline[j] - static_cast<int>(re);
             sumRe += re;
             sumIm += im;

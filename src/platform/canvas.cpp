@@ -92,6 +92,12 @@ struct Canvas::Impl {
     QPainter painter;
     // The image's pixels, for the lines drawn without the painter; both write the same memory.
     PixelTarget pixels{nullptr, 0, 0, 0};
+    // The curves' segment shapes as offsets in rows of this length.
+    struct DeleteOffsets {
+        void operator()(CurveStepOffsets* o) const { deleteCurveStepOffsets(o); }
+    };
+    std::unique_ptr<CurveStepOffsets, DeleteOffsets> curveSteps;
+    int curveStepsStride = 0;
     double dpr = 1.0;
     int width = 0, height = 0;
     // Copies of the selected objects, so that they survive a resize (a new painter) and the
@@ -127,9 +133,13 @@ struct Canvas::Impl {
                        static_cast<qsizetype>(rowStride(deviceWidth)) * 4, QImage::Format_RGB32);
         image.setDevicePixelRatio(dpr);
         image.fill(Qt::black);
-        pixels = PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()),
-                             static_cast<int>(image.bytesPerLine() / sizeof(std::uint32_t)), image.width(),
-                             image.height()};
+        const int stride = static_cast<int>(image.bytesPerLine() / sizeof(std::uint32_t));
+        if (!curveSteps || curveStepsStride != stride) {
+            curveSteps.reset(createCurveStepOffsets(stride));
+            curveStepsStride = stride;
+        }
+        pixels = PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), stride, image.width(), image.height(),
+                             curveSteps.get()};
         painter.begin(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
         // Text in whole pixels too: the picture keeps its few colours (and exports losslessly).
@@ -204,10 +214,11 @@ void Canvas::polyline(const Point* points, int count) {
     static_assert(sizeof(Point) == sizeof(QPoint), "points are passed to the painter as they are");
     // Format_RGB32: 0xFFRRGGBB.
     const std::uint32_t value = 0xFF000000u | (pen & 0xFFFFFFu);
+    const PolylineExtent extent = measurePolyline(points, count);
     if (d.dpr == 1.0 && reach == 1) {
-        rasterizeThinSegments(d.pixels, points, count, value);
+        rasterizeThinSegments(d.pixels, points, count, value, extent);
     } else if (d.dpr == 1.0 && reach == 2) {
-        rasterizeWidePolyline(d.pixels, points, count, value);
+        rasterizeWidePolyline(d.pixels, points, count, value, extent);
     } else if (reach > 1) {
         // Scaled pictures (dpr above 1) are left to the painter, which scales the pen's footprint.
         d.usePen(pen);
@@ -225,14 +236,7 @@ void Canvas::polyline(const Point* points, int count) {
             d.painter.drawLines(lines, n);
         }
     }
-    int left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
-    for (int k = 1; k < count; ++k) {
-        left = std::min(left, points[k].x);
-        right = std::max(right, points[k].x);
-        top = std::min(top, points[k].y);
-        bottom = std::max(bottom, points[k].y);
-    }
-    d.touch(left - reach, top - reach, right + reach + 1, bottom + reach + 1);
+    d.touch(extent.left - reach, extent.top - reach, extent.right + reach + 1, extent.bottom + reach + 1);
 }
 
 void Canvas::frameRect(const Rect& r, Brush brush) {

@@ -349,24 +349,216 @@ inline void wideSegment(const PixelTarget& t, Point a, Point b, std::uint32_t va
     wideSegmentClipped(t, a, b, value);
 }
 
+// The one-pixel lines of curve steps, from a point to the point two columns to its right and dy
+// rows down (dy in -maxShapeDy..maxShapeDy): their pixels relative to the start, worked out once
+// by the stroker's own stepping and padded to a multiple of 4 by repeating the last pixel.
+constexpr int thinStepGroup = 4;
+// One pixel per row (or per column for |dy| below 3): at most maxShapeDy + 1, padded.
+constexpr int thinStepSlot = (maxShapeDy + 1 + thinStepGroup - 1) / thinStepGroup * thinStepGroup;
+
+struct ThinPixel {
+    std::int16_t row;
+    std::int16_t column;
+};
+struct ThinStepTable {
+    std::atomic<bool> ready[2 * maxShapeDy + 1];
+    std::uint8_t count[2 * maxShapeDy + 1];  // pixels before padding
+    ThinPixel pixels[2 * maxShapeDy + 1][thinStepSlot];
+    std::mutex filling;
+};
+ThinStepTable thinSteps;
+
+__attribute__((noinline)) void fillThinStep(int dy) {
+    std::lock_guard<std::mutex> lock(thinSteps.filling);
+    const int slot = dy + maxShapeDy;
+    if (thinSteps.ready[slot].load(std::memory_order_relaxed)) return;
+    ThinPixel* p = thinSteps.pixels[slot];
+    int n = 0;
+    stepThinLine(0, 0, 2 * 64, dy * 64, [&](int x, int y) {
+        if (n < thinStepSlot) p[n++] = ThinPixel{static_cast<std::int16_t>(y), static_cast<std::int16_t>(x)};
+    });
+    thinSteps.count[slot] = static_cast<std::uint8_t>(n);
+    for (int k = n; k < thinStepSlot; ++k) p[k] = p[n - 1];
+    thinSteps.ready[slot].store(true, std::memory_order_release);
+}
+
+inline const ThinPixel* thinStepOf(int dy) {
+    const int slot = dy + maxShapeDy;
+    if (!thinSteps.ready[slot].load(std::memory_order_acquire)) fillThinStep(dy);
+    return thinSteps.pixels[slot];
+}
+
+// A curve's run of steps (see PolylineExtent) lying at least `margin` pixels inside the picture.
+bool drawsCurveSteps(const PixelTarget& t, const PolylineExtent& e, int margin) {
+    return e.curveSteps && e.left >= margin && e.top >= margin && e.right < t.width && e.bottom < t.height;
+}
+
+// ---- curve steps as offsets in one picture
+
+constexpr int curveStepShapes = 2 * maxShapeDy + 1;  // dy from -maxShapeDy to maxShapeDy
+struct StepStarts {
+    int wide[curveStepShapes + 1];
+    int thin[curveStepShapes + 1];
+    constexpr StepStarts() : wide{}, thin{} {
+        for (int slot = 0; slot < curveStepShapes; ++slot) {
+            const int ady = slot < maxShapeDy ? maxShapeDy - slot : slot - maxShapeDy;
+            wide[slot + 1] = wide[slot] + paddedShapeRows(ady);
+            thin[slot + 1] = thin[slot] + thinStepSlot;
+        }
+    }
+};
+constexpr StepStarts stepStarts;
+
+struct PairOffsets {
+    std::int32_t first, second;  // pixel pair stores, relative to the segment's start point
+};
+
 }  // namespace
 
+struct CurveStepOffsets {
+    int stride;
+    bool wideReady[curveStepShapes];
+    bool thinReady[curveStepShapes];
+    std::uint8_t thinCount[curveStepShapes];  // padded
+    PairOffsets wide[stepStarts.wide[curveStepShapes]];
+    std::int32_t thin[stepStarts.thin[curveStepShapes]];
+};
+
+CurveStepOffsets* createCurveStepOffsets(int stride) {
+    auto* o = new CurveStepOffsets{};
+    o->stride = stride;
+    return o;
+}
+
+void deleteCurveStepOffsets(CurveStepOffsets* offsets) { delete offsets; }
+
+namespace {
+
+// The wide shape of the step by dy, as offsets; nullptr if its rows are not all pixel pairs.
+const PairOffsets* wideStepOffsets(CurveStepOffsets& o, int dy) {
+    const int slot = dy + maxShapeDy;
+    PairOffsets* rows = o.wide + stepStarts.wide[slot];
+    if (!o.wideReady[slot]) {
+        const int ady = dy < 0 ? -dy : dy;
+        const ShapeRow* shape = shapeOf(2, ady);
+        if (!shapes.pairRows[2][ady]) return nullptr;
+        // Row r of the shape lies r - 1 rows below the start, or r - 1 rows above it, mirrored,
+        // for a rising step (see wideSegmentClipped).
+        for (int r = 0; r < paddedShapeRows(ady); ++r) {
+            const int y = dy < 0 ? -shape[r].row : shape[r].row - 1;
+            const std::int32_t first = y * o.stride + shape[r].first;
+            rows[r] = PairOffsets{first, first + shape[r].last - 1};
+        }
+        o.wideReady[slot] = true;
+    }
+    return rows;
+}
+
+const std::int32_t* thinStepOffsets(CurveStepOffsets& o, int dy) {
+    const int slot = dy + maxShapeDy;
+    std::int32_t* pixels = o.thin + stepStarts.thin[slot];
+    if (!o.thinReady[slot]) {
+        const ThinPixel* step = thinStepOf(dy);
+        const int padded = (thinSteps.count[slot] + thinStepGroup - 1) / thinStepGroup * thinStepGroup;
+        for (int n = 0; n < padded; ++n) pixels[n] = step[n].row * o.stride + step[n].column;
+        o.thinCount[slot] = static_cast<std::uint8_t>(padded);
+        o.thinReady[slot] = true;
+    }
+    return pixels;
+}
+
+}  // namespace
+
+PolylineExtent measurePolyline(const Point* points, int count) {
+    PolylineExtent e{points[0].x, points[0].y, points[0].x, points[0].y, false};
+    // Steps are checked in unsigned arithmetic, which wraps harmlessly for any coordinates; no
+    // early exit: for the curves' short polylines a few more operations cost less than branches.
+    unsigned offStep = count < 2;
+    for (int k = 1; k < count; ++k) {
+        const int x = points[k].x, y = points[k].y;
+        e.left = x < e.left ? x : e.left;
+        e.right = x > e.right ? x : e.right;
+        e.top = y < e.top ? y : e.top;
+        e.bottom = y > e.bottom ? y : e.bottom;
+        const unsigned dx = static_cast<unsigned>(x) - static_cast<unsigned>(points[k - 1].x);
+        const unsigned dy = static_cast<unsigned>(y) - static_cast<unsigned>(points[k - 1].y);
+        offStep |= (dx ^ 2u) | static_cast<unsigned>(dy + maxShapeDy > 2u * maxShapeDy);
+    }
+    e.curveSteps = offStep == 0;
+    return e;
+}
+
 void rasterizeThinSegments(const PixelTarget& target, const Point* points, int count, std::uint32_t value) {
-    for (int k = 0; k + 1 < count; ++k) thinLine(target, points[k], points[k + 1], value);
+    if (count < 1) return;
+    rasterizeThinSegments(target, points, count, value, measurePolyline(points, count));
 }
 
 void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value) {
-    // The moving curves: points two columns apart from left to right, inside the picture. Their
-    // checks are made once for the whole polyline.
-    bool steps = count >= 2;
-    int top = points[0].y, bottom = points[0].y;
-    for (int k = 0; steps && k + 1 < count; ++k) {
-        const int dy = points[k + 1].y - points[k].y;
-        steps = points[k + 1].x - points[k].x == 2 && dy >= -maxShapeDy && dy <= maxShapeDy;
-        top = std::min(top, points[k + 1].y);
-        bottom = std::max(bottom, points[k + 1].y);
+    if (count < 1) return;
+    rasterizeWidePolyline(target, points, count, value, measurePolyline(points, count));
+}
+
+void rasterizeThinSegments(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
+                           const PolylineExtent& extent) {
+    if (drawsCurveSteps(target, extent, 0) && target.offsets && target.offsets->stride == target.stride) {
+        CurveStepOffsets& o = *target.offsets;
+        for (int k = 0; k + 1 < count; ++k) {
+            const int dy = points[k + 1].y - points[k].y;
+            const std::int32_t* step = thinStepOffsets(o, dy);
+            std::uint32_t* const start = target.pixels + points[k].y * target.stride + points[k].x;
+            const int padded = o.thinCount[dy + maxShapeDy];
+            for (int n = 0; n < padded; n += thinStepGroup) {
+#pragma GCC unroll 4
+                for (int j = 0; j < thinStepGroup; ++j) start[step[n + j]] = value;
+            }
+        }
+        return;
     }
-    if (steps && points[0].x >= 1 && points[count - 1].x < target.width && top >= 1 && bottom < target.height) {
+    if (drawsCurveSteps(target, extent, 0)) {
+        const std::ptrdiff_t stride = target.stride;
+        for (int k = 0; k + 1 < count; ++k) {
+            const int dy = points[k + 1].y - points[k].y;
+            const ThinPixel* step = thinStepOf(dy);
+            std::uint32_t* const start = target.pixels + points[k].y * stride + points[k].x;
+            const int padded = (thinSteps.count[dy + maxShapeDy] + thinStepGroup - 1) / thinStepGroup * thinStepGroup;
+            for (int n = 0; n < padded; n += thinStepGroup) {
+#pragma GCC unroll 4
+                for (int j = 0; j < thinStepGroup; ++j) start[step[n + j].row * stride + step[n + j].column] = value;
+            }
+        }
+        return;
+    }
+    for (int k = 0; k + 1 < count; ++k) thinLine(target, points[k], points[k + 1], value);
+}
+
+void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
+                           const PolylineExtent& extent) {
+    // The moving curves: points two columns apart from left to right, inside the picture (with
+    // room for the pen's reach above and to the left). Their checks are made once per polyline.
+    if (drawsCurveSteps(target, extent, 1) && target.offsets && target.offsets->stride == target.stride) {
+        CurveStepOffsets& o = *target.offsets;
+        const std::uint64_t pair = value * 0x0000000100000001ull;
+        for (int k = 0; k + 1 < count; ++k) {
+            const Point a = points[k];
+            const int dy = points[k + 1].y - a.y;
+            const PairOffsets* rows = wideStepOffsets(o, dy);
+            if (!rows) {
+                wideSegmentClipped(target, a, points[k + 1], value);
+                continue;
+            }
+            std::uint32_t* const start = target.pixels + a.y * target.stride + a.x;
+            const int padded = paddedShapeRows(dy < 0 ? -dy : dy);
+            for (int r = 0; r < padded; r += shapeRowGroup) {
+#pragma GCC unroll 4
+                for (int j = 0; j < shapeRowGroup; ++j) {
+                    std::memcpy(start + rows[r + j].first, &pair, sizeof pair);
+                    std::memcpy(start + rows[r + j].second, &pair, sizeof pair);
+                }
+            }
+        }
+        return;
+    }
+    if (drawsCurveSteps(target, extent, 1)) {
         const std::ptrdiff_t stride = target.stride;
         for (int k = 0; k + 1 < count; ++k) {
             const Point a = points[k];

@@ -17,18 +17,41 @@
 
 namespace mv {
 
-// A picture of 32-bit pixels, row by row; stride in pixels.
+// The moving curves' segments as pixel offsets in a picture of one stride, worked out segment
+// shape by segment shape when first drawn. Optional: a picture that keeps one draws its curves
+// faster (no row arithmetic per pixel). Created with the picture, not on the frame path.
+struct CurveStepOffsets;
+CurveStepOffsets* createCurveStepOffsets(int stride);
+void deleteCurveStepOffsets(CurveStepOffsets* offsets);
+
+// A picture of 32-bit pixels, row by row; stride in pixels. Only one thread at a time may draw
+// on a picture with offsets (they are filled in as they are needed).
 struct PixelTarget {
     std::uint32_t* pixels;
     int stride;
     int width;
     int height;
+    CurveStepOffsets* offsets = nullptr;
 };
+
+// The box of a polyline's points (edges inclusive), and whether each of its steps goes two
+// columns to the right and at most 127 rows up or down: the moving curves, whose segments are
+// drawn from tables worked out once.
+struct PolylineExtent {
+    int left, top, right, bottom;
+    bool curveSteps;
+};
+PolylineExtent measurePolyline(const Point* points, int count);
 
 // Each segment points[k]..points[k+1] as a separate one-pixel line.
 void rasterizeThinSegments(const PixelTarget& target, const Point* points, int count, std::uint32_t value);
 // The polyline through points[0..count-1] with the two-pixel round pen.
 void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value);
+// The same with the extent already measured.
+void rasterizeThinSegments(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
+                           const PolylineExtent& extent);
+void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
+                           const PolylineExtent& extent);
 
 // Whether the pixel (x, y) lies in the two-pixel pen's footprint of the segment a..b: its centre
 // is closer than 1 to the segment. Exact for any int coordinates (tests use it as the reference).
