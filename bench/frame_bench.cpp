@@ -13,6 +13,9 @@
 // scene's length), so that the arguments of the exponentials range as widely as in a long run.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -271,6 +274,20 @@ void BM_BoundDraw(benchmark::State& state, const BoundVariant* variant) {
 
 // ---- whole frames, composed of the calls the animation threads make
 
+// The region each frame hands over to be shown, as the window would present it: its mean area in
+// pixels, reported with the frame ("dirty_px").
+struct DirtyArea {
+    double sum = 0;
+    long frames = 0;
+    void add(const Rect& r) {
+        sum += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
+        ++frames;
+    }
+    void report(benchmark::State& state) const {
+        state.counters["dirty_px"] = frames ? sum / static_cast<double>(frames) : 0.0;
+    }
+};
+
 // The scene's frames from its middle on: the time summed frame by frame as the thread sums it.
 template <typename Real>
 Real timeAfter(int frames, Real step) {
@@ -295,6 +312,7 @@ void BM_TwoWaveFrame(benchmark::State& state) {
     const int first = twoWaveLastFrame / 2;
     int n = first;
     bool erase = false;
+    DirtyArea dirty;
     for (auto _ : state) {
         const float t = twoWaveFrameTime(n);
         if (twoWaveShowsTime(t)) drawCanvasInteger(dc, timeX, 442, static_cast<int>(std::trunc(t)), 6);
@@ -302,10 +320,11 @@ void BM_TwoWaveFrame(benchmark::State& state) {
         setCurveRows(curves, rows, twoWaveCurves);
         redrawCurves(dc, order, pens, twoWaveCurves, erase);
         presentFrame(dc);
-        benchmark::DoNotOptimize(dc.takeDirtyRect());
+        dirty.add(dc.takeDirtyRect());
         erase = true;
         n = n == twoWaveLastFrame ? first : n + 1;
     }
+    dirty.report(state);
 }
 
 // Five and sixteen waves share the frame: time label, rows, redraw, hand-over.
@@ -330,6 +349,7 @@ void freeSceneFrames(benchmark::State& state, Record& parameters, int (*scene)(C
     int lastShown = static_cast<int>(std::trunc(t)) - 1;
     int n = sceneLastFrame / 2;
     bool erase = false;
+    DirtyArea dirty;
     for (auto _ : state) {
         showElapsedTime(dc, timeX, t, lastShown);
         const float timeStep = parameters.timeStep.load(std::memory_order_relaxed);
@@ -337,7 +357,7 @@ void freeSceneFrames(benchmark::State& state, Record& parameters, int (*scene)(C
         setCurveRows(curves, rows, curveCount);
         redrawCurves(dc, order, pens, curveCount, erase);
         presentFrame(dc);
-        benchmark::DoNotOptimize(dc.takeDirtyRect());
+        dirty.add(dc.takeDirtyRect());
         erase = true;
         t += timeStep;
         if (++n > sceneLastFrame) {
@@ -345,6 +365,7 @@ void freeSceneFrames(benchmark::State& state, Record& parameters, int (*scene)(C
             t = middle;
         }
     }
+    dirty.report(state);
 }
 
 void BM_FiveWaveFrame(benchmark::State& state) {
@@ -379,6 +400,7 @@ void BM_BoundFrameIn(benchmark::State& state, const BoundVariant& variant) {
     int shownWholeFs = static_cast<int>(std::lround(elapsedFs)) - 1;
     int frameIndex = variant.lastFrameIndex / 2;
     bool erase = false;
+    DirtyArea dirty;
     float amplitudeSnapshot[stateCount];
     BoundWaveRows waveRows;
     for (auto _ : state) {
@@ -397,13 +419,14 @@ void BM_BoundFrameIn(benchmark::State& state, const BoundVariant& variant) {
         }
         redrawCurves(dc, waveCurves, wavePens, 2, erase, restorePotentialSegment, &curves);
         presentFrame(dc);
-        benchmark::DoNotOptimize(dc.takeDirtyRect());
+        dirty.add(dc.takeDirtyRect());
         erase = true;
         if (++frameIndex > variant.lastFrameIndex) {
             frameIndex = variant.lastFrameIndex / 2;
             elapsedFs = middle;
         }
     }
+    dirty.report(state);
 }
 
 void BM_BoundFrame(benchmark::State& state, const BoundVariant* variant) {
@@ -412,6 +435,32 @@ void BM_BoundFrame(benchmark::State& state, const BoundVariant* variant) {
     } else {
         BM_BoundFrameIn<double>(state, *variant);
     }
+}
+
+// ---- pieces a frame draws now and then, and what showing it costs
+
+// The time value: six characters of text on an opaque background, through the toolkit's painter
+// (every 5th frame of five and sixteen waves, every 20th of the others).
+void BM_TimeLabel(benchmark::State& state) {
+    Canvas& dc = benchCanvas();
+    beginScene(dc);
+    prepareOpaqueNumbers(dc);
+    int value = 0;
+    for (auto _ : state) drawCanvasInteger(dc, 700, 42, ++value, 6);
+    (void)dc.takeDirtyRect();
+}
+
+// Showing a frame: the window copies the region a frame drew from the picture into its own
+// buffer (what its paint event does) before the window system takes that buffer to the screen.
+// A region of width x height pixels; 1920 x 1080 is the whole screen.
+void BM_PresentRegion(benchmark::State& state) {
+    static QImage picture(1920, 1080, QImage::Format_RGB32);
+    static QImage window(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::darkGreen);
+    const QRect region(0, 0, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    QPainter painter(&window);
+    for (auto _ : state) painter.drawImage(region, picture, region);
+    state.counters["px"] = static_cast<double>(region.width()) * region.height();
 }
 
 // ---- whole frames on the animation thread itself
@@ -515,17 +564,14 @@ const bool registered = [] {
             ->Iterations(20)
             ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("BM_TimeLabel", BM_TimeLabel)->Unit(benchmark::kMicrosecond);
+    // The regions of a bound-state frame, of five waves, and the whole screen.
+    benchmark::RegisterBenchmark("BM_PresentRegion", BM_PresentRegion)
+        ->Args({610, 260})
+        ->Args({610, 560})
+        ->Args({1920, 1080})
+        ->Unit(benchmark::kMicrosecond);
     return true;
 }();
 
 }  // namespace
-namespace {
-void BM_TimeLabel(benchmark::State& state) {
-    Canvas& dc = benchCanvas();
-    beginScene(dc);
-    prepareOpaqueNumbers(dc);
-    int v = 0;
-    for (auto _ : state) drawCanvasInteger(dc, 700, 42, ++v, 6);
-}
-BENCHMARK(BM_TimeLabel)->Unit(benchmark::kMicrosecond);
-}

@@ -396,22 +396,22 @@ bool drawsCurveSteps(const PixelTarget& t, const PolylineExtent& e, int margin) 
 // ---- curve steps as offsets in one picture
 
 constexpr int curveStepShapes = 2 * maxShapeDy + 1;  // dy from -maxShapeDy to maxShapeDy
+// A wide step's rows need one pixel-pair store each (two pixels) or two (three or four), padded
+// to a multiple of 4 by repeating the last store.
+constexpr int paddedPairStores(int ady) { return (2 * (ady + 2) + 3) / 4 * 4; }
 struct StepStarts {
     int wide[curveStepShapes + 1];
     int thin[curveStepShapes + 1];
     constexpr StepStarts() : wide{}, thin{} {
         for (int slot = 0; slot < curveStepShapes; ++slot) {
             const int ady = slot < maxShapeDy ? maxShapeDy - slot : slot - maxShapeDy;
-            wide[slot + 1] = wide[slot] + paddedShapeRows(ady);
+            wide[slot + 1] = wide[slot] + paddedPairStores(ady);
             thin[slot + 1] = thin[slot] + thinStepSlot;
         }
     }
 };
 constexpr StepStarts stepStarts;
 
-struct PairOffsets {
-    std::int32_t first, second;  // pixel pair stores, relative to the segment's start point
-};
 
 }  // namespace
 
@@ -419,8 +419,10 @@ struct CurveStepOffsets {
     int stride;
     bool wideReady[curveStepShapes];
     bool thinReady[curveStepShapes];
-    std::uint8_t thinCount[curveStepShapes];  // padded
-    PairOffsets wide[stepStarts.wide[curveStepShapes]];
+    std::uint16_t wideCount[curveStepShapes];  // padded
+    std::uint8_t thinCount[curveStepShapes];   // padded
+    // Pixel-pair stores and pixels, relative to the step's start point.
+    std::int32_t wide[stepStarts.wide[curveStepShapes]];
     std::int32_t thin[stepStarts.thin[curveStepShapes]];
 };
 
@@ -434,24 +436,30 @@ void deleteCurveStepOffsets(CurveStepOffsets* offsets) { delete offsets; }
 
 namespace {
 
-// The wide shape of the step by dy, as offsets; nullptr if its rows are not all pixel pairs.
-const PairOffsets* wideStepOffsets(CurveStepOffsets& o, int dy) {
+// The wide shape of the step by dy, as pair-store offsets; nullptr if its rows are not all of 2
+// to 4 pixels.
+const std::int32_t* wideStepOffsets(CurveStepOffsets& o, int dy) {
     const int slot = dy + maxShapeDy;
-    PairOffsets* rows = o.wide + stepStarts.wide[slot];
+    std::int32_t* stores = o.wide + stepStarts.wide[slot];
     if (!o.wideReady[slot]) {
         const int ady = dy < 0 ? -dy : dy;
         const ShapeRow* shape = shapeOf(2, ady);
         if (!shapes.pairRows[2][ady]) return nullptr;
-        // Row r of the shape lies r - 1 rows below the start, or r - 1 rows above it, mirrored,
-        // for a rising step (see wideSegmentClipped).
-        for (int r = 0; r < paddedShapeRows(ady); ++r) {
+        // Row r of the shape lies r - 1 rows below the start, or r rows above it, mirrored, for a
+        // rising step (see wideSegmentClipped).
+        int n = 0;
+        for (int r = 0; r < ady + 2; ++r) {
             const int y = dy < 0 ? -shape[r].row : shape[r].row - 1;
             const std::int32_t first = y * o.stride + shape[r].first;
-            rows[r] = PairOffsets{first, first + shape[r].last - 1};
+            stores[n++] = first;
+            if (shape[r].last > 1) stores[n++] = first + shape[r].last - 1;
         }
+        const int padded = (n + 3) / 4 * 4;
+        for (int k = n; k < padded; ++k) stores[k] = stores[n - 1];
+        o.wideCount[slot] = static_cast<std::uint16_t>(padded);
         o.wideReady[slot] = true;
     }
-    return rows;
+    return stores;
 }
 
 const std::int32_t* thinStepOffsets(CurveStepOffsets& o, int dy) {
@@ -541,19 +549,16 @@ void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int c
         for (int k = 0; k + 1 < count; ++k) {
             const Point a = points[k];
             const int dy = points[k + 1].y - a.y;
-            const PairOffsets* rows = wideStepOffsets(o, dy);
-            if (!rows) {
+            const std::int32_t* stores = wideStepOffsets(o, dy);
+            if (!stores) {
                 wideSegmentClipped(target, a, points[k + 1], value);
                 continue;
             }
             std::uint32_t* const start = target.pixels + a.y * target.stride + a.x;
-            const int padded = paddedShapeRows(dy < 0 ? -dy : dy);
-            for (int r = 0; r < padded; r += shapeRowGroup) {
+            const int padded = o.wideCount[dy + maxShapeDy];
+            for (int n = 0; n < padded; n += 4) {
 #pragma GCC unroll 4
-                for (int j = 0; j < shapeRowGroup; ++j) {
-                    std::memcpy(start + rows[r + j].first, &pair, sizeof pair);
-                    std::memcpy(start + rows[r + j].second, &pair, sizeof pair);
-                }
+                for (int j = 0; j < 4; ++j) std::memcpy(start + stores[n + j], &pair, sizeof pair);
             }
         }
         return;

@@ -7,9 +7,17 @@
 // both ends, the line clipped against the picture one pixel outside its edges.
 // Width 2 (round ends and joins): every pixel whose centre lies closer than 1 to the polyline.
 // The painter approximates the same round pen with polygons, so at pixels whose centre lies
-// within about 1/100 of a pixel of the pen's edge either may light a pixel the other leaves.
-// Unlike the painter, a polyline whose points all coincide leaves the pen's round dot (its 2 x 2
-// pixels), so that erasing a thin dot with the wide black pen removes it.
+// within about 1/100 of a pixel of the pen's edge (1/50 at most, on and near the picture; more
+// for segments thousands of pixels long, where its own precision drops) either may light a pixel
+// the other leaves: about one lit pixel in 300. Unlike the painter, a polyline whose points all
+// coincide leaves the pen's round dot (its 2 x 2 pixels), so that erasing a thin dot with the
+// wide black pen removes it.
+// Both footprints contain the one-pixel line's pixels, so the wide black pen over the same
+// points erases a curve of either width completely.
+//
+// The moving curves (points two columns apart) are drawn from tables: the footprint of a step
+// depends only on how many rows it climbs or falls, so it is worked out once and then written
+// as a short list of stores, without arithmetic or branches per row.
 #pragma once
 #include <cstdint>
 

@@ -242,8 +242,9 @@ TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtRatioOne) {
             QPainter painter(&expected);
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setPen(painterPen(width));
-            for (int trial = 0; trial < 40; ++trial) {
-                const std::vector<Point> p = randomPolyline(rng, trial % 2 ? Spread::acrossEdges : Spread::curveSteps);
+            // Enough curve steps to meet most step shapes, both ways up.
+            for (int trial = 0; trial < 400; ++trial) {
+                const std::vector<Point> p = randomPolyline(rng, trial % 4 ? Spread::curveSteps : Spread::acrossEdges);
                 dc.polyline(p.data(), static_cast<int>(p.size()));
                 if (ratio == 1.0) {
                     const PixelTarget t{reinterpret_cast<std::uint32_t*>(expected.bits()),
