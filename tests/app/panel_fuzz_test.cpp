@@ -22,9 +22,12 @@
 #include "bound/bound_panel_configs.h"
 #include "bound/bound_run_parameters.h"
 #include "draw/number_format.h"
+#include "test_environment.h"
 
 namespace mv {
 namespace {
+
+using test::environmentNumber;
 
 // One scroll bar of a panel and the parameter it sets.
 struct FuzzBar {
@@ -75,12 +78,6 @@ std::vector<FuzzPanel> allPanels() {
         {"double_box", doubleBoxPanel, true, boundBars(), true},
         {"thin_wall_box", thinWallBoxPanel, true, boundBars(), true},
     };
-}
-
-std::uint64_t environmentNumber(const char* name, std::uint64_t fallback) {
-    const char* text = std::getenv(name);
-    if (!text || !*text) return fallback;
-    return std::strtoull(text, nullptr, 0);
 }
 
 std::string describe(const DialogMessage& m) {
