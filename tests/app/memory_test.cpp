@@ -5,13 +5,15 @@
 
 #include <malloc.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizers' allocators replace malloc; their own count of what is held, from their runtime.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "app/demonstration.h"
