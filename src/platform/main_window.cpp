@@ -1,4 +1,5 @@
 #include "platform/main_window.h"
+#include "platform/program_icon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -111,6 +112,7 @@ void destroyMainWindow() {
 
 MainWindow::MainWindow(WindowProcedure procedure, QSize initialSize) : procedure_(procedure) {
     setWindowTitle(QStringLiteral("Wave"));
+    setWindowIcon(programIcon());
     client = new ClientWidget(this, initialSize);
     setCentralWidget(client);
     buildMenu();
