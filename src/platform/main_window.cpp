@@ -187,6 +187,9 @@ QMainWindow* createMainWindow(WindowProcedure procedure) {
     // WM_CREATE: the window exists but is not shown yet.
     (void)procedure(WindowMessage::create, 0);
     if (theWindow != w) return nullptr;
+    // Without a window manager a maximise request is not honoured; the window then takes the
+    // whole available screen itself.
+    if (screen) w->setGeometry(screen->availableGeometry());
     w->showMaximized();
     w->showMainThreadDrawing();
     return w;

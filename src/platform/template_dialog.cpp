@@ -135,8 +135,9 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedur
         case ControlKind::defaultPushButton:
         case ControlKind::pushButton: {
             auto* button = new QPushButton(controlText(c.text), this);
-            button->setAutoDefault(true);
-            // Enter gives command 1; that button is the one drawn as the default.
+            // Enter gives command 1 whichever button has the focus (a focused START must not take
+            // it); that button is the one drawn as the default.
+            button->setAutoDefault(false);
             button->setDefault(c.kind == ControlKind::defaultPushButton && c.id == commandOk);
             const int id = c.id;
             connect(button, &QPushButton::clicked, this, [this, id] { send(commandMessage(static_cast<std::uint32_t>(id) & 0xFFFFu)); });
@@ -252,7 +253,7 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // A focused push button takes Enter itself; otherwise Enter is command 1.
+            // Enter is command 1 (STOP in every panel), whatever has the focus.
             send(commandMessage(commandOk));
             return;
         case Qt::Key_Escape:
