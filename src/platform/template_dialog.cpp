@@ -54,6 +54,8 @@ QFont dialogFont(const DialogTemplate& t) {
 // The sans faces here run a little wider than the one the dialogs were laid out for. A static
 // text whose lines do not fit its control is set up to two pixels smaller, when that makes it fit.
 void fitStaticText(QLabel* label, const QFont& dialogFont) {
+    // Only text with blanks breaks into lines; a number such as 1.00 stays whole.
+    label->setWordWrap(label->text().contains(QLatin1Char(' ')));
     const QStringList lines = label->text().split(QLatin1Char('\n'));
     QFont font = dialogFont;
     const int size = QFontInfo(dialogFont).pixelSize();
@@ -68,6 +70,11 @@ void fitStaticText(QLabel* label, const QFont& dialogFont) {
         }
     }
     label->setFont(dialogFont);
+    // A single word that still does not fit is shown whole rather than cut.
+    if (!label->wordWrap()) {
+        const int widest = QFontMetrics(dialogFont).horizontalAdvance(label->text());
+        if (widest > label->width()) label->resize(widest, label->height());
+    }
 }
 
 QRect controlRect(const ControlTemplate& c, int inset) {
