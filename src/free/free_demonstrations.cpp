@@ -1,7 +1,132 @@
+// The three free-particle Demonstrations as the menu and the render tool see them, with the
+// parameter fields a --set may assign through the panel's bars.
 #include "app/demonstration_lists.h"
+#include "free/bar_scale.h"
+#include "free/five_wave_animation.h"
+#include "free/five_wave_panel.h"
+#include "free/sixteen_wave_animation.h"
+#include "free/sixteen_wave_panel.h"
+#include "free/two_wave_animation.h"
+#include "free/two_wave_panel.h"
+#include "free/two_wave_parameters.h"
 
 namespace mv {
 
-const Demonstration* const freeDemonstrationList[] = {nullptr};
+namespace {
+float load(const std::atomic<float>& value) { return value.load(std::memory_order_relaxed); }
+float minimumOf(const BarScale& s) { return barValue(s, s.direction > 0 ? s.minimum : s.maximum); }
+float maximumOf(const BarScale& s) { return barValue(s, s.direction > 0 ? s.maximum : s.minimum); }
+
+int nearestKineticEnergy(float v) { return nearestBarPosition(kineticEnergyBarScale, v); }
+int nearestPotentialEnergy(float v) { return nearestBarPosition(potentialEnergyBarScale, v); }
+int nearestFiveWaveAmplitude(float v) { return nearestBarPosition(fiveWaveAmplitudeBarScale, v); }
+int nearestSixteenWaveAmplitude(float v) { return nearestBarPosition(sixteenWaveAmplitudeBarScale, v); }
+int nearestMeanMomentum(float v) { return nearestBarPosition(meanMomentumBarScale, v); }
+int nearestTimeStep(float v) { return nearestBarPosition(timeStepBarScale, v); }
+int nearestHorizontalScale(float v) { return nearestBarPosition(horizontalScaleBarScale, v); }
+
+ParameterField field(const char* name, int barId, MessageKind kind, const BarScale& scale,
+                     int (*positionForValue)(float), float (*currentValue)()) {
+    return ParameterField{name, barId, kind, minimumOf(scale), maximumOf(scale), positionForValue, currentValue};
+}
+
+// ---- two waves
+const ParameterField twoWaveFields[] = {
+    field("kineticEnergy1", twoWaveKinetic1Bar, MessageKind::hScroll, kineticEnergyBarScale, nearestKineticEnergy,
+          [] { return load(TwoWaveParameters.kineticEnergy1); }),
+    field("kineticEnergy2", twoWaveKinetic2Bar, MessageKind::hScroll, kineticEnergyBarScale, nearestKineticEnergy,
+          [] { return load(TwoWaveParameters.kineticEnergy2); }),
+    field("potentialEnergy", twoWavePotentialBar, MessageKind::vScroll, potentialEnergyBarScale,
+          nearestPotentialEnergy, [] { return load(TwoWaveParameters.potentialEnergy); }),
+};
+
+// ---- five waves
+template <int j>
+float fiveKinetic() { return load(FiveWaveParameters.kineticEnergy[j]); }
+template <int j>
+float fiveAmplitude() { return load(FiveWaveParameters.amplitude[j]); }
+template <int j>
+ParameterField fiveKineticField(const char* name) {
+    return field(name, fiveWaveKineticBar[j], MessageKind::hScroll, kineticEnergyBarScale, nearestKineticEnergy,
+                 fiveKinetic<j>);
+}
+template <int j>
+ParameterField fiveAmplitudeField(const char* name) {
+    return field(name, fiveWaveAmplitudeBar[j], MessageKind::hScroll, fiveWaveAmplitudeBarScale,
+                 nearestFiveWaveAmplitude, fiveAmplitude<j>);
+}
+
+const ParameterField fiveWaveFields[] = {
+    fiveKineticField<0>("kineticEnergy[1]"),
+    fiveKineticField<1>("kineticEnergy[2]"),
+    fiveKineticField<2>("kineticEnergy[3]"),
+    fiveKineticField<3>("kineticEnergy[4]"),
+    fiveKineticField<4>("kineticEnergy[5]"),
+    fiveAmplitudeField<0>("amplitude[1]"),
+    fiveAmplitudeField<1>("amplitude[2]"),
+    fiveAmplitudeField<2>("amplitude[3]"),
+    fiveAmplitudeField<3>("amplitude[4]"),
+    fiveAmplitudeField<4>("amplitude[5]"),
+    field("potentialEnergy", fiveWavePotentialBar, MessageKind::vScroll, potentialEnergyBarScale,
+          nearestPotentialEnergy, [] { return load(FiveWaveParameters.potentialEnergy); }),
+    field("timeStep", fiveWaveTimeStepBar, MessageKind::hScroll, timeStepBarScale, nearestTimeStep,
+          [] { return load(FiveWaveParameters.timeStep); }),
+    field("horizontalScale", fiveWaveScaleBar, MessageKind::hScroll, horizontalScaleBarScale,
+          nearestHorizontalScale, [] { return load(FiveWaveParameters.horizontalScale); }),
+};
+
+// ---- sixteen waves
+template <int j>
+float sixteenAmplitude() { return load(SixteenWaveParameters.amplitude[j]); }
+template <int j>
+ParameterField sixteenAmplitudeField(const char* name) {
+    return field(name, sixteenWaveAmplitudeBar[j], MessageKind::hScroll, sixteenWaveAmplitudeBarScale,
+                 nearestSixteenWaveAmplitude, sixteenAmplitude<j>);
+}
+
+const ParameterField sixteenWaveFields[] = {
+    sixteenAmplitudeField<0>("amplitude[1]"),
+    sixteenAmplitudeField<1>("amplitude[2]"),
+    sixteenAmplitudeField<2>("amplitude[3]"),
+    sixteenAmplitudeField<3>("amplitude[4]"),
+    sixteenAmplitudeField<4>("amplitude[5]"),
+    sixteenAmplitudeField<5>("amplitude[6]"),
+    sixteenAmplitudeField<6>("amplitude[7]"),
+    sixteenAmplitudeField<7>("amplitude[8]"),
+    sixteenAmplitudeField<8>("amplitude[9]"),
+    sixteenAmplitudeField<9>("amplitude[10]"),
+    sixteenAmplitudeField<10>("amplitude[11]"),
+    sixteenAmplitudeField<11>("amplitude[12]"),
+    sixteenAmplitudeField<12>("amplitude[13]"),
+    sixteenAmplitudeField<13>("amplitude[14]"),
+    sixteenAmplitudeField<14>("amplitude[15]"),
+    sixteenAmplitudeField<15>("amplitude[16]"),
+    sixteenAmplitudeField<16>("amplitude[17]"),
+    field("meanMomentum", sixteenWaveMomentumBar, MessageKind::vScroll, meanMomentumBarScale, nearestMeanMomentum,
+          [] { return load(SixteenWaveParameters.meanMomentum); }),
+    field("timeStep", sixteenWaveTimeStepBar, MessageKind::hScroll, timeStepBarScale, nearestTimeStep,
+          [] { return load(SixteenWaveParameters.timeStep); }),
+    field("horizontalScale", sixteenWaveScaleBar, MessageKind::hScroll, horizontalScaleBarScale,
+          nearestHorizontalScale, [] { return load(SixteenWaveParameters.horizontalScale); }),
+};
+
+template <typename T, int N>
+constexpr int countOf(const T (&)[N]) { return N; }
+
+const Demonstration twoWaves{
+    "two-waves", "Free Particle: Two Waves", 40003, AnimationEntry{twoWaveThread, false}, twoWaveDialogId,
+    twoWavePanel, false, twoWaveFields, countOf(twoWaveFields),
+};
+const Demonstration fiveWaves{
+    "five-waves", "Free Particle: Five Waves", 40008, AnimationEntry{fiveWaveThread, false}, fiveWaveDialogId,
+    fiveWavePanel, false, fiveWaveFields, countOf(fiveWaveFields),
+};
+const Demonstration sixteenWaves{
+    "sixteen-waves", "Free Particle: Sixteen Waves", 40011, AnimationEntry{sixteenWaveThread, false},
+    sixteenWaveDialogId, sixteenWavePanel, false, sixteenWaveFields, countOf(sixteenWaveFields),
+};
+}  // namespace
+
+const Demonstration* const freeDemonstrationList[] = {&twoWaves, &fiveWaves, &sixteenWaves, nullptr};
 
 }  // namespace mv

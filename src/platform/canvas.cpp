@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLine>
 #include <QPainter>
 #include <QPen>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/canvas_qt.h"
 #include "platform/text_encoding.h"
 
 namespace mv {
@@ -74,8 +76,16 @@ struct Canvas::Impl {
     QPainter painter;
     double dpr = 1.0;
     int width = 0, height = 0;
-    Pen pen = nullptr;
-    Font font = nullptr;
+    // Copies of the selected objects, so that they survive a resize (a new painter) and the
+    // release of the object itself.
+    bool hasPen = false;
+    QPen pen;
+    int penReach = 0;
+    bool hasFont = false;
+    QFont font;
+    int fontCell = 0;
+    int fontAscent = 0;
+    bool fontSymbol = false;
     Rgb textColour = rgb(0, 0, 0);
     Rgb backgroundColour = rgb(255, 255, 255);
     BackgroundMode backgroundMode = BackgroundMode::opaque;
@@ -95,7 +105,8 @@ struct Canvas::Impl {
         painter.setRenderHint(QPainter::Antialiasing, false);
         // Text in whole pixels too: the picture keeps its few colours (and exports losslessly).
         painter.setRenderHint(QPainter::TextAntialiasing, false);
-        if (pen) painter.setPen(pen->pen);
+        if (hasPen) painter.setPen(pen);
+        if (hasFont) painter.setFont(font);
         dirty = Rect{0, 0, width, height};
     }
 
@@ -129,23 +140,46 @@ void Canvas::resize(int width, int height, double devicePixelRatio) {
 
 void Canvas::selectPen(Pen pen) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->pen = pen;
-    if (pen) impl_->painter.setPen(pen->pen);
+    Impl& d = *impl_;
+    d.hasPen = pen != nullptr;
+    if (!pen) return;
+    d.pen = pen->pen;
+    d.penReach = pen->width;
+    d.painter.setPen(d.pen);
 }
 
 void Canvas::selectFont(Font font) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->font = font;
-    if (font) impl_->painter.setFont(font->font);
+    Impl& d = *impl_;
+    d.hasFont = font != nullptr;
+    if (!font) return;
+    d.font = font->font;
+    d.fontCell = font->cellHeight;
+    d.fontAscent = font->ascent;
+    d.fontSymbol = font->symbol;
+    d.painter.setFont(d.font);
 }
 
 void Canvas::polyline(const Point* points, int count) {
     if (count < 2) return;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Impl& d = *impl_;
-    if (!d.pen) return;
+    if (!d.hasPen) return;
     static_assert(sizeof(Point) == sizeof(QPoint), "points are passed to the painter as they are");
-    d.painter.drawPolyline(reinterpret_cast<const QPoint*>(points), count);
+    if (d.penReach > 1) {
+        d.painter.drawPolyline(reinterpret_cast<const QPoint*>(points), count);
+    } else {
+        // A thin polyline is drawn as its separate segments: the painter's thin-line stroker
+        // puts a stray pixel beside sharp joins, which the two-pixel eraser would not cover.
+        QLine lines[32];
+        for (int k = 0; k + 1 < count;) {
+            int n = 0;
+            for (; n < 32 && k + 1 < count; ++n, ++k) {
+                lines[n] = QLine(points[k].x, points[k].y, points[k + 1].x, points[k + 1].y);
+            }
+            d.painter.drawLines(lines, n);
+        }
+    }
     int left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
     for (int k = 1; k < count; ++k) {
         left = std::min(left, points[k].x);
@@ -153,7 +187,7 @@ void Canvas::polyline(const Point* points, int count) {
         top = std::min(top, points[k].y);
         bottom = std::max(bottom, points[k].y);
     }
-    const int reach = d.pen->width;
+    const int reach = d.penReach;
     d.touch(left - reach, top - reach, right + reach + 1, bottom + reach + 1);
 }
 
@@ -181,25 +215,26 @@ void Canvas::textOut(int x, int y, const char* text, int length) {
     if (length <= 0) return;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Impl& d = *impl_;
-    if (!d.font) return;
-    const QString s = decodeText(text, length, d.font->symbol);
-    const int width = QFontMetrics(d.font->font).horizontalAdvance(s);
+    if (!d.hasFont) return;
+    const QString s = decodeText(text, length, d.fontSymbol);
+    const int width = QFontMetrics(d.font).horizontalAdvance(s);
     if (d.backgroundMode == BackgroundMode::opaque) {
-        d.painter.fillRect(QRect(x, y, width, d.font->cellHeight), toQColor(d.backgroundColour));
+        d.painter.fillRect(QRect(x, y, width, d.fontCell), toQColor(d.backgroundColour));
     }
-    const QPen saved = d.painter.pen();
     d.painter.setPen(toQColor(d.textColour));
-    d.painter.drawText(QPoint(x, y + d.font->ascent), s);
-    d.painter.setPen(saved);
-    d.touch(x - 2, y, x + width + 2, y + d.font->cellHeight);
+    d.painter.drawText(QPoint(x, y + d.fontAscent), s);
+    if (d.hasPen) d.painter.setPen(d.pen);
+    // Glyphs may overhang their advance a little on either side.
+    d.touch(x - 2, y, x + width + 2, y + d.fontCell);
 }
 
 Size Canvas::textExtent(const char* text, int length) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const Impl& d = *impl_;
-    if (!d.font || length <= 0) return Size{0, d.font ? d.font->cellHeight : 0};
-    const QString s = decodeText(text, length, d.font->symbol);
-    return Size{QFontMetrics(d.font->font).horizontalAdvance(s), d.font->cellHeight};
+    if (!d.hasFont) return Size{0, 0};
+    if (length <= 0) return Size{0, d.fontCell};
+    const QString s = decodeText(text, length, d.fontSymbol);
+    return Size{QFontMetrics(d.font).horizontalAdvance(s), d.fontCell};
 }
 
 void Canvas::setTextColour(Rgb colour) {
@@ -258,5 +293,9 @@ Rect Canvas::takeDirtyRect() {
 }
 
 std::mutex& Canvas::mutex() const { return impl_->mutex; }
+
+const QImage& canvasImage(const Canvas& canvas) { return canvas.impl()->image; }
+const QFont& qtFont(Font font) { return font->font; }
+int fontAscent(Font font) { return font->ascent; }
 
 }  // namespace mv

@@ -13,10 +13,12 @@ void ensureHeadlessPlatform(bool widgets) {
     static int argc = 1;
     static char name[] = "marovelin";
     static char* argv[] = {name, nullptr};
+    // Never destroyed: at exit Qt's own globals, some made after the application object (the
+    // input devices of the first window), are already gone when a static would be destroyed.
     if (widgets) {
-        static QApplication app(argc, argv);
+        (void)new QApplication(argc, argv);
     } else {
-        static QGuiApplication app(argc, argv);
+        (void)new QGuiApplication(argc, argv);
     }
 }
 

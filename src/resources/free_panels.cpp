@@ -1,10 +1,189 @@
+// Control panels of the three free-particle Demonstrations. The numbers in the value statics
+// are placeholders; every panel sets them from its parameters when it opens.
 #include "resources/dialogs.h"
 
 namespace mv {
 
-// Placeholder templates until the panels are laid out.
-const DialogTemplate dialog106 = {106, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false, nullptr, 0};
-const DialogTemplate dialog107 = {107, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false, nullptr, 0};
-const DialogTemplate dialog109 = {109, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false, nullptr, 0};
+namespace {
+constexpr ControlKind button = ControlKind::defaultPushButton;
+constexpr ControlKind text = ControlKind::staticLeft;
+constexpr ControlKind group = ControlKind::groupBox;
+constexpr ControlKind hBar = ControlKind::horizontalScrollBar;
+constexpr ControlKind vBar = ControlKind::verticalScrollBar;
+
+template <typename T, int N>
+constexpr int countOf(const T (&)[N]) { return N; }
+
+// ---- dialog 106: two waves
+const ControlTemplate twoWaveControls[] = {
+    {button, 1, "STOP", 323, 7, 50, 14},
+    {vBar, 1008, "", 25, 7, 13, 80},
+    {text, 1009, "-2.00", 68, 25, 18, 10},
+    {hBar, 1010, "", 126, 70, 88, 11},
+    {text, 1000, "Potential Energy", 42, 16, 54, 9},
+    {text, 1011, "2.22", 150, 55, 14, 10},
+    {hBar, 1012, "", 235, 71, 84, 10},
+    {text, 1013, "5.55", 258, 55, 16, 10},
+    {text, 1015, "Component Wave 1", 126, 43, 66, 9},
+    {text, 1016, "Component Wave 2", 235, 43, 64, 9},
+    {text, 1017, "Ekin =", 126, 55, 22, 10},
+    {text, 1018, "Ekin =", 235, 55, 22, 10},
+    {text, 1019, "Epot =", 41, 25, 22, 10},
+    {text, 1020, "eV", 86, 25, 11, 10},
+    {text, 1021, "eV", 167, 55, 11, 10},
+    {text, 1022, "eV", 274, 55, 11, 10},
+};
+
+// ---- dialog 107: five waves
+const ControlTemplate fiveWaveControls[] = {
+    {button, 1, "STOP", 127, 14, 50, 14},
+
+    {group, -1, "Amplitudes", 5, 38, 186, 103},
+    {text, 1002, "Wave", 11, 52, 19, 9},
+    {text, 1048, "1", 12, 125, 8, 10},
+    {hBar, 1033, "", 25, 123, 133, 10},
+    {text, 1034, "2.00", 162, 124, 16, 10},
+    {text, 1047, "2", 12, 109, 8, 10},
+    {hBar, 1035, "", 25, 108, 133, 10},
+    {text, 1036, "2.00", 163, 109, 16, 10},
+    {text, 1046, "3", 12, 93, 8, 10},
+    {hBar, 1038, "", 25, 93, 133, 10},
+    {text, 1041, "2.00", 163, 95, 16, 10},
+    {text, 1045, "4", 12, 79, 8, 10},
+    {hBar, 1039, "", 25, 78, 133, 10},
+    {text, 1042, "2.00", 164, 79, 16, 10},
+    {text, 1044, "5", 12, 63, 8, 10},
+    {hBar, 1040, "", 25, 63, 133, 10},
+    {text, 1043, "2.00", 164, 64, 16, 10},
+
+    {group, -1, "Kinetic Energies", 5, 166, 186, 103},
+    {text, 1001, "Wave", 11, 182, 19, 9},
+    {text, 1032, "1", 11, 255, 8, 10},
+    {hBar, 1010, "", 18, 253, 133, 10},
+    {text, 1011, "2.22", 155, 252, 16, 10},
+    {text, 1021, "eV", 173, 253, 11, 10},
+    {text, 1031, "2", 11, 239, 8, 10},
+    {hBar, 1012, "", 18, 238, 133, 10},
+    {text, 1013, "2.22", 156, 239, 16, 10},
+    {text, 1025, "eV", 173, 239, 11, 10},
+    {text, 1030, "3", 11, 223, 8, 10},
+    {hBar, 1014, "", 18, 223, 133, 10},
+    {text, 1018, "2.22", 156, 225, 16, 10},
+    {text, 1022, "eV", 173, 225, 11, 10},
+    {text, 1029, "4", 11, 209, 8, 10},
+    {hBar, 1015, "", 18, 208, 133, 10},
+    {text, 1023, "2.22", 157, 209, 16, 10},
+    {text, 1026, "eV", 173, 208, 11, 10},
+    {text, 1028, "5", 11, 193, 8, 10},
+    {hBar, 1016, "", 18, 193, 133, 10},
+    {text, 1024, "2.22", 157, 194, 16, 10},
+    {text, 1027, "eV", 173, 193, 11, 10},
+
+    {text, 1000, "Potential Energy", 5, 282, 54, 9},
+    {text, 1019, "Epot =", 5, 292, 22, 10},
+    {text, 1009, "-2.00", 33, 292, 18, 10},
+    {text, 1020, "eV", 51, 292, 11, 10},
+    {vBar, 1008, "", 5, 305, 13, 82},
+
+    {group, -1, "Horizontal Scale", 41, 304, 150, 38},
+    {text, 1059, "Zoom In", 52, 315, 29, 10},
+    {text, 1060, "Zoom Out", 140, 315, 36, 10},
+    {hBar, 1055, "", 50, 326, 129, 10},
+
+    {group, -1, "Display Speed", 41, 349, 150, 38},
+    {text, 1053, "slow", 52, 360, 15, 10},
+    {text, 1054, "fast", 119, 361, 15, 10},
+    {hBar, 1049, "", 50, 371, 83, 10},
+    {text, 1051, "dt =", 139, 371, 15, 10},
+    {text, 1050, "3.33", 155, 371, 16, 10},
+    {text, 1052, "fs", 173, 371, 8, 10},
+};
+
+// ---- dialog 109: sixteen waves; amplitude rows bottom (component 1) to top (component 17),
+// each labelled with ten times its momentum offset.
+const ControlTemplate sixteenWaveControls[] = {
+    {button, 1, "STOP", 127, 14, 50, 14},
+
+    {group, -1, "Amplitudes", 4, 34, 187, 238},
+    {text, 1047, "-8", 15, 255, 8, 10},
+    {hBar, 1003, "", 27, 256, 133, 10},
+    {text, 1004, "2.00", 163, 256, 16, 10},
+    {text, 1046, "-7", 15, 242, 8, 10},
+    {hBar, 1033, "", 27, 243, 133, 10},
+    {text, 1034, "2.00", 163, 243, 16, 10},
+    {text, 1045, "-6", 15, 229, 8, 10},
+    {hBar, 1035, "", 27, 230, 133, 10},
+    {text, 1036, "2.00", 163, 230, 16, 10},
+    {text, 1044, "-5", 15, 216, 8, 10},
+    {hBar, 1038, "", 27, 217, 133, 10},
+    {text, 1041, "2.00", 163, 217, 16, 10},
+    {text, 1068, "-4", 15, 202, 8, 10},
+    {hBar, 1039, "", 27, 204, 133, 10},
+    {text, 1042, "2.00", 163, 204, 16, 10},
+    {text, 1067, "-3", 15, 190, 8, 10},
+    {hBar, 1040, "", 27, 191, 133, 10},
+    {text, 1043, "2.00", 163, 191, 16, 10},
+    {text, 1066, "-2", 15, 177, 8, 10},
+    {hBar, 1056, "", 27, 178, 133, 10},
+    {text, 1057, "2.00", 163, 178, 16, 10},
+    {text, 1065, "-1", 15, 164, 8, 10},
+    {hBar, 1058, "", 27, 165, 133, 10},
+    {text, 1061, "2.00", 163, 165, 16, 10},
+    {text, 1064, "0", 15, 151, 8, 10},
+    {hBar, 1059, "", 27, 152, 133, 10},
+    {text, 1062, "2.00", 163, 152, 16, 10},
+    {text, 1074, "1", 15, 138, 8, 10},
+    {hBar, 1060, "", 27, 139, 133, 10},
+    {text, 1063, "2.00", 163, 139, 16, 10},
+    {text, 1073, "2", 15, 125, 8, 10},
+    {hBar, 1069, "", 27, 126, 133, 10},
+    {text, 1071, "2.00", 163, 126, 16, 10},
+    {text, 1077, "3", 15, 112, 8, 10},
+    {hBar, 1070, "", 27, 113, 133, 10},
+    {text, 1072, "2.00", 163, 113, 16, 10},
+    {text, 1080, "4", 15, 98, 8, 10},
+    {hBar, 1075, "", 27, 100, 133, 10},
+    {text, 1076, "2.00", 163, 100, 16, 10},
+    {text, 1086, "5", 15, 86, 8, 10},
+    {hBar, 1078, "", 27, 87, 133, 10},
+    {text, 1079, "2.00", 163, 87, 16, 10},
+    {text, 1085, "6", 15, 73, 8, 10},
+    {hBar, 1081, "", 27, 74, 133, 10},
+    {text, 1083, "2.00", 163, 74, 16, 10},
+    {text, 1089, "7", 15, 60, 8, 10},
+    {hBar, 1082, "", 27, 61, 133, 10},
+    {text, 1084, "2.00", 163, 61, 16, 10},
+    {text, 1048, "8", 15, 48, 8, 10},
+    {hBar, 1087, "", 27, 48, 133, 10},
+    {text, 1088, "2.00", 163, 48, 16, 10},
+
+    {vBar, 1008, "", 19, 290, 12, 71},
+    {text, -1, "pMean =", 39, 291, 29, 8},
+    {text, 1009, "-2.00", 70, 291, 17, 8},
+
+    {group, -1, "Horizontal Scale", 41, 313, 150, 38},
+    {text, 1090, "Zoom In", 52, 324, 29, 10},
+    {text, 1091, "Zoom Out", 140, 324, 36, 10},
+    {hBar, 1055, "", 50, 335, 129, 10},
+
+    {group, -1, "Display Speed", 41, 364, 150, 38},
+    {text, 1053, "slow", 52, 375, 15, 10},
+    {text, 1054, "fast", 119, 377, 15, 10},
+    {hBar, 1049, "", 50, 386, 83, 10},
+    {text, 1051, "dt =", 139, 386, 15, 10},
+    {text, 1050, "3.33", 155, 386, 16, 10},
+    {text, 1052, "fs", 173, 386, 8, 10},
+};
+}  // namespace
+
+const DialogTemplate dialog106 = {
+    106, nullptr, "MS Sans Serif", 8, 100, 335, 380, 94, false, twoWaveControls, countOf(twoWaveControls),
+};
+const DialogTemplate dialog107 = {
+    107, nullptr, "MS Sans Serif", 8, 480, 60, 198, 394, false, fiveWaveControls, countOf(fiveWaveControls),
+};
+const DialogTemplate dialog109 = {
+    109, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false, sixteenWaveControls, countOf(sixteenWaveControls),
+};
 
 }  // namespace mv

@@ -1,0 +1,11 @@
+// Hands the rows a frame computation produced to the curves the segmented redraw draws.
+#pragma once
+#include "draw/segmented_redraw.h"
+#include "free/free_wave_constants.h"
+
+namespace mv {
+
+// curves[c].current[i].y = rows[c][i] for c below count.
+void setCurveRows(Curve* curves, const int (*rows)[freePointCount], int count);
+
+}  // namespace mv

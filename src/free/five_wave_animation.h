@@ -1,0 +1,14 @@
+// Animation thread of "Free Particle: Five Waves".
+#pragma once
+#include "platform/canvas.h"
+
+namespace mv {
+
+// The scene's static picture at scale pm per pixel (after the scene start): time caption,
+// frame, zero line, axis. Returns the x where the running time is drawn.
+int drawFiveWaveScene(Canvas& dc, float scale);
+
+// Scenes of frames 0 to 20000, a new one also when the horizontal scale changes; ends on STOP.
+unsigned fiveWaveThread(void* unused);
+
+}  // namespace mv

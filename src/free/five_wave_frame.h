@@ -1,0 +1,20 @@
+// One frame of the five-wave picture as screen rows: the five components, the real part of the
+// sum and its probability density. No drawing, no allocation.
+#pragma once
+#include "free/five_wave_parameters.h"
+#include "free/free_wave_constants.h"
+
+namespace mv {
+
+constexpr int fiveWaveCurves = 7;
+// Components 1 to 5 (component 1 lowest), then the real part of the sum and the density.
+constexpr int fiveWaveBaseline[fiveWaveCurves] = {600, 540, 480, 420, 360, 260, 160};
+constexpr float fiveWaveDensityScale = 0.01f;
+
+using FiveWaveRows = int[fiveWaveCurves][freePointCount];
+
+// The rows at time t (fs) on a scene of scale pm per pixel. Energies and the potential are read
+// once, the amplitudes at every point, so a panel change shows as soon as it is made.
+void computeFiveWaveRows(const FiveWaveParametersRecord& parameters, float scale, float t, FiveWaveRows& rows);
+
+}  // namespace mv

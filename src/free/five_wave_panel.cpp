@@ -1,0 +1,36 @@
+#include "free/five_wave_panel.h"
+
+#include "free/free_panel.h"
+
+namespace mv {
+
+namespace {
+constexpr PanelBar kineticBar(int j) {
+    return {fiveWaveKineticBar[j], &kineticEnergyBarScale, &FiveWaveParameters.kineticEnergy[j], fiveWaveKineticLabel[j],
+            2, true};
+}
+constexpr PanelBar amplitudeBar(int j) {
+    return {fiveWaveAmplitudeBar[j], &fiveWaveAmplitudeBarScale, &FiveWaveParameters.amplitude[j],
+            fiveWaveAmplitudeLabel[j], 2, true};
+}
+
+// In the order the panel initialises them.
+const PanelBar bars[] = {
+    {fiveWavePotentialBar, &potentialEnergyBarScale, &FiveWaveParameters.potentialEnergy, fiveWavePotentialLabel, 2, false},
+    {fiveWaveTimeStepBar, &timeStepBarScale, &FiveWaveParameters.timeStep, fiveWaveTimeStepLabel, 2, false},
+    {fiveWaveScaleBar, &horizontalScaleBarScale, &FiveWaveParameters.horizontalScale, 0, 0, false},
+    kineticBar(0), amplitudeBar(0),
+    kineticBar(1), amplitudeBar(1),
+    kineticBar(2), amplitudeBar(2),
+    kineticBar(3), amplitudeBar(3),
+    kineticBar(4), amplitudeBar(4),
+};
+constexpr int barCount = static_cast<int>(sizeof bars / sizeof bars[0]);
+PanelBarState states[barCount];
+}  // namespace
+
+bool fiveWavePanel(DialogHost& dialog, const DialogMessage& message) {
+    return handleFreePanelMessage(dialog, FreePanelLayout{bars, states, barCount, fiveWavePotentialBar}, message);
+}
+
+}  // namespace mv

@@ -1,0 +1,17 @@
+// Drawing a free-particle x axis below its frame: a long tick and the number for every tenth
+// nanometre, a short tick for the others.
+#pragma once
+#include "free/axis_ticks.h"
+#include "platform/canvas.h"
+
+namespace mv {
+
+constexpr int majorTickLength = 18;
+constexpr int minorTickLength = 10;
+constexpr int tickLabelDrop = 22;  // from the frame's bottom edge to the top of a label
+constexpr int tickLabelShift = 15; // a label starts this far left of its tick
+
+// Ticks hang from axisY (the frame's bottom edge); the labels are drawn in the current font.
+void drawAxisTicks(Canvas& dc, const AxisTickList& ticks, int axisY);
+
+}  // namespace mv

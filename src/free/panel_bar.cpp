@@ -1,0 +1,65 @@
+#include "free/panel_bar.h"
+
+#include <algorithm>
+
+#include "draw/number_format.h"
+
+namespace mv {
+
+namespace {
+void showValue(DialogHost& dialog, const PanelBar& bar, float value) {
+    if (bar.labelId != 0) dialog.setItemText(bar.labelId, formatPanelNumber(value, bar.decimals).text);
+}
+}  // namespace
+
+void initPanelBar(DialogHost& dialog, const PanelBar& bar, PanelBarState& state) {
+    const float value = bar.value->load(std::memory_order_relaxed);
+    showValue(dialog, bar, value);
+    dialog.setScrollRange(bar.barId, bar.scale->minimum, bar.scale->maximum, false);
+    const int position = barPosition(*bar.scale, value);
+    dialog.setScrollPos(bar.barId, position, true);
+    state.thumb = position;
+    state.applied = position;
+}
+
+void scrollPanelBar(DialogHost& dialog, const PanelBar& bar, PanelBarState& state, const DialogMessage& message) {
+    int position = 0;
+    switch (message.code) {
+    case scrollThumbTrack:
+    case scrollThumbPosition:
+        position = message.position;
+        break;
+    case scrollLineLeft:
+        position = dialog.scrollPos(bar.barId) - 1;
+        break;
+    case scrollLineRight:
+        position = dialog.scrollPos(bar.barId) + 1;
+        break;
+    default:
+        return;  // page steps, top, bottom and the end of scrolling leave the bar alone
+    }
+    // A real bar only reports positions in its range; keeping every position there also keeps
+    // the values inside what the animation is made for (a scale of 0 would have no axis).
+    position = std::clamp(position, bar.scale->minimum, bar.scale->maximum);
+    state.thumb = position;
+    if (bar.appliesOnChangeOnly && position == state.applied) return;
+
+    const float value = barValue(*bar.scale, position);
+    bar.value->store(value, std::memory_order_relaxed);
+    showValue(dialog, bar, value);
+    dialog.setScrollPos(bar.barId, position, true);
+    state.applied = position;
+}
+
+int findScrolledBar(const DialogHost& dialog, const PanelBar* bars, int count, int verticalBarId,
+                    const DialogMessage& message) {
+    for (int k = 0; k < count; ++k) {
+        const bool vertical = bars[k].barId == verticalBarId;
+        if (message.kind == MessageKind::vScroll && vertical) return k;
+        if (message.kind == MessageKind::hScroll && !vertical && message.control == dialog.findControl(bars[k].barId))
+            return k;
+    }
+    return -1;
+}
+
+}  // namespace mv

@@ -1,0 +1,14 @@
+// Animation thread of "Free Particle: Sixteen Waves": a packet of 17 plane waves.
+#pragma once
+#include "platform/canvas.h"
+
+namespace mv {
+
+// The scene's static picture at scale pm per pixel (after the scene start): time caption,
+// frame, zero line, axis. Returns the x where the running time is drawn.
+int drawSixteenWaveScene(Canvas& dc, float scale);
+
+// Scenes of frames 0 to 20000, a new one also when the horizontal scale changes; ends on STOP.
+unsigned sixteenWaveThread(void* unused);
+
+}  // namespace mv

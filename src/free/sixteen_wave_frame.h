@@ -1,0 +1,20 @@
+// One frame of the sixteen-wave packet as screen rows: the real part of the sum of 17 plane
+// waves and its probability density. No drawing, no allocation.
+#pragma once
+#include "free/free_wave_constants.h"
+#include "free/sixteen_wave_parameters.h"
+
+namespace mv {
+
+constexpr int sixteenWaveCurves = 2;
+constexpr int sixteenWaveBaseline[sixteenWaveCurves] = {400, 250};
+constexpr float sixteenWaveDensityScale = 0.01f;
+
+using SixteenWaveRows = int[sixteenWaveCurves][freePointCount];
+
+// The rows at time t (fs) on a scene of scale pm per pixel. The mean momentum is read once,
+// the amplitudes at every point.
+void computeSixteenWaveRows(const SixteenWaveParametersRecord& parameters, float scale, float t,
+                            SixteenWaveRows& rows);
+
+}  // namespace mv

@@ -1,0 +1,15 @@
+// The time caption of five and sixteen waves, top right: "Time =", the number, "fs".
+#pragma once
+#include "platform/canvas.h"
+
+namespace mv {
+
+constexpr int timeCaptionY = 42;
+
+// Draws "Time =" and "fs" in the current font; returns the x where the running time goes.
+int drawTimeCaption(Canvas& dc);
+
+// Draws t (whole femtoseconds) when it has passed the last one shown; the time 0 is never drawn.
+void showElapsedTime(Canvas& dc, int x, float t, int& lastShown);
+
+}  // namespace mv

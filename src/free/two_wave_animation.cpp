@@ -1,0 +1,98 @@
+#include "free/two_wave_animation.h"
+
+#include <cmath>
+
+#include "app/run_protocol.h"
+#include "draw/palette.h"
+#include "draw/segmented_redraw.h"
+#include "draw/text_output.h"
+#include "free/axis_ticks.h"
+#include "free/curve_rows.h"
+#include "free/free_axis.h"
+#include "free/two_wave_frame.h"
+#include "platform/display.h"
+
+namespace mv {
+
+namespace {
+constexpr int timeY = 442;
+
+// The curves live as long as the program: the frame path allocates nothing.
+Curve curves[twoWaveCurves];
+TwoWaveRows rows;
+
+// One caption piece in its own font; returns its width in that font.
+int piece(Canvas& dc, Font font, int x, int y, const char* text) {
+    dc.selectFont(font);
+    drawCaption(dc, x, y, text);
+    return captionWidth(dc, text);
+}
+}  // namespace
+
+int drawTwoWavePicture(Canvas& dc) {
+    const Font large = Palette.fontLarge;
+    const Font small = Palette.fontSmall;
+    const Font symbol = Palette.fontSymbol;
+    drawCaption(dc, 98, 40, "Phase Velocity vs Group Velocity Demo");
+
+    // |Psi| squared: bars and Psi from the symbol font, the superscript two raised a little.
+    const int wa = piece(dc, large, 670, 190, "Probability Density");
+    const int wb = piece(dc, symbol, 674 + wa, 190, "\xBD" "Y" "\xBD");
+    piece(dc, large, 673 + wa + wb, 183, "\xB2");
+
+    // Psi = phi1 + phi2 with small subscripts.
+    const int wd = piece(dc, large, 670, 272, "Real Part of");
+    const int we = piece(dc, symbol, 678 + wd, 269, "Y = j");
+    const int xf = 680 + wd + we;
+    const int wf = piece(dc, small, xf, 282, "1");
+    const int xg = xf + wf + 8;
+    const int wg = piece(dc, symbol, xg, 269, "+  j");
+    piece(dc, small, xg + wg + 2, 282, "2");
+
+    const int wi = piece(dc, large, 670, 342, "Component Wave");
+    const int wj = piece(dc, symbol, 678 + wi, 339, "j");
+    piece(dc, small, 680 + wi + wj, 352, "2");
+
+    const int wl = piece(dc, large, 670, 392, "Component Wave");
+    const int wm = piece(dc, symbol, 678 + wl, 389, "j");
+    piece(dc, small, 680 + wl + wm, 402, "1");
+
+    // From here on everything is in the large font.
+    const int wo = piece(dc, large, 670, timeY, "Time =");
+    drawCaption(dc, 748 + wo, timeY, "fs");
+
+    dc.frameRect(Rect{48, 130, 655, 460}, Palette.brushGreen);
+    dc.selectPen(Palette.penLightGrey1);
+    const Point zeroLine[2] = {{50, 211}, {651, 211}};
+    dc.polyline(zeroLine, 2);
+
+    AxisTickList ticks;
+    twoWaveAxisTicks(ticks);
+    drawAxisTicks(dc, ticks, 460);
+    drawCaption(dc, 270, 500, "X - coordinate (nm)");
+    return 683 + wo;
+}
+
+unsigned twoWaveThread(void*) {
+    Canvas& dc = mainWindowCanvas();
+    beginScene(dc);
+    const int timeX = drawTwoWavePicture(dc);
+    for (Curve& curve : curves) setCurveColumns(curve, freeFirstColumn, freeColumnStep);
+    prepareOpaqueNumbers(dc);
+
+    Curve* const order[twoWaveCurves] = {&curves[0], &curves[1], &curves[2], &curves[3]};
+    const Pen pens[twoWaveCurves] = {Palette.penGreen2, Palette.penGreen2, Palette.penRed1, Palette.penBlue1};
+    for (int n = 0; n <= twoWaveLastFrame; ++n) {
+        const float t = twoWaveFrameTime(n);
+        // Every 20 frames; the opaque field covers the previous number.
+        if (twoWaveShowsTime(t)) drawCanvasInteger(dc, timeX, timeY, static_cast<int>(std::trunc(t)), 6);
+        computeTwoWaveRows(TwoWaveParameters, t, rows);
+        setCurveRows(curves, rows, twoWaveCurves);
+        redrawCurves(dc, order, pens, twoWaveCurves, n != 0);
+        presentFrame(dc);
+        if (frameEndsRun(false)) break;
+    }
+    return endAnimationThread(false);
+}
+
+}  // namespace mv

@@ -1,0 +1,21 @@
+// Control panel of "Free Particle: Two Waves" (dialog 106): the potential energy on a vertical
+// bar, the two kinetic energies on horizontal bars, STOP.
+#pragma once
+#include "platform/dialog.h"
+
+namespace mv {
+
+constexpr int twoWaveDialogId = 106;
+
+enum TwoWaveControl : int {
+    twoWavePotentialBar = 1008,
+    twoWavePotentialLabel = 1009,
+    twoWaveKinetic1Bar = 1010,
+    twoWaveKinetic1Label = 1011,
+    twoWaveKinetic2Bar = 1012,
+    twoWaveKinetic2Label = 1013,
+};
+
+bool twoWavePanel(DialogHost& dialog, const DialogMessage& message);
+
+}  // namespace mv

@@ -1,0 +1,70 @@
+#include "platform/help.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+#include <string>
+
+#include "platform/help_document.h"
+#include "platform/main_window.h"
+
+namespace mv {
+
+QString helpDocumentName(const char* fileName) {
+    // The help document is HTML and keeps the base name of the help file asked for.
+    QString name = QFileInfo(QString::fromLocal8Bit(fileName)).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0) name.truncate(dot);
+    return name + QStringLiteral(".html");
+}
+
+QStringList helpSearchFolders(const QString& programFolder) {
+    const QDir dir(programFolder);
+    return {QDir::cleanPath(dir.absolutePath()),
+            QDir::cleanPath(dir.absoluteFilePath(QStringLiteral("../share/doc/marovelin")))};
+}
+
+QString findHelpDocument(const QString& programFolder, const char* fileName) {
+    const QString name = helpDocumentName(fileName);
+    for (const QString& folder : helpSearchFolders(programFolder)) {
+        const QFileInfo candidate(QDir(folder).filePath(name));
+        if (candidate.isFile() && candidate.isReadable()) return candidate.absoluteFilePath();
+    }
+    return QString();
+}
+
+const char* helpDocumentPath(const char* fileName) {
+    static std::string found;
+    found = findHelpDocument(QCoreApplication::applicationDirPath(), fileName).toStdString();
+    return found.c_str();
+}
+
+void winHelp(const char* fileName, HelpCommand command) {
+    // There is no help viewer to close: quitting help has nothing to do.
+    if (command != HelpCommand::contents) return;
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString path = findHelpDocument(programFolder, fileName);
+    QWidget* owner = mainWindowWidget();
+    if (path.isEmpty()) {
+        QString text = QStringLiteral("The help document %1 was not found.\n\nIt was looked for in:\n")
+                           .arg(helpDocumentName(fileName));
+        for (const QString& folder : helpSearchFolders(programFolder)) text += folder + QLatin1Char('\n');
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Help"), text, QMessageBox::Ok, owner);
+        (void)box.exec();
+        return;
+    }
+    // The toolkit's URL opener hands the document to the desktop's viewer; no shell is involved.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Help"),
+                        QStringLiteral("The help document %1 could not be opened: no viewer is set up for it.")
+                            .arg(path),
+                        QMessageBox::Ok, owner);
+        (void)box.exec();
+    }
+}
+
+}  // namespace mv

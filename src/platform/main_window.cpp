@@ -1,0 +1,242 @@
+#include "platform/main_window.h"
+#include "platform/program_icon.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#include "app/run_protocol.h"
+#include "platform/canvas_qt.h"
+#include "platform/display.h"
+#include "platform/screen_presenter.h"
+#include "platform/template_dialog.h"
+#include "platform/text_encoding.h"
+#include "resources/templates.h"
+
+namespace mv {
+
+namespace {
+
+// The client area: shows the canvas, black wherever the canvas has not drawn.
+class ClientWidget final : public QWidget {
+public:
+    ClientWidget(QWidget* parent, QSize initialSize)
+        : QWidget(parent), canvas(initialSize.width(), initialSize.height(), devicePixelRatioF()) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::black);
+        setPalette(p);
+    }
+
+    // Resizing or restoring clears the picture to black, as the class background did.
+    void clearToSize() {
+        canvas.resize(width(), height(), devicePixelRatioF());
+        // The whole widget is repainted after this anyway; the next frame need not present it again.
+        (void)canvas.takeDirtyRect();
+        update();
+    }
+
+    Canvas canvas;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        std::lock_guard<std::mutex> lock(canvas.mutex());
+        const QImage& image = canvasImage(canvas);
+        const double dpr = image.devicePixelRatio();
+        const QRect picture(QPoint(0, 0), image.deviceIndependentSize().toSize());
+        for (const QRect& r : event->region()) {
+            const QRect shown = r & picture;
+            if (!shown.isEmpty()) {
+                const QRectF source(shown.x() * dpr, shown.y() * dpr, shown.width() * dpr, shown.height() * dpr);
+                painter.drawImage(QRectF(shown), image, source);
+            }
+            // Outside the picture (a moment during a resize): the black background.
+            for (const QRect& rest : QRegion(r).subtracted(QRegion(picture))) painter.fillRect(rest, Qt::black);
+        }
+    }
+
+    void resizeEvent(QResizeEvent*) override { clearToSize(); }
+};
+
+class MainWindow final : public QMainWindow {
+public:
+    MainWindow(WindowProcedure procedure, QSize initialSize);
+
+    ClientWidget* client;
+
+    void sendCommand(std::uint32_t command);
+    // What the main thread drew on the canvas (Clear Screen) reaches the screen.
+    void showMainThreadDrawing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildMenu();
+    WindowProcedure procedure_;
+};
+
+MainWindow* theWindow = nullptr;
+WindowProcedure theProcedure = nullptr;
+bool loopRunning = false;
+bool quitPosted = false;
+int quitCode = 0;
+
+int runDialogOverMainWindow(int dialogId, DialogProcedure procedure, void*) {
+    const DialogTemplate* t = findDialogTemplate(dialogId);
+    if (!t) return -1;
+    return runTemplateDialog(*t, procedure, theWindow ? theWindow->client : nullptr);
+}
+
+// WM_DESTROY: the procedure releases what it created; the window goes away afterwards.
+void destroyMainWindow() {
+    MainWindow* w = theWindow;
+    if (!w) return;
+    removeScreenPresenter();
+    setModalDialogRunner(nullptr, nullptr);
+    theWindow = nullptr;
+    if (theProcedure) (void)theProcedure(WindowMessage::destroy, 0);
+    setMainWindowCanvas(nullptr);
+    w->deleteLater();
+}
+
+MainWindow::MainWindow(WindowProcedure procedure, QSize initialSize) : procedure_(procedure) {
+    setWindowTitle(QStringLiteral("Wave"));
+    setWindowIcon(programIcon());
+    client = new ClientWidget(this, initialSize);
+    setCentralWidget(client);
+    buildMenu();
+}
+
+void MainWindow::buildMenu() {
+    QMenu* menu = nullptr;
+    const char* popup = nullptr;
+    for (int k = 0; k < menu104Count; ++k) {
+        const MenuItem& item = menu104[k];
+        if (!menu || std::strcmp(popup, item.popup) != 0) {
+            popup = item.popup;
+            menu = menuBar()->addMenu(decodeText(popup, static_cast<int>(std::strlen(popup)), false));
+        }
+        if (!item.text) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(decodeText(item.text, static_cast<int>(std::strlen(item.text)), false));
+        action->setData(static_cast<uint>(item.command));
+        const std::uint32_t command = item.command;
+        // Queued, so that the menu has closed before the command runs (a modal panel may open).
+        connect(action, &QAction::triggered, this, [this, command] { sendCommand(command); }, Qt::QueuedConnection);
+    }
+}
+
+void MainWindow::sendCommand(std::uint32_t command) {
+    if (theWindow != this) return;
+    // A menu choice: the identifier in the low word, 0 in the high word.
+    (void)procedure_(WindowMessage::command, command & 0xFFFFu);
+    if (theWindow == this) showMainThreadDrawing();
+}
+
+void MainWindow::showMainThreadDrawing() {
+    const Rect r = client->canvas.takeDirtyRect();
+    if (r.left < r.right && r.top < r.bottom) client->update(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // While a modal panel is open the main window is disabled; its close box does nothing.
+    if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != this) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    destroyMainWindow();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
+            client->clearToSize();
+        }
+    }
+    QMainWindow::changeEvent(event);
+}
+
+}  // namespace
+
+QMainWindow* createMainWindow(WindowProcedure procedure) {
+    if (theWindow) return theWindow;
+    quitPosted = false;
+    theProcedure = procedure;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize initial = screen ? screen->availableGeometry().size() : QSize(800, 600);
+    auto* w = new MainWindow(procedure, initial);
+    theWindow = w;
+    setMainWindowCanvas(&w->client->canvas);
+    installScreenPresenter(w->client);
+    setModalDialogRunner(runDialogOverMainWindow, nullptr);
+    // WM_CREATE: the window exists but is not shown yet.
+    (void)procedure(WindowMessage::create, 0);
+    if (theWindow != w) return nullptr;
+    // Without a window manager a maximise request is not honoured; the window then takes the
+    // whole available screen itself.
+    if (screen) w->setGeometry(screen->availableGeometry());
+    w->showMaximized();
+    w->showMainThreadDrawing();
+    return w;
+}
+
+QMainWindow* mainWindowWidget() { return theWindow; }
+
+QWidget* mainClientWidget() { return theWindow ? theWindow->client : nullptr; }
+
+void destroyMainWindowForTest() {
+    if (MainWindow* w = theWindow) {
+        QPointer<MainWindow> guard(w);
+        w->close();
+        if (theWindow == w) destroyMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete guard.data();
+    }
+}
+
+int runMainWindow(int argc, char** argv, WindowProcedure procedure) {
+    std::unique_ptr<QApplication> app;
+    if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+    // Only the quit message ends the loop, not the last window closing.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!createMainWindow(procedure)) return 0;
+    int code = quitCode;
+    if (!quitPosted) {
+        loopRunning = true;
+        code = QApplication::exec();
+        loopRunning = false;
+    }
+    // A quit posted while the window still exists: it is destroyed like on close.
+    if (theWindow) destroyMainWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return code;
+}
+
+void closeMainWindow() {
+    if (theWindow) theWindow->close();
+}
+
+void postQuitMessage(int exitCode) {
+    quitPosted = true;
+    quitCode = exitCode;
+    // Outside the message loop there is nothing to end (and ending a loop that is not running
+    // would make every later modal loop return at once).
+    if (loopRunning) QCoreApplication::exit(exitCode);
+}
+
+}  // namespace mv

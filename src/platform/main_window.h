@@ -1,0 +1,23 @@
+// The main window on Qt Widgets. window.h is what the application shell sees; this header is
+// for the platform itself and for tests, which create the real window without its message loop.
+#pragma once
+#include <QMainWindow>
+
+#include "platform/window.h"
+
+namespace mv {
+
+// Creates the window "Wave": its canvas becomes the main window's display context, the frame
+// presenter and the dialog runner are installed, WindowMessage::create is sent, and the window
+// is shown maximised. Does not enter the message loop. Returns the existing window when there
+// is one.
+QMainWindow* createMainWindow(WindowProcedure procedure);
+// The main window while it exists, else nullptr.
+QMainWindow* mainWindowWidget();
+// Its client area: the widget whose picture is the canvas.
+QWidget* mainClientWidget();
+
+// Tests: close the window as its close box would and delete it at once.
+void destroyMainWindowForTest();
+
+}  // namespace mv

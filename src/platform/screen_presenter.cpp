@@ -1,0 +1,124 @@
+#include "platform/screen_presenter.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+#include "platform/display.h"
+
+namespace mv {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+struct ScreenPresenter {
+    std::mutex mutex;
+    std::condition_variable shownChanged;
+    QWidget* client = nullptr;      // written on the main thread under the mutex
+    Rect pending{0, 0, 0, 0};       // region handed over and not yet painted
+    bool posted = false;            // a paint request is on its way to the main thread
+    std::uint64_t requested = 0;    // frames handed over
+    std::uint64_t shown = 0;        // frames whose region has been painted
+    // One display refresh period (the screen's own rate when it tells it, else about 16 ms).
+    Clock::duration refreshPeriod = std::chrono::microseconds(16667);
+    Clock::time_point lastFrame{};  // when the previous frame was handed over
+};
+ScreenPresenter screen;
+
+bool isEmpty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+Rect unite(const Rect& a, const Rect& b) {
+    if (isEmpty(a)) return b;
+    if (isEmpty(b)) return a;
+    return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
+// Main thread: paint what was handed over, then let the waiting frames go on.
+void paintPending() {
+    Rect region;
+    std::uint64_t ticket;
+    QWidget* client;
+    {
+        std::lock_guard<std::mutex> lock(screen.mutex);
+        region = screen.pending;
+        screen.pending = Rect{0, 0, 0, 0};
+        screen.posted = false;
+        ticket = screen.requested;
+        client = screen.client;
+    }
+    if (!client) return;
+    // A hidden or minimised window shows nothing: the frames then wait the whole period, so a
+    // run does not race ahead unseen.
+    const bool visible = client->isVisible() && !(client->window()->windowState() & Qt::WindowMinimized);
+    if (!visible) return;
+    client->repaint(QRect(region.left, region.top, region.right - region.left, region.bottom - region.top));
+    {
+        std::lock_guard<std::mutex> lock(screen.mutex);
+        screen.shown = std::max(screen.shown, ticket);
+    }
+    screen.shownChanged.notify_all();
+}
+
+// Animation thread, after each frame. Only a timed wait: the main thread may itself be blocked
+// waiting for this thread to end (STOP), and must never be needed for the thread to go on.
+void presentOnScreen(Canvas& canvas, void*) {
+    const Rect dirty = canvas.takeDirtyRect();
+    std::unique_lock<std::mutex> lock(screen.mutex);
+    if (!screen.client) return;
+    const auto gone = [] { return screen.client == nullptr; };
+    // A frame shows for one refresh period: the animation never runs faster than the screen
+    // (which would make it too fast to watch and burn a core), nor waits much longer.
+    if (!isEmpty(dirty)) {
+        screen.pending = unite(screen.pending, dirty);
+        const std::uint64_t ticket = ++screen.requested;
+        if (!screen.posted) {
+            screen.posted = true;
+            QMetaObject::invokeMethod(screen.client, &paintPending, Qt::QueuedConnection);
+        }
+        screen.shownChanged.wait_for(lock, screen.refreshPeriod,
+                                     [ticket] { return screen.shown >= ticket || screen.client == nullptr; });
+    }
+    // Never earlier than one period after the previous frame; a late frame does not make the
+    // next ones hurry to catch up.
+    const Clock::time_point due = screen.lastFrame + screen.refreshPeriod;
+    screen.shownChanged.wait_until(lock, due, gone);
+    screen.lastFrame = std::max(due, Clock::now());
+}
+}  // namespace
+
+void installScreenPresenter(QWidget* client) {
+    {
+        std::lock_guard<std::mutex> lock(screen.mutex);
+        screen.client = client;
+        screen.pending = Rect{0, 0, 0, 0};
+        screen.posted = false;
+        const QScreen* display = client->screen();
+        const double hz = display ? display->refreshRate() : 0.0;
+        if (hz >= 20.0 && hz <= 500.0) {
+            screen.refreshPeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
+        }
+        screen.lastFrame = Clock::now();
+    }
+    setFramePresenter(presentOnScreen, nullptr);
+}
+
+void removeScreenPresenter() {
+    setFramePresenter(nullptr, nullptr);
+    {
+        std::lock_guard<std::mutex> lock(screen.mutex);
+        screen.client = nullptr;
+        screen.pending = Rect{0, 0, 0, 0};
+        screen.posted = false;
+    }
+    screen.shownChanged.notify_all();
+}
+
+}  // namespace mv

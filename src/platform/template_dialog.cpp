@@ -1,0 +1,305 @@
+#include "platform/template_dialog.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/dialog_units.h"
+#include "platform/panel_scroll_bar.h"
+#include "platform/text_encoding.h"
+
+namespace mv {
+
+namespace {
+
+QString controlText(const char* text) {
+    if (!text) return QString();
+    QString s = decodeText(text, static_cast<int>(std::strlen(text)), false);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+// A static text shows "&x" as x (the underline of a mnemonic is not drawn) and "&&" as "&".
+QString staticText(const char* text) {
+    const QString s = controlText(text);
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype k = 0; k < s.size(); ++k) {
+        if (s[k] == QLatin1Char('&') && k + 1 < s.size()) ++k;
+        out.append(s[k]);
+    }
+    return out;
+}
+
+QFont dialogFont(const DialogTemplate& t) {
+    QFont font;
+    font.setFamilies({QString::fromLatin1(t.fontFace ? t.fontFace : "MS Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
+// The sans faces here run a little wider than the one the dialogs were laid out for. A static
+// text whose lines do not fit its control is set up to two pixels smaller, when that makes it fit.
+void fitStaticText(QLabel* label, const QFont& dialogFont) {
+    // Only text with blanks breaks into lines; a number such as 1.00 stays whole.
+    label->setWordWrap(label->text().contains(QLatin1Char(' ')));
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    QFont font = dialogFont;
+    const int size = QFontInfo(dialogFont).pixelSize();
+    for (int px = size; px >= size - 2 && px > 6; --px) {
+        font.setPixelSize(px);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest <= label->width() && static_cast<int>(lines.size()) * metrics.height() <= label->height()) {
+            label->setFont(font);
+            return;
+        }
+    }
+    label->setFont(dialogFont);
+    // A single word that still does not fit is shown whole rather than cut.
+    if (!label->wordWrap()) {
+        const int widest = QFontMetrics(dialogFont).horizontalAdvance(label->text());
+        if (widest > label->width()) label->resize(widest, label->height());
+    }
+}
+
+QRect controlRect(const ControlTemplate& c, int inset) {
+    return QRect(inset + dialogUnitsToPixelsX(c.x), inset + dialogUnitsToPixelsY(c.y), dialogUnitsToPixelsX(c.cx),
+                 dialogUnitsToPixelsY(c.cy));
+}
+
+class TemplateDialog final : public QDialog, public DialogHost {
+public:
+    TemplateDialog(const DialogTemplate& t, DialogProcedure procedure, QWidget* owner);
+
+    int run();
+
+    void setItemText(int id, const char* text) override;
+    void setScrollRange(int id, int minimum, int maximum, bool redraw) override;
+    void setScrollPos(int id, int position, bool redraw) override;
+    int scrollPos(int id) const override;
+    ControlHandle findControl(int id) const override;
+    void endDialog(int result) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Control {
+        int id;
+        ControlKind kind;
+        QWidget* widget;
+    };
+    const Control* control(int id) const;
+    QScrollBar* scrollBar(int id) const;
+    void send(const DialogMessage& message) { (void)procedure_(*this, message); }
+
+    DialogProcedure procedure_;
+    std::vector<Control> controls_;
+    bool bordered_;
+    bool ended_ = false;
+    int result_ = 0;
+};
+
+TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedure, QWidget* owner)
+    : QDialog(owner ? owner->window() : nullptr), procedure_(procedure), bordered_(t.caption == nullptr) {
+    setFont(dialogFont(t));
+    const int inset = bordered_ ? 1 : 0;
+    const QSize client(dialogUnitsToPixelsX(t.cx), dialogUnitsToPixelsY(t.cy));
+    if (bordered_) {
+        // A control panel: a popup with a thin border and no caption.
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        setFixedSize(client + QSize(2 * inset, 2 * inset));
+    } else {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
+        setWindowTitle(controlText(t.caption));
+        setFixedSize(client);
+    }
+
+    std::vector<QWidget*> groups;
+    for (int k = 0; k < t.controlCount; ++k) {
+        const ControlTemplate& c = t.controls[k];
+        QWidget* w = nullptr;
+        switch (c.kind) {
+        case ControlKind::defaultPushButton:
+        case ControlKind::pushButton: {
+            auto* button = new QPushButton(controlText(c.text), this);
+            // Enter gives command 1 whichever button has the focus (a focused START must not take
+            // it); that button is the one drawn as the default.
+            button->setAutoDefault(false);
+            button->setDefault(c.kind == ControlKind::defaultPushButton && c.id == commandOk);
+            const int id = c.id;
+            connect(button, &QPushButton::clicked, this, [this, id] { send(commandMessage(static_cast<std::uint32_t>(id) & 0xFFFFu)); });
+            w = button;
+            break;
+        }
+        case ControlKind::staticLeft:
+        case ControlKind::staticCentred: {
+            auto* label = new QLabel(staticText(c.text), this);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignTop | (c.kind == ControlKind::staticCentred ? Qt::AlignHCenter : Qt::AlignLeft));
+            w = label;
+            break;
+        }
+        case ControlKind::groupBox:
+            w = new QGroupBox(staticText(c.text), this);
+            groups.push_back(w);
+            break;
+        case ControlKind::horizontalScrollBar:
+        case ControlKind::verticalScrollBar: {
+            const bool horizontal = c.kind == ControlKind::horizontalScrollBar;
+            auto* bar = new PanelScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, this, nullptr);
+            const MessageKind kind = horizontal ? MessageKind::hScroll : MessageKind::vScroll;
+            const ControlHandle handle = reinterpret_cast<ControlHandle>(static_cast<QWidget*>(bar));
+            bar->setSink([this, kind, handle](int code, int position) { send(scrollMessage(kind, handle, code, position)); });
+            bar->setRange(0, 0);
+            w = bar;
+            break;
+        }
+        }
+        w->setGeometry(controlRect(c, inset));
+        if (auto* label = qobject_cast<QLabel*>(w)) fitStaticText(label, font());
+        controls_.push_back(Control{c.id, c.kind, w});
+    }
+    // A group box only frames the controls that lie on it; it must not cover them.
+    for (QWidget* g : groups) g->lower();
+
+    if (!t.centred && owner) {
+        move(owner->mapToGlobal(QPoint(dialogUnitsToPixelsX(t.x), dialogUnitsToPixelsY(t.y))));
+    }
+}
+
+int TemplateDialog::run() {
+    send(initMessage());
+    if (ended_) return result_;
+    (void)exec();
+    return result_;
+}
+
+const TemplateDialog::Control* TemplateDialog::control(int id) const {
+    for (const Control& c : controls_) {
+        if (c.id == id) return &c;
+    }
+    return nullptr;
+}
+
+QScrollBar* TemplateDialog::scrollBar(int id) const {
+    const Control* c = control(id);
+    if (!c || (c->kind != ControlKind::horizontalScrollBar && c->kind != ControlKind::verticalScrollBar)) return nullptr;
+    return static_cast<QScrollBar*>(c->widget);
+}
+
+void TemplateDialog::setItemText(int id, const char* text) {
+    const Control* c = control(id);
+    if (!c) return;
+    switch (c->kind) {
+    case ControlKind::defaultPushButton:
+    case ControlKind::pushButton:
+        static_cast<QPushButton*>(c->widget)->setText(controlText(text));
+        break;
+    case ControlKind::staticLeft:
+    case ControlKind::staticCentred:
+        static_cast<QLabel*>(c->widget)->setText(staticText(text));
+        fitStaticText(static_cast<QLabel*>(c->widget), font());
+        break;
+    case ControlKind::groupBox:
+        static_cast<QGroupBox*>(c->widget)->setTitle(staticText(text));
+        break;
+    default:
+        break;
+    }
+}
+
+void TemplateDialog::setScrollRange(int id, int minimum, int maximum, bool) {
+    // The position is kept inside the new range, as a real bar does.
+    if (QScrollBar* bar = scrollBar(id)) bar->setRange(minimum, maximum);
+}
+
+void TemplateDialog::setScrollPos(int id, int position, bool) {
+    if (QScrollBar* bar = scrollBar(id)) bar->setValue(position);  // clamped to the range
+}
+
+int TemplateDialog::scrollPos(int id) const {
+    const QScrollBar* bar = scrollBar(id);
+    return bar ? bar->value() : 0;
+}
+
+ControlHandle TemplateDialog::findControl(int id) const {
+    const Control* c = control(id);
+    return c ? reinterpret_cast<ControlHandle>(c->widget) : 0;
+}
+
+void TemplateDialog::endDialog(int result) {
+    ended_ = true;
+    result_ = result;
+    if (isVisible()) done(result);
+}
+
+void TemplateDialog::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter is command 1 (STOP in every panel), whatever has the focus.
+            send(commandMessage(commandOk));
+            return;
+        case Qt::Key_Escape:
+            send(commandMessage(commandCancel));
+            return;
+        default:
+            break;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// The close button asks the procedure (command 2, as Escape does); only endDialog closes.
+void TemplateDialog::closeEvent(QCloseEvent* event) {
+    if (ended_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    send(commandMessage(commandCancel));
+}
+
+void TemplateDialog::reject() {
+    if (!ended_) send(commandMessage(commandCancel));
+}
+
+void TemplateDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (!bordered_) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace
+
+int runTemplateDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure, QWidget* owner) {
+    TemplateDialog dialog(dialogTemplate, procedure, owner);
+    return dialog.run();
+}
+
+}  // namespace mv

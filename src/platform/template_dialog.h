@@ -1,0 +1,18 @@
+// Modal dialogs built from dialog templates, driven by a dialog procedure.
+#pragma once
+#include <QWidget>
+
+#include "platform/dialog.h"
+#include "resources/templates.h"
+
+namespace mv {
+
+// Builds the dialog of the template over owner (the main window's client area, or nullptr),
+// sends init before it is shown and runs it modally until the procedure ends it. Returns the
+// result given to endDialog.
+int runTemplateDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure, QWidget* owner);
+
+// The widget behind a control handle (tests look at geometry and texts).
+inline QWidget* controlWidget(ControlHandle handle) { return reinterpret_cast<QWidget*>(handle); }
+
+}  // namespace mv

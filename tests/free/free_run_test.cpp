@@ -1,0 +1,382 @@
+// Whole runs of the free-particle Demonstrations on the headless runner: how they are reached,
+// the fields the render tool may set, new scenes and the end of a run.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/demonstration.h"
+#include "app/headless_runner.h"
+#include "app/run_flags.h"
+#include "draw/palette.h"
+#include "draw/text_output.h"
+#include "free/five_wave_panel.h"
+#include "free/sixteen_wave_panel.h"
+#include "free/two_wave_panel.h"
+#include "free_records.h"
+#include "resources/templates.h"
+
+namespace mv {
+namespace {
+
+bool isInk(Rgb c) { return c.g > 100 && c.r < c.g / 2 && c.b < c.g / 2; }
+int inkIn(const Canvas& dc, const Rect& r) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) n += isInk(dc.pixel(x, y));
+    }
+    return n;
+}
+bool tickAt(const Canvas& dc, int x, int y) {
+    return isInk(dc.pixel(x - 1, y)) || isInk(dc.pixel(x, y)) || isInk(dc.pixel(x + 1, y));
+}
+
+const Demonstration& demo(const char* name) {
+    const Demonstration* d = findDemonstrationByName(name);
+    if (!d) throw std::runtime_error(std::string("no Demonstration ") + name);
+    return *d;
+}
+
+class FreeRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!paletteExists()) createPalette();
+        test::restoreFreeStartValues();
+    }
+    void TearDown() override {
+        test::restoreFreeStartValues();
+        EXPECT_FALSE(isSet(RunFlags.stopRequested));
+        EXPECT_FALSE(RunFlags.runThread.joinable());
+    }
+    Canvas canvas{1024, 768};
+};
+
+// ---- how the Demonstrations are reached
+
+struct Descriptor {
+    const char* renderName;
+    const char* menuText;
+    std::uint32_t command;
+    int dialogId;
+    std::vector<std::string> fields;
+};
+
+std::vector<std::string> indexed(const char* base, int count) {
+    std::vector<std::string> out;
+    for (int j = 1; j <= count; ++j) out.push_back(std::string(base) + "[" + std::to_string(j) + "]");
+    return out;
+}
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(FreeRun, MenuCommandsAndRenderNamesReachTheThreeDemonstrations) {
+    const Descriptor expected[] = {
+        {"two-waves", "Free Particle: Two Waves", 40003, 106, {"kineticEnergy1", "kineticEnergy2", "potentialEnergy"}},
+        {"five-waves", "Free Particle: Five Waves", 40008, 107,
+         joined(joined(indexed("kineticEnergy", 5), indexed("amplitude", 5)),
+                {"potentialEnergy", "timeStep", "horizontalScale"})},
+        {"sixteen-waves", "Free Particle: Sixteen Waves", 40011, 109,
+         joined(indexed("amplitude", 17), {"meanMomentum", "timeStep", "horizontalScale"})},
+    };
+    for (const Descriptor& e : expected) {
+        SCOPED_TRACE(e.renderName);
+        const Demonstration* byName = findDemonstrationByName(e.renderName);
+        ASSERT_NE(byName, nullptr);
+        EXPECT_EQ(findDemonstrationByCommand(e.command), byName);
+        EXPECT_STREQ(byName->menuText, e.menuText);
+        EXPECT_EQ(byName->dialogId, e.dialogId);
+        EXPECT_FALSE(byName->panelHasStart);
+        EXPECT_FALSE(byName->entry.waitsForStart);
+        EXPECT_NE(byName->entry.routine, nullptr);
+        EXPECT_NE(byName->panel, nullptr);
+        std::vector<std::string> names;
+        for (int k = 0; k < byName->fieldCount; ++k) names.push_back(byName->fields[k].name);
+        EXPECT_EQ(names, e.fields);
+
+        // Every field's bar is a scroll bar of its panel's dialog, turned the way its message says.
+        const DialogTemplate* dialog = findDialogTemplate(e.dialogId);
+        ASSERT_NE(dialog, nullptr);
+        for (int k = 0; k < byName->fieldCount; ++k) {
+            const ParameterField& f = byName->fields[k];
+            const ControlKind kind = f.scrollKind == MessageKind::vScroll ? ControlKind::verticalScrollBar
+                                                                          : ControlKind::horizontalScrollBar;
+            int found = 0;
+            for (int c = 0; c < dialog->controlCount; ++c) {
+                if (dialog->controls[c].id == f.barId) {
+                    ++found;
+                    EXPECT_EQ(dialog->controls[c].kind, kind) << f.name;
+                }
+            }
+            EXPECT_EQ(found, 1) << f.name;
+        }
+    }
+}
+
+TEST_F(FreeRun, EveryControlIdentifierOfAPanelIsUnique) {
+    for (int id : {106, 107, 109}) {
+        const DialogTemplate* dialog = findDialogTemplate(id);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->id, id);
+        EXPECT_EQ(dialog->caption, nullptr);
+        for (int a = 0; a < dialog->controlCount; ++a) {
+            for (int b = a + 1; b < dialog->controlCount; ++b) {
+                if (dialog->controls[a].id > 0) {
+                    EXPECT_NE(dialog->controls[a].id, dialog->controls[b].id) << id;
+                }
+            }
+        }
+    }
+}
+
+// ---- the fields the render tool sets
+
+struct FieldTarget {
+    std::string name;
+    std::atomic<float>* value;
+    float minimum, maximum;
+};
+
+std::vector<FieldTarget> targets(const char* renderName) {
+    std::vector<FieldTarget> t;
+    const std::string n = renderName;
+    if (n == "two-waves") {
+        t.push_back({"kineticEnergy1", &TwoWaveParameters.kineticEnergy1, 0.0f, 5.0f});
+        t.push_back({"kineticEnergy2", &TwoWaveParameters.kineticEnergy2, 0.0f, 5.0f});
+        t.push_back({"potentialEnergy", &TwoWaveParameters.potentialEnergy, -2.0f, 8.0f});
+    } else if (n == "five-waves") {
+        for (int j = 0; j < 5; ++j) {
+            t.push_back({"kineticEnergy[" + std::to_string(j + 1) + "]", &FiveWaveParameters.kineticEnergy[j], 0, 5});
+            t.push_back({"amplitude[" + std::to_string(j + 1) + "]", &FiveWaveParameters.amplitude[j], 0, 2});
+        }
+        t.push_back({"potentialEnergy", &FiveWaveParameters.potentialEnergy, -2.0f, 8.0f});
+        t.push_back({"timeStep", &FiveWaveParameters.timeStep, 0.01f, 1.0f});
+        t.push_back({"horizontalScale", &FiveWaveParameters.horizontalScale, 10.0f, 200.0f});
+    } else {
+        for (int j = 0; j < 17; ++j) {
+            t.push_back({"amplitude[" + std::to_string(j + 1) + "]", &SixteenWaveParameters.amplitude[j], -1, 1});
+        }
+        t.push_back({"meanMomentum", &SixteenWaveParameters.meanMomentum, -2.0f, 2.0f});
+        t.push_back({"timeStep", &SixteenWaveParameters.timeStep, 0.01f, 1.0f});
+        t.push_back({"horizontalScale", &SixteenWaveParameters.horizontalScale, 10.0f, 200.0f});
+    }
+    return t;
+}
+
+const ParameterField* fieldNamed(const Demonstration& d, const std::string& name) {
+    for (int k = 0; k < d.fieldCount; ++k) {
+        if (name == d.fields[k].name) return &d.fields[k];
+    }
+    return nullptr;
+}
+
+TEST_F(FreeRun, EachFieldSetsItsOwnParameterThroughItsBar) {
+    for (const char* name : {"two-waves", "five-waves", "sixteen-waves"}) {
+        const Demonstration& d = demo(name);
+        for (const FieldTarget& t : targets(name)) {
+            SCOPED_TRACE(std::string(name) + " " + t.name);
+            const ParameterField* f = fieldNamed(d, t.name);
+            ASSERT_NE(f, nullptr);
+            EXPECT_FLOAT_EQ(f->minimum, t.minimum);
+            EXPECT_FLOAT_EQ(f->maximum, t.maximum);
+            for (float fraction : {0.0f, 0.37f, 1.0f}) {
+                test::restoreFreeStartValues();
+                RecordingDialog panel(d.panel);
+                panel.init();
+                const float wanted = t.minimum + fraction * (t.maximum - t.minimum);
+                EXPECT_EQ(applySetting(d, panel, t.name, std::to_string(wanted)), "");
+                // The nearest value the bar can give: within half a step.
+                const float step = t.name == "horizontalScale" ? 1.0f
+                                   : t.name == "timeStep"      ? 0.01f
+                                                               : (t.maximum - t.minimum) / 200.0f;
+                EXPECT_NEAR(t.value->load(), wanted, step / 2 + 1e-5f);
+                EXPECT_EQ(f->currentValue(), t.value->load());
+                EXPECT_EQ(panel.scrollPos(f->barId), f->positionForValue(wanted));
+            }
+        }
+    }
+}
+
+TEST_F(FreeRun, ExactBarValuesAreHitExactly) {
+    // 1.8 is position 73 ((73 - 1) / 40), not 72 where the start value's thumb stands.
+    const Demonstration& two = demo("two-waves");
+    EXPECT_EQ(fieldNamed(two, "kineticEnergy2")->positionForValue(1.8f), 73);
+    EXPECT_EQ(fieldNamed(two, "potentialEnergy")->positionForValue(8.0f), 1);
+    EXPECT_EQ(fieldNamed(two, "potentialEnergy")->positionForValue(-2.0f), 201);
+    const Demonstration& sixteen = demo("sixteen-waves");
+    EXPECT_EQ(fieldNamed(sixteen, "amplitude[1]")->positionForValue(-0.5f), 51);
+    EXPECT_EQ(fieldNamed(sixteen, "meanMomentum")->positionForValue(1.0f), 51);
+    EXPECT_EQ(fieldNamed(sixteen, "timeStep")->positionForValue(0.37f), 37);
+    EXPECT_EQ(fieldNamed(sixteen, "horizontalScale")->positionForValue(10.4f), 10);
+}
+
+TEST_F(FreeRun, SetAmplitudeZeroDrawsThatComponentFlatOnItsBaseline) {
+    HeadlessRun run;
+    run.stopAfterFrame = 0;
+    run.settings = {{"amplitude[3]", "0"}};
+    const HeadlessResult result = runHeadless(demo("five-waves"), canvas, run);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.framesShown, 1);
+    EXPECT_EQ(FiveWaveParameters.amplitude[2].load(), 0.0f);
+    int green = 0;
+    for (int x = 52; x <= 652; x += 10) green += isInk(canvas.pixel(x, 480));
+    EXPECT_EQ(green, 61);
+}
+
+// ---- scenes and the end of a run
+
+struct ScaleChange {
+    int changeFrame;
+    int barId;
+    std::atomic<float>* scale;
+    int axisY;
+    int timeX;
+    bool parameterArrived = false;
+    bool oldTickBefore = false, timeBefore = false;
+    bool oldTickAfter = true, newTickAfter = false, timeAfter = true;
+};
+
+bool timeShown(const Canvas& dc, int timeX) { return inkIn(dc, Rect{timeX, 42, timeX + 60, 66}) > 0; }
+
+void watchScaleChange(int frame, Canvas& dc, RecordingDialog& panel, void* context) {
+    auto& w = *static_cast<ScaleChange*>(context);
+    if (frame == w.changeFrame) {
+        w.oldTickBefore = tickAt(dc, 164, w.axisY + 5);  // tick 1 at 80 pm per pixel
+        w.timeBefore = timeShown(dc, w.timeX);
+        panel.post(scrollMessage(MessageKind::hScroll, panel.findControl(w.barId), scrollThumbTrack, 10));
+        // Hold this frame's end until the panel has stored the scale, as a user's drag would
+        // have done while the frame was drawn.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (w.scale->load() != 10.0f && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        w.parameterArrived = w.scale->load() == 10.0f;
+    } else if (frame == w.changeFrame + 1) {
+        w.oldTickAfter = tickAt(dc, 164, w.axisY + 5);
+        w.newTickAfter = tickAt(dc, 252, w.axisY + 5);  // tick 1 at 10 pm per pixel
+        w.timeAfter = timeShown(dc, w.timeX);
+    }
+}
+
+TEST_F(FreeRun, NewHorizontalScaleStartsANewSceneAfterTheFrameInProgress) {
+    struct Case {
+        const char* name;
+        int barId;
+        std::atomic<float>* scale;
+        int axisY;
+    };
+    const Case cases[] = {
+        {"five-waves", fiveWaveScaleBar, &FiveWaveParameters.horizontalScale, 660},
+        {"sixteen-waves", sixteenWaveScaleBar, &SixteenWaveParameters.horizontalScale, 520},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::restoreFreeStartValues();
+        canvas.selectFont(Palette.fontLarge);
+        ScaleChange watch{10, c.barId, c.scale, c.axisY, 691 + captionWidth(canvas, "Time =")};
+        HeadlessRun run;
+        run.stopAfterFrame = watch.changeFrame + 1;
+        run.onFrame = watchScaleChange;
+        run.context = &watch;
+        const HeadlessResult result = runHeadless(demo(c.name), canvas, run);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(result.framesShown, watch.changeFrame + 2);
+        ASSERT_TRUE(watch.parameterArrived);
+        // Frame 10 (t = 2 fs) still belongs to the old scene ...
+        EXPECT_TRUE(watch.oldTickBefore);
+        EXPECT_TRUE(watch.timeBefore);
+        // ... the next frame is frame 0 of a new one: cleared, relabelled, the time back at 0.
+        EXPECT_FALSE(watch.oldTickAfter);
+        EXPECT_TRUE(watch.newTickAfter);
+        EXPECT_FALSE(watch.timeAfter);
+    }
+}
+
+// Runs of many frames do not need their strokes: with no pens in the Palette the canvas skips
+// every polyline, while the frame count, the text and the scenes stay as they are.
+class FreeLongRun : public FreeRun {
+protected:
+    void SetUp() override {
+        FreeRun::SetUp();
+        saved = Palette;
+        // penOrange2 stays: no free-particle picture uses it, and it marks the Palette as made.
+        for (Pen* p : {&Palette.penRed1, &Palette.penGreen2, &Palette.penBlue1, &Palette.penViolet2,
+                       &Palette.penLightGrey1, &Palette.penDarkGrey1, &Palette.penTurquoise1, &Palette.penBlackB}) {
+            *p = nullptr;
+        }
+    }
+    void TearDown() override {
+        Palette = saved;
+        FreeRun::TearDown();
+    }
+    PaletteRecord saved;
+};
+
+struct SceneEnd {
+    int lastFrame;
+    int timeX;
+    bool timeAtLastFrame = false;
+    bool timeAfterLastFrame = true;
+};
+
+void watchSceneEnd(int frame, Canvas& dc, RecordingDialog&, void* context) {
+    auto& w = *static_cast<SceneEnd*>(context);
+    if (frame == w.lastFrame) w.timeAtLastFrame = timeShown(dc, w.timeX);
+    if (frame == w.lastFrame + 1) w.timeAfterLastFrame = timeShown(dc, w.timeX);
+}
+
+TEST_F(FreeLongRun, FiveAndSixteenWavesStartOverAfterFrame20000) {
+    for (const char* name : {"five-waves", "sixteen-waves"}) {
+        SCOPED_TRACE(name);
+        canvas.selectFont(Palette.fontLarge);
+        SceneEnd watch{20000, 691 + captionWidth(canvas, "Time =")};
+        HeadlessRun run;
+        run.stopAfterFrame = 20001;
+        run.onFrame = watchSceneEnd;
+        run.context = &watch;
+        const HeadlessResult result = runHeadless(demo(name), canvas, run);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(result.framesShown, 20002);
+        EXPECT_FALSE(result.threadEndedItself);
+        EXPECT_TRUE(watch.timeAtLastFrame);
+        EXPECT_FALSE(watch.timeAfterLastFrame);
+    }
+}
+
+TEST_F(FreeLongRun, TwoWaveThreadEndsByItselfAfterFrame100000AndStopThenClosesThePanel) {
+    HeadlessRun run;
+    run.stopAfterFrame = 200000;  // never reached: the thread ends first
+    const HeadlessResult result = runHeadless(demo("two-waves"), canvas, run);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(result.threadEndedItself);
+    EXPECT_EQ(result.framesShown, 100001);  // frames 0 to 100000
+}
+
+TEST_F(FreeRun, StopEndsARunAfterTheFrameInProgress) {
+    for (const char* name : {"two-waves", "five-waves", "sixteen-waves"}) {
+        SCOPED_TRACE(name);
+        HeadlessRun run;
+        run.stopAfterFrame = 3;
+        const HeadlessResult result = runHeadless(demo(name), canvas, run);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(result.framesShown, 4);
+        EXPECT_FALSE(result.threadEndedItself);
+    }
+}
+
+TEST_F(FreeRun, TwoWaveTimeZeroIsShownWithTheFirstFrame) {
+    HeadlessRun run;
+    run.stopAfterFrame = 0;
+    const HeadlessResult result = runHeadless(demo("two-waves"), canvas, run);
+    ASSERT_TRUE(result.ok) << result.error;
+    canvas.selectFont(Palette.fontLarge);
+    const int timeX = 683 + captionWidth(canvas, "Time =");
+    EXPECT_GT(inkIn(canvas, Rect{timeX, 442, timeX + 60, 466}), 0);
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,332 @@
+// The canvas as the drawing code relies on it: whole pixels, inside borders, cell heights,
+// fonts, opaque text and the region reported as drawn.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/canvas_qt.h"
+
+namespace mv {
+namespace {
+
+constexpr Rgb black{0, 0, 0};
+constexpr Rgb red = rgb(255, 15, 15);
+constexpr Rgb green = rgb(15, 255, 15);
+
+bool lit(const Canvas& c, int x, int y) { return !(c.pixel(x, y) == black); }
+
+std::vector<Rgb> snapshot(const Canvas& c) {
+    const Rect r = c.clientRect();
+    std::vector<Rgb> v;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) v.push_back(c.pixel(x, y));
+    return v;
+}
+
+// Rows (or columns) that a straight line lights at one column (or row).
+int litRunAcross(const Canvas& c, bool horizontalLine, int at, int from, int to) {
+    int n = 0;
+    for (int k = from; k < to; ++k) n += horizontalLine ? lit(c, at, k) : lit(c, k, at);
+    return n;
+}
+
+struct Fonts {
+    Font large = createFont("Times New Roman", 24, false);
+    Font small = createFont("Times New Roman", 16, false);
+    Font symbol = createFont("Symbol", 24, true);
+    ~Fonts() {
+        deleteFont(large);
+        deleteFont(small);
+        deleteFont(symbol);
+    }
+};
+
+TEST(Canvas, PensLandOnWholePixelsWithTheirWidth) {
+    struct Case {
+        int width;
+        Rgb colour;
+    } cases[] = {{1, red}, {2, green}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.width);
+        Canvas dc(200, 200);
+        Pen pen = createPen(k.width, k.colour);
+        dc.selectPen(pen);
+        const Point horizontal[] = {{20, 50}, {180, 50}};
+        const Point vertical[] = {{100, 80}, {100, 190}};
+        const Point slanted[] = {{10, 100}, {60, 130}, {90, 110}, {140, 190}};
+        dc.polyline(horizontal, 2);
+        dc.polyline(vertical, 2);
+        dc.polyline(slanted, 4);
+        // No blending: every pixel is the pen's colour or untouched black.
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const Rgb p = dc.pixel(x, y);
+                ASSERT_TRUE(p == black || p == k.colour) << x << "," << y;
+            }
+        EXPECT_EQ(litRunAcross(dc, true, 60, 40, 60), k.width);
+        EXPECT_EQ(litRunAcross(dc, false, 150, 90, 110), k.width);
+        // The one-pixel line lies on its own row.
+        if (k.width == 1) {
+            EXPECT_TRUE(lit(dc, 60, 50));
+        }
+        deletePen(pen);
+    }
+}
+
+TEST(Canvas, PolylineOfFewerThanTwoPointsDrawsNothing) {
+    Canvas dc(50, 50);
+    Pen pen = createPen(2, green);
+    dc.selectPen(pen);
+    const Point one[] = {{10, 10}};
+    dc.polyline(one, 1);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) ASSERT_FALSE(lit(dc, x, y));
+    deletePen(pen);
+}
+
+TEST(Canvas, FrameRectDrawsOnTheInsideEdges) {
+    const Rect cases[] = {{10, 20, 30, 40}, {5, 5, 7, 9}, {40, 40, 41, 41}};
+    for (const Rect& r : cases) {
+        SCOPED_TRACE(testing::Message() << r.left << "," << r.top << "," << r.right << "," << r.bottom);
+        Canvas dc(60, 60);
+        Brush b = createBrush(green);
+        dc.frameRect(r, b);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                const bool edge = inside && (x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1);
+                ASSERT_EQ(dc.pixel(x, y) == green, edge) << x << "," << y;
+            }
+        deleteBrush(b);
+    }
+}
+
+TEST(Canvas, FillRectCoversExactlyItsRectangle) {
+    Canvas dc(40, 40);
+    Brush b = createBrush(green);
+    const Rect r{3, 4, 17, 29};
+    dc.fillRect(r, b);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(dc.pixel(x, y) == green, x >= r.left && x < r.right && y >= r.top && y < r.bottom);
+    deleteBrush(b);
+}
+
+TEST(Canvas, FontCellHeightsAndInkStayInsideTheCell) {
+    Fonts f;
+    struct Case {
+        Font font;
+        int cell;
+    } cases[] = {{f.large, 24}, {f.small, 16}, {f.symbol, 24}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.cell);
+        Canvas dc(200, 100);
+        dc.selectFont(k.font);
+        dc.setTextColour(green);
+        dc.setBackgroundMode(BackgroundMode::transparent);
+        EXPECT_EQ(dc.textExtent("Xg", 2).cy, k.cell);
+        dc.textOut(10, 30, "Xg|", 3);
+        int top = 100, bottom = -1;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (lit(dc, x, y)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_GE(top, 30);
+        EXPECT_LT(bottom, 30 + k.cell);
+        // The text is placed by the top of its cell: ink reaches the upper half of the cell.
+        EXPECT_LT(top, 30 + k.cell / 2);
+    }
+}
+
+TEST(Canvas, SymbolFontShowsYAsCapitalPsi) {
+    Fonts f;
+    Canvas dc(80, 40);
+    dc.selectFont(f.symbol);
+    dc.setTextColour(green);
+    dc.setBackgroundMode(BackgroundMode::transparent);
+    dc.textOut(10, 5, "Y", 1);
+
+    // The same font drawn directly with the Greek letter gives the same pixels.
+    QImage expected(80, 40, QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    {
+        QPainter p(&expected);
+        p.setFont(qtFont(f.symbol));
+        p.setPen(QColor(15, 255, 15));
+        p.drawText(QPoint(10, 5 + fontAscent(f.symbol)), QString(QChar(0x03A8)));
+    }
+    int ink = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const QRgb e = expected.pixel(x, y);
+            ASSERT_TRUE(dc.pixel(x, y) == rgb(qRed(e), qGreen(e), qBlue(e))) << x << "," << y;
+            ink += !(dc.pixel(x, y) == black);
+        }
+    EXPECT_GT(ink, 20);
+
+    // And it is not the Latin Y of the text font.
+    Canvas latin(80, 40);
+    latin.selectFont(f.large);
+    latin.setTextColour(green);
+    latin.setBackgroundMode(BackgroundMode::transparent);
+    latin.textOut(10, 5, "Y", 1);
+    EXPECT_NE(snapshot(latin), snapshot(dc));
+}
+
+TEST(Canvas, TextExtentGrowsWithTheText) {
+    Fonts f;
+    Canvas dc(10, 10);
+    dc.selectFont(f.large);
+    const char* texts[] = {"1", "12", "123", "123 ", "123 t"};
+    int previous = 0;
+    for (const char* t : texts) {
+        const int w = dc.textExtent(t, static_cast<int>(std::strlen(t))).cx;
+        EXPECT_GT(w, previous) << t;
+        previous = w;
+    }
+    EXPECT_EQ(dc.textExtent("123", 0).cx, 0);
+    // Trailing bytes beyond the length given do not count.
+    EXPECT_EQ(dc.textExtent("12345", 2).cx, dc.textExtent("12", 2).cx);
+}
+
+TEST(Canvas, OpaqueTextCoversItsCellTransparentTextDoesNot) {
+    Fonts f;
+    Brush b = createBrush(green);
+    for (BackgroundMode mode : {BackgroundMode::opaque, BackgroundMode::transparent}) {
+        Canvas dc(200, 60);
+        dc.fillRect(Rect{0, 0, 200, 60}, b);
+        dc.selectFont(f.large);
+        dc.setTextColour(red);
+        dc.setBackgroundColour(black);
+        dc.setBackgroundMode(mode);
+        dc.textOut(20, 10, "  12", 4);
+        const Size s = dc.textExtent("  12", 4);
+        int greenInCell = 0;
+        for (int y = 10; y < 10 + s.cy; ++y)
+            for (int x = 20; x < 20 + s.cx; ++x) greenInCell += dc.pixel(x, y) == green;
+        if (mode == BackgroundMode::opaque) {
+            EXPECT_EQ(greenInCell, 0);
+            // Outside the cell the picture is untouched.
+            EXPECT_TRUE(dc.pixel(19, 15) == green);
+            EXPECT_TRUE(dc.pixel(20 + s.cx + 3, 15) == green);
+            EXPECT_TRUE(dc.pixel(25, 10 + s.cy) == green);
+        } else {
+            EXPECT_GT(greenInCell, s.cx * s.cy / 2);
+        }
+    }
+    deleteBrush(b);
+}
+
+TEST(Canvas, DirtyRectCoversWhatWasDrawn) {
+    Fonts f;
+    Pen pen1 = createPen(1, red);
+    Pen pen2 = createPen(2, green);
+    Brush brush = createBrush(green);
+    const Point zigzag[] = {{30, 40}, {35, 90}, {42, 12}, {70, 66}};
+    const std::function<void(Canvas&)> operations[] = {
+        [&](Canvas& dc) { dc.selectPen(pen1); dc.polyline(zigzag, 4); },
+        [&](Canvas& dc) { dc.selectPen(pen2); dc.polyline(zigzag, 4); },
+        [&](Canvas& dc) { dc.frameRect(Rect{50, 60, 90, 99}, brush); },
+        [&](Canvas& dc) { dc.fillRect(Rect{1, 2, 3, 4}, brush); },
+        [&](Canvas& dc) {
+            dc.selectFont(f.large);
+            dc.setTextColour(green);
+            dc.textOut(100, 20, "Wavy jf", 7);
+        },
+        [&](Canvas& dc) {
+            dc.selectFont(f.symbol);
+            dc.setTextColour(green);
+            dc.setBackgroundMode(BackgroundMode::opaque);
+            dc.textOut(5, 70, "Yj", 2);
+        },
+    };
+    int index = 0;
+    for (const auto& draw : operations) {
+        SCOPED_TRACE(index++);
+        Canvas dc(200, 120);
+        (void)dc.takeDirtyRect();
+        EXPECT_EQ(dc.takeDirtyRect(), (Rect{0, 0, 0, 0}));
+        const std::vector<Rgb> before = snapshot(dc);
+        draw(dc);
+        const Rect d = dc.takeDirtyRect();
+        const std::vector<Rgb> after = snapshot(dc);
+        int changed = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 200; ++x) {
+                if (before[y * 200 + x] == after[y * 200 + x]) continue;
+                ++changed;
+                ASSERT_TRUE(x >= d.left && x < d.right && y >= d.top && y < d.bottom) << x << "," << y;
+            }
+        EXPECT_GT(changed, 0);
+    }
+    deletePen(pen1);
+    deletePen(pen2);
+    deleteBrush(brush);
+}
+
+TEST(Canvas, ResizeClearsToBlackAndKeepsTheSelectedObjects) {
+    Fonts f;
+    Pen pen = createPen(2, green);
+    Canvas dc(120, 60);
+    dc.selectPen(pen);
+    dc.selectFont(f.large);
+    dc.setTextColour(red);
+    dc.setBackgroundMode(BackgroundMode::transparent);
+    const Point line[] = {{5, 50}, {100, 50}};
+    auto draw = [&] {
+        dc.textOut(10, 5, "Time", 4);
+        dc.polyline(line, 2);
+    };
+    draw();
+    const std::vector<Rgb> first = snapshot(dc);
+
+    dc.resize(130, 70);
+    EXPECT_EQ(dc.clientRect(), (Rect{0, 0, 130, 70}));
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 130; ++x) ASSERT_FALSE(lit(dc, x, y));
+    dc.resize(120, 60);
+    draw();
+    EXPECT_EQ(snapshot(dc), first);
+    deletePen(pen);
+}
+
+TEST(Canvas, SelectionsSurviveTheReleaseOfTheObjects) {
+    // The Palette is released with the window; a canvas that still draws must not touch it.
+    Canvas dc(60, 30);
+    Pen pen = createPen(1, red);
+    dc.selectPen(pen);
+    deletePen(pen);
+    dc.resize(60, 30);
+    const Point line[] = {{0, 10}, {50, 10}};
+    dc.polyline(line, 2);
+    EXPECT_TRUE(dc.pixel(20, 10) == red);
+}
+
+TEST(Canvas, HighDensityPictureUsesLogicalCoordinates) {
+    Canvas dc(50, 40, 2.0);
+    EXPECT_EQ(dc.clientRect(), (Rect{0, 0, 50, 40}));
+    EXPECT_DOUBLE_EQ(dc.devicePixelRatio(), 2.0);
+    Brush b = createBrush(green);
+    dc.fillRect(Rect{10, 10, 20, 20}, b);
+    EXPECT_TRUE(dc.pixel(10, 10) == green);
+    EXPECT_TRUE(dc.pixel(19, 19) == green);
+    EXPECT_FALSE(lit(dc, 9, 9));
+    EXPECT_FALSE(lit(dc, 20, 20));
+    {
+        std::lock_guard<std::mutex> lock(dc.mutex());
+        EXPECT_EQ(canvasImage(dc).width(), 100);
+        EXPECT_EQ(canvasImage(dc).height(), 80);
+    }
+    deleteBrush(b);
+}
+
+}  // namespace
+}  // namespace mv

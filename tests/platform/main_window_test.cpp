@@ -1,0 +1,386 @@
+// The real main window, created offscreen without its message loop: title, maximised black
+// client area, the menu against its table, the messages to the window procedure, Clear Screen,
+// the About box and what resizing and restoring do to the picture.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <string>
+#include <vector>
+
+#include "app/main_window_procedure.h"
+#include "app/run_protocol.h"
+#include "draw/text_output.h"
+#include "draw/palette.h"
+#include "modal_driver.h"
+#include "platform/display.h"
+#include "platform/main_window.h"
+#include "resources/templates.h"
+
+namespace mv {
+namespace {
+
+struct Received {
+    WindowMessage message;
+    std::uint32_t command;
+    bool windowVisible;
+};
+std::vector<Received> received;
+
+bool recordingProcedure(WindowMessage message, std::uint32_t command) {
+    QMainWindow* w = mainWindowWidget();
+    received.push_back(Received{message, command, w && w->isVisible()});
+    return false;
+}
+
+// The window becomes maximised and its client area takes its final size.
+void waitForLayout() {
+    for (int k = 0; k < 100; ++k) {
+        settle(1);
+        QWidget* client = mainClientWidget();
+        const Rect r = mainWindowCanvas().clientRect();
+        if (client && client->isVisible() && r.right == client->width() && r.bottom == client->height()) return;
+    }
+}
+
+int nonBlackPixels(const Canvas& dc) {
+    const Rect r = dc.clientRect();
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) n += !(dc.pixel(x, y) == black);
+    return n;
+}
+
+int nonBlackOnScreen() {
+    const QImage shown = mainClientWidget()->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) n += (shown.pixel(x, y) & 0xFFFFFF) != 0;
+    return n;
+}
+
+QAction* menuAction(std::uint32_t command) {
+    for (QAction* top : mainWindowWidget()->menuBar()->actions())
+        for (QAction* a : top->menu()->actions())
+            if (!a->isSeparator() && a->data().toUInt() == command) return a;
+    return nullptr;
+}
+
+class MainWindowTest : public testing::Test {
+protected:
+    void open(WindowProcedure procedure) {
+        received.clear();
+        ASSERT_NE(createMainWindow(procedure), nullptr);
+        waitForLayout();
+    }
+    void TearDown() override {
+        destroyMainWindowForTest();
+        if (paletteExists()) releasePalette();
+    }
+};
+
+TEST_F(MainWindowTest, IsTheMaximisedWindowWaveWithABlackClientArea) {
+    open(recordingProcedure);
+    QMainWindow* w = mainWindowWidget();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Wave"));
+    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(w->isVisible());
+    const Rect r = mainWindowCanvas().clientRect();
+    EXPECT_EQ(r.right, mainClientWidget()->width());
+    EXPECT_EQ(r.bottom, mainClientWidget()->height());
+    EXPECT_GT(r.right * r.bottom, 100 * 100);
+    EXPECT_DOUBLE_EQ(mainWindowCanvas().devicePixelRatio(), mainClientWidget()->devicePixelRatioF());
+    EXPECT_EQ(nonBlackPixels(mainWindowCanvas()), 0);
+    EXPECT_EQ(nonBlackOnScreen(), 0);
+}
+
+TEST_F(MainWindowTest, TheScreenShowsTheCanvas) {
+    open(recordingProcedure);
+    Canvas& dc = mainWindowCanvas();
+    Brush green = createBrush(rgb(15, 255, 15));
+    dc.fillRect(Rect{20, 30, 60, 50}, green);
+    deleteBrush(green);
+    const QImage shown = mainClientWidget()->grab().toImage();
+    EXPECT_EQ(shown.pixel(20, 30) & 0xFFFFFF, 0x0FFF0Fu);
+    EXPECT_EQ(shown.pixel(59, 49) & 0xFFFFFF, 0x0FFF0Fu);
+    EXPECT_EQ(shown.pixel(60, 50) & 0xFFFFFF, 0u);
+    EXPECT_EQ(shown.pixel(19, 29) & 0xFFFFFF, 0u);
+}
+
+TEST_F(MainWindowTest, CreateComesOnceBeforeTheWindowIsShownAndDestroyWhenItCloses) {
+    enum class Closing { closeBox, closeMainWindow };
+    for (Closing how : {Closing::closeBox, Closing::closeMainWindow}) {
+        SCOPED_TRACE(how == Closing::closeBox ? "close box" : "closeMainWindow");
+        open(recordingProcedure);
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(received[0].message, WindowMessage::create);
+        EXPECT_FALSE(received[0].windowVisible);
+        if (how == Closing::closeBox) {
+            mainWindowWidget()->close();
+        } else {
+            closeMainWindow();
+        }
+        settle();
+        ASSERT_EQ(received.size(), 2u);
+        EXPECT_EQ(received[1].message, WindowMessage::destroy);
+        EXPECT_EQ(mainWindowWidget(), nullptr);
+        destroyMainWindowForTest();
+        EXPECT_EQ(received.size(), 2u);
+    }
+}
+
+TEST_F(MainWindowTest, MenuHasTheTableItemsInOrderAndSendsTheirIdentifiers) {
+    open(recordingProcedure);
+    struct Entry {
+        std::string popup, text;
+        std::uint32_t command;
+    };
+    std::vector<Entry> built, table;
+    std::vector<QAction*> actions;
+    for (QAction* top : mainWindowWidget()->menuBar()->actions()) {
+        ASSERT_NE(top->menu(), nullptr);
+        for (QAction* a : top->menu()->actions()) {
+            if (a->isSeparator()) {
+                built.push_back(Entry{top->text().toStdString(), "(separator)", 0});
+            } else {
+                built.push_back(Entry{top->text().toStdString(), a->text().toStdString(), a->data().toUInt()});
+                actions.push_back(a);
+            }
+        }
+    }
+    for (int k = 0; k < menu104Count; ++k) {
+        table.push_back(Entry{menu104[k].popup, menu104[k].text ? menu104[k].text : "(separator)", menu104[k].command});
+    }
+    ASSERT_EQ(built.size(), table.size());
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        EXPECT_EQ(built[k].popup, table[k].popup) << k;
+        EXPECT_EQ(built[k].text, table[k].text) << k;
+        EXPECT_EQ(built[k].command, table[k].command) << k;
+    }
+    // Three popups, in the order File, Functions, Help.
+    const QList<QAction*> tops = mainWindowWidget()->menuBar()->actions();
+    ASSERT_EQ(tops.size(), 3);
+    EXPECT_EQ(tops[0]->text(), QStringLiteral("File"));
+    EXPECT_EQ(tops[1]->text(), QStringLiteral("Functions"));
+    EXPECT_EQ(tops[2]->text(), QStringLiteral("Help"));
+
+    // Choosing an item sends its identifier with a zero high word.
+    received.clear();
+    for (QAction* a : actions) {
+        a->trigger();
+        settle(2);
+    }
+    std::vector<std::uint32_t> sent, expected;
+    for (const Received& r : received) {
+        EXPECT_EQ(r.message, WindowMessage::command);
+        sent.push_back(r.command);
+    }
+    for (const Entry& e : table)
+        if (e.command != 0) expected.push_back(e.command);
+    EXPECT_EQ(sent, expected);
+}
+
+TEST_F(MainWindowTest, ClearScreenLeavesEveryPixelOfTheClientAreaBlack) {
+    open(mainWindowProcedure);
+    ASSERT_TRUE(paletteExists());
+    Canvas& dc = mainWindowCanvas();
+    dc.fillRect(Rect{0, 0, 200, 100}, Palette.brushGreen);
+    dc.selectPen(Palette.penRed1);
+    const Rect r = dc.clientRect();
+    const Point diagonal[] = {{0, 0}, {r.right - 1, r.bottom - 1}};
+    dc.polyline(diagonal, 2);
+    dc.frameRect(r, Palette.brushLightGrey);
+    settle();
+    ASSERT_GT(nonBlackPixels(dc), 0);
+
+    QAction* clear = menuAction(commandClearScreen);
+    ASSERT_NE(clear, nullptr);
+    clear->trigger();
+    settle();
+    EXPECT_EQ(nonBlackPixels(dc), 0);
+    EXPECT_EQ(nonBlackOnScreen(), 0);
+}
+
+TEST_F(MainWindowTest, ACommandWithANonZeroHighWordDoesNothing) {
+    open(mainWindowProcedure);
+    Canvas& dc = mainWindowCanvas();
+    dc.fillRect(Rect{0, 0, 50, 50}, Palette.brushGreen);
+    const int drawn = nonBlackPixels(dc);
+    for (std::uint32_t high : {1u, 0x300u, 0xFFFFu}) {
+        EXPECT_FALSE(mainWindowProcedure(WindowMessage::command, (high << 16) | commandClearScreen));
+        EXPECT_FALSE(mainWindowProcedure(WindowMessage::command, (high << 16) | commandExit));
+    }
+    settle();
+    EXPECT_EQ(nonBlackPixels(dc), drawn);
+    EXPECT_NE(mainWindowWidget(), nullptr);
+    EXPECT_TRUE(paletteExists());
+}
+
+TEST_F(MainWindowTest, AboutBoxClosesOnlyOnCommandOne) {
+    open(mainWindowProcedure);
+    bool checked = false;
+    whenModalAppears([&](QWidget* about) {
+        checked = true;
+        EXPECT_EQ(about->windowTitle(), QStringLiteral("About Marovelin"));
+        EXPECT_FALSE(about->windowFlags() & Qt::FramelessWindowHint);
+        // Centred over the main window.
+        const QPoint centre = mainWindowWidget()->geometry().center();
+        EXPECT_LE((about->geometry().center() - centre).manhattanLength(), 40);
+        const auto buttons = about->findChildren<QPushButton*>();
+        ASSERT_EQ(buttons.size(), 1);
+        EXPECT_EQ(buttons[0]->text(), QStringLiteral("OK"));
+        bool credits = false;
+        for (QLabel* l : about->findChildren<QLabel*>()) {
+            credits = credits || l->text().startsWith(QStringLiteral("Superposition of stationary Quantum Waves\n"));
+            // Every line fits its control: nothing wraps or is cut off.
+            const QFontMetrics metrics(l->font());
+            const QStringList lines = l->text().split(QLatin1Char('\n'));
+            for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), l->width()) << line.toStdString();
+            EXPECT_LE(lines.size() * metrics.height(), l->height()) << l->text().toStdString();
+            EXPECT_GE(QFontInfo(l->font()).pixelSize(), 9);
+        }
+        EXPECT_TRUE(credits);
+
+        // The main window cannot be closed while the box is open.
+        mainWindowWidget()->close();
+        EXPECT_NE(mainWindowWidget(), nullptr);
+
+        typeKey(about, Qt::Key_Escape);
+        EXPECT_TRUE(about->isVisible());
+        about->close();
+        EXPECT_TRUE(about->isVisible());
+        typeKey(about, Qt::Key_Return);
+        EXPECT_FALSE(about->isVisible());
+    });
+    QAction* aboutItem = menuAction(commandAbout);
+    ASSERT_NE(aboutItem, nullptr);
+    aboutItem->trigger();
+    settle();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // The OK button closes it as well.
+    checked = false;
+    whenModalAppears([&](QWidget* about) {
+        checked = true;
+        about->findChild<QPushButton*>()->click();
+        EXPECT_FALSE(about->isVisible());
+    });
+    aboutItem->trigger();
+    settle();
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(MainWindowTest, ResizingOrRestoringClearsThePicture) {
+    enum class Change { resize, restoreFromMinimised };
+    for (Change change : {Change::resize, Change::restoreFromMinimised}) {
+        SCOPED_TRACE(change == Change::resize ? "resize" : "restore");
+        open(mainWindowProcedure);
+        QMainWindow* w = mainWindowWidget();
+        Canvas& dc = mainWindowCanvas();
+        dc.fillRect(Rect{0, 0, 300, 200}, Palette.brushGreen);
+        ASSERT_GT(nonBlackPixels(dc), 0);
+        if (change == Change::resize) {
+            w->showNormal();
+            w->resize(500, 400);
+        } else {
+            w->showMinimized();
+            settle();
+            w->showMaximized();
+        }
+        settle(10);
+        EXPECT_EQ(nonBlackPixels(dc), 0);
+        const Rect r = dc.clientRect();
+        EXPECT_EQ(r.right, mainClientWidget()->width());
+        EXPECT_EQ(r.bottom, mainClientWidget()->height());
+        destroyMainWindowForTest();
+        releasePalette();
+    }
+}
+
+// A run on the real window: the animation thread draws and presents frames while the panel's
+// modal loop runs; STOP (Enter) ends the panel, and the main thread's wait for the thread ends.
+std::atomic<int> framesDrawn{0};
+
+unsigned movingBarThread(void*) {
+    Canvas& dc = mainWindowCanvas();
+    beginScene(dc);
+    for (int frame = 0;; ++frame) {
+        const int x = 10 + (frame % 50) * 4;
+        dc.fillRect(Rect{0, 300, 220, 320}, Palette.brushBlack);
+        dc.fillRect(Rect{x, 300, x + 8, 320}, Palette.brushGreen);
+        presentFrame(dc);
+        framesDrawn = frame + 1;
+        if (frameEndsRun(false)) break;
+    }
+    return endAnimationThread(false);
+}
+
+bool stopPanel(DialogHost& dialog, const DialogMessage& m) {
+    if (m.kind == MessageKind::command && lowWord(m.command) == commandOk) {
+        panelStop(dialog, false);
+        return true;
+    }
+    return m.kind == MessageKind::init;
+}
+
+TEST_F(MainWindowTest, ARunAnimatesBehindItsModalPanelAndStopEndsIt) {
+    open(mainWindowProcedure);
+    framesDrawn = 0;
+    bool stopped = false;
+    whenModalAppears([&](QWidget* panel) {
+        // The frames reach the screen while the panel is open.
+        QElapsedTimer clock;
+        clock.start();
+        while (framesDrawn < 30 && clock.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_GE(framesDrawn.load(), 30);
+        EXPECT_TRUE(panel->windowFlags() & Qt::FramelessWindowHint);
+        typeKey(panel, Qt::Key_Return);
+        stopped = !panel->isVisible();
+    });
+    runDemonstration(AnimationEntry{movingBarThread, false}, 106, stopPanel);
+    EXPECT_TRUE(stopped);
+    const int total = framesDrawn;
+    settle();
+    EXPECT_EQ(framesDrawn.load(), total);  // the thread has ended
+    // The last frame stays on the screen.
+    const QImage shown = mainClientWidget()->grab().toImage();
+    const int x = 10 + ((total - 1) % 50) * 4;
+    EXPECT_EQ(shown.pixel(x + 4, 310) & 0xFFFFFF, 0x0FFF0Fu);
+}
+
+// The message loop itself: the window closes (Exit), the procedure posts the quit message on
+// destroy, and the loop returns its exit code.
+bool quittingProcedure(WindowMessage message, std::uint32_t) {
+    received.push_back(Received{message, 0, mainWindowWidget() && mainWindowWidget()->isVisible()});
+    if (message == WindowMessage::create) QTimer::singleShot(50, qApp, [] { closeMainWindow(); });
+    if (message == WindowMessage::destroy) postQuitMessage(3);
+    return true;
+}
+
+TEST(MessageLoop, EndsWithTheExitCodePostedWhenTheWindowIsDestroyed) {
+    received.clear();
+    EXPECT_EQ(runMainWindow(0, nullptr, quittingProcedure), 3);
+    EXPECT_EQ(mainWindowWidget(), nullptr);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].message, WindowMessage::create);
+    EXPECT_EQ(received[1].message, WindowMessage::destroy);
+}
+
+}  // namespace
+}  // namespace mv

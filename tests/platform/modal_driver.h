@@ -1,0 +1,60 @@
+// Driving a modal loop from a test: the steps run once the modal widget is on the screen, and
+// a modal widget that is still open long after them is closed as a failure, so that a fault
+// never hangs the test.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace mv {
+
+inline void whenModalAppears(std::function<void(QWidget*)> steps, int attempts = 500) {
+    QTimer::singleShot(5, qApp, [steps, attempts] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            if (attempts > 0) {
+                whenModalAppears(steps, attempts - 1);
+            } else {
+                ADD_FAILURE() << "no modal window appeared";
+            }
+            return;
+        }
+        QPointer<QWidget> guard(modal);
+        steps(modal);
+        QTimer::singleShot(3000, qApp, [guard] {
+            if (guard && guard->isVisible()) {
+                ADD_FAILURE() << "the modal window stayed open";
+                if (auto* d = qobject_cast<QDialog*>(guard.data())) d->done(-1);
+                else guard->hide();
+            }
+        });
+    });
+}
+
+// A key pressed and released where the keyboard focus is, as the user would type it.
+inline void typeKey(QWidget* window, int key) {
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+// Lets the event loop run for a while (about rounds times 10 ms), as a user's pause would.
+inline void settle(int rounds = 5) {
+    for (int k = 0; k < rounds; ++k) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+}  // namespace mv

@@ -1,0 +1,328 @@
+// Dialogs built from templates, driven through the real widgets: placement in dialog units,
+// the messages a user produces (buttons, Enter, Escape, the close button, scroll bars) and
+// scroll bars that move only when the procedure sets them.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+#include "modal_driver.h"
+#include "platform/dialog_units.h"
+#include "platform/main_window.h"
+#include "platform/template_dialog.h"
+
+namespace mv {
+namespace {
+
+constexpr int stopId = 1, startId = 2, labelId = 301, hBarId = 201, vBarId = 202;
+
+const ControlTemplate panelControls[] = {
+    {ControlKind::defaultPushButton, stopId, "STOP", 10, 200, 50, 14},
+    // START is drawn as a default button too in the bound-state panels; Enter still stops.
+    {ControlKind::defaultPushButton, startId, "START", 70, 200, 50, 14},
+    {ControlKind::staticLeft, labelId, "2.00", 10, 10, 40, 8},
+    {ControlKind::horizontalScrollBar, hBarId, nullptr, 10, 30, 120, 9},
+    {ControlKind::verticalScrollBar, vBarId, nullptr, 150, 10, 9, 120},
+    // Listed after the controls it frames, as resource scripts often have it.
+    {ControlKind::groupBox, -1, "Energies", 5, 0, 180, 150},
+};
+const DialogTemplate panel = {900, nullptr, "MS Sans Serif", 8, 100, 40, 198, 230, false, panelControls, 6};
+
+// What the procedure received, and how it answers scroll messages.
+struct Log {
+    std::vector<DialogMessage> messages;
+    bool follow = false;         // move the bar as a panel does
+    bool endOnInit = false;
+    bool initWhileHidden = false;
+    int scrollPosAtMessage = -1;
+} logged;
+
+DialogHost* host = nullptr;
+
+bool recordingPanel(DialogHost& dialog, const DialogMessage& m) {
+    host = &dialog;
+    logged.messages.push_back(m);
+    switch (m.kind) {
+    case MessageKind::init:
+        logged.initWhileHidden = !controlWidget(dialog.findControl(stopId))->isVisible();
+        dialog.setItemText(labelId, "Energy\r1.80 eV");
+        dialog.setScrollRange(hBarId, 0, 100, false);
+        dialog.setScrollPos(hBarId, 50, false);
+        dialog.setScrollRange(vBarId, 0, 200, false);
+        dialog.setScrollPos(vBarId, 20, false);
+        if (logged.endOnInit) dialog.endDialog(7);
+        return true;
+    case MessageKind::command:
+        if (m.command == stopId) {
+            dialog.endDialog(1);
+            return true;
+        }
+        return false;
+    case MessageKind::hScroll:
+    case MessageKind::vScroll: {
+        const int id = m.control == dialog.findControl(hBarId) ? hBarId : vBarId;
+        const int pos = dialog.scrollPos(id);
+        logged.scrollPosAtMessage = pos;
+        if (!logged.follow) return true;
+        switch (m.code) {
+        case scrollLineUp: dialog.setScrollPos(id, pos - 1, true); break;
+        case scrollLineDown: dialog.setScrollPos(id, pos + 1, true); break;
+        case scrollPageUp: dialog.setScrollPos(id, pos - 10, true); break;
+        case scrollPageDown: dialog.setScrollPos(id, pos + 10, true); break;
+        case scrollThumbTrack: dialog.setScrollPos(id, m.position, true); break;
+        default: break;
+        }
+        return true;
+    }
+    }
+    return false;
+}
+
+std::vector<DialogMessage> messagesSince(std::size_t from) {
+    return std::vector<DialogMessage>(logged.messages.begin() + static_cast<long>(from), logged.messages.end());
+}
+
+QScrollBar* bar(int id) { return static_cast<QScrollBar*>(controlWidget(host->findControl(id))); }
+
+QRect subControl(QScrollBar* b, QStyle::SubControl which) {
+    QStyleOptionSlider opt;
+    opt.initFrom(b);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = b->orientation();
+    opt.minimum = b->minimum();
+    opt.maximum = b->maximum();
+    opt.sliderPosition = b->sliderPosition();
+    opt.sliderValue = b->value();
+    opt.singleStep = b->singleStep();
+    opt.pageStep = b->pageStep();
+    opt.upsideDown = false;
+    if (b->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+    return b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, which, b);
+}
+
+
+class TemplateDialogTest : public testing::Test {
+protected:
+    static bool quiet(WindowMessage, std::uint32_t) { return false; }
+    void SetUp() override {
+        logged = Log{};
+        host = nullptr;
+        ASSERT_NE(createMainWindow(quiet), nullptr);
+        settle(10);
+    }
+    void TearDown() override { destroyMainWindowForTest(); }
+
+    // Runs the panel with steps done while it is open; the steps end it (or the guard does).
+    int runPanel(std::function<void(QWidget*)> steps) {
+        whenModalAppears(std::move(steps));
+        return runTemplateDialog(panel, recordingPanel, mainClientWidget());
+    }
+};
+
+TEST_F(TemplateDialogTest, ControlsArePlacedInDialogUnitsOnAThinBorderedPopup) {
+    static_assert(dialogUnitsToPixelsX(4) == 6 && dialogUnitsToPixelsY(8) == 13);
+    static_assert(dialogUnitsToPixelsX(1) == 2 && dialogUnitsToPixelsY(1) == 2 && dialogUnitsToPixelsY(3) == 5);
+    const int result = runPanel([](QWidget* dialog) {
+        EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
+        // Placed at (x, y) of the main window's client area; the border is one pixel.
+        const QPoint origin = mainClientWidget()->mapToGlobal(QPoint(150, 65));
+        EXPECT_EQ(dialog->pos(), origin);
+        EXPECT_EQ(dialog->size(), QSize(297 + 2, 374 + 2));
+        for (const ControlTemplate& c : panelControls) {
+            if (c.id < 0) continue;
+            const QRect expected(1 + dialogUnitsToPixelsX(c.x), 1 + dialogUnitsToPixelsY(c.y),
+                                 dialogUnitsToPixelsX(c.cx), dialogUnitsToPixelsY(c.cy));
+            EXPECT_EQ(controlWidget(host->findControl(c.id))->geometry(), expected) << c.id;
+        }
+        EXPECT_EQ(bar(hBarId)->orientation(), Qt::Horizontal);
+        EXPECT_EQ(bar(vBarId)->orientation(), Qt::Vertical);
+        // The group box lies under the controls it frames.
+        const QPoint onBar = bar(hBarId)->geometry().center();
+        EXPECT_EQ(dialog->childAt(onBar), bar(hBarId));
+        EXPECT_EQ(dialog->findChild<QGroupBox*>()->title(), QStringLiteral("Energies"));
+        // Texts: a carriage return breaks the line.
+        EXPECT_EQ(static_cast<QLabel*>(controlWidget(host->findControl(labelId)))->text(),
+                  QStringLiteral("Energy\n1.80 eV"));
+        EXPECT_EQ(static_cast<QPushButton*>(controlWidget(host->findControl(stopId)))->text(), QStringLiteral("STOP"));
+        EXPECT_TRUE(static_cast<QPushButton*>(controlWidget(host->findControl(stopId)))->isDefault());
+        EXPECT_EQ(host->findControl(999), 0);
+        typeKey(dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, 1);
+    ASSERT_FALSE(logged.messages.empty());
+    EXPECT_EQ(logged.messages[0].kind, MessageKind::init);
+    EXPECT_TRUE(logged.initWhileHidden);
+}
+
+TEST_F(TemplateDialogTest, EnterGivesCommandOneEscapeAndTheCloseButtonCommandTwo) {
+    const int result = runPanel([](QWidget* dialog) {
+        std::size_t from = logged.messages.size();
+        typeKey(dialog, Qt::Key_Escape);
+        dialog->close();
+        static_cast<QPushButton*>(controlWidget(host->findControl(startId)))->click();
+        auto got = messagesSince(from);
+        ASSERT_EQ(got.size(), 3u);
+        for (const DialogMessage& m : got) {
+            EXPECT_EQ(m.kind, MessageKind::command);
+            EXPECT_EQ(m.command, 2u);
+        }
+        // The procedure ignored them: the dialog is still open.
+        EXPECT_TRUE(dialog->isVisible());
+        from = logged.messages.size();
+        // Enter stops even when the START button has the focus.
+        typeKey(controlWidget(host->findControl(startId)), Qt::Key_Enter);
+        got = messagesSince(from);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].command, 1u);
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    EXPECT_EQ(result, 1);
+}
+
+TEST_F(TemplateDialogTest, ScrollActionsReachTheProcedureWithTheirCodes) {
+    struct Case {
+        int barId;
+        QAbstractSlider::SliderAction action;
+        MessageKind kind;
+        int code;
+        int followedPosition;
+    } cases[] = {
+        {hBarId, QAbstractSlider::SliderSingleStepAdd, MessageKind::hScroll, scrollLineRight, 51},
+        {hBarId, QAbstractSlider::SliderSingleStepSub, MessageKind::hScroll, scrollLineLeft, 49},
+        {hBarId, QAbstractSlider::SliderPageStepAdd, MessageKind::hScroll, scrollPageRight, 60},
+        {hBarId, QAbstractSlider::SliderPageStepSub, MessageKind::hScroll, scrollPageLeft, 40},
+        {hBarId, QAbstractSlider::SliderToMinimum, MessageKind::hScroll, scrollLeft, 50},
+        {hBarId, QAbstractSlider::SliderToMaximum, MessageKind::hScroll, scrollRight, 50},
+        {vBarId, QAbstractSlider::SliderSingleStepAdd, MessageKind::vScroll, scrollLineDown, 21},
+        {vBarId, QAbstractSlider::SliderSingleStepSub, MessageKind::vScroll, scrollLineUp, 19},
+        {vBarId, QAbstractSlider::SliderPageStepAdd, MessageKind::vScroll, scrollPageDown, 30},
+    };
+    for (bool follow : {false, true}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << "bar " << k.barId << " action " << k.action << " follow " << follow);
+            logged = Log{};
+            logged.follow = follow;
+            runPanel([&](QWidget* dialog) {
+                QScrollBar* b = bar(k.barId);
+                const int before = b->value();
+                const std::size_t from = logged.messages.size();
+                b->triggerAction(k.action);
+                const auto got = messagesSince(from);
+                ASSERT_EQ(got.size(), 1u);
+                EXPECT_EQ(got[0].kind, k.kind);
+                EXPECT_EQ(got[0].control, host->findControl(k.barId));
+                EXPECT_EQ(got[0].code, k.code);
+                // During the message the bar still stands where the procedure last put it.
+                EXPECT_EQ(logged.scrollPosAtMessage, before);
+                const int expected = follow ? k.followedPosition : before;
+                EXPECT_EQ(b->value(), expected);
+                EXPECT_EQ(b->sliderPosition(), expected);
+                EXPECT_EQ(host->scrollPos(k.barId), expected);
+                typeKey(dialog, Qt::Key_Return);
+            });
+        }
+    }
+}
+
+TEST_F(TemplateDialogTest, MouseOnArrowsTroughAndThumbGivesTheSystemScrollSequence) {
+    for (bool follow : {false, true}) {
+        SCOPED_TRACE(follow ? "procedure moves the bar" : "procedure leaves the bar");
+        logged = Log{};
+        logged.follow = follow;
+        runPanel([&](QWidget* dialog) {
+            QScrollBar* b = bar(hBarId);
+            auto codes = [](std::size_t from) {
+                std::vector<int> c;
+                for (const DialogMessage& m : messagesSince(from)) c.push_back(m.code);
+                return c;
+            };
+            // Arrow: a line step, then end scroll when the button is released.
+            std::size_t from = logged.messages.size();
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, subControl(b, QStyle::SC_ScrollBarAddLine).center());
+            EXPECT_EQ(codes(from), (std::vector<int>{scrollLineRight, scrollEnd}));
+            EXPECT_EQ(b->value(), follow ? 51 : 50);
+
+            // Trough left of the thumb: a page step, then end scroll.
+            from = logged.messages.size();
+            const QRect subPage = subControl(b, QStyle::SC_ScrollBarSubPage);
+            ASSERT_FALSE(subPage.isEmpty());
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(subPage.left() + 2, subPage.center().y()));
+            EXPECT_EQ(codes(from), (std::vector<int>{scrollPageLeft, scrollEnd}));
+            const int afterPage = follow ? 41 : 50;
+            EXPECT_EQ(b->value(), afterPage);
+
+            // Thumb dragged to the right: thumb track with the dragged positions, thumb
+            // position with the last one on release, then end scroll.
+            from = logged.messages.size();
+            const QPoint grip = subControl(b, QStyle::SC_ScrollBarSlider).center();
+            QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, grip);
+            QTest::mouseMove(b, grip + QPoint(20, 0));
+            QTest::mouseMove(b, grip + QPoint(40, 0));
+            QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, grip + QPoint(40, 0));
+            const auto got = messagesSince(from);
+            ASSERT_GE(got.size(), 3u);
+            for (std::size_t k = 0; k + 2 < got.size(); ++k) EXPECT_EQ(got[k].code, scrollThumbTrack);
+            const DialogMessage& lastTrack = got[got.size() - 3];
+            EXPECT_GT(lastTrack.position, afterPage);
+            EXPECT_EQ(got[got.size() - 2].code, scrollThumbPosition);
+            EXPECT_EQ(got[got.size() - 2].position, lastTrack.position);
+            EXPECT_EQ(got.back().code, scrollEnd);
+            EXPECT_EQ(b->value(), follow ? lastTrack.position : afterPage);
+            typeKey(dialog, Qt::Key_Return);
+        });
+    }
+}
+
+TEST_F(TemplateDialogTest, VerticalBarsHaveTheirMinimumAtTheTop) {
+    runPanel([](QWidget* dialog) {
+        QScrollBar* b = bar(vBarId);
+        const QRect up = subControl(b, QStyle::SC_ScrollBarSubLine);
+        const QRect down = subControl(b, QStyle::SC_ScrollBarAddLine);
+        EXPECT_LT(up.center().y(), down.center().y());
+        const std::size_t from = logged.messages.size();
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, up.center());
+        const auto got = messagesSince(from);
+        ASSERT_FALSE(got.empty());
+        EXPECT_EQ(got[0].kind, MessageKind::vScroll);
+        EXPECT_EQ(got[0].code, scrollLineUp);
+        typeKey(dialog, Qt::Key_Return);
+    });
+}
+
+TEST_F(TemplateDialogTest, PositionsAreKeptInsideTheRange) {
+    runPanel([](QWidget* dialog) {
+        host->setScrollPos(hBarId, 150, true);
+        EXPECT_EQ(host->scrollPos(hBarId), 100);
+        host->setScrollPos(hBarId, -5, true);
+        EXPECT_EQ(host->scrollPos(hBarId), 0);
+        host->setScrollPos(vBarId, 180, true);
+        host->setScrollRange(vBarId, 0, 90, true);
+        EXPECT_EQ(host->scrollPos(vBarId), 90);
+        // None of this is a user's action: no scroll message.
+        for (const DialogMessage& m : logged.messages) EXPECT_NE(m.kind, MessageKind::vScroll);
+        typeKey(dialog, Qt::Key_Return);
+    });
+}
+
+TEST_F(TemplateDialogTest, EndingTheDialogDuringInitNeverShowsIt) {
+    logged.endOnInit = true;
+    bool appeared = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] { appeared = appeared || QApplication::activeModalWidget(); });
+    probe.start(1);
+    EXPECT_EQ(runTemplateDialog(panel, recordingPanel, mainClientWidget()), 7);
+    settle();
+    EXPECT_FALSE(appeared);
+    EXPECT_EQ(logged.messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace mv
