@@ -67,21 +67,25 @@ TEST(Memory, TwoHundredRunsAfterWarmUpLeaveTheHeapWhereItWas) {
     ASSERT_FALSE(demos.empty());
     if (!paletteExists()) createPalette();
     Canvas canvas(1024, 768);
-    std::mt19937 random(static_cast<unsigned>(test::environmentNumber("MAROVELIN_MEMORY_SEED", 5)));
+    const unsigned seed = static_cast<unsigned>(test::environmentNumber("MAROVELIN_MEMORY_SEED", 5));
+    const int runs = static_cast<int>(test::environmentNumber("MAROVELIN_MEMORY_RUNS", 200));
+    // The same runs, with the same settings and the same number of frames each time.
+    const auto script = [&] {
+        std::mt19937 random(seed);
+        for (int k = 0; k < runs && !::testing::Test::HasFatalFailure(); ++k) {
+            shortRun(*demos[static_cast<std::size_t>(k) % demos.size()], canvas, random);
+        }
+    };
 
-    // Warm-up: every Demonstration, with and without START, so that each has built what it keeps.
-    for (int round = 0; round < 3; ++round) {
-        for (const Demonstration* demo : demos) shortRun(*demo, canvas, random);
-    }
+    // Warm-up: the same runs once. The toolkit's painter keeps the buffers it has grown for the
+    // largest curves it has drawn and its caches of the glyphs it has shown; a first pass takes
+    // them to what these runs need, so that only what a run fails to give back can show later.
+    script();
     const long long before = heapInUse();
-    const int runs = 200;
-    for (int k = 0; k < runs; ++k) {
-        shortRun(*demos[static_cast<std::size_t>(k) % demos.size()], canvas, random);
-        if (::testing::Test::HasFatalFailure()) return;
-    }
+    script();
     const long long after = heapInUse();
-    std::printf("heap in use before %lld bytes, after %d runs %lld bytes (%+lld)\n", before, runs, after,
-                after - before);
+    std::printf("heap in use after the warm-up %lld bytes, after %d further runs %lld bytes (%+lld)\n", before,
+                runs, after, after - before);
     RecordProperty("heapGrowth", std::to_string(after - before));
     // Nothing a run allocates may stay: not even one byte per run.
     EXPECT_LT(after - before, runs) << "the heap grew over the runs";

@@ -25,6 +25,8 @@
 #include "app/headless_runner.h"
 #include "app/run_flags.h"
 #include "draw/palette.h"
+#include "free/two_wave_animation.h"
+#include "free/two_wave_frame.h"
 #include "platform/display.h"
 #include "test_environment.h"
 
@@ -74,9 +76,15 @@ struct StressRun {
     std::atomic<bool> startBeforeStop{false};
     Clock::time_point stopTime{};
     int lastFrameAtStop = -1;  // -1: STOP came before the first frame was shown
+    int expectedFrames = 0;    // a thread that ends by itself: the frames it draws
     std::atomic<int> lastFrame{-1};
 };
 StressRun* currentRun = nullptr;
+
+// A two-wave run ends by itself after frame 100000; these runs start a little before it, so that
+// the end is reached at the cost of a few hundred frames.
+std::atomic<int> twoWaveFirstFrame{0};
+unsigned twoWaveNearItsEnd(void*) { return twoWaveThreadFrom(twoWaveFirstFrame.load()); }
 
 void runUserScript(StressRun* run, RecordingDialog* dialog) {
     for (const TimedMessage& step : run->userScript) {
@@ -249,16 +257,19 @@ public:
             run.frameScript.push_back({between(0, 5), {start, start}});
             run.userScript.push_back({between(0, 5000), stop});
             break;
-        case Scenario::endedByItself:
-            // Messages after the last frame reach a panel whose thread has ended; the runner's
-            // STOP, given once the thread is gone, closes it.
-            run.frameScript.push_back({twoWaveLastFrame, scrollBurst(demo, 10)});
+        case Scenario::endedByItself: {
+            // Messages on the way and after the last frame, which reach a panel whose thread
+            // has ended; the runner's STOP, given once the thread is gone, closes it.
+            const int frames = between(1, 300);
+            twoWaveFirstFrame.store(twoWaveLastFrame + 1 - frames);
+            run.expectedFrames = frames;
+            for (int k = between(0, 4); k > 0; --k) run.frameScript.push_back({between(0, frames - 1), scrollBurst(demo, 6)});
+            run.frameScript.push_back({frames - 1, scrollBurst(demo, 10)});
             run.frameScript.back().second.push_back(start);
             break;
         }
+        }
     }
-
-    static constexpr int twoWaveLastFrame = 100000;
 
 private:
     std::mt19937_64 random_;
@@ -278,8 +289,6 @@ TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
     const std::uint64_t seed = environmentNumber("MAROVELIN_STRESS_SEED", 977);
     const int runs = static_cast<int>(environmentNumber("MAROVELIN_STRESS_RUNS", 600));
     const auto budget = std::chrono::seconds(environmentNumber("MAROVELIN_STRESS_SECONDS", 25));
-    // Whole two-wave runs of 100001 frames cost far more than the rest; a few of them suffice.
-    const int endedByItselfRuns = static_cast<int>(environmentNumber("MAROVELIN_STRESS_FULL_RUNS", underSanitizer() ? 1 : 3));
 
     if (!paletteExists()) createPalette();
     Canvas canvas(1024, 768);
@@ -287,25 +296,22 @@ TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
     ScriptMaker maker(seed);
     const Clock::time_point begin = Clock::now();
     int threadsBefore = -1;
-    int done = 0, fullRuns = 0;
+    int done = 0;
     int perScenario[6] = {};
     int stopsBeforeFirstFrame = 0, stopsWhileWaiting = 0;
     double slowestStopMs = 0;
 
     for (int k = 0; k < runs && Clock::now() - begin < budget; ++k) {
-        // Whole two-wave runs are spread over the test, one in every few dozen runs.
-        Scenario scenario = static_cast<Scenario>(maker.pick(5));
         const Demonstration* demo = demos[static_cast<std::size_t>(maker.pick(static_cast<int>(demos.size())))];
-        if (twoWaves && fullRuns < endedByItselfRuns && k % 40 == 20) {
-            scenario = Scenario::endedByItself;
-            demo = twoWaves;
-            ++fullRuns;
-        }
+        // The two-wave thread is the one that can end by itself.
+        const Scenario scenario = demo == twoWaves && maker.pick(2) == 0 ? Scenario::endedByItself
+                                                                          : static_cast<Scenario>(maker.pick(5));
         StressRun run;
         HeadlessRun headless;
         maker.make(run, headless, *demo, scenario);
         Demonstration wrapped = *demo;
         wrapped.panel = stressPanel;
+        if (scenario == Scenario::endedByItself) wrapped.entry.routine = twoWaveNearItsEnd;
         headless.onFrame = postFrameMessages;
         headless.context = &run;
         currentRun = &run;
@@ -331,7 +337,7 @@ TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
         }
         if (scenario == Scenario::endedByItself) {
             EXPECT_TRUE(result.threadEndedItself);
-            EXPECT_EQ(result.framesShown, ScriptMaker::twoWaveLastFrame + 1);
+            EXPECT_EQ(result.framesShown, run.expectedFrames);
         }
         // The idle state of the run flags.
         EXPECT_FALSE(isSet(RunFlags.stopRequested));
