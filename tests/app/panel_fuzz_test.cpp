@@ -22,35 +22,21 @@
 #include "bound/bound_panel_configs.h"
 #include "bound/bound_run_parameters.h"
 #include "draw/number_format.h"
+#include "free/five_wave_panel.h"
+#include "free/sixteen_wave_panel.h"
+#include "free/two_wave_panel.h"
+#include "panel_fuzz_tables.h"
 #include "test_environment.h"
 
 namespace mv {
 namespace {
 
 using test::environmentNumber;
-
-// One scroll bar of a panel and the parameter it sets.
-struct FuzzBar {
-    const char* name;
-    int barId;
-    bool vertical;
-    int labelId;  // 0: no value label
-    int decimals;
-    int rangeMin, rangeMax;
-    std::atomic<float>* value;
-    float valueMin, valueMax;            // what the panel allows
-    float (*valueFromPosition)(int position);
-    bool appliesOnChangeOnly;            // a position equal to the one last applied changes nothing
-};
-
-struct FuzzPanel {
-    const char* name;
-    DialogProcedure procedure;
-    bool hasStart;
-    std::vector<FuzzBar> bars;
-    // Extra panel state to keep within range (the bound panels' remembered positions).
-    bool checksBoundPositions;
-};
+using test::FuzzBar;
+using test::FuzzPanel;
+using test::twoWaveFuzzBars;
+using test::fiveWaveFuzzBars;
+using test::sixteenWaveFuzzBars;
 
 std::vector<FuzzBar> boundBars() {
     std::vector<FuzzBar> bars;
@@ -71,6 +57,9 @@ std::vector<FuzzBar> boundBars() {
 
 std::vector<FuzzPanel> allPanels() {
     return {
+        {"two_waves", twoWavePanel, false, twoWaveFuzzBars(), false},
+        {"five_waves", fiveWavePanel, false, fiveWaveFuzzBars(), false},
+        {"sixteen_waves", sixteenWavePanel, false, sixteenWaveFuzzBars(), false},
         {"harmonic", harmonicPanel, false, boundBars(), true},
         {"morse", morsePanel, true, boundBars(), true},
         {"morse2", morse2Panel, true, boundBars(), true},
@@ -242,7 +231,7 @@ TEST_P(PanelFuzz, RandomMessagesKeepEveryValueInRangeAndEveryLabelTrue) {
     const std::vector<FuzzPanel> panels = allPanels();
     const FuzzPanel& panel = panels[static_cast<std::size_t>(GetParam())];
     const std::uint64_t baseSeed = environmentNumber("MAROVELIN_FUZZ_SEED", 20240611);
-    const std::uint64_t messages = environmentNumber("MAROVELIN_FUZZ_MESSAGES", 20000);
+    const std::uint64_t messages = environmentNumber("MAROVELIN_FUZZ_MESSAGES", 50000);
     const std::uint64_t seed = baseSeed * 1000003u + static_cast<std::uint64_t>(GetParam());
     const auto failure = [&](std::uint64_t index, const std::string& what) {
         return ::testing::Message() << panel.name << " panel, MAROVELIN_FUZZ_SEED=" << baseSeed << ", message #"
