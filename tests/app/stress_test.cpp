@@ -45,10 +45,16 @@ enum class Scenario {
     stopAfterTime,         // START and scroll bars at random times, STOP after a random time
     keyStorm,              // Esc and stray commands in bursts, Enter at the end
     endedByItself,         // the thread ends after its last frame; messages, then STOP
+    endedWithoutStop,      // the panel's loop ends with no STOP, as when the program is made to quit
 };
 const char* const scenarioNames[] = {"stop before the first frame", "stop while waiting for START",
                                      "stop after a chosen frame",   "stop after a random time",
-                                     "Esc and stray commands",      "thread ended by itself"};
+                                     "Esc and stray commands",      "thread ended by itself",
+                                     "panel ended without STOP"};
+constexpr int scenarioCount = 7;
+
+// Not a command of any panel: the stand-in for the toolkit leaving the panel's loop.
+constexpr std::uint32_t leaveLoop = 0x7FFF;
 
 // Scripts name a scroll bar by its identifier; it becomes the bar's handle when it is posted.
 DialogMessage addressed(const RecordingDialog& dialog, DialogMessage m) {
@@ -110,6 +116,16 @@ bool stressPanel(DialogHost& dialog, const DialogMessage& m) {
     }
     if (m.kind == MessageKind::command && lowWord(m.command) == commandCancel && !run.stopDelivered.load()) {
         run.startBeforeStop.store(true);
+    }
+    if (m.kind == MessageKind::command && m.command == leaveLoop) {
+        if (!run.stopDelivered.exchange(true)) {
+            run.stopTime = Clock::now();
+            run.lastFrameAtStop = run.lastFrame.load();
+        }
+        recording.endDialog(0);
+        run.userQuit.store(true);
+        if (run.user.joinable()) run.user.join();
+        return true;
     }
     const bool handled = run.demo->panel(dialog, m);
     if (m.kind == MessageKind::init) run.user = std::thread(runUserScript, &run, &recording);
@@ -257,6 +273,11 @@ public:
             run.frameScript.push_back({between(0, 5), {start, start}});
             run.userScript.push_back({between(0, 5000), stop});
             break;
+        case Scenario::endedWithoutStop:
+            run.userScript.push_back({between(0, 2000), start});
+            for (int k = between(0, 10); k > 0; --k) run.userScript.push_back({between(0, 800), scroll(demo)});
+            run.userScript.push_back({between(0, 10000), commandMessage(leaveLoop)});
+            break;
         case Scenario::endedByItself: {
             // Messages on the way and after the last frame, which reach a panel whose thread
             // has ended; the runner's STOP, given once the thread is gone, closes it.
@@ -274,6 +295,11 @@ public:
 private:
     std::mt19937_64 random_;
 };
+
+Scenario nonEndingScenario(ScriptMaker& maker) {
+    const int k = maker.pick(scenarioCount - 1);
+    return k == static_cast<int>(Scenario::endedByItself) ? Scenario::endedWithoutStop : static_cast<Scenario>(k);
+}
 
 TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
     std::vector<const Demonstration*> demos;
@@ -297,7 +323,7 @@ TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
     const Clock::time_point begin = Clock::now();
     int threadsBefore = -1;
     int done = 0;
-    int perScenario[6] = {};
+    int perScenario[scenarioCount] = {};
     int stopsBeforeFirstFrame = 0, stopsWhileWaiting = 0;
     double slowestStopMs = 0;
 
@@ -305,7 +331,7 @@ TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
         const Demonstration* demo = demos[static_cast<std::size_t>(maker.pick(static_cast<int>(demos.size())))];
         // The two-wave thread is the one that can end by itself.
         const Scenario scenario = demo == twoWaves && maker.pick(2) == 0 ? Scenario::endedByItself
-                                                                          : static_cast<Scenario>(maker.pick(5));
+                                                                          : nonEndingScenario(maker);
         StressRun run;
         HeadlessRun headless;
         maker.make(run, headless, *demo, scenario);
@@ -358,7 +384,7 @@ TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
     const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
     std::printf("stress: %d runs in %.1f s (seed %llu), slowest end after STOP %.1f ms\n", done, seconds,
                 static_cast<unsigned long long>(seed), slowestStopMs);
-    for (int s = 0; s < 6; ++s) std::printf("  %-30s %d\n", scenarioNames[s], perScenario[s]);
+    for (int s = 0; s < scenarioCount; ++s) std::printf("  %-30s %d\n", scenarioNames[s], perScenario[s]);
     std::printf("  STOP delivered before the first frame: %d; to a thread waiting for START: %d\n",
                 stopsBeforeFirstFrame, stopsWhileWaiting);
     RecordProperty("runs", done);
