@@ -34,7 +34,6 @@ namespace mv {
 namespace {
 
 using test::environmentNumber;
-using test::underSanitizer;
 using Clock = std::chrono::steady_clock;
 
 // What a user does during one run.
@@ -344,7 +343,7 @@ TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
 
         const std::string what = "seed " + std::to_string(seed) + ", run " + std::to_string(k) + ", " +
                                  demo->renderName + ", " + scenarioNames[static_cast<int>(scenario)];
-        watchdog.arm(std::chrono::seconds(underSanitizer() ? 120 : 30), what);
+        watchdog.arm(std::chrono::seconds(20), what);  // a run takes well under a second
         const HeadlessResult result = runHeadless(wrapped, canvas, headless);
         const Clock::time_point ended = Clock::now();
         watchdog.disarm();
