@@ -1,5 +1,6 @@
 #include "bound/bound_frame.h"
 
+#include <cmath>
 #include <complex>
 
 #include "bound/round_half_away.h"
@@ -7,34 +8,87 @@
 namespace mv {
 
 namespace {
+
 // Each term a_n phi_n(x_i) e^(-i omega_n t) is held as a single-precision complex number and the
-// 17 terms are summed in that precision from n = 0 upwards. Neither row is clamped.
-void storeRows(const std::complex<float>& psi, int i, const BoundWaveScales& scales, BoundWaveRows& rows) {
-    rows.realPart[i] = scales.realPartBaseline -
-                       roundHalfAway(static_cast<double>(scales.realPartScale) * static_cast<double>(psi.real()));
-    const float modulus = std::abs(psi);
-    const float density = modulus * modulus;
-    rows.density[i] = scales.densityBaseline -
-                      roundHalfAway(static_cast<double>(scales.densityScale) * static_cast<double>(density));
+// 17 terms are summed in that precision from n = 0 upwards. The phase factor of a state is the
+// same at every grid point, so it is formed once per state and frame; the sums run state by state
+// over all points (the same additions in the same order for each point), which lets the compiler
+// work on several points at once.
+struct PsiRows {
+    float re[gridPointCount];
+    float im[gridPointCount];
+};
+
+template <typename Real>
+void sumTerms(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
+              const std::complex<Real> (&phase)[stateCount], PsiRows& psi) {
+    for (int i = 0; i < gridPointCount; ++i) {
+        psi.re[i] = 0.0f;
+        psi.im[i] = 0.0f;
+    }
+    for (int n = 0; n < stateCount; ++n) {
+        const Real a = static_cast<Real>(amplitudeSnapshot[n]);
+        const Real c = phase[n].real(), s = phase[n].imag();
+        const float* phi = basis.eigenfunction[n];
+        for (int i = 0; i < gridPointCount; ++i) {
+            const Real weight = a * static_cast<Real>(phi[i]);
+            psi.re[i] += static_cast<float>(weight * c);
+            psi.im[i] += static_cast<float>(weight * s);
+        }
+    }
 }
+
+// Neither row is clamped. |psi|^2 is the square of the modulus sqrt(Re^2 + Im^2).
+void storeRowsExactly(const PsiRows& psi, const BoundWaveScales& scales, BoundWaveRows& rows) {
+    for (int i = 0; i < gridPointCount; ++i) {
+        rows.realPart[i] = scales.realPartBaseline -
+                           roundHalfAway(static_cast<double>(scales.realPartScale) * static_cast<double>(psi.re[i]));
+        const float modulus = std::abs(std::complex<float>(psi.re[i], psi.im[i]));
+        rows.density[i] = scales.densityBaseline - roundHalfAway(static_cast<double>(scales.densityScale) *
+                                                                 static_cast<double>(modulus * modulus));
+    }
+}
+
+// roundHalfAway of a value already rounded to single precision, for magnitudes below 2^30: the
+// sum v + 1/2 (or v - 1/2) is exact in double for such v, so truncating it rounds halves away
+// from zero as lround does.
+constexpr float ordinaryLimit = 1073741824.0f;
+inline int roundOrdinary(float v) {
+    const double d = v;
+    return static_cast<int>(d < 0 ? d - 0.5 : d + 0.5);
+}
+
+// The same rows without a library call per point: the single-precision modulus is the double
+// square root of Re^2 + Im^2 (both squares exact in double) rounded once, which is how the C
+// library forms it for finite values, and the rounding is roundOrdinary. Values outside that
+// range (never met with the Demonstrations' amplitudes) take the exact path above.
+void storeRows(const PsiRows& psi, const BoundWaveScales& scales, BoundWaveRows& rows) {
+    bool ordinary = true;
+    for (int i = 0; i < gridPointCount; ++i) {
+        const double re = psi.re[i], im = psi.im[i];
+        const float modulus = static_cast<float>(std::sqrt(re * re + im * im));
+        const float realPart = static_cast<float>(static_cast<double>(scales.realPartScale) * re);
+        const float density =
+            static_cast<float>(static_cast<double>(scales.densityScale) * static_cast<double>(modulus * modulus));
+        const bool inRange = std::fabs(realPart) < ordinaryLimit && std::fabs(density) < ordinaryLimit;
+        ordinary &= inRange;
+        rows.realPart[i] = scales.realPartBaseline - roundOrdinary(inRange ? realPart : 0.0f);
+        rows.density[i] = scales.densityBaseline - roundOrdinary(inRange ? density : 0.0f);
+    }
+    // Infinities and not-a-numbers fail the comparison too.
+    if (!ordinary) storeRowsExactly(psi, scales, rows);
+}
+
 }  // namespace
 
 void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
                           const double (&phaseRate)[stateCount], double timeFs, const BoundWaveScales& scales,
                           BoundWaveRows& rows) {
-    // The phase factor of a state is the same at every grid point.
     std::complex<double> phase[stateCount];
     for (int n = 0; n < stateCount; ++n) phase[n] = std::exp(std::complex<double>(0.0, -phaseRate[n] * timeFs));
-    for (int i = 0; i < gridPointCount; ++i) {
-        std::complex<float> psi(0.0f, 0.0f);
-        for (int n = 0; n < stateCount; ++n) {
-            const double weight =
-                static_cast<double>(amplitudeSnapshot[n]) * static_cast<double>(basis.eigenfunction[n][i]);
-            const std::complex<double> term = weight * phase[n];
-            psi += std::complex<float>(static_cast<float>(term.real()), static_cast<float>(term.imag()));
-        }
-        storeRows(psi, i, scales, rows);
-    }
+    PsiRows psi;
+    sumTerms(amplitudeSnapshot, basis, phase, psi);
+    storeRows(psi, scales, rows);
 }
 
 void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
@@ -42,14 +96,9 @@ void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const Ei
                           BoundWaveRows& rows) {
     std::complex<float> phase[stateCount];
     for (int n = 0; n < stateCount; ++n) phase[n] = std::exp(std::complex<float>(0.0f, -(phaseRate[n] * timeFs)));
-    for (int i = 0; i < gridPointCount; ++i) {
-        std::complex<float> psi(0.0f, 0.0f);
-        for (int n = 0; n < stateCount; ++n) {
-            const float weight = amplitudeSnapshot[n] * basis.eigenfunction[n][i];
-            psi += weight * phase[n];
-        }
-        storeRows(psi, i, scales, rows);
-    }
+    PsiRows psi;
+    sumTerms(amplitudeSnapshot, basis, phase, psi);
+    storeRows(psi, scales, rows);
 }
 
 }  // namespace mv

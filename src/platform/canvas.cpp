@@ -9,9 +9,11 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/canvas_qt.h"
+#include "platform/line_rasterizer.h"
 #include "platform/text_encoding.h"
 
 namespace mv {
@@ -19,7 +21,6 @@ namespace mv {
 struct PenObject {
     Rgb colour;
     int width;
-    QPen pen;
 };
 struct FontObject {
     QFont font;
@@ -34,6 +35,15 @@ struct BrushObject {
 
 namespace {
 QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QPen makeQPen(int width, Rgb colour) {
+    QPen pen(toQColor(colour));
+    pen.setWidth(width);
+    // Wide pens end and join round, so a polyline of segments has no gaps.
+    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
 
 // The pixel size whose character cell (ascent plus descent) is as tall as asked.
 QFont fontWithCellHeight(const char* face, int cellHeight) {
@@ -50,14 +60,7 @@ QFont fontWithCellHeight(const char* face, int cellHeight) {
 }
 }  // namespace
 
-Pen createPen(int width, Rgb colour) {
-    QPen pen(toQColor(colour));
-    pen.setWidth(width);
-    // Wide pens end and join round, so a polyline of segments has no gaps.
-    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return new PenObject{colour, width, pen};
-}
+Pen createPen(int width, Rgb colour) { return new PenObject{colour, width}; }
 
 Font createFont(const char* face, int cellHeight, bool symbol) {
     QFont font = fontWithCellHeight(symbol ? "Liberation Serif" : face, cellHeight);
@@ -71,16 +74,41 @@ void deleteBrush(Brush brush) { delete brush; }
 Rgb penColour(Pen pen) { return pen->colour; }
 int penWidth(Pen pen) { return pen->width; }
 
+namespace {
+// Pixels per image row: the width rounded up to whole cache lines (16 pixels), plus one more
+// line when that makes an even number of lines. A curve's segment runs down a narrow strip of
+// many rows; with a row length of an even number of lines (1280 pixels is 80 lines) the rows of
+// such a strip share a few cache sets and keep pushing each other out of the first-level cache.
+int rowStride(int width) {
+    const int lines = (width + 15) / 16;
+    return 16 * (lines % 2 == 0 ? lines + 1 : lines);
+}
+}  // namespace
+
 struct Canvas::Impl {
+    // The picture's memory, owned here so that its rows can have the length chosen above.
+    std::unique_ptr<std::uint32_t[]> storage;
     QImage image;
     QPainter painter;
+    // The image's pixels, for the lines drawn without the painter; both write the same memory.
+    PixelTarget pixels{nullptr, 0, 0, 0};
+    // The curves' segment shapes as offsets in rows of this length.
+    struct DeleteOffsets {
+        void operator()(CurveStepOffsets* o) const { deleteCurveStepOffsets(o); }
+    };
+    std::unique_ptr<CurveStepOffsets, DeleteOffsets> curveSteps;
+    int curveStepsStride = 0;
     double dpr = 1.0;
     int width = 0, height = 0;
     // Copies of the selected objects, so that they survive a resize (a new painter) and the
     // release of the object itself.
-    bool hasPen = false;
-    QPen pen;
-    int penReach = 0;
+    // The selected pen as one word, width in the top byte and colour below (0: none). Selecting
+    // a pen happens twice per curve segment and costs one store, without the lock: only the
+    // thread that draws selects, and it reads the word back when it draws.
+    std::atomic<std::uint32_t> selectedPen{0};
+    // The pen the painter holds, in the same form (0: none, or the text colour); the painter
+    // gets a pen only when it draws a line itself.
+    std::uint32_t painterPen = 0;
     bool hasFont = false;
     QFont font;
     int fontCell = 0;
@@ -97,17 +125,34 @@ struct Canvas::Impl {
         width = std::max(w, 1);
         height = std::max(h, 1);
         dpr = ratio > 0 ? ratio : 1.0;
-        image = QImage(static_cast<int>(std::lround(width * dpr)), static_cast<int>(std::lround(height * dpr)),
-                       QImage::Format_RGB32);
+        const int deviceWidth = static_cast<int>(std::lround(width * dpr));
+        const int deviceHeight = static_cast<int>(std::lround(height * dpr));
+        image = QImage();
+        storage.reset(new std::uint32_t[static_cast<std::size_t>(rowStride(deviceWidth)) * deviceHeight]);
+        image = QImage(reinterpret_cast<uchar*>(storage.get()), deviceWidth, deviceHeight,
+                       static_cast<qsizetype>(rowStride(deviceWidth)) * 4, QImage::Format_RGB32);
         image.setDevicePixelRatio(dpr);
         image.fill(Qt::black);
+        const int stride = static_cast<int>(image.bytesPerLine() / sizeof(std::uint32_t));
+        if (!curveSteps || curveStepsStride != stride) {
+            curveSteps.reset(createCurveStepOffsets(stride));
+            curveStepsStride = stride;
+        }
+        pixels = PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), stride, image.width(), image.height(),
+                             curveSteps.get()};
         painter.begin(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
         // Text in whole pixels too: the picture keeps its few colours (and exports losslessly).
         painter.setRenderHint(QPainter::TextAntialiasing, false);
-        if (hasPen) painter.setPen(pen);
+        painterPen = 0;
         if (hasFont) painter.setFont(font);
         dirty = Rect{0, 0, width, height};
+    }
+
+    void usePen(std::uint32_t pen) {
+        if (painterPen == pen) return;
+        painter.setPen(makeQPen(static_cast<int>(pen >> 24), rgb(pen >> 16 & 0xFF, pen >> 8 & 0xFF, pen & 0xFF)));
+        painterPen = pen;
     }
 
     void touch(int left, int top, int right, int bottom) {
@@ -139,13 +184,12 @@ void Canvas::resize(int width, int height, double devicePixelRatio) {
 }
 
 void Canvas::selectPen(Pen pen) {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    Impl& d = *impl_;
-    d.hasPen = pen != nullptr;
-    if (!pen) return;
-    d.pen = pen->pen;
-    d.penReach = pen->width;
-    d.painter.setPen(d.pen);
+    std::uint32_t word = 0;
+    if (pen) {
+        const auto width = static_cast<std::uint32_t>(std::clamp(pen->width, 1, 255));
+        word = width << 24 | std::uint32_t{pen->colour.r} << 16 | std::uint32_t{pen->colour.g} << 8 | pen->colour.b;
+    }
+    impl_->selectedPen.store(word, std::memory_order_relaxed);
 }
 
 void Canvas::selectFont(Font font) {
@@ -164,11 +208,23 @@ void Canvas::polyline(const Point* points, int count) {
     if (count < 2) return;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Impl& d = *impl_;
-    if (!d.hasPen) return;
+    const std::uint32_t pen = d.selectedPen.load(std::memory_order_relaxed);
+    if (pen == 0) return;
+    const int reach = static_cast<int>(pen >> 24);
     static_assert(sizeof(Point) == sizeof(QPoint), "points are passed to the painter as they are");
-    if (d.penReach > 1) {
+    // Format_RGB32: 0xFFRRGGBB.
+    const std::uint32_t value = 0xFF000000u | (pen & 0xFFFFFFu);
+    const PolylineExtent extent = measurePolyline(points, count);
+    if (d.dpr == 1.0 && reach == 1) {
+        rasterizeThinSegments(d.pixels, points, count, value, extent);
+    } else if (d.dpr == 1.0 && reach == 2) {
+        rasterizeWidePolyline(d.pixels, points, count, value, extent);
+    } else if (reach > 1) {
+        // Scaled pictures (dpr above 1) are left to the painter, which scales the pen's footprint.
+        d.usePen(pen);
         d.painter.drawPolyline(reinterpret_cast<const QPoint*>(points), count);
     } else {
+        d.usePen(pen);
         // A thin polyline is drawn as its separate segments: the painter's thin-line stroker
         // puts a stray pixel beside sharp joins, which the two-pixel eraser would not cover.
         QLine lines[32];
@@ -180,15 +236,7 @@ void Canvas::polyline(const Point* points, int count) {
             d.painter.drawLines(lines, n);
         }
     }
-    int left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
-    for (int k = 1; k < count; ++k) {
-        left = std::min(left, points[k].x);
-        right = std::max(right, points[k].x);
-        top = std::min(top, points[k].y);
-        bottom = std::max(bottom, points[k].y);
-    }
-    const int reach = d.penReach;
-    d.touch(left - reach, top - reach, right + reach + 1, bottom + reach + 1);
+    d.touch(extent.left - reach, extent.top - reach, extent.right + reach + 1, extent.bottom + reach + 1);
 }
 
 void Canvas::frameRect(const Rect& r, Brush brush) {
@@ -222,8 +270,8 @@ void Canvas::textOut(int x, int y, const char* text, int length) {
         d.painter.fillRect(QRect(x, y, width, d.fontCell), toQColor(d.backgroundColour));
     }
     d.painter.setPen(toQColor(d.textColour));
+    d.painterPen = 0;
     d.painter.drawText(QPoint(x, y + d.fontAscent), s);
-    if (d.hasPen) d.painter.setPen(d.pen);
     // Glyphs may overhang their advance a little on either side.
     d.touch(x - 2, y, x + width + 2, y + d.fontCell);
 }

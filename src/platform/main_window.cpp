@@ -3,12 +3,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -209,12 +212,34 @@ void destroyMainWindowForTest() {
     }
 }
 
+namespace {
+// A demonstration and measurement aid, only when MAROVELIN_AUTOSTART is set to a menu command
+// identifier (40022 is "Particle in a Box"): the command is chosen as soon as the window shows,
+// and a second later its panel gets Esc, which is START where the panel has one, so that a
+// Demonstration runs with nobody at the keyboard.
+void scheduleAutostart(MainWindow* window) {
+    const char* text = std::getenv("MAROVELIN_AUTOSTART");
+    if (!text || !*text) return;
+    char* end = nullptr;
+    const long command = std::strtol(text, &end, 10);
+    if (*end != '\0' || command <= 0 || command > 0xFFFF) return;
+    // The command runs the modal panel's loop, in which the second timer fires.
+    QTimer::singleShot(200, window, [window, command] { window->sendCommand(static_cast<std::uint32_t>(command)); });
+    QTimer::singleShot(1200, window, [] {
+        if (QWidget* panel = QApplication::activeModalWidget()) {
+            QCoreApplication::postEvent(panel, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        }
+    });
+}
+}  // namespace
+
 int runMainWindow(int argc, char** argv, WindowProcedure procedure) {
     std::unique_ptr<QApplication> app;
     if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
     // Only the quit message ends the loop, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     if (!createMainWindow(procedure)) return 0;
+    scheduleAutostart(theWindow);
     int code = quitCode;
     if (!quitPosted) {
         loopRunning = true;

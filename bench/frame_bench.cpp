@@ -1,0 +1,577 @@
+// The frame path of the nine Demonstrations, each with the parameters the program starts with:
+//   BM_FrameCompute/<demo>           the rows of one frame from the parameters (the frame code);
+//   BM_FrameComputeReference/<demo>  the same rows exponential by exponential (the yardstick);
+//   BM_FrameDraw/<demo>              the segmented redraw of the moving curves, 1280 x 800 canvas;
+//   BM_Frame/<demo>                  the whole frame, step for step as the animation thread makes
+//                                    it: time label, parameters, rows, redraw and hand-over of the
+//                                    drawn region, frame after frame from the middle of a scene;
+//   BM_FirstFrame/<demo>             from the menu command to frame 0 handed over: panel, thread
+//                                    start, set-up, static picture and frame 0 (the real thread);
+//   BM_FrameOnThread/<demo>          frames 1 to 199 of a run on the real animation thread, at its
+//                                    low priority, with the run protocol (headless, unpaced).
+// The rows benchmarked are spread over a whole scene (frame k = iteration * 7919 modulo the
+// scene's length), so that the arguments of the exponentials range as widely as in a long run.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "app/demonstration.h"
+#include "app/headless_runner.h"
+#include "bound/bound_curve_set.h"
+#include "bound/bound_frame.h"
+#include "bound/bound_plot_layout.h"
+#include "bound/bound_plot_rows.h"
+#include "bound/bound_run_parameters.h"
+#include "bound/bound_variants.h"
+#include "draw/palette.h"
+#include "draw/segmented_redraw.h"
+#include "draw/text_output.h"
+#include "free/curve_rows.h"
+#include "free/time_caption.h"
+#include "free/five_wave_animation.h"
+#include "free/five_wave_frame.h"
+#include "free/sixteen_wave_animation.h"
+#include "free/sixteen_wave_frame.h"
+#include "free/two_wave_animation.h"
+#include "free/two_wave_frame.h"
+#include "platform/display.h"
+#include "reference/frame_reference.h"
+#include "states/eigen_basis.h"
+#include "states/units.h"
+
+namespace {
+
+using namespace mv;
+
+constexpr int canvasWidth = 1280, canvasHeight = 800;
+
+int spreadFrame(std::int64_t iteration, int lastFrame) {
+    return static_cast<int>((iteration * 7919) % (lastFrame + 1));
+}
+
+Canvas& benchCanvas() {
+    static Canvas canvas(canvasWidth, canvasHeight);
+    if (!paletteExists()) createPalette();
+    return canvas;
+}
+
+// ---- the three free particles
+
+float fiveWaveTime(int frame) {
+    return static_cast<float>(frame) * FiveWaveParameters.timeStep.load(std::memory_order_relaxed);
+}
+float sixteenWaveTime(int frame) {
+    return static_cast<float>(frame) * SixteenWaveParameters.timeStep.load(std::memory_order_relaxed);
+}
+
+template <bool reference>
+void BM_TwoWaveCompute(benchmark::State& state) {
+    TwoWaveRows rows;
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        const float t = twoWaveFrameTime(spreadFrame(i++, twoWaveLastFrame));
+        if constexpr (reference) {
+            reference::computeTwoWaveRows(TwoWaveParameters, t, rows);
+        } else {
+            computeTwoWaveRows(TwoWaveParameters, t, rows);
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+template <bool reference>
+void BM_FiveWaveCompute(benchmark::State& state) {
+    FiveWaveRows rows;
+    const float scale = FiveWaveParameters.horizontalScale.load();
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        const float t = fiveWaveTime(spreadFrame(i++, sceneLastFrame));
+        if constexpr (reference) {
+            reference::computeFiveWaveRows(FiveWaveParameters, scale, t, rows);
+        } else {
+            computeFiveWaveRows(FiveWaveParameters, scale, t, rows);
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+template <bool reference>
+void BM_SixteenWaveCompute(benchmark::State& state) {
+    SixteenWaveRows rows;
+    const float scale = SixteenWaveParameters.horizontalScale.load();
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        const float t = sixteenWaveTime(spreadFrame(i++, sceneLastFrame));
+        if constexpr (reference) {
+            reference::computeSixteenWaveRows(SixteenWaveParameters, scale, t, rows);
+        } else {
+            computeSixteenWaveRows(SixteenWaveParameters, scale, t, rows);
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+// The rows of 64 consecutive frames from the middle of a scene; each redraw goes from one to the
+// next, as the animation does (and once in 64 from the last back to the first).
+constexpr int drawnFrames = 64;
+int drawnFrame(int f, int lastFrame) { return lastFrame / 2 + f; }
+
+template <int curveCount, typename Rows, typename Compute>
+void redrawFreeCurves(benchmark::State& state, int (*picture)(Canvas&), const Pen (&pens)[curveCount],
+                      int lastFrame, Compute compute) {
+    Canvas& dc = benchCanvas();
+    beginScene(dc);
+    picture(dc);
+    prepareOpaqueNumbers(dc);
+    static Curve curves[curveCount];
+    Curve* order[curveCount];
+    for (int c = 0; c < curveCount; ++c) {
+        setCurveColumns(curves[c], freeFirstColumn, freeColumnStep);
+        order[c] = &curves[c];
+    }
+    std::vector<Rows> frames(drawnFrames);
+    for (int f = 0; f < drawnFrames; ++f) compute(drawnFrame(f, lastFrame), frames[f]);
+    setCurveRows(curves, frames[0], curveCount);
+    redrawCurves(dc, order, pens, curveCount, false);
+    int f = 1;
+    for (auto _ : state) {
+        setCurveRows(curves, frames[f], curveCount);
+        redrawCurves(dc, order, pens, curveCount, true);
+        f = (f + 1) % drawnFrames;
+    }
+    (void)dc.takeDirtyRect();
+}
+
+void BM_TwoWaveDraw(benchmark::State& state) {
+    const Pen pens[twoWaveCurves] = {Palette.penGreen2, Palette.penGreen2, Palette.penRed1, Palette.penBlue1};
+    redrawFreeCurves<twoWaveCurves, TwoWaveRows>(
+        state, drawTwoWavePicture, pens, twoWaveLastFrame,
+        [](int frame, TwoWaveRows& rows) { computeTwoWaveRows(TwoWaveParameters, twoWaveFrameTime(frame), rows); });
+}
+
+void BM_FiveWaveDraw(benchmark::State& state) {
+    benchCanvas();
+    const Pen pens[fiveWaveCurves] = {Palette.penGreen2, Palette.penGreen2, Palette.penGreen2, Palette.penGreen2,
+                                      Palette.penGreen2, Palette.penRed1,   Palette.penBlue1};
+    const float scale = FiveWaveParameters.horizontalScale.load();
+    redrawFreeCurves<fiveWaveCurves, FiveWaveRows>(
+        state, [](Canvas& dc) { return drawFiveWaveScene(dc, FiveWaveParameters.horizontalScale.load()); }, pens,
+        sceneLastFrame,
+        [scale](int frame, FiveWaveRows& rows) {
+            computeFiveWaveRows(FiveWaveParameters, scale, fiveWaveTime(frame), rows);
+        });
+}
+
+void BM_SixteenWaveDraw(benchmark::State& state) {
+    benchCanvas();
+    const Pen pens[sixteenWaveCurves] = {Palette.penRed1, Palette.penBlue1};
+    const float scale = SixteenWaveParameters.horizontalScale.load();
+    redrawFreeCurves<sixteenWaveCurves, SixteenWaveRows>(
+        state, [](Canvas& dc) { return drawSixteenWaveScene(dc, SixteenWaveParameters.horizontalScale.load()); },
+        pens, sceneLastFrame, [scale](int frame, SixteenWaveRows& rows) {
+            computeSixteenWaveRows(SixteenWaveParameters, scale, sixteenWaveTime(frame), rows);
+        });
+}
+
+// ---- the six bound states
+
+// The variant's states in EigenBasis, its phase rates and the scales of its wave rows.
+template <typename Real>
+struct BoundFrameInputs {
+    Real phaseRate[stateCount];
+    BoundWaveScales scales;
+    float amplitude[stateCount];
+    Real timeStep;
+};
+
+template <typename Real>
+BoundFrameInputs<Real> setUpBoundFrames(const BoundVariant& variant) {
+    variant.grid->pixelsPerStep = boundPixelsPerStep;
+    variant.grid->pmPerPixel = variant.pmPerPixel;
+    variant.setUp();
+    BoundFrameInputs<Real> in{};
+    for (int n = 0; n < stateCount; ++n) {
+        in.phaseRate[n] = static_cast<Real>(units::energyToAngularFrequency) * static_cast<Real>(EigenBasis.energy[n]);
+        in.amplitude[n] = loadParameter(BoundRunParameters.amplitude[n]);
+    }
+    in.scales = BoundWaveScales{realPartBaselineY, densityBaselineY, variant.realPartScale, variant.densityScale};
+    in.timeStep = static_cast<Real>(loadParameter(BoundRunParameters.timeStep));
+    return in;
+}
+
+template <typename Real, bool reference>
+void BM_BoundComputeIn(benchmark::State& state, const BoundVariant& variant) {
+    const BoundFrameInputs<Real> in = setUpBoundFrames<Real>(variant);
+    BoundWaveRows rows;
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        const Real t = static_cast<Real>(spreadFrame(i++, variant.lastFrameIndex)) * in.timeStep;
+        if constexpr (reference) {
+            reference::computeBoundWaveRows(in.amplitude, EigenBasis, in.phaseRate, t, in.scales, rows);
+        } else {
+            computeBoundWaveRows(in.amplitude, EigenBasis, in.phaseRate, t, in.scales, rows);
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+template <bool reference>
+void BM_BoundCompute(benchmark::State& state, const BoundVariant* variant) {
+    if (variant->singlePrecisionTime) {
+        BM_BoundComputeIn<float, reference>(state, *variant);
+    } else {
+        BM_BoundComputeIn<double, reference>(state, *variant);
+    }
+}
+
+template <typename Real>
+void BM_BoundDrawIn(benchmark::State& state, const BoundVariant& variant) {
+    Canvas& dc = benchCanvas();
+    static BoundCurveSet curves;
+    variant.grid->pixelsPerStep = boundPixelsPerStep;
+    variant.grid->pmPerPixel = variant.pmPerPixel;
+    drawBoundPictureBeforeSetUp(dc, variant, curves);
+    setCurveSetColumns(curves, boundPixelsPerStep);
+    const BoundFrameInputs<Real> in = setUpBoundFrames<Real>(variant);
+    drawBoundPictureAfterSetUp(dc, variant, curves);
+    std::vector<BoundWaveRows> frames(drawnFrames);
+    for (int f = 0; f < drawnFrames; ++f) {
+        const Real t = static_cast<Real>(drawnFrame(f, variant.lastFrameIndex)) * in.timeStep;
+        computeBoundWaveRows(in.amplitude, EigenBasis, in.phaseRate, t, in.scales, frames[f]);
+    }
+    Curve* const waveCurves[2] = {&curves.realPart, &curves.density};
+    const Pen wavePens[2] = {Palette.penOrange2, Palette.penViolet2};
+    const auto setRows = [&](const BoundWaveRows& rows) {
+        for (int i = 0; i < gridPointCount; ++i) {
+            curves.realPart.current[i].y = rows.realPart[i];
+            curves.density.current[i].y = rows.density[i];
+        }
+    };
+    setRows(frames[0]);
+    redrawCurves(dc, waveCurves, wavePens, 2, false, restorePotentialSegment, &curves);
+    int f = 1;
+    for (auto _ : state) {
+        setRows(frames[f]);
+        redrawCurves(dc, waveCurves, wavePens, 2, true, restorePotentialSegment, &curves);
+        f = (f + 1) % drawnFrames;
+    }
+    (void)dc.takeDirtyRect();
+}
+
+void BM_BoundDraw(benchmark::State& state, const BoundVariant* variant) {
+    if (variant->singlePrecisionTime) {
+        BM_BoundDrawIn<float>(state, *variant);
+    } else {
+        BM_BoundDrawIn<double>(state, *variant);
+    }
+}
+
+// ---- whole frames, composed of the calls the animation threads make
+
+// The region each frame hands over to be shown, as the window would present it: its mean area in
+// pixels, reported with the frame ("dirty_px").
+struct DirtyArea {
+    double sum = 0;
+    long frames = 0;
+    void add(const Rect& r) {
+        sum += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
+        ++frames;
+    }
+    void report(benchmark::State& state) const {
+        state.counters["dirty_px"] = frames ? sum / static_cast<double>(frames) : 0.0;
+    }
+};
+
+// The scene's frames from its middle on: the time summed frame by frame as the thread sums it.
+template <typename Real>
+Real timeAfter(int frames, Real step) {
+    Real t = 0;
+    for (int n = 0; n < frames; ++n) t += step;
+    return t;
+}
+
+void BM_TwoWaveFrame(benchmark::State& state) {
+    Canvas& dc = benchCanvas();
+    beginScene(dc);
+    const int timeX = drawTwoWavePicture(dc);
+    static Curve curves[twoWaveCurves];
+    Curve* order[twoWaveCurves];
+    for (int c = 0; c < twoWaveCurves; ++c) {
+        setCurveColumns(curves[c], freeFirstColumn, freeColumnStep);
+        order[c] = &curves[c];
+    }
+    prepareOpaqueNumbers(dc);
+    const Pen pens[twoWaveCurves] = {Palette.penGreen2, Palette.penGreen2, Palette.penRed1, Palette.penBlue1};
+    TwoWaveRows rows;
+    const int first = twoWaveLastFrame / 2;
+    int n = first;
+    bool erase = false;
+    DirtyArea dirty;
+    for (auto _ : state) {
+        const float t = twoWaveFrameTime(n);
+        if (twoWaveShowsTime(t)) drawCanvasInteger(dc, timeX, 442, static_cast<int>(std::trunc(t)), 6);
+        computeTwoWaveRows(TwoWaveParameters, t, rows);
+        setCurveRows(curves, rows, twoWaveCurves);
+        redrawCurves(dc, order, pens, twoWaveCurves, erase);
+        presentFrame(dc);
+        dirty.add(dc.takeDirtyRect());
+        erase = true;
+        n = n == twoWaveLastFrame ? first : n + 1;
+    }
+    dirty.report(state);
+}
+
+// Five and sixteen waves share the frame: time label, rows, redraw, hand-over.
+template <int curveCount, typename Record, typename Rows>
+void freeSceneFrames(benchmark::State& state, Record& parameters, int (*scene)(Canvas&, float),
+                     void (*compute)(const Record&, float, float, Rows&), const Pen (&pens)[curveCount]) {
+    Canvas& dc = benchCanvas();
+    const float scale = parameters.horizontalScale.load(std::memory_order_relaxed);
+    const float step = parameters.timeStep.load(std::memory_order_relaxed);
+    beginScene(dc);
+    const int timeX = scene(dc, scale);
+    static Curve curves[curveCount];
+    Curve* order[curveCount];
+    for (int c = 0; c < curveCount; ++c) {
+        setCurveColumns(curves[c], freeFirstColumn, freeColumnStep);
+        order[c] = &curves[c];
+    }
+    prepareOpaqueNumbers(dc);
+    static Rows rows;
+    const float middle = timeAfter(sceneLastFrame / 2, step);
+    float t = middle;
+    int lastShown = static_cast<int>(std::trunc(t)) - 1;
+    int n = sceneLastFrame / 2;
+    bool erase = false;
+    DirtyArea dirty;
+    for (auto _ : state) {
+        showElapsedTime(dc, timeX, t, lastShown);
+        const float timeStep = parameters.timeStep.load(std::memory_order_relaxed);
+        compute(parameters, scale, t, rows);
+        setCurveRows(curves, rows, curveCount);
+        redrawCurves(dc, order, pens, curveCount, erase);
+        presentFrame(dc);
+        dirty.add(dc.takeDirtyRect());
+        erase = true;
+        t += timeStep;
+        if (++n > sceneLastFrame) {
+            n = sceneLastFrame / 2;
+            t = middle;
+        }
+    }
+    dirty.report(state);
+}
+
+void BM_FiveWaveFrame(benchmark::State& state) {
+    benchCanvas();
+    const Pen pens[fiveWaveCurves] = {Palette.penGreen2, Palette.penGreen2, Palette.penGreen2, Palette.penGreen2,
+                                      Palette.penGreen2, Palette.penRed1,   Palette.penBlue1};
+    freeSceneFrames<fiveWaveCurves>(state, FiveWaveParameters, drawFiveWaveScene, computeFiveWaveRows, pens);
+}
+
+void BM_SixteenWaveFrame(benchmark::State& state) {
+    benchCanvas();
+    const Pen pens[sixteenWaveCurves] = {Palette.penRed1, Palette.penBlue1};
+    freeSceneFrames<sixteenWaveCurves>(state, SixteenWaveParameters, drawSixteenWaveScene, computeSixteenWaveRows,
+                                       pens);
+}
+
+template <typename Real>
+void BM_BoundFrameIn(benchmark::State& state, const BoundVariant& variant) {
+    Canvas& dc = benchCanvas();
+    static BoundCurveSet curves;
+    variant.grid->pixelsPerStep = boundPixelsPerStep;
+    variant.grid->pmPerPixel = variant.pmPerPixel;
+    const int timeLabelX = drawBoundPictureBeforeSetUp(dc, variant, curves);
+    setCurveSetColumns(curves, boundPixelsPerStep);
+    const BoundFrameInputs<Real> in = setUpBoundFrames<Real>(variant);
+    drawBoundPictureAfterSetUp(dc, variant, curves);
+    Curve* const waveCurves[2] = {&curves.realPart, &curves.density};
+    const Pen wavePens[2] = {Palette.penOrange2, Palette.penViolet2};
+    const Real middle = timeAfter(variant.lastFrameIndex / 2, in.timeStep);
+    Real elapsedFs = middle;
+    Real pendingStep = 0;
+    int shownWholeFs = static_cast<int>(std::lround(elapsedFs)) - 1;
+    int frameIndex = variant.lastFrameIndex / 2;
+    bool erase = false;
+    DirtyArea dirty;
+    float amplitudeSnapshot[stateCount];
+    BoundWaveRows waveRows;
+    for (auto _ : state) {
+        elapsedFs += pendingStep;
+        const int wholeFs = static_cast<int>(std::lround(elapsedFs));
+        if (wholeFs > shownWholeFs) {
+            drawBoundTimeValue(dc, timeLabelX, wholeFs);
+            shownWholeFs = wholeFs;
+        }
+        for (int n = 0; n < stateCount; ++n) amplitudeSnapshot[n] = loadParameter(BoundRunParameters.amplitude[n]);
+        pendingStep = static_cast<Real>(loadParameter(BoundRunParameters.timeStep));
+        computeBoundWaveRows(amplitudeSnapshot, EigenBasis, in.phaseRate, elapsedFs, in.scales, waveRows);
+        for (int i = 0; i < gridPointCount; ++i) {
+            curves.realPart.current[i].y = waveRows.realPart[i];
+            curves.density.current[i].y = waveRows.density[i];
+        }
+        redrawCurves(dc, waveCurves, wavePens, 2, erase, restorePotentialSegment, &curves);
+        presentFrame(dc);
+        dirty.add(dc.takeDirtyRect());
+        erase = true;
+        if (++frameIndex > variant.lastFrameIndex) {
+            frameIndex = variant.lastFrameIndex / 2;
+            elapsedFs = middle;
+        }
+    }
+    dirty.report(state);
+}
+
+void BM_BoundFrame(benchmark::State& state, const BoundVariant* variant) {
+    if (variant->singlePrecisionTime) {
+        BM_BoundFrameIn<float>(state, *variant);
+    } else {
+        BM_BoundFrameIn<double>(state, *variant);
+    }
+}
+
+// ---- pieces a frame draws now and then, and what showing it costs
+
+// The time value: six characters of text on an opaque background, through the toolkit's painter
+// (every 5th frame of five and sixteen waves, every 20th of the others).
+void BM_TimeLabel(benchmark::State& state) {
+    Canvas& dc = benchCanvas();
+    beginScene(dc);
+    prepareOpaqueNumbers(dc);
+    int value = 0;
+    for (auto _ : state) drawCanvasInteger(dc, 700, 42, ++value, 6);
+    (void)dc.takeDirtyRect();
+}
+
+// Showing a frame: the window copies the region a frame drew from the picture into its own
+// buffer (what its paint event does) before the window system takes that buffer to the screen.
+// A region of width x height pixels; 1920 x 1080 is the whole screen.
+void BM_PresentRegion(benchmark::State& state) {
+    static QImage picture(1920, 1080, QImage::Format_RGB32);
+    static QImage window(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::darkGreen);
+    const QRect region(0, 0, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    QPainter painter(&window);
+    for (auto _ : state) painter.drawImage(region, picture, region);
+    state.counters["px"] = static_cast<double>(region.width()) * region.height();
+}
+
+// ---- whole frames on the animation thread itself
+
+using Clock = std::chrono::steady_clock;
+
+struct FrameClock {
+    int lastFrame = 0;
+    Clock::time_point first, second, last;
+};
+
+// Frames 0..framesPerRun-1 of one run; the time from frame 1 to the last frame handed over, per
+// frame, is the iteration's time (frame 1 of a waiting Demonstration follows START).
+constexpr int framesPerRun = 200;
+
+void BM_FrameOnThread(benchmark::State& state, const char* name) {
+    const Demonstration* demo = findDemonstrationByName(name);
+    Canvas canvas(canvasWidth, canvasHeight);
+    for (auto _ : state) {
+        FrameClock clock;
+        HeadlessRun run;
+        run.stopAfterFrame = framesPerRun - 1;
+        run.context = &clock;
+        run.onFrame = [](int frame, Canvas&, RecordingDialog&, void* context) {
+            auto& c = *static_cast<FrameClock*>(context);
+            const Clock::time_point now = Clock::now();
+            if (frame == 1) c.second = now;
+            c.last = now;
+            c.lastFrame = frame;
+        };
+        (void)runHeadless(*demo, canvas, run);
+        const std::chrono::duration<double> span = clock.last - clock.second;
+        state.SetIterationTime(span.count() / (clock.lastFrame - 1));
+    }
+}
+
+void BM_FirstFrame(benchmark::State& state, const char* name) {
+    const Demonstration* demo = findDemonstrationByName(name);
+    Canvas canvas(canvasWidth, canvasHeight);
+    for (auto _ : state) {
+        FrameClock clock;
+        HeadlessRun run;
+        run.stopAfterFrame = 0;
+        run.context = &clock;
+        run.onFrame = [](int, Canvas&, RecordingDialog&, void* context) {
+            static_cast<FrameClock*>(context)->first = Clock::now();
+        };
+        const Clock::time_point start = Clock::now();
+        (void)runHeadless(*demo, canvas, run);
+        const std::chrono::duration<double> span = clock.first - start;
+        state.SetIterationTime(span.count());
+    }
+}
+
+// ---- registration, in the render tool's names
+
+const bool registered = [] {
+    using Fn = void (*)(benchmark::State&);
+    const struct {
+        const char* name;
+        Fn compute, reference, draw, frame;
+    } freeDemos[] = {
+        {"two-waves", BM_TwoWaveCompute<false>, BM_TwoWaveCompute<true>, BM_TwoWaveDraw, BM_TwoWaveFrame},
+        {"five-waves", BM_FiveWaveCompute<false>, BM_FiveWaveCompute<true>, BM_FiveWaveDraw, BM_FiveWaveFrame},
+        {"sixteen-waves", BM_SixteenWaveCompute<false>, BM_SixteenWaveCompute<true>, BM_SixteenWaveDraw,
+         BM_SixteenWaveFrame},
+    };
+    const struct {
+        const char* name;
+        const BoundVariant* variant;
+    } boundDemos[] = {
+        {"harmonic", &harmonicVariant}, {"morse", &morseVariant},           {"morse2", &morse2Variant},
+        {"box", &boxVariant},           {"double-box", &doubleBoxVariant}, {"thin-wall-box", &thinWallBoxVariant},
+    };
+    const auto named = [](const char* kind, const char* demo) { return std::string(kind) + "/" + demo; };
+    for (const auto& d : freeDemos) {
+        benchmark::RegisterBenchmark(named("BM_FrameCompute", d.name).c_str(), d.compute)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("BM_FrameComputeReference", d.name).c_str(), d.reference)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("BM_FrameDraw", d.name).c_str(), d.draw)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), d.frame)->Unit(benchmark::kMicrosecond);
+    }
+    for (const auto& d : boundDemos) {
+        benchmark::RegisterBenchmark(named("BM_FrameCompute", d.name).c_str(), BM_BoundCompute<false>, d.variant)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("BM_FrameComputeReference", d.name).c_str(), BM_BoundCompute<true>,
+                                     d.variant)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("BM_FrameDraw", d.name).c_str(), BM_BoundDraw, d.variant)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), BM_BoundFrame, d.variant)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const char* name : demonstrationNames) {
+        benchmark::RegisterBenchmark(named("BM_FrameOnThread", name).c_str(), BM_FrameOnThread, name)
+            ->UseManualTime()
+            ->Iterations(20)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("BM_FirstFrame", name).c_str(), BM_FirstFrame, name)
+            ->UseManualTime()
+            ->Iterations(20)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("BM_TimeLabel", BM_TimeLabel)->Unit(benchmark::kMicrosecond);
+    // The regions of a bound-state frame, of five waves, and the whole screen.
+    benchmark::RegisterBenchmark("BM_PresentRegion", BM_PresentRegion)
+        ->Args({610, 260})
+        ->Args({610, 560})
+        ->Args({1920, 1080})
+        ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+}  // namespace

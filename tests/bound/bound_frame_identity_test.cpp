@@ -1,0 +1,133 @@
+// The bound-state frame code gives the very rows of the straightforward computation (17 complex
+// exponentials at every grid point), for the six Demonstrations' own states, many amplitude sets
+// and the times of whole cycles.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "bound/alpha_presets.h"
+#include "bound/bound_frame.h"
+#include "bound/bound_plot_rows.h"
+#include "bound/bound_run_parameters.h"
+#include "bound/bound_variants.h"
+#include "reference/frame_reference.h"
+#include "states/eigen_basis.h"
+#include "states/units.h"
+
+namespace mv {
+namespace {
+
+void expectSameRows(const BoundWaveRows& actual, const BoundWaveRows& expected, double t) {
+    for (int i = 0; i < gridPointCount; ++i) {
+        ASSERT_EQ(actual.realPart[i], expected.realPart[i]) << "real part, point " << i << " t " << t;
+        ASSERT_EQ(actual.density[i], expected.density[i]) << "density, point " << i << " t " << t;
+    }
+}
+
+// Amplitude sets as the panel makes them: presets of several alphas, single states, random bars.
+std::vector<std::vector<float>> amplitudeSets(std::mt19937& rng) {
+    std::vector<std::vector<float>> sets;
+    const auto snapshot = [] {
+        std::vector<float> a(stateCount);
+        for (int n = 0; n < stateCount; ++n) a[n] = loadParameter(BoundRunParameters.amplitude[n]);
+        return a;
+    };
+    for (float alpha : {0.0f, 1.2f, 2.6f, 4.0f}) {
+        storeParameter(BoundRunParameters.alpha, alpha);
+        applyCoherentPreset();
+        sets.push_back(snapshot());
+    }
+    applyEvenStatePreset();
+    sets.push_back(snapshot());
+    std::vector<float> single(stateCount, 0.0f);
+    single[16] = 1.0f;
+    sets.push_back(single);
+    for (int k = 0; k < 2; ++k) {
+        std::vector<float> a(stateCount);
+        for (float& v : a) v = static_cast<float>(rng() % 101) / 100.0f;
+        sets.push_back(a);
+    }
+    return sets;
+}
+
+template <typename Real>
+void checkVariant(const BoundVariant& variant, std::mt19937& rng) {
+    variant.grid->pixelsPerStep = boundPixelsPerStep;
+    variant.grid->pmPerPixel = variant.pmPerPixel;
+    variant.setUp();
+    Real rate[stateCount];
+    for (int n = 0; n < stateCount; ++n) {
+        rate[n] = static_cast<Real>(units::energyToAngularFrequency) * static_cast<Real>(EigenBasis.energy[n]);
+    }
+    const BoundWaveScales scales{realPartBaselineY, densityBaselineY, variant.realPartScale, variant.densityScale};
+    // Scales 2^20 times larger make the rows show the last bit of psi and of |psi|.
+    const BoundWaveScales magnified{realPartBaselineY, densityBaselineY, variant.realPartScale * 1048576.0f,
+                                    variant.densityScale * 1048576.0f};
+    BoundWaveRows actual, expected;
+    for (const std::vector<float>& set : amplitudeSets(rng)) {
+        float amplitude[stateCount];
+        for (int n = 0; n < stateCount; ++n) amplitude[n] = set[n];
+        // A cycle with a time step of the panel's range (0.005 to 0.5 fs), summed frame by frame.
+        const Real step = static_cast<Real>(static_cast<float>(1 + rng() % 100) * 0.005f);
+        Real t = 0;
+        for (int frame = 0; frame <= variant.lastFrameIndex; ++frame, t += step) {
+            if (frame >= 10 && frame % 601 != 0 && frame != variant.lastFrameIndex) continue;
+            for (const BoundWaveScales& s : {scales, magnified}) {
+                computeBoundWaveRows(amplitude, EigenBasis, rate, t, s, actual);
+                reference::computeBoundWaveRows(amplitude, EigenBasis, rate, t, s, expected);
+                expectSameRows(actual, expected, static_cast<double>(t));
+            }
+        }
+    }
+}
+
+TEST(BoundFrameIdentity, EveryDemonstrationOverWholeCycles) {
+    std::mt19937 rng(31);
+    const BoundVariant* variants[] = {&harmonicVariant, &morseVariant,         &morse2Variant,
+                                      &boxVariant,      &doubleBoxVariant,     &thinWallBoxVariant};
+    for (const BoundVariant* variant : variants) {
+        SCOPED_TRACE(variant->lastFrameIndex);
+        if (variant->singlePrecisionTime) {
+            checkVariant<float>(*variant, rng);
+        } else {
+            checkVariant<double>(*variant, rng);
+        }
+    }
+}
+
+// Values far outside what the Demonstrations produce take the frame code's exact path: rows far
+// beyond any int range, infinities and not-a-numbers come out as the reference gives them.
+TEST(BoundFrameIdentity, ExtremeValuesGiveTheReferenceRowsToo) {
+    static EigenBasisRecord basis;
+    const float huge = 1.0e6f, inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    float amplitude[stateCount] = {};
+    double rate[stateCount] = {};
+    float rateSingle[stateCount] = {};
+    for (int n = 0; n < stateCount; ++n) {
+        amplitude[n] = 1.0f;
+        rate[n] = 0.3 * n;
+        rateSingle[n] = 0.3f * static_cast<float>(n);
+        for (int i = 0; i < gridPointCount; ++i) basis.eigenfunction[n][i] = 0.01f * static_cast<float>(i % 7);
+    }
+    const BoundWaveScales scales{180, 130, 160.0f, 1600.0f};
+    BoundWaveRows actual, expected;
+    for (float special : {huge, -huge, inf, nan, 3.0e4f}) {
+        SCOPED_TRACE(special);
+        basis.eigenfunction[3][100] = special;
+        for (double t : {0.0, 2.5}) {
+            computeBoundWaveRows(amplitude, basis, rate, t, scales, actual);
+            reference::computeBoundWaveRows(amplitude, basis, rate, t, scales, expected);
+            expectSameRows(actual, expected, t);
+            computeBoundWaveRows(amplitude, basis, rateSingle, static_cast<float>(t), scales, actual);
+            reference::computeBoundWaveRows(amplitude, basis, rateSingle, static_cast<float>(t), scales, expected);
+            expectSameRows(actual, expected, t);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,272 @@
+// The curves' own line rasterizer against the toolkit's painter, on the same polylines:
+//   width 1: the very pixels the painter lights when it draws the segments one by one;
+//   width 2: the same pixels except where a pixel's centre lies within a hair of the round
+//            pen's edge (distance to the polyline within 0.02 of 1, or 0.1 for segments
+//            reaching thousands of pixels beyond the picture, where the painter's own precision
+//            drops), and the round dot of a polyline
+//            whose points all coincide, which the painter leaves out;
+// and the property the segmented redraw relies on: the two-pixel black pen over the same points
+// removes every pixel of a one- or two-pixel curve.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/canvas_qt.h"
+#include "platform/line_rasterizer.h"
+
+namespace mv {
+namespace {
+
+constexpr int W = 160, H = 120;
+constexpr std::uint32_t white = 0xFFFFFFFFu, blackPixel = 0xFF000000u;
+
+// Kinds of random polylines: the curves' 2-pixel steps, wide steps, points around and across
+// the picture's edges, long segments far beyond it, and points piled on a few pixels.
+enum class Spread { curveSteps, wideSteps, acrossEdges, farBeyond, piled };
+
+std::vector<Point> randomPolyline(std::mt19937& rng, Spread spread) {
+    const int n = 2 + static_cast<int>(rng() % 9);
+    std::vector<Point> p(n);
+    auto uniform = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
+    for (int k = 0; k < n; ++k) {
+        switch (spread) {
+            case Spread::curveSteps: p[k] = {20 + 2 * k, uniform(1, H - 1)}; break;
+            case Spread::wideSteps: p[k] = {uniform(0, 12) + 12 * k, uniform(5, H - 5)}; break;
+            case Spread::acrossEdges: p[k] = {uniform(-40, W + 40), uniform(-40, H + 40)}; break;
+            case Spread::farBeyond: p[k] = {uniform(-5000, 5000), uniform(-5000, 5000)}; break;
+            case Spread::piled: p[k] = {uniform(70, 73), uniform(50, 53)}; break;
+        }
+    }
+    return p;
+}
+
+QImage blank() {
+    QImage image(W, H, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    return image;
+}
+
+PixelTarget targetOf(QImage& image) {
+    return PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), static_cast<int>(image.bytesPerLine() / 4),
+                       image.width(), image.height()};
+}
+
+QPen painterPen(int width) {
+    QPen pen(QColor(255, 255, 255));
+    pen.setWidth(width);
+    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+QImage paintedByPainter(const std::vector<Point>& p, int width) {
+    QImage image = blank();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(painterPen(width));
+    if (width == 1) {
+        for (std::size_t k = 0; k + 1 < p.size(); ++k) painter.drawLine(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y);
+    } else {
+        painter.drawPolyline(reinterpret_cast<const QPoint*>(p.data()), static_cast<int>(p.size()));
+    }
+    return image;
+}
+
+QImage paintedByRasterizer(const std::vector<Point>& p, int width) {
+    QImage image = blank();
+    const PixelTarget t = targetOf(image);
+    if (width == 1) {
+        rasterizeThinSegments(t, p.data(), static_cast<int>(p.size()), white);
+    } else {
+        rasterizeWidePolyline(t, p.data(), static_cast<int>(p.size()), white);
+    }
+    return image;
+}
+
+bool isLit(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFFu) != 0; }
+
+double distanceToPolyline(const std::vector<Point>& p, double cx, double cy) {
+    double best = INFINITY;
+    for (std::size_t k = 0; k + 1 < p.size(); ++k) {
+        const double x0 = p[k].x, y0 = p[k].y, dx = p[k + 1].x - x0, dy = p[k + 1].y - y0;
+        const double length2 = dx * dx + dy * dy;
+        const double s = length2 > 0 ? std::clamp(((cx - x0) * dx + (cy - y0) * dy) / length2, 0.0, 1.0) : 0.0;
+        best = std::min(best, std::hypot(x0 + s * dx - cx, y0 + s * dy - cy));
+    }
+    return best;
+}
+
+bool allCoincide(const std::vector<Point>& p) {
+    return std::all_of(p.begin(), p.end(), [&](Point q) { return q == p[0]; });
+}
+
+const Spread allSpreads[] = {Spread::curveSteps, Spread::wideSteps, Spread::acrossEdges, Spread::farBeyond,
+                             Spread::piled};
+
+TEST(LineRasterizer, ThinLinesAreThePaintersPixelForPixel) {
+    std::mt19937 rng(11);
+    long lit = 0;
+    for (Spread spread : allSpreads) {
+        for (int trial = 0; trial < 600; ++trial) {
+            const std::vector<Point> p = randomPolyline(rng, spread);
+            const QImage expected = paintedByPainter(p, 1);
+            const QImage actual = paintedByRasterizer(p, 1);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    lit += isLit(expected, x, y);
+                    ASSERT_EQ(isLit(actual, x, y), isLit(expected, x, y))
+                        << "spread " << static_cast<int>(spread) << " trial " << trial << " pixel " << x << "," << y;
+                }
+        }
+    }
+    EXPECT_GT(lit, 100000);  // the cases do draw, mostly inside the picture
+}
+
+TEST(LineRasterizer, WideLinesDifferFromThePainterOnlyAtThePensEdge) {
+    std::mt19937 rng(12);
+    for (Spread spread : allSpreads) {
+        SCOPED_TRACE(static_cast<int>(spread));
+        const double tolerance = spread == Spread::farBeyond ? 0.1 : 0.02;
+        long lit = 0, differing = 0;
+        double worst = 0;
+        for (int trial = 0; trial < 600; ++trial) {
+            const std::vector<Point> p = randomPolyline(rng, spread);
+            if (allCoincide(p)) continue;  // see below
+            const QImage expected = paintedByPainter(p, 2);
+            const QImage actual = paintedByRasterizer(p, 2);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    lit += isLit(expected, x, y);
+                    if (isLit(actual, x, y) == isLit(expected, x, y)) continue;
+                    ++differing;
+                    const double edge = std::fabs(distanceToPolyline(p, x + 0.5, y + 0.5) - 1.0);
+                    worst = std::max(worst, edge);
+                    ASSERT_LE(edge, tolerance) << "trial " << trial << " pixel " << x << "," << y;
+                }
+        }
+        // Such pixels are rare, except where the painter itself loses precision far outside.
+        if (spread != Spread::farBeyond) {
+            EXPECT_LT(differing * 200, lit) << "worst distance from the edge " << worst;
+        }
+    }
+}
+
+TEST(LineRasterizer, AWidePolylineOnOnePointLeavesThePensDot) {
+    const std::vector<Point> dot = {{30, 40}, {30, 40}, {30, 40}};
+    const QImage image = paintedByRasterizer(dot, 2);
+    int lit = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) lit += isLit(image, x, y);
+    EXPECT_EQ(lit, 4);
+    for (Point q : {Point{29, 39}, Point{30, 39}, Point{29, 40}, Point{30, 40}}) EXPECT_TRUE(isLit(image, q.x, q.y));
+    // The thin pen lights the point itself, which the dot covers.
+    EXPECT_TRUE(isLit(paintedByRasterizer(dot, 1), 30, 40));
+}
+
+TEST(LineRasterizer, WideFootprintIsEveryPixelCentreCloserThanOne) {
+    // Every pixel, against the exact rule; steep, long and far segments leave the shape table.
+    std::mt19937 rng(13);
+    for (Spread spread : allSpreads) {
+        for (int trial = 0; trial < 300; ++trial) {
+            std::vector<Point> p = randomPolyline(rng, spread);
+            if (trial % 3 == 0) p.push_back({p.back().x + 3, p.back().y + 300});  // steeper than any shape
+            if (allCoincide(p)) continue;
+            const QImage actual = paintedByRasterizer(p, 2);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    bool inside = false;
+                    for (std::size_t k = 0; k + 1 < p.size() && !inside; ++k) {
+                        inside = p[k] != p[k + 1] && insideWideFootprint(p[k], p[k + 1], x, y);
+                    }
+                    ASSERT_EQ(isLit(actual, x, y), inside) << "trial " << trial << " pixel " << x << "," << y;
+                }
+        }
+    }
+    // The rule itself, against distances that are clearly in or out.
+    for (int trial = 0; trial < 100000; ++trial) {
+        const Point a{static_cast<int>(rng() % 41) - 20, static_cast<int>(rng() % 41) - 20};
+        const Point b{static_cast<int>(rng() % 41) - 20, static_cast<int>(rng() % 41) - 20};
+        const int x = static_cast<int>(rng() % 45) - 22, y = static_cast<int>(rng() % 45) - 22;
+        const double d = distanceToPolyline({a, b}, x + 0.5, y + 0.5);
+        if (std::fabs(d - 1.0) > 1e-9) {
+            ASSERT_EQ(insideWideFootprint(a, b, x, y), d < 1.0) << trial;
+        }
+    }
+}
+
+TEST(LineRasterizer, TheWideBlackPenErasesEveryCurveDrawnOnTheSamePoints) {
+    std::mt19937 rng(14);
+    std::vector<std::uint32_t> pixels(W * H);
+    const PixelTarget t{pixels.data(), W, W, H};
+    for (Spread spread : allSpreads) {
+        for (int trial = 0; trial < 3000; ++trial) {
+            const std::vector<Point> p = randomPolyline(rng, spread);
+            const int n = static_cast<int>(p.size());
+            for (int width : {1, 2}) {
+                std::fill(pixels.begin(), pixels.end(), blackPixel);
+                if (width == 1) {
+                    rasterizeThinSegments(t, p.data(), n, white);
+                } else {
+                    rasterizeWidePolyline(t, p.data(), n, white);
+                }
+                rasterizeWidePolyline(t, p.data(), n, blackPixel);
+                const auto left = std::find(pixels.begin(), pixels.end(), white);
+                ASSERT_TRUE(left == pixels.end()) << "width " << width << " trial " << trial << " pixel "
+                                                  << (left - pixels.begin()) % W << "," << (left - pixels.begin()) / W;
+            }
+        }
+    }
+}
+
+// Through the canvas: its polylines are the rasterizer's at ratio 1 and the painter's otherwise.
+TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtRatioOne) {
+    std::mt19937 rng(15);
+    for (double ratio : {1.0, 2.0}) {
+        for (int width : {1, 2}) {
+            SCOPED_TRACE(::testing::Message() << "ratio " << ratio << " width " << width);
+            Canvas dc(W, H, ratio);
+            Pen pen = createPen(width, rgb(255, 255, 255));
+            dc.selectPen(pen);
+            QImage expected(static_cast<int>(W * ratio), static_cast<int>(H * ratio), QImage::Format_RGB32);
+            expected.fill(Qt::black);
+            expected.setDevicePixelRatio(ratio);
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setPen(painterPen(width));
+            // Enough curve steps to meet most step shapes, both ways up.
+            for (int trial = 0; trial < 400; ++trial) {
+                const std::vector<Point> p = randomPolyline(rng, trial % 4 ? Spread::curveSteps : Spread::acrossEdges);
+                dc.polyline(p.data(), static_cast<int>(p.size()));
+                if (ratio == 1.0) {
+                    const PixelTarget t{reinterpret_cast<std::uint32_t*>(expected.bits()),
+                                  static_cast<int>(expected.bytesPerLine() / 4), expected.width(), expected.height()};
+                    if (width == 1) {
+                        rasterizeThinSegments(t, p.data(), static_cast<int>(p.size()), white);
+                    } else {
+                        rasterizeWidePolyline(t, p.data(), static_cast<int>(p.size()), white);
+                    }
+                } else if (width == 1) {
+                    for (std::size_t k = 0; k + 1 < p.size(); ++k) painter.drawLine(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y);
+                } else {
+                    painter.drawPolyline(reinterpret_cast<const QPoint*>(p.data()), static_cast<int>(p.size()));
+                }
+            }
+            painter.end();
+            std::lock_guard<std::mutex> lock(dc.mutex());
+            EXPECT_TRUE(canvasImage(dc) == expected);
+            deletePen(pen);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mv
