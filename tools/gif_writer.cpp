@@ -1,6 +1,8 @@
 #include "gif_writer.h"
 
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -30,8 +32,14 @@ bool GifWriter::fail(const std::string& what, int code) {
 
 bool GifWriter::open(const std::string& path, int width, int height, int delayCentiseconds) {
     int code = 0;
-    file_ = EGifOpenFileName(path.c_str(), false, &code);
-    if (!file_) return fail("cannot create " + path, code);
+    // Created with the usual permissions (the library's own open makes it private to the owner).
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) return fail("cannot create " + path, E_GIF_ERR_OPEN_FAILED);
+    file_ = EGifOpenFileHandle(fd, &code);
+    if (!file_) {
+        ::close(fd);
+        return fail("cannot create " + path, code);
+    }
     width_ = width;
     height_ = height;
     delay_ = delayCentiseconds;

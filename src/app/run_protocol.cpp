@@ -23,6 +23,15 @@ void lowerThreadPriority() {
     const auto tid = static_cast<id_t>(::syscall(SYS_gettid));
     (void)::setpriority(PRIO_PROCESS, tid, 19);
 }
+
+// STOP's effect on the thread: the stop first, then the release of a thread waiting for START.
+void stopThread(bool waitsForStart) {
+    setFlag(RunFlags.stopRequested, true);
+    if (waitsForStart && isSet(RunFlags.awaitingStart)) {
+        setFlag(RunFlags.awaitingStart, false);
+        signalStartEvent();
+    }
+}
 }  // namespace
 
 void setModalDialogRunner(ModalDialogRunner runner, void* context) {
@@ -63,6 +72,10 @@ void startAnimationThread(const AnimationEntry& entry) {
 void runDemonstration(const AnimationEntry& entry, int dialogId, DialogProcedure panelProcedure) {
     startAnimationThread(entry);
     (void)runModalDialog(dialogId, panelProcedure);
+    // Whatever ended the panel, the thread is told to stop: a panel whose loop ended without
+    // STOP (the toolkit leaving every event loop as the program quits, or no dialog at all)
+    // would otherwise leave this wait without end. After STOP it changes nothing.
+    stopThread(entry.waitsForStart);
     if (RunFlags.runThread.joinable()) RunFlags.runThread.join();
     // A STOP given after a thread ended by itself would otherwise stay set until the next launch.
     setFlag(RunFlags.stopRequested, false);

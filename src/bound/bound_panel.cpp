@@ -44,6 +44,12 @@ void showAmplitudeRows(DialogHost& dialog, bool setRanges) {
 
 bool isThumbCode(int code) { return code == scrollThumbPosition || code == scrollThumbTrack; }
 
+// A real bar reports thumb positions inside its range only; a message that carries any other
+// position is taken at the nearer end, so no message can drive a value outside its range.
+int thumbWithin(const DialogMessage& message, int minimum, int maximum) {
+    return std::clamp(static_cast<int>(message.position), minimum, maximum);
+}
+
 void openPanel(const BoundPanelConfig& config, DialogHost& dialog) {
     // The time step is never set here: it carries over from the last bound-state run.
     const float timeStep = loadParameter(BoundRunParameters.timeStep);
@@ -63,7 +69,7 @@ void openPanel(const BoundPanelConfig& config, DialogHost& dialog) {
 
 void moveAmplitudeBar(DialogHost& dialog, int n, const DialogMessage& message) {
     if (isThumbCode(message.code)) {
-        barPosition[n] = message.position;
+        barPosition[n] = thumbWithin(message, amplitudeBarMin, amplitudeBarMax);
     } else if (message.code == scrollLineLeft) {
         barPosition[n] = std::max(barPosition[n] - 1, amplitudeBarMin);
     } else if (message.code == scrollLineRight) {
@@ -82,7 +88,7 @@ void moveAmplitudeBar(DialogHost& dialog, int n, const DialogMessage& message) {
 bool moveTimeStepBar(DialogHost& dialog, const DialogMessage& message) {
     int position;
     if (isThumbCode(message.code)) {
-        position = message.position;
+        position = thumbWithin(message, timeStepBarMin, timeStepBarMax);
     } else if (message.code == scrollLineLeft) {
         position = std::max(dialog.scrollPos(timeStepBarId) - 1, timeStepBarMin);
     } else if (message.code == scrollLineRight) {
@@ -100,7 +106,7 @@ bool moveTimeStepBar(DialogHost& dialog, const DialogMessage& message) {
 void moveAlphaBar(const BoundPanelConfig& config, DialogHost& dialog, const DialogMessage& message) {
     int position;
     if (isThumbCode(message.code)) {
-        position = message.position;
+        position = thumbWithin(message, alphaBarMin, alphaBarMax);
     } else if (message.code == scrollLineUp) {
         position = std::max(dialog.scrollPos(alphaBarId) - 1, alphaBarMin);
     } else if (message.code == scrollLineDown) {

@@ -73,7 +73,7 @@ int drawTwoWavePicture(Canvas& dc) {
     return 683 + wo;
 }
 
-unsigned twoWaveThread(void*) {
+unsigned twoWaveThreadFrom(int firstFrame) {
     Canvas& dc = mainWindowCanvas();
     beginScene(dc);
     const int timeX = drawTwoWavePicture(dc);
@@ -82,17 +82,19 @@ unsigned twoWaveThread(void*) {
 
     Curve* const order[twoWaveCurves] = {&curves[0], &curves[1], &curves[2], &curves[3]};
     const Pen pens[twoWaveCurves] = {Palette.penGreen2, Palette.penGreen2, Palette.penRed1, Palette.penBlue1};
-    for (int n = 0; n <= twoWaveLastFrame; ++n) {
+    for (int n = firstFrame; n <= twoWaveLastFrame; ++n) {
         const float t = twoWaveFrameTime(n);
         // Every 20 frames; the opaque field covers the previous number.
         if (twoWaveShowsTime(t)) drawCanvasInteger(dc, timeX, timeY, static_cast<int>(std::trunc(t)), 6);
         computeTwoWaveRows(TwoWaveParameters, t, rows);
         setCurveRows(curves, rows, twoWaveCurves);
-        redrawCurves(dc, order, pens, twoWaveCurves, n != 0);
+        redrawCurves(dc, order, pens, twoWaveCurves, n != firstFrame);
         presentFrame(dc);
         if (frameEndsRun(false)) break;
     }
     return endAnimationThread(false);
 }
+
+unsigned twoWaveThread(void*) { return twoWaveThreadFrom(0); }
 
 }  // namespace mv

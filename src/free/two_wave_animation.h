@@ -11,4 +11,8 @@ int drawTwoWavePicture(Canvas& dc);
 // Frames 0 to 100000 unless STOP comes first; the last picture stays.
 unsigned twoWaveThread(void* unused);
 
+// The same thread starting at a later frame (its time n * 0.05 fs), for tests that need a run
+// to reach its last frame without drawing the 100001 frames first.
+unsigned twoWaveThreadFrom(int firstFrame);
+
 }  // namespace mv

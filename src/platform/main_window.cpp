@@ -1,4 +1,5 @@
 #include "platform/main_window.h"
+#include "platform/program_icon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -114,6 +115,7 @@ void destroyMainWindow() {
 
 MainWindow::MainWindow(WindowProcedure procedure, QSize initialSize) : procedure_(procedure) {
     setWindowTitle(QStringLiteral("Wave"));
+    setWindowIcon(programIcon());
     client = new ClientWidget(this, initialSize);
     setCentralWidget(client);
     buildMenu();
@@ -188,9 +190,9 @@ QMainWindow* createMainWindow(WindowProcedure procedure) {
     // WM_CREATE: the window exists but is not shown yet.
     (void)procedure(WindowMessage::create, 0);
     if (theWindow != w) return nullptr;
-    // Sized to the screen first: without a window manager (a bare X server) "maximised" is only
-    // a wish, and the window would open at the size of its empty client area.
-    if (screen) w->resize(screen->availableGeometry().size());
+    // Without a window manager a maximise request is not honoured; the window then takes the
+    // whole available screen itself.
+    if (screen) w->setGeometry(screen->availableGeometry());
     w->showMaximized();
     w->showMainThreadDrawing();
     return w;

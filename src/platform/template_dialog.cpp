@@ -54,6 +54,8 @@ QFont dialogFont(const DialogTemplate& t) {
 // The sans faces here run a little wider than the one the dialogs were laid out for. A static
 // text whose lines do not fit its control is set up to two pixels smaller, when that makes it fit.
 void fitStaticText(QLabel* label, const QFont& dialogFont) {
+    // Only text with blanks breaks into lines; a number such as 1.00 stays whole.
+    label->setWordWrap(label->text().contains(QLatin1Char(' ')));
     const QStringList lines = label->text().split(QLatin1Char('\n'));
     QFont font = dialogFont;
     const int size = QFontInfo(dialogFont).pixelSize();
@@ -68,6 +70,11 @@ void fitStaticText(QLabel* label, const QFont& dialogFont) {
         }
     }
     label->setFont(dialogFont);
+    // A single word that still does not fit is shown whole rather than cut.
+    if (!label->wordWrap()) {
+        const int widest = QFontMetrics(dialogFont).horizontalAdvance(label->text());
+        if (widest > label->width()) label->resize(widest, label->height());
+    }
 }
 
 QRect controlRect(const ControlTemplate& c, int inset) {
@@ -135,8 +142,9 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedur
         case ControlKind::defaultPushButton:
         case ControlKind::pushButton: {
             auto* button = new QPushButton(controlText(c.text), this);
-            button->setAutoDefault(true);
-            // Enter gives command 1; that button is the one drawn as the default.
+            // Enter gives command 1 whichever button has the focus (a focused START must not take
+            // it); that button is the one drawn as the default.
+            button->setAutoDefault(false);
             button->setDefault(c.kind == ControlKind::defaultPushButton && c.id == commandOk);
             const int id = c.id;
             connect(button, &QPushButton::clicked, this, [this, id] { send(commandMessage(static_cast<std::uint32_t>(id) & 0xFFFFu)); });
@@ -252,7 +260,7 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // A focused push button takes Enter itself; otherwise Enter is command 1.
+            // Enter is command 1 (STOP in every panel), whatever has the focus.
             send(commandMessage(commandOk));
             return;
         case Qt::Key_Escape:

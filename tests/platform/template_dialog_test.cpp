@@ -177,7 +177,8 @@ TEST_F(TemplateDialogTest, EnterGivesCommandOneEscapeAndTheCloseButtonCommandTwo
         // The procedure ignored them: the dialog is still open.
         EXPECT_TRUE(dialog->isVisible());
         from = logged.messages.size();
-        typeKey(dialog, Qt::Key_Enter);
+        // Enter stops even when the START button has the focus.
+        typeKey(controlWidget(host->findControl(startId)), Qt::Key_Enter);
         got = messagesSince(from);
         ASSERT_EQ(got.size(), 1u);
         EXPECT_EQ(got[0].command, 1u);

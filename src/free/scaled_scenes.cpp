@@ -1,0 +1,36 @@
+#include "free/scaled_scenes.h"
+
+#include "app/run_protocol.h"
+#include "draw/text_output.h"
+#include "free/free_wave_constants.h"
+#include "free/time_caption.h"
+#include "platform/display.h"
+
+namespace mv {
+
+unsigned runScaledScenes(const ScaledScenes& demo) {
+    Canvas& dc = mainWindowCanvas();
+    for (;;) {
+        // The scene keeps its own copy of the scale; a change is noticed after each frame.
+        const float scale = demo.horizontalScale->load(std::memory_order_relaxed);
+        beginScene(dc);
+        const int timeX = demo.drawScene(dc, scale);
+        for (int c = 0; c < demo.curveCount; ++c) setCurveColumns(*demo.curves[c], freeFirstColumn, freeColumnStep);
+        prepareOpaqueNumbers(dc);
+
+        float t = 0.0f;
+        int lastShown = 0;
+        for (int n = 0;; ++n) {
+            showElapsedTime(dc, timeX, t, lastShown);
+            const float timeStep = demo.timeStep->load(std::memory_order_relaxed);
+            demo.computeFrame(scale, t);
+            redrawCurves(dc, demo.curves, demo.pens, demo.curveCount, n != 0);
+            presentFrame(dc);
+            if (frameEndsRun(false)) return endAnimationThread(false);
+            if (demo.horizontalScale->load(std::memory_order_relaxed) != scale || n == sceneLastFrame) break;
+            t += timeStep;
+        }
+    }
+}
+
+}  // namespace mv

@@ -1,0 +1,394 @@
+// Hundreds of runs of randomly chosen Demonstrations through the real run protocol on the
+// headless runner, with START, STOP, Enter, Esc and scroll-bar messages arriving from the panel's
+// side at random moments: before the first frame, while the thread waits for START, in the middle
+// of a run, and after a thread has ended by itself. Every run must end soon after STOP and leave
+// the run flags idle and no thread behind.
+//
+// Bounded in time: it stops after MAROVELIN_STRESS_RUNS runs or MAROVELIN_STRESS_SECONDS seconds,
+// whichever comes first. MAROVELIN_STRESS_SEED replays a seed that a failure names.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/demonstration.h"
+#include "app/headless_runner.h"
+#include "app/run_flags.h"
+#include "draw/palette.h"
+#include "free/two_wave_animation.h"
+#include "free/two_wave_frame.h"
+#include "platform/display.h"
+#include "test_environment.h"
+
+namespace mv {
+namespace {
+
+using test::environmentNumber;
+using Clock = std::chrono::steady_clock;
+
+// What a user does during one run.
+enum class Scenario {
+    stopBeforeFirstFrame,  // STOP (Enter) arrives while the thread is still setting up
+    stopWhileWaiting,      // no START: scroll bars, then STOP while a waiting thread waits
+    stopAtFrame,           // START, scroll bars on chosen frames, STOP after a chosen frame
+    stopAfterTime,         // START and scroll bars at random times, STOP after a random time
+    keyStorm,              // Esc and stray commands in bursts, Enter at the end
+    endedByItself,         // the thread ends after its last frame; messages, then STOP
+    endedWithoutStop,      // the panel's loop ends with no STOP, as when the program is made to quit
+};
+const char* const scenarioNames[] = {"stop before the first frame", "stop while waiting for START",
+                                     "stop after a chosen frame",   "stop after a random time",
+                                     "Esc and stray commands",      "thread ended by itself",
+                                     "panel ended without STOP"};
+constexpr int scenarioCount = 7;
+
+// Not a command of any panel: the stand-in for the toolkit leaving the panel's loop.
+constexpr std::uint32_t leaveLoop = 0x7FFF;
+
+// Scripts name a scroll bar by its identifier; it becomes the bar's handle when it is posted.
+DialogMessage addressed(const RecordingDialog& dialog, DialogMessage m) {
+    if (m.kind == MessageKind::hScroll || m.kind == MessageKind::vScroll) {
+        m.control = dialog.findControl(static_cast<int>(m.control));
+    }
+    return m;
+}
+
+struct TimedMessage {
+    int delayMicroseconds;  // after the previous message
+    DialogMessage message;
+};
+
+// Everything one run shares between the test, the panel's thread, the animation thread and the
+// user's thread. Reached through a global because a panel procedure has no context pointer.
+struct StressRun {
+    const Demonstration* demo = nullptr;
+    Scenario scenario = Scenario::stopAtFrame;
+    std::vector<TimedMessage> userScript;                      // posted by the user's thread
+    std::vector<std::pair<int, std::vector<DialogMessage>>> frameScript;  // posted after frame k
+    std::atomic<bool> userQuit{false};
+    std::thread user;
+    std::atomic<bool> stopDelivered{false};
+    std::atomic<bool> startBeforeStop{false};
+    Clock::time_point stopTime{};
+    int lastFrameAtStop = -1;  // -1: STOP came before the first frame was shown
+    int expectedFrames = 0;    // a thread that ends by itself: the frames it draws
+    std::atomic<int> lastFrame{-1};
+};
+StressRun* currentRun = nullptr;
+
+// A two-wave run ends by itself after frame 100000; these runs start a little before it, so that
+// the end is reached at the cost of a few hundred frames.
+std::atomic<int> twoWaveFirstFrame{0};
+unsigned twoWaveNearItsEnd(void*) { return twoWaveThreadFrom(twoWaveFirstFrame.load()); }
+
+void runUserScript(StressRun* run, RecordingDialog* dialog) {
+    for (const TimedMessage& step : run->userScript) {
+        const Clock::time_point until = Clock::now() + std::chrono::microseconds(step.delayMicroseconds);
+        while (Clock::now() < until) {
+            if (run->userQuit.load()) return;
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        if (run->userQuit.load()) return;
+        dialog->post(addressed(*dialog, step.message));
+    }
+}
+
+// Every message of a run passes here on its way to the Demonstration's own panel procedure. The
+// user's thread lives exactly as long as the open panel: it starts when the panel opens and is
+// joined as soon as the panel has ended, so it never posts to a panel that is gone.
+bool stressPanel(DialogHost& dialog, const DialogMessage& m) {
+    StressRun& run = *currentRun;
+    auto& recording = static_cast<RecordingDialog&>(dialog);
+    if (m.kind == MessageKind::command && lowWord(m.command) == commandOk && !run.stopDelivered.exchange(true)) {
+        run.stopTime = Clock::now();
+        run.lastFrameAtStop = run.lastFrame.load();
+    }
+    if (m.kind == MessageKind::command && lowWord(m.command) == commandCancel && !run.stopDelivered.load()) {
+        run.startBeforeStop.store(true);
+    }
+    if (m.kind == MessageKind::command && m.command == leaveLoop) {
+        if (!run.stopDelivered.exchange(true)) {
+            run.stopTime = Clock::now();
+            run.lastFrameAtStop = run.lastFrame.load();
+        }
+        recording.endDialog(0);
+        run.userQuit.store(true);
+        if (run.user.joinable()) run.user.join();
+        return true;
+    }
+    const bool handled = run.demo->panel(dialog, m);
+    if (m.kind == MessageKind::init) run.user = std::thread(runUserScript, &run, &recording);
+    if (recording.ended() && run.user.joinable()) {
+        run.userQuit.store(true);
+        run.user.join();
+    }
+    return handled;
+}
+
+void postFrameMessages(int frame, Canvas&, RecordingDialog& panel, void* context) {
+    auto& run = *static_cast<StressRun*>(context);
+    run.lastFrame.store(frame, std::memory_order_relaxed);
+    for (const auto& [at, messages] : run.frameScript) {
+        if (at != frame) continue;
+        for (const DialogMessage& m : messages) panel.post(addressed(panel, m));
+    }
+}
+
+int threadCount() {
+    int count = 0;
+    if (DIR* dir = opendir("/proc/self/task")) {
+        while (const dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] != '.') ++count;
+        }
+        closedir(dir);
+    }
+    return count;
+}
+
+// Aborts the whole test, with what was running, when a run does not end: a hang must fail
+// rather than wait for the suite's time-out.
+class Watchdog {
+public:
+    Watchdog() : thread_([this] { watch(); }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    void arm(std::chrono::seconds limit, std::string what) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        deadline_ = Clock::now() + limit;
+        what_ = std::move(what);
+        armed_ = true;
+        changed_.notify_all();
+    }
+    void disarm() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        armed_ = false;
+    }
+
+private:
+    void watch() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!done_) {
+            if (!armed_) {
+                changed_.wait(lock);
+                continue;
+            }
+            if (changed_.wait_until(lock, deadline_) == std::cv_status::timeout && armed_ && Clock::now() >= deadline_) {
+                std::fprintf(stderr, "stress run hangs: %s\n", what_.c_str());
+                std::fflush(stderr);
+                std::abort();
+            }
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    Clock::time_point deadline_{};
+    std::string what_;
+    bool armed_ = false;
+    bool done_ = false;
+    std::thread thread_;  // last: starts once the rest is in place
+};
+
+class ScriptMaker {
+public:
+    explicit ScriptMaker(std::uint64_t seed) : random_(seed) {}
+
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+
+    // A scroll message to one of the Demonstration's bars, now and then one no real bar sends.
+    DialogMessage scroll(const Demonstration& demo) {
+        const ParameterField& field = demo.fields[pick(demo.fieldCount)];
+        const ControlHandle bar = pick(20) == 0 ? between(0, 2000) : field.barId;
+        const int code = pick(10) == 0 ? between(-2, 12) : between(scrollLineUp, scrollEnd);
+        const int position = pick(8) == 0 ? between(-32768, 32767) : between(-5, 210);
+        return scrollMessage(field.scrollKind, bar, code, position);
+    }
+    std::vector<DialogMessage> scrollBurst(const Demonstration& demo, int most) {
+        std::vector<DialogMessage> burst(static_cast<std::size_t>(between(1, most)));
+        for (DialogMessage& m : burst) m = scroll(demo);
+        return burst;
+    }
+    DialogMessage strayCommand() {
+        switch (pick(4)) {
+        case 0: return commandMessage(static_cast<std::uint32_t>(between(3, 0xFFFF)));
+        case 1: return commandMessage(0);
+        default: return commandMessage(commandCancel);
+        }
+    }
+
+    void make(StressRun& run, HeadlessRun& headless, const Demonstration& demo, Scenario scenario) {
+        run.demo = &demo;
+        run.scenario = scenario;
+        headless.stopAfterFrame = -1;  // STOP comes from the script
+        headless.startAfterFirstFrame = pick(2) == 0;
+        const DialogMessage stop = commandMessage(commandOk);
+        const DialogMessage start = commandMessage(commandCancel);
+        switch (scenario) {
+        case Scenario::stopBeforeFirstFrame:
+            for (const DialogMessage& m : scrollBurst(demo, 6)) run.userScript.push_back({0, m});
+            run.userScript.push_back({between(0, 300), stop});
+            break;
+        case Scenario::stopWhileWaiting:
+            headless.startAfterFirstFrame = false;
+            for (int k = between(0, 20); k > 0; --k) run.userScript.push_back({between(0, 1000), scroll(demo)});
+            run.userScript.push_back({between(1000, 20000), stop});
+            break;
+        case Scenario::stopAtFrame: {
+            headless.startAfterFirstFrame = true;
+            const int last = between(0, 40);
+            for (int k = between(0, 6); k > 0; --k) run.frameScript.push_back({between(0, last), scrollBurst(demo, 8)});
+            if (pick(2)) {
+                headless.stopAfterFrame = last;  // the runner's STOP, which holds the frame until it is taken
+            } else {
+                run.frameScript.push_back({last, {stop}});
+            }
+            break;
+        }
+        case Scenario::stopAfterTime:
+            run.userScript.push_back({between(0, 3000), start});
+            for (int k = between(0, 30); k > 0; --k) run.userScript.push_back({between(0, 800), scroll(demo)});
+            run.userScript.push_back({between(0, 15000), stop});
+            break;
+        case Scenario::keyStorm:
+            for (int k = between(1, 30); k > 0; --k) {
+                run.userScript.push_back({between(0, 400), pick(3) ? strayCommand() : scroll(demo)});
+            }
+            run.frameScript.push_back({between(0, 5), {start, start}});
+            run.userScript.push_back({between(0, 5000), stop});
+            break;
+        case Scenario::endedWithoutStop:
+            run.userScript.push_back({between(0, 2000), start});
+            for (int k = between(0, 10); k > 0; --k) run.userScript.push_back({between(0, 800), scroll(demo)});
+            run.userScript.push_back({between(0, 10000), commandMessage(leaveLoop)});
+            break;
+        case Scenario::endedByItself: {
+            // Messages on the way and after the last frame, which reach a panel whose thread
+            // has ended; the runner's STOP, given once the thread is gone, closes it.
+            const int frames = between(1, 300);
+            twoWaveFirstFrame.store(twoWaveLastFrame + 1 - frames);
+            run.expectedFrames = frames;
+            for (int k = between(0, 4); k > 0; --k) run.frameScript.push_back({between(0, frames - 1), scrollBurst(demo, 6)});
+            run.frameScript.push_back({frames - 1, scrollBurst(demo, 10)});
+            run.frameScript.back().second.push_back(start);
+            break;
+        }
+        }
+    }
+
+private:
+    std::mt19937_64 random_;
+};
+
+Scenario nonEndingScenario(ScriptMaker& maker) {
+    const int k = maker.pick(scenarioCount - 1);
+    return k == static_cast<int>(Scenario::endedByItself) ? Scenario::endedWithoutStop : static_cast<Scenario>(k);
+}
+
+TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
+    std::vector<const Demonstration*> demos;
+    const Demonstration* twoWaves = nullptr;
+    for (int k = 0; k < demonstrationCount(); ++k) {
+        const Demonstration& d = demonstrationAt(k);
+        if (std::string(d.renderName).rfind("test-", 0) == 0) continue;  // only the program's own
+        demos.push_back(&d);
+        if (std::string(d.renderName) == "two-waves") twoWaves = &d;
+    }
+    ASSERT_FALSE(demos.empty());
+
+    const std::uint64_t seed = environmentNumber("MAROVELIN_STRESS_SEED", 977);
+    const int runs = static_cast<int>(environmentNumber("MAROVELIN_STRESS_RUNS", 600));
+    const auto budget = std::chrono::seconds(environmentNumber("MAROVELIN_STRESS_SECONDS", 25));
+
+    if (!paletteExists()) createPalette();
+    Canvas canvas(1024, 768);
+    Watchdog watchdog;
+    ScriptMaker maker(seed);
+    const Clock::time_point begin = Clock::now();
+    int threadsBefore = -1;
+    int done = 0;
+    int perScenario[scenarioCount] = {};
+    int stopsBeforeFirstFrame = 0, stopsWhileWaiting = 0;
+    double slowestStopMs = 0;
+
+    for (int k = 0; k < runs && Clock::now() - begin < budget; ++k) {
+        const Demonstration* demo = demos[static_cast<std::size_t>(maker.pick(static_cast<int>(demos.size())))];
+        // The two-wave thread is the one that can end by itself.
+        const Scenario scenario = demo == twoWaves && maker.pick(2) == 0 ? Scenario::endedByItself
+                                                                          : nonEndingScenario(maker);
+        StressRun run;
+        HeadlessRun headless;
+        maker.make(run, headless, *demo, scenario);
+        Demonstration wrapped = *demo;
+        wrapped.panel = stressPanel;
+        if (scenario == Scenario::endedByItself) wrapped.entry.routine = twoWaveNearItsEnd;
+        headless.onFrame = postFrameMessages;
+        headless.context = &run;
+        currentRun = &run;
+
+        const std::string what = "seed " + std::to_string(seed) + ", run " + std::to_string(k) + ", " +
+                                 demo->renderName + ", " + scenarioNames[static_cast<int>(scenario)];
+        watchdog.arm(std::chrono::seconds(20), what);  // a run takes well under a second
+        const HeadlessResult result = runHeadless(wrapped, canvas, headless);
+        const Clock::time_point ended = Clock::now();
+        watchdog.disarm();
+        currentRun = nullptr;
+
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(result.ok) << result.error;
+        ASSERT_TRUE(run.stopDelivered.load());
+        ASSERT_FALSE(run.user.joinable());
+        const double stopMs = std::chrono::duration<double, std::milli>(ended - run.stopTime).count();
+        slowestStopMs = std::max(slowestStopMs, stopMs);
+        EXPECT_LT(stopMs, 1000.0) << "the run took this long to end after STOP";
+        EXPECT_GE(result.framesShown, 1);  // every thread draws its first frame before it looks at STOP
+        if (demo->entry.waitsForStart && !run.startBeforeStop.load()) {
+            EXPECT_EQ(result.framesShown, 1) << "a thread that never had START went past its first frame";
+        }
+        if (scenario == Scenario::endedByItself) {
+            EXPECT_TRUE(result.threadEndedItself);
+            EXPECT_EQ(result.framesShown, run.expectedFrames);
+        }
+        // The idle state of the run flags.
+        EXPECT_FALSE(isSet(RunFlags.stopRequested));
+        EXPECT_EQ(RunFlags.startEvent.load(), nullptr);
+        EXPECT_FALSE(RunFlags.runThread.joinable());
+        if (demo->entry.waitsForStart) {
+            EXPECT_FALSE(isSet(RunFlags.awaitingStart));
+        }
+        // The first run has let the toolkit start whatever threads it keeps; after that none is added.
+        if (threadsBefore < 0) threadsBefore = threadCount();
+        EXPECT_EQ(threadCount(), threadsBefore) << "a thread was left behind";
+        if (::testing::Test::HasFailure()) break;
+        ++done;
+        ++perScenario[static_cast<int>(scenario)];
+        if (run.lastFrameAtStop < 0) ++stopsBeforeFirstFrame;
+        if (demo->entry.waitsForStart && !run.startBeforeStop.load() && run.lastFrameAtStop == 0) ++stopsWhileWaiting;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    std::printf("stress: %d runs in %.1f s (seed %llu), slowest end after STOP %.1f ms\n", done, seconds,
+                static_cast<unsigned long long>(seed), slowestStopMs);
+    for (int s = 0; s < scenarioCount; ++s) std::printf("  %-30s %d\n", scenarioNames[s], perScenario[s]);
+    std::printf("  STOP delivered before the first frame: %d; to a thread waiting for START: %d\n",
+                stopsBeforeFirstFrame, stopsWhileWaiting);
+    RecordProperty("runs", done);
+    EXPECT_GE(done, std::min(runs, 100)) << "too few runs in the time allowed";
+}
+
+}  // namespace
+}  // namespace mv

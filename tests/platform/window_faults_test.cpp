@@ -1,0 +1,288 @@
+// The real main window under what a user may do to it during and after a run: resize, minimise
+// and restore it while the animation draws, Clear Screen once the run is over, and try to close
+// it while a panel is open. The program goes on animating, never hangs on STOP and never closes
+// the window under a running thread.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/main_window_procedure.h"
+#include "app/run_flags.h"
+#include "app/run_protocol.h"
+#include "draw/palette.h"
+#include "modal_driver.h"
+#include "platform/display.h"
+#include "platform/main_window.h"
+
+namespace mv {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A cheap fingerprint of the picture: it changes when a frame has been drawn.
+std::uint64_t pictureHash() {
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    mainWindowCanvas().copyPixels(pixels, &w, &h);
+    std::uint64_t hash = 1469598103934665603ull;
+    for (std::uint32_t p : pixels) hash = (hash ^ p) * 1099511628211ull;
+    return hash;
+}
+
+int nonBlackPixels() {
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    mainWindowCanvas().copyPixels(pixels, &w, &h);
+    int n = 0;
+    for (std::uint32_t p : pixels) n += (p & 0xFFFFFFu) != 0;
+    return n;
+}
+
+int nonBlackOnScreen() {
+    const QImage shown = mainClientWidget()->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) n += (shown.pixel(x, y) & 0xFFFFFF) != 0;
+    return n;
+}
+
+// The event loop runs (the panel's own loop, inside which these steps are called) until the
+// animation has drawn something new, or a few seconds have passed.
+bool animationMoves() {
+    const std::uint64_t before = pictureHash();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000) {
+        settle(2);
+        if (pictureHash() != before) return true;
+    }
+    return false;
+}
+
+bool canvasFitsClient() {
+    const Rect r = mainWindowCanvas().clientRect();
+    return r.right == mainClientWidget()->width() && r.bottom == mainClientWidget()->height();
+}
+
+QAction* menuAction(std::uint32_t command) {
+    for (QAction* top : mainWindowWidget()->menuBar()->actions())
+        for (QAction* a : top->menu()->actions())
+            if (!a->isSeparator() && a->data().toUInt() == command) return a;
+    return nullptr;
+}
+
+struct DemoCase {
+    const char* name;
+    std::uint32_t command;
+    bool hasStart;
+};
+const DemoCase demoCases[] = {
+    {"box", commandBox, true},
+    {"harmonic", commandHarmonic, false},
+    {"two-waves", commandTwoWaves, false},
+    {"sixteen-waves", commandSixteenWaves, false},
+};
+
+class WindowFaults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(createMainWindow(mainWindowProcedure), nullptr);
+        for (int k = 0; k < 100 && !(mainClientWidget()->isVisible() && canvasFitsClient()); ++k) settle(1);
+    }
+    void TearDown() override {
+        destroyMainWindowForTest();
+        if (paletteExists()) releasePalette();
+        EXPECT_FALSE(RunFlags.runThread.joinable());
+        EXPECT_FALSE(isSet(RunFlags.stopRequested));
+        EXPECT_EQ(RunFlags.startEvent.load(), nullptr);
+    }
+
+    // Runs the Demonstration as its menu command does; steps act inside the open panel and end
+    // with STOP (Enter). Returns how long the command took to return after STOP.
+    double runWithPanel(std::uint32_t command, std::function<void(QWidget* panel)> steps) {
+        Clock::time_point stopped{};
+        bool ran = false;
+        whenModalAppears([&](QWidget* panel) {
+            ran = true;
+            steps(panel);
+            stopped = Clock::now();
+            typeKey(panel, Qt::Key_Return);
+            EXPECT_FALSE(panel->isVisible()) << "Enter left the panel open";
+        });
+        EXPECT_TRUE(mainWindowProcedure(WindowMessage::command, command));
+        EXPECT_TRUE(ran);
+        return std::chrono::duration<double, std::milli>(Clock::now() - stopped).count();
+    }
+};
+
+TEST_F(WindowFaults, ResizingMinimisingAndRestoringDuringARunKeepItAnimating) {
+    for (const DemoCase& c : demoCases) {
+        SCOPED_TRACE(c.name);
+        const double afterStop = runWithPanel(c.command, [&](QWidget* panel) {
+            if (c.hasStart) typeKey(panel, Qt::Key_Escape);  // START
+            ASSERT_TRUE(animationMoves());
+            QMainWindow* w = mainWindowWidget();
+            w->showNormal();
+            // The picture keeps its fixed layout: a window too small for the plot shows none of the
+            // moving curves, and the animation is seen again once the window is large enough.
+            const struct {
+                QSize size;
+                bool showsPlot;
+            } sizes[] = {{{900, 700}, true}, {{120, 90}, false}, {{1, 1}, false}, {{1400, 1000}, true}, {{640, 480}, false},
+                         {{1024, 768}, true}};
+            for (const auto& s : sizes) {
+                SCOPED_TRACE(::testing::Message() << s.size.width() << "x" << s.size.height());
+                w->resize(s.size);
+                settle(2);
+                EXPECT_TRUE(canvasFitsClient());
+                if (s.showsPlot) {
+                    EXPECT_TRUE(animationMoves());
+                }
+            }
+            w->showMinimized();
+            settle(3);
+            EXPECT_TRUE(panel->isVisible());
+            w->showMaximized();
+            settle(3);
+            EXPECT_TRUE(canvasFitsClient());
+            EXPECT_TRUE(animationMoves()) << "no frames after restoring";
+            EXPECT_TRUE(panel->isVisible());
+        });
+        EXPECT_LT(afterStop, 1000.0);
+        EXPECT_EQ(mainWindowWidget()->isVisible(), true);
+    }
+}
+
+// What a finished run leaves stays until Clear Screen, which blackens it for good: no thread is
+// left that could draw again.
+TEST_F(WindowFaults, ClearScreenAfterARunLeavesTheClientAreaBlack) {
+    for (const DemoCase& c : demoCases) {
+        SCOPED_TRACE(c.name);
+        runWithPanel(c.command, [&](QWidget* panel) {
+            if (c.hasStart) typeKey(panel, Qt::Key_Escape);
+            EXPECT_TRUE(animationMoves());
+        });
+        settle(3);
+        EXPECT_GT(nonBlackPixels(), 0) << "the last picture of the run stays";
+        QAction* clear = menuAction(commandClearScreen);
+        ASSERT_NE(clear, nullptr);
+        clear->trigger();
+        settle(5);
+        EXPECT_EQ(nonBlackPixels(), 0);
+        EXPECT_EQ(nonBlackOnScreen(), 0);
+        const std::uint64_t cleared = pictureHash();
+        settle(20);
+        EXPECT_EQ(pictureHash(), cleared);
+    }
+}
+
+// Closing the main window while a panel is open is refused, however it is asked for: the close
+// box (the window system's close), the program's own close, a close event sent to the window.
+// The run goes on; after STOP the window closes normally.
+TEST_F(WindowFaults, ClosingTheMainWindowWhileAPanelIsOpenIsRefusedAndTheRunGoesOn) {
+    const std::vector<std::pair<const char*, std::function<void()>>> closings = {
+        {"close box", [] { mainWindowWidget()->close(); }},
+        {"closeMainWindow", [] { closeMainWindow(); }},
+        {"close event to the window",
+         [] {
+             QCloseEvent event;
+             QApplication::sendEvent(mainWindowWidget(), &event);
+         }},
+        {"window handle close", [] { mainWindowWidget()->windowHandle()->close(); }},
+    };
+    const double afterStop = runWithPanel(commandBox, [&](QWidget* panel) {
+        for (bool started : {false, true}) {
+            if (started) typeKey(panel, Qt::Key_Escape);
+            for (const auto& [name, close] : closings) {
+                SCOPED_TRACE(std::string(name) + (started ? ", running" : ", waiting for START"));
+                close();
+                settle(2);
+                ASSERT_NE(mainWindowWidget(), nullptr) << "the window closed under an open panel";
+                EXPECT_TRUE(mainWindowWidget()->isVisible());
+                EXPECT_TRUE(panel->isVisible());
+                EXPECT_TRUE(paletteExists());
+            }
+            if (started) {
+                EXPECT_TRUE(animationMoves()) << "the run stopped";
+            }
+        }
+    });
+    EXPECT_LT(afterStop, 1000.0);
+    // With the run over, the close box closes the window.
+    mainWindowWidget()->close();
+    settle(2);
+    EXPECT_EQ(mainWindowWidget(), nullptr);
+    EXPECT_FALSE(paletteExists());
+}
+
+// Asked to quit while a panel is open (the desktop's quit, with the main loop running), the
+// toolkit first asks the modal panel to close, which it refuses: the program stays, the run goes
+// on until STOP. A panel asked to close gets command 2, as Esc gives it: the box, left waiting
+// for START here, is started by it, which shows that the request did reach the panel.
+TEST_F(WindowFaults, AQuitRequestWhileAPanelIsOpenIsRefused) {
+    for (const DemoCase& c : demoCases) {
+        SCOPED_TRACE(c.name);
+        bool ran = false;
+        QTimer::singleShot(0, qApp, [&] {
+            runWithPanel(c.command, [&](QWidget* panel) {
+                ran = true;
+                QCoreApplication::quit();
+                settle(5);
+                EXPECT_TRUE(panel->isVisible());
+                ASSERT_NE(mainWindowWidget(), nullptr);
+                EXPECT_TRUE(animationMoves());
+            });
+            QCoreApplication::exit(0);  // leaves this main loop only; closes nothing
+        });
+        QCoreApplication::exec();
+        EXPECT_TRUE(ran);
+        ASSERT_NE(mainWindowWidget(), nullptr);
+        EXPECT_TRUE(mainWindowWidget()->isVisible());
+    }
+}
+
+// Should the toolkit leave every event loop all the same, the panel's loop ends without STOP.
+// The run must still end, and the window procedure return, rather than wait for ever for a
+// thread nobody stops.
+TEST_F(WindowFaults, LeavingThePanelsLoopWithoutStopStillEndsTheRun) {
+    for (const DemoCase& c : demoCases) {
+        SCOPED_TRACE(c.name);
+        bool ran = false;
+        Clock::time_point leftAt{};
+        whenModalAppears([&](QWidget*) {
+            ran = true;
+            // The box waits for START here: the thread to be ended is a waiting one.
+            if (!c.hasStart) {
+                EXPECT_TRUE(animationMoves());
+            }
+            leftAt = Clock::now();
+            QCoreApplication::exit(0);
+        });
+        EXPECT_TRUE(mainWindowProcedure(WindowMessage::command, c.command));
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - leftAt).count();
+        EXPECT_TRUE(ran);
+        EXPECT_LT(ms, 1000.0);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        // After leaving its loops the toolkit refuses to start new ones until its main loop has
+        // run again; one that ends at once puts it back for the next case.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+}
+
+}  // namespace
+}  // namespace mv
