@@ -412,7 +412,6 @@ struct StepStarts {
 };
 constexpr StepStarts stepStarts;
 
-
 }  // namespace
 
 struct CurveStepOffsets {
