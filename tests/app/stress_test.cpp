@@ -371,9 +371,10 @@ TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
         if (demo->entry.waitsForStart) {
             EXPECT_FALSE(isSet(RunFlags.awaitingStart));
         }
-        // The first run has let the toolkit start whatever threads it keeps; after that none is added.
+        // The first run has let the toolkit start whatever threads it keeps; after that none is
+        // added. (The toolkit may let an idle worker of its own end, so fewer is fine.)
         if (threadsBefore < 0) threadsBefore = threadCount();
-        EXPECT_EQ(threadCount(), threadsBefore) << "a thread was left behind";
+        EXPECT_LE(threadCount(), threadsBefore) << "a thread was left behind";
         if (::testing::Test::HasFailure()) break;
         ++done;
         ++perScenario[static_cast<int>(scenario)];
