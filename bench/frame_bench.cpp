@@ -23,6 +23,7 @@
 
 #include "app/demonstration.h"
 #include "app/headless_runner.h"
+#include "bound/bound_animation.h"
 #include "bound/bound_curve_set.h"
 #include "bound/bound_frame.h"
 #include "bound/bound_plot_layout.h"
@@ -392,38 +393,22 @@ void BM_BoundFrameIn(benchmark::State& state, const BoundVariant& variant) {
     setCurveSetColumns(curves, boundPixelsPerStep);
     const BoundFrameInputs<Real> in = setUpBoundFrames<Real>(variant);
     drawBoundPictureAfterSetUp(dc, variant, curves);
-    Curve* const waveCurves[2] = {&curves.realPart, &curves.density};
-    const Pen wavePens[2] = {Palette.penOrange2, Palette.penViolet2};
+    // The thread's own frame step, from the middle of a cycle.
     const Real middle = timeAfter(variant.lastFrameIndex / 2, in.timeStep);
-    Real elapsedFs = middle;
-    Real pendingStep = 0;
-    int shownWholeFs = static_cast<int>(std::lround(elapsedFs)) - 1;
+    BoundFrameClock<Real> clock;
+    clock.elapsedFs = middle;
+    clock.shownWholeFs = static_cast<int>(std::lround(middle)) - 1;
     int frameIndex = variant.lastFrameIndex / 2;
     bool erase = false;
     DirtyArea dirty;
-    float amplitudeSnapshot[stateCount];
-    BoundWaveRows waveRows;
     for (auto _ : state) {
-        elapsedFs += pendingStep;
-        const int wholeFs = static_cast<int>(std::lround(elapsedFs));
-        if (wholeFs > shownWholeFs) {
-            drawBoundTimeValue(dc, timeLabelX, wholeFs);
-            shownWholeFs = wholeFs;
-        }
-        for (int n = 0; n < stateCount; ++n) amplitudeSnapshot[n] = loadParameter(BoundRunParameters.amplitude[n]);
-        pendingStep = static_cast<Real>(loadParameter(BoundRunParameters.timeStep));
-        computeBoundWaveRows(amplitudeSnapshot, EigenBasis, in.phaseRate, elapsedFs, in.scales, waveRows);
-        for (int i = 0; i < gridPointCount; ++i) {
-            curves.realPart.current[i].y = waveRows.realPart[i];
-            curves.density.current[i].y = waveRows.density[i];
-        }
-        redrawCurves(dc, waveCurves, wavePens, 2, erase, restorePotentialSegment, &curves);
+        drawBoundFrame(dc, curves, timeLabelX, in.phaseRate, in.scales, clock, erase);
         presentFrame(dc);
         dirty.add(dc.takeDirtyRect());
         erase = true;
         if (++frameIndex > variant.lastFrameIndex) {
             frameIndex = variant.lastFrameIndex / 2;
-            elapsedFs = middle;
+            clock.elapsedFs = middle;
         }
     }
     dirty.report(state);

@@ -39,37 +39,44 @@ CycleEnd runCycle(Canvas& dc, const BoundVariant& variant) {
     }
     const BoundWaveScales scales{curves.baselineY[realPartCurveIndex], curves.baselineY[densityCurveIndex],
                                  variant.realPartScale, variant.densityScale};
-    Curve* const waveCurves[2] = {&curves.realPart, &curves.density};
-    const Pen wavePens[2] = {Palette.penOrange2, Palette.penViolet2};
-
-    Real elapsedFs = 0;
-    Real pendingStep = 0;  // read in the previous frame; frame 0 shows t = 0
-    int shownWholeFs = 0;
-    float amplitudeSnapshot[stateCount];
+    BoundFrameClock<Real> clock;
     for (int frameIndex = 0; frameIndex <= variant.lastFrameIndex; ++frameIndex) {
-        elapsedFs += pendingStep;
-        // The time value appears at 0.5 fs and is redrawn only when it grows.
-        const int wholeFs = static_cast<int>(std::lround(elapsedFs));
-        if (wholeFs > shownWholeFs) {
-            drawBoundTimeValue(dc, timeLabelX, wholeFs);
-            shownWholeFs = wholeFs;
-        }
-        for (int n = 0; n < stateCount; ++n) amplitudeSnapshot[n] = loadParameter(BoundRunParameters.amplitude[n]);
-        pendingStep = static_cast<Real>(loadParameter(BoundRunParameters.timeStep));
-
-        computeBoundWaveRows(amplitudeSnapshot, EigenBasis, phaseRate, elapsedFs, scales, waveRows);
-        for (int i = 0; i < gridPointCount; ++i) {
-            curves.realPart.current[i].y = waveRows.realPart[i];
-            curves.density.current[i].y = waveRows.density[i];
-        }
-        // The first frame after the canvas was cleared has nothing to erase.
-        redrawCurves(dc, waveCurves, wavePens, 2, frameIndex != 0, restorePotentialSegment, &curves);
+        drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, frameIndex != 0);
         presentFrame(dc);
         if (frameEndsRun(variant.waitsForStart)) return CycleEnd::stopped;
     }
     return CycleEnd::lastFrameDrawn;
 }
 }  // namespace
+
+template <typename Real>
+void drawBoundFrame(Canvas& dc, BoundCurveSet& curves, int timeLabelX, const Real (&phaseRate)[stateCount],
+                    const BoundWaveScales& scales, BoundFrameClock<Real>& clock, bool erase) {
+    clock.elapsedFs += clock.pendingStep;
+    // The time value appears at 0.5 fs and is redrawn only when it grows.
+    const int wholeFs = static_cast<int>(std::lround(clock.elapsedFs));
+    if (wholeFs > clock.shownWholeFs) {
+        drawBoundTimeValue(dc, timeLabelX, wholeFs);
+        clock.shownWholeFs = wholeFs;
+    }
+    float amplitudeSnapshot[stateCount];
+    for (int n = 0; n < stateCount; ++n) amplitudeSnapshot[n] = loadParameter(BoundRunParameters.amplitude[n]);
+    clock.pendingStep = static_cast<Real>(loadParameter(BoundRunParameters.timeStep));
+
+    computeBoundWaveRows(amplitudeSnapshot, EigenBasis, phaseRate, clock.elapsedFs, scales, waveRows);
+    for (int i = 0; i < gridPointCount; ++i) {
+        curves.realPart.current[i].y = waveRows.realPart[i];
+        curves.density.current[i].y = waveRows.density[i];
+    }
+    Curve* const waveCurves[2] = {&curves.realPart, &curves.density};
+    const Pen wavePens[2] = {Palette.penOrange2, Palette.penViolet2};
+    redrawCurves(dc, waveCurves, wavePens, 2, erase, restorePotentialSegment, &curves);
+}
+
+template void drawBoundFrame<float>(Canvas&, BoundCurveSet&, int, const float (&)[stateCount],
+                                    const BoundWaveScales&, BoundFrameClock<float>&, bool);
+template void drawBoundFrame<double>(Canvas&, BoundCurveSet&, int, const double (&)[stateCount],
+                                     const BoundWaveScales&, BoundFrameClock<double>&, bool);
 
 unsigned runBoundAnimation(const BoundVariant& variant) {
     // awaitingStart and startEvent are already in place: the launcher prepares them before the
