@@ -2,13 +2,9 @@
 
 #include "draw/palette.h"
 #include "draw/segmented_redraw.h"
-#include "draw/text_output.h"
-#include "free/axis_ticks.h"
 #include "free/curve_rows.h"
 #include "free/five_wave_frame.h"
-#include "free/free_axis.h"
 #include "free/scaled_scenes.h"
-#include "free/time_caption.h"
 
 namespace mv {
 
@@ -23,16 +19,7 @@ void computeFiveWaveFrame(float scale, float t) {
 }  // namespace
 
 int drawFiveWaveScene(Canvas& dc, float scale) {
-    const int timeX = drawTimeCaption(dc);
-    dc.frameRect(Rect{48, 40, 655, 660}, Palette.brushGreen);
-    dc.selectPen(Palette.penLightGrey1);
-    const Point zeroLine[2] = {{50, 161}, {651, 161}};
-    dc.polyline(zeroLine, 2);
-    AxisTickList ticks;
-    scaledAxisTicks(scale, ticks);
-    drawAxisTicks(dc, ticks, 660);
-    drawCaption(dc, 270, 700, "X - coordinate (nm)");
-    return timeX;
+    return drawScaledScene(dc, scale, ScaledSceneLayout{40, 660, 161, 700});
 }
 
 unsigned fiveWaveThread(void*) {

@@ -1,12 +1,28 @@
 #include "free/scaled_scenes.h"
 
 #include "app/run_protocol.h"
+#include "draw/palette.h"
 #include "draw/text_output.h"
+#include "free/axis_ticks.h"
+#include "free/free_axis.h"
 #include "free/free_wave_constants.h"
 #include "free/time_caption.h"
 #include "platform/display.h"
 
 namespace mv {
+
+int drawScaledScene(Canvas& dc, float scale, const ScaledSceneLayout& layout) {
+    const int timeX = drawTimeCaption(dc);
+    dc.frameRect(Rect{48, layout.frameTop, 655, layout.frameBottom}, Palette.brushGreen);
+    dc.selectPen(Palette.penLightGrey1);
+    const Point zeroLine[2] = {{50, layout.zeroLineY}, {651, layout.zeroLineY}};
+    dc.polyline(zeroLine, 2);
+    AxisTickList ticks;
+    scaledAxisTicks(scale, ticks);
+    drawAxisTicks(dc, ticks, layout.frameBottom);
+    drawCaption(dc, 270, layout.captionY, "X - coordinate (nm)");
+    return timeX;
+}
 
 unsigned runScaledScenes(const ScaledScenes& demo) {
     Canvas& dc = mainWindowCanvas();

@@ -22,4 +22,14 @@ struct ScaledScenes {
 
 unsigned runScaledScenes(const ScaledScenes& demo);
 
+// Where a scaled scene's fixed picture lies: the frame's top and bottom rows (the axis hangs
+// from the bottom), the density's zero line and the axis caption.
+struct ScaledSceneLayout {
+    int frameTop, frameBottom, zeroLineY, captionY;
+};
+
+// Time caption, frame, zero line and the nanometre axis at scale pm per pixel; returns the x
+// where the running time is drawn.
+int drawScaledScene(Canvas& dc, float scale, const ScaledSceneLayout& layout);
+
 }  // namespace mv

@@ -2,13 +2,9 @@
 
 #include "draw/palette.h"
 #include "draw/segmented_redraw.h"
-#include "draw/text_output.h"
-#include "free/axis_ticks.h"
 #include "free/curve_rows.h"
-#include "free/free_axis.h"
 #include "free/sixteen_wave_frame.h"
 #include "free/scaled_scenes.h"
-#include "free/time_caption.h"
 
 namespace mv {
 
@@ -23,16 +19,7 @@ void computeSixteenWaveFrame(float scale, float t) {
 }  // namespace
 
 int drawSixteenWaveScene(Canvas& dc, float scale) {
-    const int timeX = drawTimeCaption(dc);
-    dc.frameRect(Rect{48, 50, 655, 520}, Palette.brushGreen);
-    dc.selectPen(Palette.penLightGrey1);
-    const Point zeroLine[2] = {{50, 251}, {651, 251}};
-    dc.polyline(zeroLine, 2);
-    AxisTickList ticks;
-    scaledAxisTicks(scale, ticks);
-    drawAxisTicks(dc, ticks, 520);
-    drawCaption(dc, 270, 565, "X - coordinate (nm)");
-    return timeX;
+    return drawScaledScene(dc, scale, ScaledSceneLayout{50, 520, 251, 565});
 }
 
 unsigned sixteenWaveThread(void*) {
