@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/recording_dialog.h"
+#include "run/recording_dialog.h"
 #include "gif_writer.h"
 #include "platform/canvas.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "animation_export.h"
-#include "app/demonstration.h"
+#include "app/demonstration_table.h"
 #include "app/headless_runner.h"
 #include "platform/canvas.h"
 #include "platform/headless_platform.h"

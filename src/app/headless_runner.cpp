@@ -10,7 +10,8 @@
 #include <semaphore>
 #include <thread>
 
-#include "app/run_flags.h"
+#include "platform/modal_dialog.h"
+#include "run/run_flags.h"
 #include "draw/palette.h"
 #include "platform/display.h"
 

@@ -1,7 +1,8 @@
 #include "app/main_window_procedure.h"
 
-#include "app/demonstration.h"
-#include "app/run_protocol.h"
+#include "app/demonstration_table.h"
+#include "platform/modal_dialog.h"
+#include "run/run_protocol.h"
 #include "draw/palette.h"
 #include "platform/display.h"
 #include "platform/help.h"

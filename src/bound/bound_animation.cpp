@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/run_protocol.h"
+#include "run/run_protocol.h"
 #include "bound/bound_curve_set.h"
 #include "bound/bound_frame.h"
 #include "bound/bound_plot_layout.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/run_protocol.h"
+#include "run/run_protocol.h"
 #include "bound/bound_run_parameters.h"
 #include "draw/number_format.h"
 

@@ -1,6 +1,6 @@
 #include "free/scaled_scenes.h"
 
-#include "app/run_protocol.h"
+#include "run/run_protocol.h"
 #include "draw/palette.h"
 #include "draw/text_output.h"
 #include "free/axis_ticks.h"

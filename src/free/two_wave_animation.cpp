@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/run_protocol.h"
+#include "run/run_protocol.h"
 #include "draw/palette.h"
 #include "draw/segmented_redraw.h"
 #include "draw/text_output.h"

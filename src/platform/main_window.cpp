@@ -16,13 +16,12 @@
 #include <memory>
 #include <mutex>
 
-#include "app/run_protocol.h"
 #include "platform/canvas_qt.h"
 #include "platform/display.h"
+#include "platform/modal_dialog.h"
 #include "platform/screen_presenter.h"
 #include "platform/template_dialog.h"
 #include "platform/text_encoding.h"
-#include "resources/templates.h"
 
 namespace mv {
 
@@ -91,12 +90,13 @@ private:
 
 MainWindow* theWindow = nullptr;
 WindowProcedure theProcedure = nullptr;
+WindowResources theResources{};
 bool loopRunning = false;
 bool quitPosted = false;
 int quitCode = 0;
 
 int runDialogOverMainWindow(int dialogId, DialogProcedure procedure, void*) {
-    const DialogTemplate* t = findDialogTemplate(dialogId);
+    const DialogTemplate* t = theResources.findDialog ? theResources.findDialog(dialogId) : nullptr;
     if (!t) return -1;
     return runTemplateDialog(*t, procedure, theWindow ? theWindow->client : nullptr);
 }
@@ -124,8 +124,7 @@ MainWindow::MainWindow(WindowProcedure procedure, QSize initialSize) : procedure
 void MainWindow::buildMenu() {
     QMenu* menu = nullptr;
     const char* popup = nullptr;
-    for (int k = 0; k < menu104Count; ++k) {
-        const MenuItem& item = menu104[k];
+    for (const MenuItem& item : theResources.menu) {
         if (!menu || std::strcmp(popup, item.popup) != 0) {
             popup = item.popup;
             menu = menuBar()->addMenu(decodeText(popup, static_cast<int>(std::strlen(popup)), false));
@@ -176,10 +175,11 @@ void MainWindow::changeEvent(QEvent* event) {
 
 }  // namespace
 
-QMainWindow* createMainWindow(WindowProcedure procedure) {
+QMainWindow* createMainWindow(WindowProcedure procedure, const WindowResources& resources) {
     if (theWindow) return theWindow;
     quitPosted = false;
     theProcedure = procedure;
+    theResources = resources;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize initial = screen ? screen->availableGeometry().size() : QSize(800, 600);
     auto* w = new MainWindow(procedure, initial);
@@ -233,12 +233,12 @@ void scheduleAutostart(MainWindow* window) {
 }
 }  // namespace
 
-int runMainWindow(int argc, char** argv, WindowProcedure procedure) {
+int runMainWindow(int argc, char** argv, WindowProcedure procedure, const WindowResources& resources) {
     std::unique_ptr<QApplication> app;
     if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
     // Only the quit message ends the loop, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
-    if (!createMainWindow(procedure)) return 0;
+    if (!createMainWindow(procedure, resources)) return 0;
     scheduleAutostart(theWindow);
     int code = quitCode;
     if (!quitPosted) {

@@ -1,4 +1,5 @@
 #include "resources/dialogs.h"
+#include "resources/templates.h"
 
 namespace mv {
 
@@ -11,6 +12,10 @@ const DialogTemplate* findDialogTemplate(int id) {
         if (t->id == id) return t;
     }
     return nullptr;
+}
+
+WindowResources programResources() {
+    return WindowResources{std::span<const MenuItem>(menu104, static_cast<std::size_t>(menu104Count)), findDialogTemplate};
 }
 
 }  // namespace mv

@@ -1,4 +1,4 @@
-#include "app/run_protocol.h"
+#include "run/run_protocol.h"
 
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -7,13 +7,11 @@
 #include <chrono>
 #include <thread>
 
-#include "app/run_flags.h"
+#include "run/run_flags.h"
 
 namespace mv {
 
 namespace {
-ModalDialogRunner dialogRunner = nullptr;
-void* dialogRunnerContext = nullptr;
 ThreadStartGate startGate = nullptr;
 ThreadEndNotice endNotice = nullptr;
 void* startGateContext = nullptr;
@@ -33,15 +31,6 @@ void stopThread(bool waitsForStart) {
     }
 }
 }  // namespace
-
-void setModalDialogRunner(ModalDialogRunner runner, void* context) {
-    dialogRunner = runner;
-    dialogRunnerContext = context;
-}
-
-int runModalDialog(int dialogId, DialogProcedure procedure) {
-    return dialogRunner ? dialogRunner(dialogId, procedure, dialogRunnerContext) : 0;
-}
 
 void setThreadStartGate(ThreadStartGate gate, ThreadEndNotice threadEnded, void* context) {
     startGate = gate;
