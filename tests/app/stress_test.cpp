@@ -394,6 +394,9 @@ TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
 // The thread check itself: a thread that is still there is counted however long one waits,
 // and threads that have been joined never are, however many.
 TEST(ThreadCensus, AThreadLeftBehindIsCountedAndJoinedOnesAreNot) {
+    // The first thread may bring a helper of its own (the thread sanitizer starts one), which
+    // then stays: the baseline is taken after it.
+    std::thread([] {}).join();
     const int before = test::settledThreadCount();
     std::mutex mutex;
     std::condition_variable released;
