@@ -1,6 +1,7 @@
 #include "app/main_window_procedure.h"
 
 #include "app/demonstration_table.h"
+#include "app/key_procedure.h"
 #include "platform/modal_dialog.h"
 #include "run/run_protocol.h"
 #include "draw/palette.h"
@@ -8,11 +9,6 @@
 #include "platform/help.h"
 
 namespace mv {
-
-namespace {
-constexpr const char* helpFileOpen = "Marovelin.hlp";
-constexpr const char* helpFileClose = "Marovelin.HLP";
-}  // namespace
 
 bool aboutDialogProcedure(DialogHost& dialog, const DialogMessage& message) {
     switch (message.kind) {
@@ -38,8 +34,10 @@ bool mainWindowProcedure(WindowMessage message, std::uint32_t command) {
     switch (message) {
     case WindowMessage::create:
         createPalette();
+        setKeyHook(keyProcedure);
         return true;
     case WindowMessage::destroy:
+        setKeyHook(nullptr);
         releasePalette();
         winHelp(helpFileClose, HelpCommand::quit);
         postQuitMessage(0);
