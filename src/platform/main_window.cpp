@@ -13,11 +13,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
 #include "platform/canvas_qt.h"
 #include "platform/dialog_keys.h"
+#include "platform/dialog_font.h"
 #include "platform/display.h"
 #include "platform/key_translation.h"
 #include "platform/modal_dialog.h"
@@ -102,8 +104,10 @@ bool quitPosted = false;
 int quitCode = 0;
 
 int runDialogOverMainWindow(int dialogId, DialogProcedure procedure, void*) {
-    const DialogTemplate* t = theResources.findDialog ? theResources.findDialog(dialogId) : nullptr;
-    if (!t) return -1;
+    const auto found = std::find_if(theResources.dialogs.begin(), theResources.dialogs.end(),
+                                    [dialogId](const DialogTemplate* d) { return d->id == dialogId; });
+    if (found == theResources.dialogs.end()) return -1;
+    const DialogTemplate* t = *found;
     return runTemplateDialog(*t, procedure, theWindow ? theWindow->client : nullptr);
 }
 
@@ -214,6 +218,7 @@ QMainWindow* createMainWindow(WindowProcedure procedure, const WindowResources& 
     quitPosted = false;
     theProcedure = procedure;
     theResources = resources;
+    setDialogFontFamily(resources.dialogs);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize initial = screen ? screen->availableGeometry().size() : QSize(800, 600);
     auto* w = new MainWindow(procedure, initial);

@@ -15,11 +15,11 @@ enum class WindowMessage { create, command, destroy };
 // menu choice.
 using WindowProcedure = bool (*)(WindowMessage message, std::uint32_t command);
 
-// What the window is built from: the menu's items in order, and the template of a dialog by its
-// identifier (nullptr when there is none). The program's own come from its resources.
+// What the window is built from: the menu's items in order and every dialog template (a dialog
+// is run by its template's identifier). The program's own come from its resources.
 struct WindowResources {
     std::span<const MenuItem> menu;
-    const DialogTemplate* (*findDialog)(int id);
+    std::span<const DialogTemplate* const> dialogs;
 };
 
 // Creates the top-level window "Wave" shown maximised, black client area, the given menu, and runs
