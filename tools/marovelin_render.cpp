@@ -128,6 +128,10 @@ int main(int argc, char** argv) {
     }
     const mv::HeadlessResult result = mv::runHeadless(*demo, canvas, run);
     if (!result.ok) return refuse(result.error);
+    for (const mv::StoredSetting& s : result.settings) {
+        if (s.differs) std::printf("%s=%s is stored as %g, the nearest its bar gives
+", s.name.c_str(), s.asked.c_str(), static_cast<double>(s.stored));
+    }
     if (animation.active() && !animation.finish()) return failWriting(animation.error);
     std::string error;
     if (!options.out.empty() && !writePicture(canvas, options.out, error)) return failWriting(error);
