@@ -129,8 +129,7 @@ int main(int argc, char** argv) {
     const mv::HeadlessResult result = mv::runHeadless(*demo, canvas, run);
     if (!result.ok) return refuse(result.error);
     for (const mv::StoredSetting& s : result.settings) {
-        if (s.differs) std::printf("%s=%s is stored as %g, the nearest its bar gives
-", s.name.c_str(), s.asked.c_str(), static_cast<double>(s.stored));
+        if (s.differs) std::printf("%s=%s is stored as %g, the nearest its bar gives\n", s.name.c_str(), s.asked.c_str(), static_cast<double>(s.stored));
     }
     if (animation.active() && !animation.finish()) return failWriting(animation.error);
     std::string error;
