@@ -7,6 +7,7 @@
 //                                    drawn region, frame after frame from the middle of a scene;
 //   BM_FirstFrame/<demo>             from the menu command to frame 0 handed over: panel, thread
 //                                    start, set-up, static picture and frame 0 (the real thread);
+//   BM_FrameComputeOn/<demo>/<0|1|2>  the frame code built for x86-64, AVX2, AVX-512;
 //   BM_FrameComputeAfterPainter/<demo>/<0|1|2>  the computation alone, after a canvas call that
 //                                    reaches the painter, after a direct painter call (below);
 //   BM_FrameOnThread/<demo>          frames 1 to 199 of a run on the real animation thread, at its
@@ -451,6 +452,69 @@ void BM_PresentRegion(benchmark::State& state) {
     state.counters["px"] = static_cast<double>(region.width()) * region.height();
 }
 
+// ---- the computation on each instruction set
+
+// BM_FrameComputeOn/<demo>/<set>: the frame code built for instruction set 0 (x86-64), 1 (AVX2)
+// or 2 (AVX-512), where the processor runs it. Every set gives the same rows.
+bool chooseInstructionSet(benchmark::State& state, InstructionSet& set) {
+    set = instructionSets[state.range(0)];
+    state.SetLabel(instructionSetName(set));
+    if (processorRuns(set)) return true;
+    state.SkipWithError("the processor does not run this instruction set");
+    return false;
+}
+
+void BM_FrameComputeOnFree(benchmark::State& state, const char* name) {
+    InstructionSet set;
+    if (!chooseInstructionSet(state, set)) return;
+    const std::string demo = name;
+    std::int64_t i = 0;
+    if (demo == "two-waves") {
+        TwoWaveRows rows;
+        for (auto _ : state) {
+            computeTwoWaveRows(set, TwoWaveParameters, twoWaveFrameTime(spreadFrame(i++, twoWaveLastFrame)), rows);
+            benchmark::DoNotOptimize(rows);
+        }
+    } else if (demo == "five-waves") {
+        static FiveWaveRows rows;
+        const float scale = FiveWaveParameters.horizontalScale.load();
+        for (auto _ : state) {
+            computeFiveWaveRows(set, FiveWaveParameters, scale, fiveWaveTime(spreadFrame(i++, sceneLastFrame)), rows);
+            benchmark::DoNotOptimize(rows);
+        }
+    } else {
+        SixteenWaveRows rows;
+        const float scale = SixteenWaveParameters.horizontalScale.load();
+        for (auto _ : state) {
+            computeSixteenWaveRows(set, SixteenWaveParameters, scale, sixteenWaveTime(spreadFrame(i++, sceneLastFrame)),
+                                   rows);
+            benchmark::DoNotOptimize(rows);
+        }
+    }
+}
+
+template <typename Real>
+void boundComputeOn(benchmark::State& state, InstructionSet set, const BoundVariant& variant) {
+    const BoundFrameInputs<Real> in = setUpBoundFrames<Real>(variant);
+    BoundWaveRows rows;
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        const Real t = static_cast<Real>(spreadFrame(i++, variant.lastFrameIndex)) * in.timeStep;
+        computeBoundWaveRows(set, in.amplitude, EigenBasis, in.phaseRate, t, in.scales, rows);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+void BM_FrameComputeOnBound(benchmark::State& state, const BoundVariant* variant) {
+    InstructionSet set;
+    if (!chooseInstructionSet(state, set)) return;
+    if (variant->singlePrecisionTime) {
+        boundComputeOn<float>(state, set, *variant);
+    } else {
+        boundComputeOn<double>(state, set, *variant);
+    }
+}
+
 // ---- the computation right after a painter call
 
 // The frame's computation timed alone (0), right after a canvas call that reaches the painter (1),
@@ -609,6 +673,16 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(named("BM_FrameDraw", d.name).c_str(), BM_BoundDraw, d.variant)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), BM_BoundFrame, d.variant)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const auto& d : freeDemos) {
+        benchmark::RegisterBenchmark(named("BM_FrameComputeOn", d.name).c_str(), BM_FrameComputeOnFree, d.name)
+            ->DenseRange(0, 2)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const auto& d : boundDemos) {
+        benchmark::RegisterBenchmark(named("BM_FrameComputeOn", d.name).c_str(), BM_FrameComputeOnBound, d.variant)
+            ->DenseRange(0, 2)
             ->Unit(benchmark::kMicrosecond);
     }
     for (const auto& d : freeDemos) {
