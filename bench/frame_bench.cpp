@@ -279,17 +279,20 @@ void BM_BoundDraw(benchmark::State& state, const BoundVariant* variant) {
 
 // ---- whole frames, composed of the calls the animation threads make
 
-// The region each frame hands over to be shown, as the window would present it: its mean area in
-// pixels, reported with the frame ("dirty_px").
+// The region each frame hands over to be shown, as the window presents it: the mean area in pixels
+// of its rectangles ("dirty_px"), and of the one box around them ("box_px").
 struct DirtyArea {
-    double sum = 0;
+    double sum = 0, boxSum = 0;
     long frames = 0;
-    void add(const Rect& r) {
-        sum += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
+    void add(const DirtyRegion& region) {
+        const Rect r = region.bounds();
+        sum += static_cast<double>(region.area());
+        boxSum += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
         ++frames;
     }
     void report(benchmark::State& state) const {
         state.counters["dirty_px"] = frames ? sum / static_cast<double>(frames) : 0.0;
+        state.counters["box_px"] = frames ? boxSum / static_cast<double>(frames) : 0.0;
     }
 };
 
@@ -325,7 +328,7 @@ void BM_TwoWaveFrame(benchmark::State& state) {
         setCurveRows(curves, rows, twoWaveCurves);
         redrawCurves(dc, order, pens, twoWaveCurves, erase);
         presentFrame(dc);
-        dirty.add(dc.takeDirtyRect());
+        dirty.add(dc.takeDirtyRegion());
         erase = true;
         n = n == twoWaveLastFrame ? first : n + 1;
     }
@@ -362,7 +365,7 @@ void freeSceneFrames(benchmark::State& state, Record& parameters, int (*scene)(C
         setCurveRows(curves, rows, curveCount);
         redrawCurves(dc, order, pens, curveCount, erase);
         presentFrame(dc);
-        dirty.add(dc.takeDirtyRect());
+        dirty.add(dc.takeDirtyRegion());
         erase = true;
         t += timeStep;
         if (++n > sceneLastFrame) {
@@ -408,7 +411,7 @@ void BM_BoundFrameIn(benchmark::State& state, const BoundVariant& variant) {
     for (auto _ : state) {
         drawBoundFrame(dc, curves, timeLabelX, in.phaseRate, in.scales, clock, erase);
         presentFrame(dc);
-        dirty.add(dc.takeDirtyRect());
+        dirty.add(dc.takeDirtyRegion());
         erase = true;
         if (++frameIndex > variant.lastFrameIndex) {
             frameIndex = variant.lastFrameIndex / 2;
