@@ -322,12 +322,6 @@ Rgb Canvas::pixel(int x, int y) const {
     return rgb(qRed(v), qGreen(v), qBlue(v));
 }
 
-bool Canvas::savePng(const char* path) const {
-    const PainterCallScope clean;
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    return impl_->image.save(QString::fromLocal8Bit(path), "PNG");
-}
-
 void Canvas::copyPixels(std::vector<std::uint32_t>& out, int* width, int* height) const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const QImage& image = impl_->image;
