@@ -10,6 +10,7 @@
 #include <semaphore>
 #include <thread>
 
+#include "app/lecture_controls.h"
 #include "app/run_flags.h"
 #include "draw/palette.h"
 #include "platform/display.h"
@@ -158,6 +159,7 @@ HeadlessResult runHeadless(const Demonstration& demo, Canvas& canvas, const Head
 
     result.ok = true;
     result.framesShown = state.framesShown.load();
+    result.lastSceneFrame = LectureControls.sceneFrame.load(std::memory_order_relaxed);
     result.threadEndedItself = state.endedBeforeStop.load();
     return result;
 }

@@ -25,7 +25,8 @@ struct HeadlessRun {
 struct HeadlessResult {
     bool ok = false;
     std::string error;          // why the run was refused (unknown field, value out of range)
-    int framesShown = 0;        // frames handed to the presenter
+    int framesShown = 0;        // frames handed to the presenter (a picture redrawn at the same time counts too)
+    int lastSceneFrame = 0;     // index of the last frame drawn in its scene or cycle
     bool threadEndedItself = false;  // the thread ended before STOP was given
 };
 

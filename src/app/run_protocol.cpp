@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/lecture_controls.h"
 #include "app/run_flags.h"
 
 namespace mv {
@@ -27,6 +28,7 @@ void lowerThreadPriority() {
 // STOP's effect on the thread: the stop first, then the release of a thread waiting for START.
 void stopThread(bool waitsForStart) {
     setFlag(RunFlags.stopRequested, true);
+    wakeHoldingThread();
     if (waitsForStart && isSet(RunFlags.awaitingStart)) {
         setFlag(RunFlags.awaitingStart, false);
         signalStartEvent();
@@ -51,6 +53,7 @@ void setThreadStartGate(ThreadStartGate gate, ThreadEndNotice threadEnded, void*
 
 void startAnimationThread(const AnimationEntry& entry) {
     setFlag(RunFlags.stopRequested, false);
+    resetLectureControlsForRun();
     if (entry.waitsForStart) {
         // The thread's first actions, done before it exists so that START and STOP always find
         // them in place.
@@ -83,6 +86,8 @@ void runDemonstration(const AnimationEntry& entry, int dialogId, DialogProcedure
 
 void panelStop(DialogHost& dialog, bool panelHasStart) {
     setFlag(RunFlags.stopRequested, true);
+    // A paused thread ends at once.
+    wakeHoldingThread();
     if (panelHasStart && isSet(RunFlags.awaitingStart)) {
         setFlag(RunFlags.awaitingStart, false);
         signalStartEvent();

@@ -8,6 +8,9 @@
 
 namespace mv {
 
+// Numbers shown on request start right of the frame, outside every curve's band.
+constexpr int freeEnergyLabelX = 659;
+
 struct ScaledScenes {
     const std::atomic<float>* horizontalScale;
     const std::atomic<float>* timeStep;
@@ -18,6 +21,9 @@ struct ScaledScenes {
     Curve* const* curves;  // in drawing order
     const Pen* pens;
     int curveCount;
+    // The components' energies, shown on request after each frame; fresh: the canvas was
+    // cleared since the last call.
+    void (*showEnergies)(Canvas& dc, bool fresh);
 };
 
 unsigned runScaledScenes(const ScaledScenes& demo);
