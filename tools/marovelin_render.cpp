@@ -18,8 +18,9 @@ namespace {
 void printUsage(FILE* out) {
     std::fprintf(out,
                  "usage: marovelin-render DEMO --frames N [--out FILE.png] [--every K] [--gif FILE.gif]\n"
-                 "                        [--png-pattern out-%%05d.png] [--size WxH] [--set FIELD=VALUE ...]\n"
+                 "                        [--png-pattern out-%%05d.png] [--size WxH] [--numbers] [--set FIELD=VALUE ...]\n"
                  "Frames 0 to N-1 are drawn; --out writes the last picture, --gif and --png-pattern every K-th frame.\n"
+                 "--numbers shows the energies and the sum of the squared amplitudes (the key E in a panel).\n"
                  "DEMO is one of:");
     for (const char* name : mv::demonstrationNames) std::fprintf(out, " %s", name);
     std::fprintf(out, "\n");
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
                 !parsePositive(size.substr(x + 1).c_str(), &height) || width > 8192 || height > 8192) {
                 return fail("--size takes WxH, for example 1280x800 (at most 8192 each)");
             }
+        } else if (option == "--numbers") {
+            run.showNumbers = true;
         } else if (option == "--set" && hasValue) {
             const std::string assignment = argv[++k];
             const auto eq = assignment.find('=');

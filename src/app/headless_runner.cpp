@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/lecture_controls.h"
+#include "app/lecture_keys.h"
 #include "app/run_flags.h"
 #include "draw/palette.h"
 #include "platform/display.h"
@@ -151,7 +152,12 @@ HeadlessResult runHeadless(const Demonstration& demo, Canvas& canvas, const Head
     setModalDialogRunner(runPanel, &state);
     setThreadStartGate(holdThread, noteThreadEnd, &state);
 
+    const std::int32_t numbersBefore = LectureControls.showNumbers.load(std::memory_order_relaxed);
+    setFlag(LectureControls.showNumbers, run.showNumbers);
+    setRunningDemonstration(&demo);
     runDemonstration(demo.entry, demo.dialogId, demo.panel);
+    setRunningDemonstration(nullptr);
+    LectureControls.showNumbers.store(numbersBefore, std::memory_order_relaxed);
 
     setThreadStartGate(nullptr, nullptr, nullptr);
     setModalDialogRunner(nullptr, nullptr);

@@ -17,6 +17,7 @@ struct HeadlessRun {
     bool startAfterFirstFrame = true;   // START (command 2) is posted after frame 0
     // Field assignments made after the panel has opened and before frame 0, as a scroll bar would.
     std::vector<std::pair<std::string, std::string>> settings;
+    bool showNumbers = false;           // the numbers shown on request, for this run
     // Called on the animation thread after each frame has been drawn; may post messages.
     void (*onFrame)(int frame, Canvas& canvas, RecordingDialog& panel, void* context) = nullptr;
     void* context = nullptr;
