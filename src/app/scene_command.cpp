@@ -16,11 +16,13 @@ std::string assignment(const SceneSetting& setting) {
 }  // namespace
 
 std::string shortestFloatText(float value) {
-    char buffer[32];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(buffer, nullptr) == value) break;
+    char buffer[48];
+    // Plain decimals as the panels show them; nine significant digits always read back.
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) return buffer;
     }
+    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
     return buffer;
 }
 
