@@ -15,6 +15,7 @@
 #include "platform/canvas_qt.h"
 #include "platform/line_rasterizer.h"
 #include "platform/text_encoding.h"
+#include "platform/vector_upper_state.h"
 
 namespace mv {
 
@@ -85,6 +86,8 @@ int rowStride(int width) {
 }
 }  // namespace
 
+// Every call that may reach the toolkit's painter starts with a PainterCallScope (declared before
+// the lock, so it clears the vector registers' upper halves last, after the lock is released).
 struct Canvas::Impl {
     // The picture's memory, owned here so that its rows can have the length chosen above.
     std::unique_ptr<std::uint32_t[]> storage;
@@ -171,14 +174,17 @@ struct Canvas::Impl {
 };
 
 Canvas::Canvas(int width, int height, double devicePixelRatio) : impl_(std::make_unique<Impl>()) {
+    const PainterCallScope clean;
     impl_->start(width, height, devicePixelRatio);
 }
 
 Canvas::~Canvas() {
+    const PainterCallScope clean;
     if (impl_->painter.isActive()) impl_->painter.end();
 }
 
 void Canvas::resize(int width, int height, double devicePixelRatio) {
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->start(width, height, devicePixelRatio);
 }
@@ -193,6 +199,7 @@ void Canvas::selectPen(Pen pen) {
 }
 
 void Canvas::selectFont(Font font) {
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Impl& d = *impl_;
     d.hasFont = font != nullptr;
@@ -206,6 +213,7 @@ void Canvas::selectFont(Font font) {
 
 void Canvas::polyline(const Point* points, int count) {
     if (count < 2) return;
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Impl& d = *impl_;
     const std::uint32_t pen = d.selectedPen.load(std::memory_order_relaxed);
@@ -241,6 +249,7 @@ void Canvas::polyline(const Point* points, int count) {
 
 void Canvas::frameRect(const Rect& r, Brush brush) {
     if (r.right <= r.left || r.bottom <= r.top) return;
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Impl& d = *impl_;
     const QColor c = brush->qcolour;
@@ -254,6 +263,7 @@ void Canvas::frameRect(const Rect& r, Brush brush) {
 
 void Canvas::fillRect(const Rect& r, Brush brush) {
     if (r.right <= r.left || r.bottom <= r.top) return;
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->painter.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), brush->qcolour);
     impl_->touch(r.left, r.top, r.right, r.bottom);
@@ -261,6 +271,7 @@ void Canvas::fillRect(const Rect& r, Brush brush) {
 
 void Canvas::textOut(int x, int y, const char* text, int length) {
     if (length <= 0) return;
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Impl& d = *impl_;
     if (!d.hasFont) return;
@@ -277,6 +288,7 @@ void Canvas::textOut(int x, int y, const char* text, int length) {
 }
 
 Size Canvas::textExtent(const char* text, int length) {
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const Impl& d = *impl_;
     if (!d.hasFont) return Size{0, 0};
@@ -306,17 +318,13 @@ Rect Canvas::clientRect() const {
 }
 
 Rgb Canvas::pixel(int x, int y) const {
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const Impl& d = *impl_;
     const int px = static_cast<int>(std::floor(x * d.dpr)), py = static_cast<int>(std::floor(y * d.dpr));
     if (x < 0 || y < 0 || px >= d.image.width() || py >= d.image.height()) return rgb(0, 0, 0);
     const QRgb v = d.image.pixel(px, py);
     return rgb(qRed(v), qGreen(v), qBlue(v));
-}
-
-bool Canvas::savePng(const char* path) const {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    return impl_->image.save(QString::fromLocal8Bit(path), "PNG");
 }
 
 void Canvas::copyPixels(std::vector<std::uint32_t>& out, int* width, int* height) const {

@@ -61,7 +61,6 @@ public:
 
     // Reading the picture back (tests, render tool, window).
     Rgb pixel(int x, int y) const;  // logical pixel; black outside the picture
-    bool savePng(const char* path) const;
     // The whole picture in device pixels as 0xAARRGGBB words, row by row.
     void copyPixels(std::vector<std::uint32_t>& out, int* width, int* height) const;
     double devicePixelRatio() const;
