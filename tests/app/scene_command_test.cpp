@@ -6,7 +6,9 @@
 
 #include <QImage>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,11 +52,17 @@ struct MoveScript {
     const std::vector<Move>* moves;
 };
 
+// The thread goes on only once the panel has taken every move, so that they make one redraw of
+// frame 0 together.
 void moveBars(int frame, Canvas&, RecordingDialog& panel, void* context) {
     if (frame != 0) return;
-    for (const Move& m : *static_cast<MoveScript*>(context)->moves) {
+    const std::vector<Move>& moves = *static_cast<MoveScript*>(context)->moves;
+    for (const Move& m : moves) {
         panel.post(scrollMessage(m.vertical ? MessageKind::vScroll : MessageKind::hScroll, panel.findControl(m.bar),
                                  scrollThumbPosition, m.position));
+    }
+    for (const Move& m : moves) {
+        while (panel.scrollPos(m.bar) != m.position) std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
 }
 
