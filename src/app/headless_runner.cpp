@@ -13,6 +13,8 @@
 
 #include "platform/modal_dialog.h"
 #include "run/run_flags.h"
+#include "run/lecture_controls.h"
+#include "app/lecture_keys.h"
 #include "draw/palette.h"
 #include "platform/display.h"
 
@@ -175,7 +177,12 @@ HeadlessResult runHeadless(const Demonstration& demo, Canvas& canvas, const Head
     setModalDialogRunner(runPanel, &state);
     setThreadStartGate(holdThread, noteThreadEnd, &state);
 
+    const std::int32_t numbersBefore = LectureControls.showNumbers.load(std::memory_order_relaxed);
+    setFlag(LectureControls.showNumbers, run.showNumbers);
+    setRunningDemonstration(&demo);
     runDemonstration(demo.entry, demo.dialogId, demo.panel);
+    setRunningDemonstration(nullptr);
+    LectureControls.showNumbers.store(numbersBefore, std::memory_order_relaxed);
 
     setThreadStartGate(nullptr, nullptr, nullptr);
     setModalDialogRunner(nullptr, nullptr);
@@ -183,6 +190,7 @@ HeadlessResult runHeadless(const Demonstration& demo, Canvas& canvas, const Head
 
     result.ok = true;
     result.framesShown = state.framesShown.load();
+    result.lastSceneFrame = LectureControls.sceneFrame.load(std::memory_order_relaxed);
     result.threadEndedItself = state.endedBeforeStop.load();
     result.settings = std::move(state.settings);
     return result;

@@ -4,6 +4,7 @@
 #include "app/key_procedure.h"
 #include "platform/modal_dialog.h"
 #include "run/run_protocol.h"
+#include "app/lecture_keys.h"
 #include "draw/palette.h"
 #include "platform/display.h"
 #include "platform/help.h"
@@ -48,7 +49,9 @@ bool mainWindowProcedure(WindowMessage message, std::uint32_t command) {
 
     // The whole value is compared, so a notification (non-zero high word) never matches.
     if (const Demonstration* demo = findDemonstrationByCommand(command)) {
+        setRunningDemonstration(demo);
         runDemonstration(demo->entry, demo->dialogId, demo->panel);
+        setRunningDemonstration(nullptr);
         return true;
     }
     switch (command) {

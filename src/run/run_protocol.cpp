@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "run/run_flags.h"
+#include "run/lecture_controls.h"
 
 namespace mv {
 
@@ -34,6 +35,7 @@ std::atomic<std::uint32_t> threadsEnded{0};
 // STOP's effect on the thread: the stop first, then the release of a thread waiting for START.
 void stopThread(bool waitsForStart) {
     setFlag(RunFlags.stopRequested, true);
+    wakeHoldingThread();
     if (waitsForStart && isSet(RunFlags.awaitingStart)) {
         setFlag(RunFlags.awaitingStart, false);
         signalStartEvent();
@@ -49,6 +51,7 @@ void setThreadStartGate(ThreadStartGate gate, ThreadEndNotice threadEnded, void*
 
 void startAnimationThread(const AnimationEntry& entry) {
     setFlag(RunFlags.stopRequested, false);
+    resetLectureControlsForRun();
     if (entry.waitsForStart) {
         // The thread's first actions, done before it exists so that START and STOP always find
         // them in place.
@@ -88,6 +91,8 @@ void runDemonstration(const AnimationEntry& entry, int dialogId, DialogProcedure
 
 void panelStop(DialogHost& dialog, bool panelHasStart) {
     setFlag(RunFlags.stopRequested, true);
+    // A paused thread ends at once.
+    wakeHoldingThread();
     if (panelHasStart && isSet(RunFlags.awaitingStart)) {
         setFlag(RunFlags.awaitingStart, false);
         signalStartEvent();
