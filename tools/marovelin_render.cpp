@@ -26,7 +26,7 @@ namespace {
 void printUsage(FILE* out) {
     std::fputs(mv::renderOptionSummary(), out);
     std::fprintf(out, "DEMO is one of:");
-    for (const char* name : mv::demonstrationNames) std::fprintf(out, " %s", name);
+    for (const char* name : mv::app::demonstrationNames) std::fprintf(out, " %s", name);
     std::fprintf(out, "\n");
 }
 
@@ -66,12 +66,12 @@ std::string checkOutputs(const mv::RenderOptions& o) {
     return {};
 }
 
-bool writePicture(const mv::Canvas& canvas, const std::string& path, std::string& error) {
+bool writePicture(const mv::platform::Canvas& canvas, const std::string& path, std::string& error) {
     std::vector<std::uint32_t> pixels;
     std::vector<std::uint8_t> bytes;
     int width = 0, height = 0;
     canvas.copyPixels(pixels, &width, &height);
-    if (!mv::encodePng(pixels.data(), width, height, bytes)) {
+    if (!mv::platform::encodePng(pixels.data(), width, height, bytes)) {
         error = "cannot write '" + path + "': the picture could not be encoded";
         return false;
     }
@@ -99,26 +99,26 @@ int main(int argc, char** argv) {
     }
     const std::string& name = options.demonstration;
     bool known = false;
-    for (const char* n : mv::demonstrationNames) known = known || name == n;
+    for (const char* n : mv::app::demonstrationNames) known = known || name == n;
     if (!known) {
         printUsage(stderr);
         return refuse("unknown Demonstration '" + name + "'");
     }
-    const mv::Demonstration* demo = mv::findDemonstrationByName(name.c_str());
+    const mv::run::Demonstration* demo = mv::app::findDemonstrationByName(name.c_str());
     if (!demo) return refuse("the Demonstration '" + name + "' does not exist in this build yet");
     if (options.frames < 1) return refuse("--frames N is required");
     std::string problem = checkOutputs(options);
-    if (problem.empty()) problem = mv::checkSettings(*demo, options.settings);
+    if (problem.empty()) problem = mv::app::checkSettings(*demo, options.settings);
     if (!problem.empty()) return refuse(problem);
 
-    mv::ensureOffscreenPlatform();
-    mv::Canvas canvas(options.width, options.height);
+    mv::platform::ensureOffscreenPlatform();
+    mv::platform::Canvas canvas(options.width, options.height);
     mv::AnimationExport animation;
     animation.every = options.every;
     animation.gifPath = options.gifPath;
     animation.pngPattern = options.pngPattern;
     animation.jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    mv::HeadlessRun run;
+    mv::app::HeadlessRun run;
     run.settings = options.settings;
     run.showNumbers = options.numbers;
     run.stopAfterFrame = options.frames - 1;
@@ -130,9 +130,9 @@ int main(int argc, char** argv) {
         run.onFrame = mv::AnimationExport::onFrame;
         run.context = &animation;
     }
-    const mv::HeadlessResult result = mv::runHeadless(*demo, canvas, run);
+    const mv::app::HeadlessResult result = mv::app::runHeadless(*demo, canvas, run);
     if (!result.ok) return refuse(result.error);
-    for (const mv::StoredSetting& s : result.settings) {
+    for (const mv::app::StoredSetting& s : result.settings) {
         if (s.differs) std::printf("%s=%s is stored as %g, the nearest its bar gives\n", s.name.c_str(), s.asked.c_str(), static_cast<double>(s.stored));
     }
     if (animation.active() && !animation.finish()) return failWriting(animation.error);

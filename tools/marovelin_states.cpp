@@ -16,16 +16,16 @@ struct StatesDemo {
     const char* name;
     const char* menuText;
     void (*setUp)();
-    const mv::SpatialGrid* grid;
+    const mv::states::SpatialGrid* grid;
 };
 
 const StatesDemo demos[] = {
-    {"harmonic", "Particle in Harmonic Potential", mv::setUpHarmonic, &mv::harmonicGrid},
-    {"morse", "Particle in Morse Potential", mv::setUpMorse, &mv::morseGrid},
-    {"morse2", "Particle in Morse Potential 2", mv::setUpMorse2, &mv::morse2Grid},
-    {"box", "Particle in a Box", mv::setUpBox, &mv::boxGrid},
-    {"double-box", "Particle in a double Box", mv::setUpDoubleBox, &mv::doubleBoxGrid},
-    {"thin-wall-box", "Particle in a thin wall Box", mv::setUpThinWallBox, &mv::thinWallBoxGrid},
+    {"harmonic", "Particle in Harmonic Potential", mv::states::setUpHarmonic, &mv::states::harmonicGrid},
+    {"morse", "Particle in Morse Potential", mv::states::setUpMorse, &mv::states::morseGrid},
+    {"morse2", "Particle in Morse Potential 2", mv::states::setUpMorse2, &mv::states::morse2Grid},
+    {"box", "Particle in a Box", mv::states::setUpBox, &mv::states::boxGrid},
+    {"double-box", "Particle in a double Box", mv::states::setUpDoubleBox, &mv::states::doubleBoxGrid},
+    {"thin-wall-box", "Particle in a thin wall Box", mv::states::setUpThinWallBox, &mv::states::thinWallBoxGrid},
 };
 
 enum class Output { energies, potential, eigenfunctions };
@@ -78,26 +78,26 @@ int main(int argc, char** argv) {
     }
 
     demo->setUp();
-    const mv::EigenBasisRecord& basis = mv::EigenBasis;
+    const mv::states::EigenBasisRecord& basis = mv::states::EigenBasis;
     errno = 0;  // from here on, a set errno tells why a write failed
     switch (output) {
     case Output::energies:
         std::printf("# %s: n energy_eV\n", demo->menuText);
-        for (int n = 0; n < mv::stateCount; ++n)
+        for (int n = 0; n < mv::states::stateCount; ++n)
             std::printf("%d %.9g\n", n, static_cast<double>(basis.energy[n]));
         break;
     case Output::potential:
         std::printf("# %s: i x_pm potential_eV\n", demo->menuText);
-        for (int i = 0; i < mv::gridPointCount; ++i)
+        for (int i = 0; i < mv::states::gridPointCount; ++i)
             std::printf("%d %.9g %.9g\n", i,
-                        static_cast<double>(mv::gridCoordinate(*demo->grid, i)),
+                        static_cast<double>(mv::states::gridCoordinate(*demo->grid, i)),
                         static_cast<double>(basis.potential[i]));
         break;
     case Output::eigenfunctions:
         std::printf("# %s: i x_pm state_0 .. state_16\n", demo->menuText);
-        for (int i = 0; i < mv::gridPointCount; ++i) {
-            std::printf("%d %.9g", i, static_cast<double>(mv::gridCoordinate(*demo->grid, i)));
-            for (int n = 0; n < mv::stateCount; ++n)
+        for (int i = 0; i < mv::states::gridPointCount; ++i) {
+            std::printf("%d %.9g", i, static_cast<double>(mv::states::gridCoordinate(*demo->grid, i)));
+            for (int n = 0; n < mv::states::stateCount; ++n)
                 std::printf(" %.9g", static_cast<double>(basis.eigenfunction[n][i]));
             std::printf("\n");
         }

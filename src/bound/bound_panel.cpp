@@ -1,4 +1,5 @@
 #include "bound/bound_panel.h"
+#include "bound/bound_panel_state.h"
 
 #include <algorithm>
 
@@ -7,32 +8,36 @@
 #include "bound/bound_run_parameters.h"
 #include "draw/number_format.h"
 
-namespace mv {
+namespace mv::bound {
 
-const int amplitudeBarIds[stateCount] = {1003, 1033, 1035, 1038, 1039, 1040, 1056, 1058, 1059,
+const int amplitudeBarIds[states::stateCount] = {1003, 1033, 1035, 1038, 1039, 1040, 1056, 1058, 1059,
                                          1060, 1069, 1070, 1075, 1078, 1081, 1082, 1087};
-const int amplitudeLabelIds[stateCount] = {1004, 1034, 1036, 1041, 1042, 1043, 1057, 1061, 1062,
+const int amplitudeLabelIds[states::stateCount] = {1004, 1034, 1036, 1041, 1042, 1043, 1057, 1061, 1062,
                                            1063, 1071, 1072, 1076, 1079, 1083, 1084, 1088};
-const int amplitudeNumberLabelIds[stateCount] = {1048, 1047, 1046, 1045, 1044, 1068, 1067, 1066, 1065,
+const int amplitudeNumberLabelIds[states::stateCount] = {1048, 1047, 1046, 1045, 1044, 1068, 1067, 1066, 1065,
                                                  1064, 1074, 1073, 1077, 1080, 1086, 1085, 1089};
 
-std::int32_t barPosition[stateCount];
-std::int32_t appliedPosition[stateCount];
+namespace panel_state {
+std::int32_t barPosition[states::stateCount];
+std::int32_t appliedPosition[states::stateCount];
+}  // namespace panel_state
+using panel_state::appliedPosition;
+using panel_state::barPosition;
 
 namespace {
 int truncatedProduct(float value, int scale) {
     return static_cast<int>(static_cast<double>(value) * static_cast<double>(scale));
 }
 
-void showNumber(DialogHost& dialog, int labelId, float value, int decimals) {
-    dialog.setItemText(labelId, formatPanelNumber(value, decimals).text);
+void showNumber(platform::DialogHost& dialog, int labelId, float value, int decimals) {
+    dialog.setItemText(labelId, draw::formatPanelNumber(value, decimals).text);
 }
 
 float amplitudeOf(int n) { return loadParameter(BoundRunParameters.amplitude[n]); }
 
 // Labels, panel state and thumbs of all 17 amplitude rows from the stored amplitudes.
-void showAmplitudeRows(DialogHost& dialog, bool setRanges) {
-    for (int n = 0; n < stateCount; ++n) {
+void showAmplitudeRows(platform::DialogHost& dialog, bool setRanges) {
+    for (int n = 0; n < states::stateCount; ++n) {
         const float amplitude = amplitudeOf(n);
         showNumber(dialog, amplitudeLabelIds[n], amplitude, 2);
         if (setRanges) dialog.setScrollRange(amplitudeBarIds[n], amplitudeBarMin, amplitudeBarMax, false);
@@ -43,15 +48,15 @@ void showAmplitudeRows(DialogHost& dialog, bool setRanges) {
     }
 }
 
-bool isThumbCode(int code) { return code == scrollThumbPosition || code == scrollThumbTrack; }
+bool isThumbCode(int code) { return code == platform::scrollThumbPosition || code == platform::scrollThumbTrack; }
 
 // A real bar reports thumb positions inside its range only; a message that carries any other
 // position is taken at the nearer end, so no message can drive a value outside its range.
-int thumbWithin(const DialogMessage& message, int minimum, int maximum) {
+int thumbWithin(const platform::DialogMessage& message, int minimum, int maximum) {
     return std::clamp(static_cast<int>(message.position), minimum, maximum);
 }
 
-void openPanel(const BoundPanelConfig& config, DialogHost& dialog) {
+void openPanel(const BoundPanelConfig& config, platform::DialogHost& dialog) {
     // The time step is never set here: it carries over from the last bound-state run.
     const float timeStep = loadParameter(BoundRunParameters.timeStep);
     showNumber(dialog, timeStepLabelId, timeStep, 3);
@@ -68,12 +73,12 @@ void openPanel(const BoundPanelConfig& config, DialogHost& dialog) {
     showAmplitudeRows(dialog, true);
 }
 
-void moveAmplitudeBar(DialogHost& dialog, int n, const DialogMessage& message) {
+void moveAmplitudeBar(platform::DialogHost& dialog, int n, const platform::DialogMessage& message) {
     if (isThumbCode(message.code)) {
         barPosition[n] = thumbWithin(message, amplitudeBarMin, amplitudeBarMax);
-    } else if (message.code == scrollLineLeft) {
+    } else if (message.code == platform::scrollLineLeft) {
         barPosition[n] = std::max(barPosition[n] - 1, amplitudeBarMin);
-    } else if (message.code == scrollLineRight) {
+    } else if (message.code == platform::scrollLineRight) {
         barPosition[n] = std::min(barPosition[n] + 1, amplitudeBarMax);
     }
     // Dragging changes the amplitude continuously; the final thumb position at the same place
@@ -85,16 +90,16 @@ void moveAmplitudeBar(DialogHost& dialog, int n, const DialogMessage& message) {
     dialog.setScrollPos(amplitudeBarIds[n], barPosition[n], true);
     appliedPosition[n] = barPosition[n];
     // Before START the state is shaped in sight: frame 0 follows the amplitudes.
-    redrawWhileAwaitingStart();
+    run::redrawWhileAwaitingStart();
 }
 
-bool moveTimeStepBar(DialogHost& dialog, const DialogMessage& message) {
+bool moveTimeStepBar(platform::DialogHost& dialog, const platform::DialogMessage& message) {
     int position;
     if (isThumbCode(message.code)) {
         position = thumbWithin(message, timeStepBarMin, timeStepBarMax);
-    } else if (message.code == scrollLineLeft) {
+    } else if (message.code == platform::scrollLineLeft) {
         position = std::max(dialog.scrollPos(timeStepBarId) - 1, timeStepBarMin);
-    } else if (message.code == scrollLineRight) {
+    } else if (message.code == platform::scrollLineRight) {
         position = std::min(dialog.scrollPos(timeStepBarId) + 1, timeStepBarMax);
     } else {
         return false;
@@ -106,13 +111,13 @@ bool moveTimeStepBar(DialogHost& dialog, const DialogMessage& message) {
     return true;
 }
 
-void moveAlphaBar(const BoundPanelConfig& config, DialogHost& dialog, const DialogMessage& message) {
+void moveAlphaBar(const BoundPanelConfig& config, platform::DialogHost& dialog, const platform::DialogMessage& message) {
     int position;
     if (isThumbCode(message.code)) {
         position = thumbWithin(message, alphaBarMin, alphaBarMax);
-    } else if (message.code == scrollLineUp) {
+    } else if (message.code == platform::scrollLineUp) {
         position = std::max(dialog.scrollPos(alphaBarId) - 1, alphaBarMin);
-    } else if (message.code == scrollLineDown) {
+    } else if (message.code == platform::scrollLineDown) {
         position = std::min(dialog.scrollPos(alphaBarId) + 1, alphaBarMax);
     } else {
         return;
@@ -124,7 +129,7 @@ void moveAlphaBar(const BoundPanelConfig& config, DialogHost& dialog, const Dial
     // Every amplitude set by hand is overwritten, even when the arrow left alpha where it was.
     config.alphaBarPreset();
     showAmplitudeRows(dialog, false);
-    redrawWhileAwaitingStart();
+    run::redrawWhileAwaitingStart();
 }
 }  // namespace
 
@@ -140,27 +145,27 @@ float alphaFromPosition(int position) {
     return static_cast<float>(static_cast<double>(alphaBarMax - position) / alphaScale);
 }
 
-bool boundPanelProcedure(const BoundPanelConfig& config, DialogHost& dialog, const DialogMessage& message) {
+bool boundPanelProcedure(const BoundPanelConfig& config, platform::DialogHost& dialog, const platform::DialogMessage& message) {
     switch (message.kind) {
-    case MessageKind::init:
+    case platform::MessageKind::init:
         openPanel(config, dialog);
         return true;  // the dialog manager gives the focus to STOP
-    case MessageKind::command:
-        if (lowWord(message.command) == commandCancel && config.hasStart) {
-            panelStart();
+    case platform::MessageKind::command:
+        if (platform::lowWord(message.command) == platform::commandCancel && config.hasStart) {
+            run::panelStart();
             return true;
         }
-        if (lowWord(message.command) == commandOk) {
-            panelStop(dialog, config.hasStart);
+        if (platform::lowWord(message.command) == platform::commandOk) {
+            run::panelStop(dialog, config.hasStart);
             return true;
         }
         return false;
-    case MessageKind::vScroll:
+    case platform::MessageKind::vScroll:
         // The Alpha bar is the panel's only vertical bar.
         moveAlphaBar(config, dialog, message);
         return true;
-    case MessageKind::hScroll:
-        for (int n = 0; n < stateCount; ++n) {
+    case platform::MessageKind::hScroll:
+        for (int n = 0; n < states::stateCount; ++n) {
             if (message.control == dialog.findControl(amplitudeBarIds[n])) {
                 moveAmplitudeBar(dialog, n, message);
                 return true;
@@ -172,4 +177,4 @@ bool boundPanelProcedure(const BoundPanelConfig& config, DialogHost& dialog, con
     return false;
 }
 
-}  // namespace mv
+}  // namespace mv::bound

@@ -7,7 +7,7 @@
 #include "platform/dialog.h"
 #include "states/eigen_basis.h"
 
-namespace mv {
+namespace mv::bound {
 
 struct BoundPanelConfig {
     int dialogId;
@@ -19,9 +19,9 @@ struct BoundPanelConfig {
 };
 
 // Control identifiers, index n = state.
-extern const int amplitudeBarIds[stateCount];
-extern const int amplitudeLabelIds[stateCount];
-extern const int amplitudeNumberLabelIds[stateCount];
+extern const int amplitudeBarIds[states::stateCount];
+extern const int amplitudeLabelIds[states::stateCount];
+extern const int amplitudeNumberLabelIds[states::stateCount];
 constexpr int alphaBarId = 1005;
 constexpr int alphaLabelId = 1006;
 constexpr int timeStepBarId = 1049;
@@ -45,11 +45,6 @@ float amplitudeFromPosition(int position);
 float timeStepFromPosition(int position);
 float alphaFromPosition(int position);
 
-// Panel state, used only by the open panel: the amplitude bars' current thumbs and the positions
-// last turned into amplitudes. Filled when a panel opens and after every preset.
-extern std::int32_t barPosition[stateCount];
-extern std::int32_t appliedPosition[stateCount];
+bool boundPanelProcedure(const BoundPanelConfig& config, platform::DialogHost& dialog, const platform::DialogMessage& message);
 
-bool boundPanelProcedure(const BoundPanelConfig& config, DialogHost& dialog, const DialogMessage& message);
-
-}  // namespace mv
+}  // namespace mv::bound

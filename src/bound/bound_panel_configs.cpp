@@ -2,7 +2,7 @@
 
 #include "bound/alpha_presets.h"
 
-namespace mv {
+namespace mv::bound {
 
 // The harmonic panel has no START and leaves alpha and the amplitudes as it finds them; the
 // thin-wall box answers its Alpha bar with the even-state packet, which suits its symmetric walls.
@@ -13,23 +13,23 @@ const BoundPanelConfig boxPanelConfig{112, true, true, 1.2f, applyCoherentPreset
 const BoundPanelConfig doubleBoxPanelConfig{113, true, true, 1.2f, applyCoherentPreset, applyCoherentPreset};
 const BoundPanelConfig thinWallBoxPanelConfig{114, true, true, 1.2f, applyCoherentPreset, applyEvenStatePreset};
 
-bool harmonicPanel(DialogHost& dialog, const DialogMessage& message) {
+bool harmonicPanel(platform::DialogHost& dialog, const platform::DialogMessage& message) {
     return boundPanelProcedure(harmonicPanelConfig, dialog, message);
 }
-bool morsePanel(DialogHost& dialog, const DialogMessage& message) {
+bool morsePanel(platform::DialogHost& dialog, const platform::DialogMessage& message) {
     return boundPanelProcedure(morsePanelConfig, dialog, message);
 }
-bool morse2Panel(DialogHost& dialog, const DialogMessage& message) {
+bool morse2Panel(platform::DialogHost& dialog, const platform::DialogMessage& message) {
     return boundPanelProcedure(morse2PanelConfig, dialog, message);
 }
-bool boxPanel(DialogHost& dialog, const DialogMessage& message) {
+bool boxPanel(platform::DialogHost& dialog, const platform::DialogMessage& message) {
     return boundPanelProcedure(boxPanelConfig, dialog, message);
 }
-bool doubleBoxPanel(DialogHost& dialog, const DialogMessage& message) {
+bool doubleBoxPanel(platform::DialogHost& dialog, const platform::DialogMessage& message) {
     return boundPanelProcedure(doubleBoxPanelConfig, dialog, message);
 }
-bool thinWallBoxPanel(DialogHost& dialog, const DialogMessage& message) {
+bool thinWallBoxPanel(platform::DialogHost& dialog, const platform::DialogMessage& message) {
     return boundPanelProcedure(thinWallBoxPanelConfig, dialog, message);
 }
 
-}  // namespace mv
+}  // namespace mv::bound

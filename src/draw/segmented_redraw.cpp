@@ -5,7 +5,7 @@
 
 #include "draw/palette.h"
 
-namespace mv {
+namespace mv::draw {
 
 void setCurveColumns(Curve& curve, int x0, int step) {
     for (int i = 0; i < curvePointCount; ++i) {
@@ -14,7 +14,7 @@ void setCurveColumns(Curve& curve, int x0, int step) {
     }
 }
 
-void redrawCurves(Canvas& dc, Curve* const* curves, const Pen* pens, int count, bool eraseFirst,
+void redrawCurves(platform::Canvas& dc, Curve* const* curves, const platform::Pen* pens, int count, bool eraseFirst,
                   SegmentRestorer restorer, void* context) {
     for (int c = 0; c < count; ++c) {
         Curve& curve = *curves[c];
@@ -34,4 +34,4 @@ void redrawCurves(Canvas& dc, Curve* const* curves, const Pen* pens, int count, 
     }
 }
 
-}  // namespace mv
+}  // namespace mv::draw

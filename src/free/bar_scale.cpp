@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace mv {
+namespace mv::free {
 
 float barValue(const BarScale& bar, int position) {
     return static_cast<float>(bar.offset + bar.direction * (position - bar.anchor) / bar.unitsPerValue);
@@ -23,4 +23,4 @@ int nearestBarPosition(const BarScale& bar, float value) {
     return std::clamp(position, bar.minimum, bar.maximum);
 }
 
-}  // namespace mv
+}  // namespace mv::free

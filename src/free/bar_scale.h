@@ -4,7 +4,7 @@
 // value just below a step (1.8 is 1.7999999...) lands one position low.
 #pragma once
 
-namespace mv {
+namespace mv::free {
 
 struct BarScale {
     int minimum, maximum;   // the bar's range
@@ -35,4 +35,4 @@ int barPosition(const BarScale& bar, float value);
 // The position, within the range, whose value is nearest to value.
 int nearestBarPosition(const BarScale& bar, float value);
 
-}  // namespace mv
+}  // namespace mv::free

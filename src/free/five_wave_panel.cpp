@@ -2,7 +2,7 @@
 
 #include "free/free_panel.h"
 
-namespace mv {
+namespace mv::free {
 
 namespace {
 constexpr PanelBar kineticBar(int j) {
@@ -29,8 +29,8 @@ constexpr int barCount = static_cast<int>(sizeof bars / sizeof bars[0]);
 PanelBarState states[barCount];
 }  // namespace
 
-bool fiveWavePanel(DialogHost& dialog, const DialogMessage& message) {
+bool fiveWavePanel(platform::DialogHost& dialog, const platform::DialogMessage& message) {
     return handleFreePanelMessage(dialog, FreePanelLayout{bars, states, barCount, fiveWavePotentialBar}, message);
 }
 
-}  // namespace mv
+}  // namespace mv::free

@@ -4,7 +4,7 @@
 #include "free/five_wave_parameters.h"
 #include "platform/dialog.h"
 
-namespace mv {
+namespace mv::free {
 
 constexpr int fiveWaveDialogId = 107;
 
@@ -22,6 +22,6 @@ constexpr int fiveWaveKineticLabel[fiveWaveComponents] = {1011, 1013, 1018, 1023
 constexpr int fiveWaveAmplitudeBar[fiveWaveComponents] = {1033, 1035, 1038, 1039, 1040};
 constexpr int fiveWaveAmplitudeLabel[fiveWaveComponents] = {1034, 1036, 1041, 1042, 1043};
 
-bool fiveWavePanel(DialogHost& dialog, const DialogMessage& message);
+bool fiveWavePanel(platform::DialogHost& dialog, const platform::DialogMessage& message);
 
-}  // namespace mv
+}  // namespace mv::free

@@ -3,7 +3,7 @@
 #pragma once
 #include "free/panel_bar.h"
 
-namespace mv {
+namespace mv::free {
 
 struct FreePanelLayout {
     const PanelBar* bars;   // in the order init sets them
@@ -12,6 +12,6 @@ struct FreePanelLayout {
     int verticalBarId;
 };
 
-bool handleFreePanelMessage(DialogHost& dialog, const FreePanelLayout& layout, const DialogMessage& message);
+bool handleFreePanelMessage(platform::DialogHost& dialog, const FreePanelLayout& layout, const platform::DialogMessage& message);
 
-}  // namespace mv
+}  // namespace mv::free

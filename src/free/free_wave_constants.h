@@ -2,7 +2,7 @@
 // sampled at 301 plot points, two screen pixels apart.
 #pragma once
 
-namespace mv {
+namespace mv::free {
 
 // Wave number in 1/pm of an electron with 1 eV kinetic energy; k grows with the square root of
 // the kinetic energy (with the momentum itself for the sixteen-wave packet).
@@ -22,4 +22,4 @@ constexpr int originPoint = 50;
 // A scene of five or sixteen waves runs frames 0 to this number, then starts over.
 constexpr int sceneLastFrame = 20000;
 
-}  // namespace mv
+}  // namespace mv::free

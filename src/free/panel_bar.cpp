@@ -4,15 +4,15 @@
 
 #include "draw/number_format.h"
 
-namespace mv {
+namespace mv::free {
 
 namespace {
-void showValue(DialogHost& dialog, const PanelBar& bar, float value) {
-    if (bar.labelId != 0) dialog.setItemText(bar.labelId, formatPanelNumber(value, bar.decimals).text);
+void showValue(platform::DialogHost& dialog, const PanelBar& bar, float value) {
+    if (bar.labelId != 0) dialog.setItemText(bar.labelId, draw::formatPanelNumber(value, bar.decimals).text);
 }
 }  // namespace
 
-void initPanelBar(DialogHost& dialog, const PanelBar& bar, PanelBarState& state) {
+void initPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarState& state) {
     const float value = bar.value->load(std::memory_order_relaxed);
     showValue(dialog, bar, value);
     dialog.setScrollRange(bar.barId, bar.scale->minimum, bar.scale->maximum, false);
@@ -22,17 +22,17 @@ void initPanelBar(DialogHost& dialog, const PanelBar& bar, PanelBarState& state)
     state.applied = position;
 }
 
-void scrollPanelBar(DialogHost& dialog, const PanelBar& bar, PanelBarState& state, const DialogMessage& message) {
+void scrollPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarState& state, const platform::DialogMessage& message) {
     int position = 0;
     switch (message.code) {
-    case scrollThumbTrack:
-    case scrollThumbPosition:
+    case platform::scrollThumbTrack:
+    case platform::scrollThumbPosition:
         position = message.position;
         break;
-    case scrollLineLeft:
+    case platform::scrollLineLeft:
         position = dialog.scrollPos(bar.barId) - 1;
         break;
-    case scrollLineRight:
+    case platform::scrollLineRight:
         position = dialog.scrollPos(bar.barId) + 1;
         break;
     default:
@@ -51,15 +51,15 @@ void scrollPanelBar(DialogHost& dialog, const PanelBar& bar, PanelBarState& stat
     state.applied = position;
 }
 
-int findScrolledBar(const DialogHost& dialog, const PanelBar* bars, int count, int verticalBarId,
-                    const DialogMessage& message) {
+int findScrolledBar(const platform::DialogHost& dialog, const PanelBar* bars, int count, int verticalBarId,
+                    const platform::DialogMessage& message) {
     for (int k = 0; k < count; ++k) {
         const bool vertical = bars[k].barId == verticalBarId;
-        if (message.kind == MessageKind::vScroll && vertical) return k;
-        if (message.kind == MessageKind::hScroll && !vertical && message.control == dialog.findControl(bars[k].barId))
+        if (message.kind == platform::MessageKind::vScroll && vertical) return k;
+        if (message.kind == platform::MessageKind::hScroll && !vertical && message.control == dialog.findControl(bars[k].barId))
             return k;
     }
     return -1;
 }
 
-}  // namespace mv
+}  // namespace mv::free

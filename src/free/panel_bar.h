@@ -6,7 +6,7 @@
 #include "free/bar_scale.h"
 #include "platform/dialog.h"
 
-namespace mv {
+namespace mv::free {
 
 struct PanelBar {
     int barId;
@@ -25,15 +25,15 @@ struct PanelBarState {
 };
 
 // Label, range (not redrawn) and thumb from the stored value; thumb and applied both set to it.
-void initPanelBar(DialogHost& dialog, const PanelBar& bar, PanelBarState& state);
+void initPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarState& state);
 
 // A scroll message for this bar: the thumb codes carry the new position, the line codes step
 // from the current position; both are kept within the range. Other codes change nothing.
-void scrollPanelBar(DialogHost& dialog, const PanelBar& bar, PanelBarState& state, const DialogMessage& message);
+void scrollPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarState& state, const platform::DialogMessage& message);
 
 // Finds the bar a scroll message comes from: a vertical scroll is the panel's vertical bar, a
 // horizontal one is the bar whose control sent it. Returns its index or -1.
-int findScrolledBar(const DialogHost& dialog, const PanelBar* bars, int count, int verticalBarId,
-                    const DialogMessage& message);
+int findScrolledBar(const platform::DialogHost& dialog, const PanelBar* bars, int count, int verticalBarId,
+                    const platform::DialogMessage& message);
 
-}  // namespace mv
+}  // namespace mv::free

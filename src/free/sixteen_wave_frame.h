@@ -5,7 +5,7 @@
 #include "free/sixteen_wave_parameters.h"
 #include "simd/instruction_set.h"
 
-namespace mv {
+namespace mv::free {
 
 constexpr int sixteenWaveCurves = 2;
 constexpr int sixteenWaveBaseline[sixteenWaveCurves] = {400, 250};
@@ -18,7 +18,7 @@ using SixteenWaveRows = int[sixteenWaveCurves][freePointCount];
 void computeSixteenWaveRows(const SixteenWaveParametersRecord& parameters, float scale, float t,
                             SixteenWaveRows& rows);
 // The same built for the given instruction set (see the two-wave frame).
-void computeSixteenWaveRows(InstructionSet set, const SixteenWaveParametersRecord& parameters, float scale, float t,
+void computeSixteenWaveRows(simd::InstructionSet set, const SixteenWaveParametersRecord& parameters, float scale, float t,
                             SixteenWaveRows& rows);
 
-}  // namespace mv
+}  // namespace mv::free

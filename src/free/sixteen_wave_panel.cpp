@@ -2,7 +2,7 @@
 
 #include "free/free_panel.h"
 
-namespace mv {
+namespace mv::free {
 
 namespace {
 constexpr PanelBar amplitudeBar(int j) {
@@ -24,8 +24,8 @@ constexpr int barCount = static_cast<int>(sizeof bars / sizeof bars[0]);
 PanelBarState states[barCount];
 }  // namespace
 
-bool sixteenWavePanel(DialogHost& dialog, const DialogMessage& message) {
+bool sixteenWavePanel(platform::DialogHost& dialog, const platform::DialogMessage& message) {
     return handleFreePanelMessage(dialog, FreePanelLayout{bars, states, barCount, sixteenWaveMomentumBar}, message);
 }
 
-}  // namespace mv
+}  // namespace mv::free

@@ -3,7 +3,7 @@
 #include "free/free_panel.h"
 #include "free/two_wave_parameters.h"
 
-namespace mv {
+namespace mv::free {
 
 namespace {
 const PanelBar bars[] = {
@@ -15,8 +15,8 @@ constexpr int barCount = static_cast<int>(sizeof bars / sizeof bars[0]);
 PanelBarState states[barCount];
 }  // namespace
 
-bool twoWavePanel(DialogHost& dialog, const DialogMessage& message) {
+bool twoWavePanel(platform::DialogHost& dialog, const platform::DialogMessage& message) {
     return handleFreePanelMessage(dialog, FreePanelLayout{bars, states, barCount, twoWavePotentialBar}, message);
 }
 
-}  // namespace mv
+}  // namespace mv::free

@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/dialog.h"
 
-namespace mv {
+namespace mv::free {
 
 constexpr int twoWaveDialogId = 106;
 
@@ -16,6 +16,6 @@ enum TwoWaveControl : int {
     twoWaveKinetic2Label = 1013,
 };
 
-bool twoWavePanel(DialogHost& dialog, const DialogMessage& message);
+bool twoWavePanel(platform::DialogHost& dialog, const platform::DialogMessage& message);
 
-}  // namespace mv
+}  // namespace mv::free

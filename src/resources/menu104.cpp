@@ -1,11 +1,11 @@
 #include "resources/menu_commands.h"
 #include "resources/templates.h"
 
-namespace mv {
+namespace mv::resources {
 
 // "Particle in a double Box" stands before "Particle in a thin wall Box" although its command
 // number is higher.
-const MenuItem menu104[] = {
+const platform::MenuItem menu104[] = {
     {"File", "Exit", commandExit},
     {"Functions", "Free Particle: Two Waves", commandTwoWaves},
     {"Functions", "Free Particle: Five Waves", commandFiveWaves},
@@ -23,4 +23,4 @@ const MenuItem menu104[] = {
 };
 const int menu104Count = static_cast<int>(sizeof(menu104) / sizeof(menu104[0]));
 
-}  // namespace mv
+}  // namespace mv::resources

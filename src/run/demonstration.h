@@ -5,7 +5,7 @@
 #include "run/run_protocol.h"
 #include "platform/dialog.h"
 
-namespace mv {
+namespace mv::run {
 
 // A field of a Demonstration's parameter record that a scroll bar sets. The render tool's
 // --set turns a value into the bar's position and sends the panel a thumb message, as a user
@@ -13,7 +13,7 @@ namespace mv {
 struct ParameterField {
     const char* name;          // "kineticEnergy1", "amplitude[3]", "timeStep", "alpha", ...
     int barId;                 // the scroll bar that sets it
-    MessageKind scrollKind;    // hScroll or vScroll
+    platform::MessageKind scrollKind;    // hScroll or vScroll
     float minimum, maximum;    // the range the panel allows
     int (*positionForValue)(float value);  // the bar position that gives the value nearest to it
     float (*currentValue)();   // the stored value, to report what was set
@@ -32,7 +32,7 @@ struct Demonstration {
     std::uint32_t command;     // menu command identifier
     AnimationEntry entry;
     int dialogId;
-    DialogProcedure panel;
+    platform::DialogProcedure panel;
     bool panelHasStart;
     const ParameterField* fields;
     int fieldCount;
@@ -41,4 +41,4 @@ struct Demonstration {
     int (*sceneSettings)(SceneSetting (&out)[sceneSettingLimit]) = nullptr;
 };
 
-}  // namespace mv
+}  // namespace mv::run

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-namespace mv {
+namespace mv::states {
 
 constexpr int gridPointCount = 301;
 
@@ -18,4 +18,4 @@ float gridCoordinate(const SpatialGrid& grid, int i);
 // gridCoordinate(1) - gridCoordinate(0), widened.
 double gridStep(const SpatialGrid& grid);
 
-}  // namespace mv
+}  // namespace mv::states
