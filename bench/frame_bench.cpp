@@ -26,6 +26,7 @@
 
 #include "app/demonstration_table.h"
 #include "app/headless_runner.h"
+#include "resources/demonstration_catalog.h"
 #include "bound/bound_animation.h"
 #include "bound/bound_curve_set.h"
 #include "bound/bound_frame.h"
@@ -706,7 +707,8 @@ const bool registered = [] {
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }
-    for (const char* name : app::demonstrationNames) {
+    for (const auto& info : resources::demonstrationCatalog) {
+        const char* name = info.renderName;
         benchmark::RegisterBenchmark(named("BM_FrameOnThread", name).c_str(), BM_FrameOnThread, name)
             ->UseManualTime()
             ->Iterations(20)

@@ -1,6 +1,7 @@
 // marovelin-render: draws frames of a Demonstration without a window and writes the picture.
 //   marovelin-render DEMO --frames N --out FILE.png [--size WxH] [--set FIELD=VALUE ...]
 //   marovelin-render DEMO --frames N --every K --gif FILE.gif | --png-pattern out-%05d.png
+//   marovelin-render --list      (each Demonstration's menu command and name, in menu order)
 // Everything is checked before any file is opened; a file appears under its name only when it
 // is complete. Exit 0: done; 1: a file could not be written; 2: the command was refused.
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "interrupt_cleanup.h"
 #include "output_file.h"
 #include "platform/canvas.h"
+#include "resources/demonstration_catalog.h"
 #include "platform/headless_platform.h"
 #include "platform/png_encoding.h"
 #include "render_options.h"
@@ -26,7 +28,7 @@ namespace {
 void printUsage(FILE* out) {
     std::fputs(mv::renderOptionSummary(), out);
     std::fprintf(out, "DEMO is one of:");
-    for (const char* name : mv::app::demonstrationNames) std::fprintf(out, " %s", name);
+    for (const auto& demo : mv::resources::demonstrationCatalog) std::fprintf(out, " %s", demo.renderName);
     std::fprintf(out, "\n");
 }
 
@@ -86,6 +88,13 @@ bool writePicture(const mv::platform::Canvas& canvas, const std::string& path, s
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+        // One line per Demonstration, in menu order: its menu command and its name.
+        for (const auto& demo : mv::resources::demonstrationCatalog) {
+            std::printf("%u %s\n", static_cast<unsigned>(demo.command), demo.renderName);
+        }
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     mv::installInterruptCleanup();
     mv::RenderOptions options;
     const std::string refusal = mv::parseRenderOptions(argc, argv, options);
@@ -99,7 +108,7 @@ int main(int argc, char** argv) {
     }
     const std::string& name = options.demonstration;
     bool known = false;
-    for (const char* n : mv::app::demonstrationNames) known = known || name == n;
+    for (const auto& demo : mv::resources::demonstrationCatalog) known = known || name == demo.renderName;
     if (!known) {
         printUsage(stderr);
         return refuse("unknown Demonstration '" + name + "'");

@@ -6,10 +6,6 @@
 
 namespace mv::app {
 
-const char* const demonstrationNames[9] = {
-    "two-waves", "five-waves", "sixteen-waves", "harmonic", "morse",
-    "morse2",    "box",        "double-box",    "thin-wall-box",
-};
 
 namespace {
 const run::Demonstration* const* const lists[] = {free::freeDemonstrationList, bound::boundDemonstrationList,

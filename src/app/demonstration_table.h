@@ -15,7 +15,5 @@ const run::Demonstration* findDemonstrationByCommand(std::uint32_t command);
 int demonstrationCount();
 const run::Demonstration& demonstrationAt(int index);
 
-// The nine names the render tool knows, whether built yet or not, in menu order.
-extern const char* const demonstrationNames[9];
 
 }  // namespace mv::app

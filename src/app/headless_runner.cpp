@@ -84,17 +84,17 @@ int runPanel(int, platform::DialogProcedure procedure, void* context) {
 }
 
 const run::ParameterField* findField(const run::Demonstration& demo, const std::string& name) {
-    for (int k = 0; k < demo.fieldCount; ++k) {
-        if (name == demo.fields[k].name) return &demo.fields[k];
+    for (const run::ParameterField& field : demo.fields) {
+        if (name == field.name) return &field;
     }
     return nullptr;
 }
 
 std::string fieldList(const run::Demonstration& demo) {
     std::string list;
-    for (int k = 0; k < demo.fieldCount; ++k) {
-        if (k) list += ", ";
-        list += demo.fields[k].name;
+    for (const run::ParameterField& field : demo.fields) {
+        if (!list.empty()) list += ", ";
+        list += field.name;
     }
     return list.empty() ? std::string("none") : list;
 }

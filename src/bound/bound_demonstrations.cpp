@@ -5,7 +5,7 @@
 #include "bound/bound_parameter_fields.h"
 #include "bound/bound_scene_settings.h"
 #include "bound/bound_variants.h"
-#include "resources/menu_commands.h"
+#include "resources/demonstration_catalog.h"
 
 namespace mv::bound {
 
@@ -24,30 +24,24 @@ unsigned boxThread(void*) { return runBoundAnimation(boxVariant); }
 unsigned doubleBoxThread(void*) { return runBoundAnimation(doubleBoxVariant); }
 unsigned thinWallBoxThread(void*) { return runBoundAnimation(thinWallBoxVariant); }
 
-const run::Demonstration harmonicDemonstration{
-    "harmonic", "Particle in Harmonic Potential", resources::commandHarmonic, {harmonicThread, false}, 108,
-    harmonicPanel, false, boundParameterFields, boundParameterFieldCount, harmonicScene,
-};
-const run::Demonstration morseDemonstration{
-    "morse", "Particle in Morse Potential", resources::commandMorse, {morseThread, true}, 110,
-    morsePanel, true, boundParameterFields, boundParameterFieldCount, morseScene,
-};
-const run::Demonstration morse2Demonstration{
-    "morse2", "Particle in Morse Potential 2", resources::commandMorse2, {morse2Thread, true}, 111,
-    morse2Panel, true, boundParameterFields, boundParameterFieldCount, morse2Scene,
-};
-const run::Demonstration boxDemonstration{
-    "box", "Particle in a Box", resources::commandBox, {boxThread, true}, 112,
-    boxPanel, true, boundParameterFields, boundParameterFieldCount, boxScene,
-};
-const run::Demonstration doubleBoxDemonstration{
-    "double-box", "Particle in a double Box", resources::commandDoubleBox, {doubleBoxThread, true}, 113,
-    doubleBoxPanel, true, boundParameterFields, boundParameterFieldCount, doubleBoxScene,
-};
-const run::Demonstration thinWallBoxDemonstration{
-    "thin-wall-box", "Particle in a thin wall Box", resources::commandThinWallBox, {thinWallBoxThread, true}, 114,
-    thinWallBoxPanel, true, boundParameterFields, boundParameterFieldCount, thinWallBoxScene,
-};
+const run::Demonstration harmonicDemonstration =
+    run::makeDemonstration(resources::harmonicInfo, harmonicThread, harmonicPanel, boundParameterFields,
+                           harmonicScene);
+const run::Demonstration morseDemonstration =
+    run::makeDemonstration(resources::morseInfo, morseThread, morsePanel, boundParameterFields,
+                           morseScene);
+const run::Demonstration morse2Demonstration =
+    run::makeDemonstration(resources::morse2Info, morse2Thread, morse2Panel, boundParameterFields,
+                           morse2Scene);
+const run::Demonstration boxDemonstration =
+    run::makeDemonstration(resources::boxInfo, boxThread, boxPanel, boundParameterFields,
+                           boxScene);
+const run::Demonstration doubleBoxDemonstration =
+    run::makeDemonstration(resources::doubleBoxInfo, doubleBoxThread, doubleBoxPanel, boundParameterFields,
+                           doubleBoxScene);
+const run::Demonstration thinWallBoxDemonstration =
+    run::makeDemonstration(resources::thinWallBoxInfo, thinWallBoxThread, thinWallBoxPanel, boundParameterFields,
+                           thinWallBoxScene);
 }  // namespace
 
 // Menu order.

@@ -3,10 +3,11 @@
 #pragma once
 #include "free/five_wave_parameters.h"
 #include "platform/dialog.h"
+#include "resources/demonstration_catalog.h"
 
 namespace mv::free {
 
-constexpr int fiveWaveDialogId = 107;
+constexpr int fiveWaveDialogId = resources::fiveWavesInfo.dialogId;
 
 enum FiveWaveControl : int {
     fiveWavePotentialBar = 1008,

@@ -1,6 +1,10 @@
 // The three free-particle Demonstrations as the menu and the render tool see them, with the
 // parameter fields a --set may assign through the panel's bars.
 #include "free/free_demonstrations.h"
+
+#include <iterator>
+#include <span>
+
 #include "free/bar_scale.h"
 #include "free/five_wave_animation.h"
 #include "free/five_wave_panel.h"
@@ -11,7 +15,7 @@
 #include "free/two_wave_animation.h"
 #include "free/two_wave_panel.h"
 #include "free/two_wave_parameters.h"
-#include "resources/menu_commands.h"
+#include "resources/demonstration_catalog.h"
 
 namespace mv::free {
 
@@ -113,16 +117,13 @@ const run::ParameterField sixteenWaveFields[] = {
           nearestHorizontalScale, [] { return load(SixteenWaveParameters.horizontalScale); }),
 };
 
-template <typename T, int N>
-constexpr int countOf(const T (&)[N]) { return N; }
-
 // The free panels open with the values as they find them, and no bar moves another: a scene is
 // every field whose value differs from the one the program starts with. The start values are
 // read from fresh records, field by field in the order of the field tables.
-int differingFields(const run::ParameterField* fields, const float* startValues, int count,
+int differingFields(std::span<const run::ParameterField> fields, const float* startValues,
                     run::SceneSetting (&out)[run::sceneSettingLimit]) {
     int written = 0;
-    for (int k = 0; k < count && written < run::sceneSettingLimit; ++k) {
+    for (std::size_t k = 0; k < fields.size() && written < run::sceneSettingLimit; ++k) {
         const float value = fields[k].currentValue();
         if (value != startValues[k]) out[written++] = run::SceneSetting{fields[k].name, value};
     }
@@ -148,32 +149,26 @@ const float sixteenWaveStartValues[] = {
     load(sixteenWaveStart.amplitude[12]), load(sixteenWaveStart.amplitude[13]), load(sixteenWaveStart.amplitude[14]),
     load(sixteenWaveStart.amplitude[15]), load(sixteenWaveStart.amplitude[16]), load(sixteenWaveStart.meanMomentum),
     load(sixteenWaveStart.timeStep),      load(sixteenWaveStart.horizontalScale)};
-static_assert(countOf(twoWaveStartValues) == countOf(twoWaveFields));
-static_assert(countOf(fiveWaveStartValues) == countOf(fiveWaveFields));
-static_assert(countOf(sixteenWaveStartValues) == countOf(sixteenWaveFields));
+static_assert(std::size(twoWaveStartValues) == std::size(twoWaveFields));
+static_assert(std::size(fiveWaveStartValues) == std::size(fiveWaveFields));
+static_assert(std::size(sixteenWaveStartValues) == std::size(sixteenWaveFields));
 
 int twoWaveScene(run::SceneSetting (&out)[run::sceneSettingLimit]) {
-    return differingFields(twoWaveFields, twoWaveStartValues, countOf(twoWaveFields), out);
+    return differingFields(twoWaveFields, twoWaveStartValues, out);
 }
 int fiveWaveScene(run::SceneSetting (&out)[run::sceneSettingLimit]) {
-    return differingFields(fiveWaveFields, fiveWaveStartValues, countOf(fiveWaveFields), out);
+    return differingFields(fiveWaveFields, fiveWaveStartValues, out);
 }
 int sixteenWaveScene(run::SceneSetting (&out)[run::sceneSettingLimit]) {
-    return differingFields(sixteenWaveFields, sixteenWaveStartValues, countOf(sixteenWaveFields), out);
+    return differingFields(sixteenWaveFields, sixteenWaveStartValues, out);
 }
 
-const run::Demonstration twoWaves{
-    "two-waves", "Free Particle: Two Waves", resources::commandTwoWaves, run::AnimationEntry{twoWaveThread, false}, twoWaveDialogId,
-    twoWavePanel, false, twoWaveFields, countOf(twoWaveFields), twoWaveScene,
-};
-const run::Demonstration fiveWaves{
-    "five-waves", "Free Particle: Five Waves", resources::commandFiveWaves, run::AnimationEntry{fiveWaveThread, false}, fiveWaveDialogId,
-    fiveWavePanel, false, fiveWaveFields, countOf(fiveWaveFields), fiveWaveScene,
-};
-const run::Demonstration sixteenWaves{
-    "sixteen-waves", "Free Particle: Sixteen Waves", resources::commandSixteenWaves, run::AnimationEntry{sixteenWaveThread, false},
-    sixteenWaveDialogId, sixteenWavePanel, false, sixteenWaveFields, countOf(sixteenWaveFields), sixteenWaveScene,
-};
+const run::Demonstration twoWaves =
+    run::makeDemonstration(resources::twoWavesInfo, twoWaveThread, twoWavePanel, twoWaveFields, twoWaveScene);
+const run::Demonstration fiveWaves =
+    run::makeDemonstration(resources::fiveWavesInfo, fiveWaveThread, fiveWavePanel, fiveWaveFields, fiveWaveScene);
+const run::Demonstration sixteenWaves = run::makeDemonstration(resources::sixteenWavesInfo, sixteenWaveThread,
+                                                               sixteenWavePanel, sixteenWaveFields, sixteenWaveScene);
 }  // namespace
 
 const run::Demonstration* const freeDemonstrationList[] = {&twoWaves, &fiveWaves, &sixteenWaves, nullptr};

@@ -3,10 +3,11 @@
 #pragma once
 #include "free/sixteen_wave_parameters.h"
 #include "platform/dialog.h"
+#include "resources/demonstration_catalog.h"
 
 namespace mv::free {
 
-constexpr int sixteenWaveDialogId = 109;
+constexpr int sixteenWaveDialogId = resources::sixteenWavesInfo.dialogId;
 
 enum SixteenWaveControl : int {
     sixteenWaveMomentumBar = 1008,

@@ -2,10 +2,11 @@
 // bar, the two kinetic energies on horizontal bars, STOP.
 #pragma once
 #include "platform/dialog.h"
+#include "resources/demonstration_catalog.h"
 
 namespace mv::free {
 
-constexpr int twoWaveDialogId = 106;
+constexpr int twoWaveDialogId = resources::twoWavesInfo.dialogId;
 
 enum TwoWaveControl : int {
     twoWavePotentialBar = 1008,

@@ -1,6 +1,7 @@
 // One Demonstration as the menu, the render tool and the tests see it.
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include "run/run_protocol.h"
 #include "platform/dialog.h"
@@ -30,15 +31,29 @@ struct Demonstration {
     const char* renderName;    // "two-waves", "box", ...
     const char* menuText;      // "Free Particle: Two Waves", ...
     std::uint32_t command;     // menu command identifier
-    AnimationEntry entry;
-    int dialogId;
+    int dialogId;              // the control panel
+    AnimationEntry entry;      // entry.waitsForStart: the panel has START
     platform::DialogProcedure panel;
-    bool panelHasStart;
-    const ParameterField* fields;
-    int fieldCount;
+    std::span<const ParameterField> fields;
     // The settings, in the order to give them, that bring a fresh run (program start, panel
     // just opened) to the parameters as they are now; returns how many it wrote.
     int (*sceneSettings)(SceneSetting (&out)[sceneSettingLimit]) = nullptr;
 };
+
+// The record of a Demonstration whose identity (render name, menu text and command, dialog,
+// whether it waits for START) stands in the program's catalogue entry info.
+template <typename Info>
+constexpr Demonstration makeDemonstration(const Info& info, ThreadRoutine routine, platform::DialogProcedure panel,
+                                          std::span<const ParameterField> fields,
+                                          int (*sceneSettings)(SceneSetting (&out)[sceneSettingLimit])) {
+    return Demonstration{.renderName = info.renderName,
+                         .menuText = info.menuText,
+                         .command = info.command,
+                         .dialogId = info.dialogId,
+                         .entry = {.routine = routine, .waitsForStart = info.waitsForStart},
+                         .panel = panel,
+                         .fields = fields,
+                         .sceneSettings = sceneSettings};
+}
 
 }  // namespace mv::run

@@ -27,6 +27,7 @@
 #include "bound/bound_variants.h"
 #include "platform/clipboard.h"
 #include "platform/display.h"
+#include "resources/demonstration_catalog.h"
 #include "states/eigen_basis.h"
 
 namespace mv {
@@ -252,7 +253,8 @@ TEST(ShapeBeforeStart, FrameZeroFollowsTheAmplitudesAndStartRunsFromThem) {
 // Everything inside the frames (and left of them) is the same picture with or without the
 // numbers; the numbers are drawn somewhere right of the frames.
 TEST(Numbers, NeverCoverACurveBand) {
-    for (const char* name : app::demonstrationNames) {
+    for (const resources::DemonstrationInfo& info : resources::demonstrationCatalog) {
+        const char* name = info.renderName;
         SCOPED_TRACE(name);
         const run::Demonstration& d = demo(name);
         app::HeadlessRun with;

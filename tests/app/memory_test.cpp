@@ -51,8 +51,8 @@ void shortRun(const run::Demonstration& demo, platform::Canvas& canvas, std::mt1
     // Without START a waiting thread stays at its first frame until STOP.
     const bool frameZeroOnly = demo.entry.waitsForStart && !run.startAfterFirstFrame;
     run.stopAfterFrame = frameZeroOnly ? 0 : std::uniform_int_distribution<int>(0, 12)(random);
-    for (int k = std::uniform_int_distribution<int>(0, 3)(random); k > 0 && demo.fieldCount > 0; --k) {
-        const run::ParameterField& field = demo.fields[std::uniform_int_distribution<int>(0, demo.fieldCount - 1)(random)];
+    for (int k = std::uniform_int_distribution<int>(0, 3)(random); k > 0 && !demo.fields.empty(); --k) {
+        const run::ParameterField& field = demo.fields[std::uniform_int_distribution<int>(0, static_cast<int>(demo.fields.size()) - 1)(random)];
         const float v = std::uniform_real_distribution<float>(field.minimum, field.maximum)(random);
         char text[32];
         std::snprintf(text, sizeof text, "%.3f", static_cast<double>(v));

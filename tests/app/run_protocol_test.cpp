@@ -178,8 +178,7 @@ TEST(HeadlessRunner, ASettingIsStoredWhereverTheThumbStood) {
     for (int d = 0; d < app::demonstrationCount(); ++d) {
         const run::Demonstration& demo = app::demonstrationAt(d);
         if (std::string(demo.renderName).rfind("test-", 0) == 0) continue;
-        for (int k = 0; k < demo.fieldCount; ++k) {
-            const run::ParameterField& field = demo.fields[k];
+        for (const run::ParameterField& field : demo.fields) {
             SCOPED_TRACE(std::string(demo.renderName) + " " + field.name);
             run::RecordingDialog atTheThumb(demo.panel);
             atTheThumb.init();

@@ -205,7 +205,7 @@ public:
 
     // A scroll message to one of the Demonstration's bars, now and then one no real bar sends.
     platform::DialogMessage scroll(const run::Demonstration& demo) {
-        const run::ParameterField& field = demo.fields[pick(demo.fieldCount)];
+        const run::ParameterField& field = demo.fields[pick(static_cast<int>(demo.fields.size()))];
         const platform::ControlHandle bar = pick(20) == 0 ? between(0, 2000) : field.barId;
         const int code = pick(10) == 0 ? between(-2, 12) : between(platform::scrollLineUp, platform::scrollEnd);
         const int position = pick(8) == 0 ? between(-32768, 32767) : between(-5, 210);

@@ -55,12 +55,33 @@ unsigned waitingThread(void*) { return bound::runBoundAnimation(waitingVariant);
 unsigned shortCycleThread(void*) { return bound::runBoundAnimation(shortCycleVariant); }
 unsigned singleTimeThread(void*) { return bound::runBoundAnimation(singleTimeVariant); }
 
-const run::Demonstration waitingDemo{"test-bound-waiting", "", 0, {waitingThread, true}, 112, bound::boxPanel, true,
-                                bound::boundParameterFields, bound::boundParameterFieldCount};
-const run::Demonstration shortCycleDemo{"test-bound-short", "", 0, {shortCycleThread, true}, 112, bound::boxPanel, true,
-                                   bound::boundParameterFields, bound::boundParameterFieldCount};
-const run::Demonstration singleTimeDemo{"test-bound-single", "", 0, {singleTimeThread, false}, 108, bound::harmonicPanel,
-                                   false, bound::boundParameterFields, bound::boundParameterFieldCount};
+const run::Demonstration waitingDemo = {
+    .renderName = "test-bound-waiting",
+    .menuText = "",
+    .command = 0,
+    .dialogId = 112,
+    .entry = {.routine = waitingThread, .waitsForStart = true},
+    .panel = bound::boxPanel,
+    .fields = bound::boundParameterFields,
+};
+const run::Demonstration shortCycleDemo = {
+    .renderName = "test-bound-short",
+    .menuText = "",
+    .command = 0,
+    .dialogId = 112,
+    .entry = {.routine = shortCycleThread, .waitsForStart = true},
+    .panel = bound::boxPanel,
+    .fields = bound::boundParameterFields,
+};
+const run::Demonstration singleTimeDemo = {
+    .renderName = "test-bound-single",
+    .menuText = "",
+    .command = 0,
+    .dialogId = 108,
+    .entry = {.routine = singleTimeThread, .waitsForStart = false},
+    .panel = bound::harmonicPanel,
+    .fields = bound::boundParameterFields,
+};
 
 std::vector<std::pair<std::string, std::string>> allAmplitudes(const char* value) {
     std::vector<std::pair<std::string, std::string>> settings;

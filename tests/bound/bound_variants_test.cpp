@@ -157,7 +157,6 @@ TEST_F(BoundVariants, MenuCommandsStartTheirDemonstrationsWithTheirPanels) {
         EXPECT_EQ(demo, app::findDemonstrationByName(c.renderName));
         EXPECT_STREQ(demo->menuText, c.menuText);
         EXPECT_EQ(demo->dialogId, c.dialogId);
-        EXPECT_EQ(demo->panelHasStart, c.hasStart);
         EXPECT_EQ(demo->entry.waitsForStart, c.hasStart);
 
         // The panel's template has START exactly when the panel answers it, and its rows carry

@@ -94,19 +94,17 @@ TEST_F(FreeRun, MenuCommandsAndRenderNamesReachTheThreeDemonstrations) {
         EXPECT_EQ(app::findDemonstrationByCommand(e.command), byName);
         EXPECT_STREQ(byName->menuText, e.menuText);
         EXPECT_EQ(byName->dialogId, e.dialogId);
-        EXPECT_FALSE(byName->panelHasStart);
         EXPECT_FALSE(byName->entry.waitsForStart);
         EXPECT_NE(byName->entry.routine, nullptr);
         EXPECT_NE(byName->panel, nullptr);
         std::vector<std::string> names;
-        for (int k = 0; k < byName->fieldCount; ++k) names.push_back(byName->fields[k].name);
+        for (const run::ParameterField& f : byName->fields) names.push_back(f.name);
         EXPECT_EQ(names, e.fields);
 
         // Every field's bar is a scroll bar of its panel's dialog, turned the way its message says.
         const platform::DialogTemplate* dialog = resources::findDialogTemplate(e.dialogId);
         ASSERT_NE(dialog, nullptr);
-        for (int k = 0; k < byName->fieldCount; ++k) {
-            const run::ParameterField& f = byName->fields[k];
+        for (const run::ParameterField& f : byName->fields) {
             const platform::ControlKind kind = f.scrollKind == platform::MessageKind::vScroll ? platform::ControlKind::verticalScrollBar
                                                                           : platform::ControlKind::horizontalScrollBar;
             int found = 0;
@@ -172,8 +170,8 @@ std::vector<FieldTarget> targets(const char* renderName) {
 }
 
 const run::ParameterField* fieldNamed(const run::Demonstration& d, const std::string& name) {
-    for (int k = 0; k < d.fieldCount; ++k) {
-        if (name == d.fields[k].name) return &d.fields[k];
+    for (const run::ParameterField& f : d.fields) {
+        if (name == f.name) return &f;
     }
     return nullptr;
 }

@@ -96,10 +96,22 @@ const run::ParameterField testFields[] = {
 }  // namespace
 
 const run::Demonstration waitingTestDemonstration = {
-    "test-waiting", "Test: Waiting", 49001, {waitingThread, true}, 112, waitingPanel, true, testFields, 1,
+    .renderName = "test-waiting",
+    .menuText = "Test: Waiting",
+    .command = 49001,
+    .dialogId = 112,
+    .entry = {.routine = waitingThread, .waitsForStart = true},
+    .panel = waitingPanel,
+    .fields = testFields,
 };
 const run::Demonstration freeTestDemonstration = {
-    "test-free", "Test: Free", 49002, {freeThread, false}, 106, freePanel, false, testFields, 1,
+    .renderName = "test-free",
+    .menuText = "Test: Free",
+    .command = 49002,
+    .dialogId = 106,
+    .entry = {.routine = freeThread, .waitsForStart = false},
+    .panel = freePanel,
+    .fields = testFields,
 };
 
 }  // namespace mv::test
