@@ -26,7 +26,7 @@ void computeTwoWaveRows(const free::TwoWaveParametersRecord& parameters, float t
     const float k2 = free::waveNumberFactor * std::sqrt(e2);
     const float w1 = free::angularFrequencyFactor * (e1 + v);
     const float w2 = free::angularFrequencyFactor * (e2 + v);
-    for (int i = 0; i < free::freePointCount; ++i) {
+    for (int i = 0; i < states::gridPointCount; ++i) {
         const float x = free::twoWaveGridStep * static_cast<float>(i);
         const std::complex<float> psi1 = free::componentPixels * unitPhase(k1 * x - w1 * t);
         const std::complex<float> psi2 = free::componentPixels * unitPhase(k2 * x - w2 * t);
@@ -48,7 +48,7 @@ void computeFiveWaveRows(const free::FiveWaveParametersRecord& parameters, float
         k[j] = free::waveNumberFactor * std::sqrt(e);
         w[j] = free::angularFrequencyFactor * (e + v);
     }
-    for (int i = 0; i < free::freePointCount; ++i) {
+    for (int i = 0; i < states::gridPointCount; ++i) {
         const float x = static_cast<float>(2 * i - 2 * free::originPoint) * scale;
         std::complex<float> sum(0.0f, 0.0f);
         for (int j = 0; j < free::fiveWaveComponents; ++j) {
@@ -74,7 +74,7 @@ void computeSixteenWaveRows(const free::SixteenWaveParametersRecord& parameters,
         k[j] = free::waveNumberFactor * q;
         w[j] = free::angularFrequencyFactor * q * q;
     }
-    for (int i = 0; i < free::freePointCount; ++i) {
+    for (int i = 0; i < states::gridPointCount; ++i) {
         const float x = static_cast<float>(2 * i - 2 * free::originPoint) * scale;
         std::complex<float> sum(0.0f, 0.0f);
         for (int j = 0; j < free::sixteenWaveComponents; ++j) {

@@ -123,7 +123,7 @@ void restorePotentialSegment(platform::Canvas& dc, const platform::Point*, int, 
     const bool nearRightEnd = segmentStart >= 270 && segmentStart <= 280;
     if (!nearLeftEnd && !nearRightEnd) return;
     const BoundCurveSet& curves = *static_cast<const BoundCurveSet*>(context);
-    const int points = std::min(draw::segmentIntervals, draw::curvePointCount - 1 - segmentStart) + 1;
+    const int points = std::min(draw::segmentIntervals, states::gridPointCount - 1 - segmentStart) + 1;
     dc.selectPen(draw::Palette.penGreen2);
     dc.polyline(curves.potential.current + segmentStart, points);
 }

@@ -1,15 +1,15 @@
 // Erase-and-redraw of moving 301-point curves, segment by segment, so the flicker stays local.
 #pragma once
 #include "platform/canvas.h"
+#include "states/grid_points.h"
 
 namespace mv::draw {
 
-constexpr int curvePointCount = 301;
 constexpr int segmentIntervals = 8;
 
 struct Curve {
-    platform::Point current[curvePointCount];
-    platform::Point previous[curvePointCount];
+    platform::Point current[states::gridPointCount];
+    platform::Point previous[states::gridPointCount];
 };
 
 // Sets the x of point i of both point sets to x0 + step * i.

@@ -2,9 +2,9 @@
 
 namespace mv::free {
 
-void setCurveRows(draw::Curve* curves, const int (*rows)[freePointCount], int count) {
+void setCurveRows(draw::Curve* curves, const int (*rows)[states::gridPointCount], int count) {
     for (int c = 0; c < count; ++c) {
-        for (int i = 0; i < freePointCount; ++i) curves[c].current[i].y = rows[c][i];
+        for (int i = 0; i < states::gridPointCount; ++i) curves[c].current[i].y = rows[c][i];
     }
 }
 

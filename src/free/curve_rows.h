@@ -6,6 +6,6 @@
 namespace mv::free {
 
 // curves[c].current[i].y = rows[c][i] for c below count.
-void setCurveRows(draw::Curve* curves, const int (*rows)[freePointCount], int count);
+void setCurveRows(draw::Curve* curves, const int (*rows)[states::gridPointCount], int count);
 
 }  // namespace mv::free

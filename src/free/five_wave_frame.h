@@ -12,7 +12,7 @@ constexpr int fiveWaveCurves = 7;
 constexpr int fiveWaveBaseline[fiveWaveCurves] = {600, 540, 480, 420, 360, 260, 160};
 constexpr float fiveWaveDensityScale = 0.01f;
 
-using FiveWaveRows = int[fiveWaveCurves][freePointCount];
+using FiveWaveRows = int[fiveWaveCurves][states::gridPointCount];
 
 // The rows at time t (fs) on a scene of scale pm per pixel. Energies and the potential are read
 // once, the amplitudes at every point, so a panel change shows as soon as it is made.

@@ -1,6 +1,7 @@
 // Constants shared by the three free-particle Demonstrations: plane matter waves of an electron
 // sampled at 301 plot points, two screen pixels apart.
 #pragma once
+#include "states/grid_points.h"
 
 namespace mv::free {
 
@@ -10,7 +11,6 @@ constexpr float waveNumberFactor = 0.005123141f;
 // Angular frequency in rad/fs per eV of total energy.
 constexpr float angularFrequencyFactor = 1.5192538f;
 
-constexpr int freePointCount = 301;
 constexpr int freeFirstColumn = 52;  // screen x of plot point 0
 constexpr int freeColumnStep = 2;    // pixels between plot points
 

@@ -22,11 +22,11 @@ template <simd::InstructionSet set>
     }
     float x[paddedPointCount];
     for (int i = 0; i < paddedPointCount; ++i)
-        x[i] = static_cast<float>(2 * (i < freePointCount ? i : freePointCount - 1) - 2 * originPoint) * scale;
+        x[i] = static_cast<float>(2 * (i < states::gridPointCount ? i : states::gridPointCount - 1) - 2 * originPoint) * scale;
     // exp(i phi) with no real part is (cos phi, sin phi).
     UnitPhaseGrid<sixteenWaveComponents> phase;
     phase.fill(set, x, k, wt);
-    for (int i = 0; i < freePointCount; ++i) {
+    for (int i = 0; i < states::gridPointCount; ++i) {
         float sumRe = 0.0f, sumIm = 0.0f;
         for (int j = 0; j < sixteenWaveComponents; ++j) {
             const float a = parameters.amplitude[j].load(std::memory_order_relaxed);

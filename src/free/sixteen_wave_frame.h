@@ -11,7 +11,7 @@ constexpr int sixteenWaveCurves = 2;
 constexpr int sixteenWaveBaseline[sixteenWaveCurves] = {400, 250};
 constexpr float sixteenWaveDensityScale = 0.01f;
 
-using SixteenWaveRows = int[sixteenWaveCurves][freePointCount];
+using SixteenWaveRows = int[sixteenWaveCurves][states::gridPointCount];
 
 // The rows at time t (fs) on a scene of scale pm per pixel. The mean momentum is read once,
 // the amplitudes at every point.

@@ -19,12 +19,12 @@ template <simd::InstructionSet set>
     const float wt[2] = {angularFrequencyFactor * (e1 + v) * t, angularFrequencyFactor * (e2 + v) * t};
     float x[paddedPointCount];
     for (int i = 0; i < paddedPointCount; ++i)
-        x[i] = twoWaveGridStep * static_cast<float>(i < freePointCount ? i : freePointCount - 1);
+        x[i] = twoWaveGridStep * static_cast<float>(i < states::gridPointCount ? i : states::gridPointCount - 1);
     // psi_j = 20 exp(i phi_j), phi_j = k_j x - w_j t: with no real part the exponential is
     // (cos phi, sin phi).
     UnitPhaseGrid<2> phase;
     phase.fill(set, x, k, wt);
-    for (int i = 0; i < freePointCount; ++i) {
+    for (int i = 0; i < states::gridPointCount; ++i) {
         const float re1 = componentPixels * phase.cosine[0][i], im1 = componentPixels * phase.sine[0][i];
         const float re2 = componentPixels * phase.cosine[1][i], im2 = componentPixels * phase.sine[1][i];
         const float sumRe = re1 + re2, sumIm = im1 + im2;

@@ -15,7 +15,7 @@ constexpr float twoWaveTimeStep = 0.05f;     // fs per frame
 constexpr float twoWaveDensityScale = 0.03f; // pixels per unit of the squared modulus
 constexpr int twoWaveLastFrame = 100000;
 
-using TwoWaveRows = int[twoWaveCurves][freePointCount];
+using TwoWaveRows = int[twoWaveCurves][states::gridPointCount];
 
 // The rows at time t (fs) for the energies in parameters, each read once.
 void computeTwoWaveRows(const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows);

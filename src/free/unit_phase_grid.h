@@ -8,7 +8,7 @@
 namespace mv::free {
 
 // Plot points padded to a whole number of the widest vectors.
-constexpr int paddedPointCount = (freePointCount + 7) / 8 * 8;
+constexpr int paddedPointCount = (states::gridPointCount + 7) / 8 * 8;
 
 template <int components>
 struct UnitPhaseGrid {

@@ -3,9 +3,9 @@
 #pragma once
 #include <cstdint>
 
-namespace mv::states {
+#include "states/grid_points.h"
 
-constexpr int gridPointCount = 301;
+namespace mv::states {
 
 struct SpatialGrid {
     std::int32_t pixelsPerStep;

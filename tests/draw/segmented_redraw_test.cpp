@@ -23,7 +23,7 @@ protected:
 void randomCurve(draw::Curve& c, std::mt19937& random) {
     std::uniform_int_distribution<int> jump(-40, 40), level(20, height - 20);
     int y = level(random);
-    for (int i = 0; i < draw::curvePointCount; ++i) {
+    for (int i = 0; i < states::gridPointCount; ++i) {
         y = std::clamp(y + jump(random), 2, height - 3);
         c.current[i].y = y;
     }
@@ -67,7 +67,7 @@ TEST_F(SegmentedRedraw, SegmentsOfEightIntervalsShareTheirEndPoints) {
     // erase and the draw of each segment, once per segment start 0, 8, ..., 296.
     static draw::Curve curve;
     draw::setCurveColumns(curve, 0, 2);
-    for (int i = 0; i < draw::curvePointCount; ++i) curve.current[i].y = 50;
+    for (int i = 0; i < states::gridPointCount; ++i) curve.current[i].y = 50;
     draw::Curve* order[1] = {&curve};
     const platform::Pen pens[1] = {draw::Palette.penGreen2};
     struct Log {
@@ -83,14 +83,14 @@ TEST_F(SegmentedRedraw, SegmentsOfEightIntervalsShareTheirEndPoints) {
         l->starts.push_back(start);
         // The stroke just erased: the segment's previous points, sharing its ends with its neighbours.
         l->erasedAsPrevious = l->erasedAsPrevious && erased == curve.previous + start &&
-                              count == std::min(8, draw::curvePointCount - 1 - start) + 1;
+                              count == std::min(8, states::gridPointCount - 1 - start) + 1;
         // Between the erase and the draw the segment's new points are not drawn yet.
         l->drawnBefore = l->drawnBefore || !(c.pixel(2 * start + 4, 50) == draw::black);
     };
     draw::redrawCurves(dc, order, pens, 1, false, restorer, &log);
     EXPECT_TRUE(log.starts.empty());  // nothing to erase on the first frame
 
-    for (int i = 0; i < draw::curvePointCount; ++i) curve.current[i].y = 80;
+    for (int i = 0; i < states::gridPointCount; ++i) curve.current[i].y = 80;
     draw::redrawCurves(dc, order, pens, 1, true, restorer, &log);
     ASSERT_EQ(log.starts.size(), 38u);
     for (int k = 0; k < 38; ++k) EXPECT_EQ(log.starts[k], 8 * k);
@@ -101,7 +101,7 @@ TEST_F(SegmentedRedraw, SegmentsOfEightIntervalsShareTheirEndPoints) {
         ASSERT_TRUE(dc.pixel(x, 50) == draw::black) << x;
         ASSERT_TRUE(dc.pixel(x, 80) == platform::rgb(15, 255, 15)) << x;
     }
-    for (int i = 0; i < draw::curvePointCount; ++i) EXPECT_EQ(curve.previous[i].y, 80);
+    for (int i = 0; i < states::gridPointCount; ++i) EXPECT_EQ(curve.previous[i].y, 80);
 }
 
 TEST_F(SegmentedRedraw, FixedLinesRedrawnByTheRestorerStay) {
@@ -119,7 +119,7 @@ TEST_F(SegmentedRedraw, FixedLinesRedrawnByTheRestorerStay) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> y(60, 140);
     for (int frame = 0; frame < 20; ++frame) {
-        for (int i = 0; i < draw::curvePointCount; ++i) curve.current[i].y = y(random);
+        for (int i = 0; i < states::gridPointCount; ++i) curve.current[i].y = y(random);
         if (frame == 0) zeroLine(dc, nullptr, 0, 0, nullptr);
         draw::redrawCurves(dc, order, pens, 1, frame > 0, zeroLine, nullptr);
     }

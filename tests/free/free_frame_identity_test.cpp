@@ -42,10 +42,10 @@ std::vector<simd::InstructionSet> runnableSets() {
 }
 
 template <int curves>
-void expectSameRows(const int (&actual)[curves][free::freePointCount], const int (&expected)[curves][free::freePointCount],
+void expectSameRows(const int (&actual)[curves][states::gridPointCount], const int (&expected)[curves][states::gridPointCount],
                     const char* what, float t) {
     for (int c = 0; c < curves; ++c)
-        for (int i = 0; i < free::freePointCount; ++i) {
+        for (int i = 0; i < states::gridPointCount; ++i) {
             ASSERT_EQ(actual[c][i], expected[c][i]) << what << " curve " << c << " point " << i << " t " << t;
         }
 }

@@ -13,12 +13,12 @@ namespace {
 
 // ---- helpers on one row of 301 points
 
-int minOf(const int* row) { return *std::min_element(row, row + free::freePointCount); }
-int maxOf(const int* row) { return *std::max_element(row, row + free::freePointCount); }
+int minOf(const int* row) { return *std::min_element(row, row + states::gridPointCount); }
+int maxOf(const int* row) { return *std::max_element(row, row + states::gridPointCount); }
 bool isFlat(const int* row) { return minOf(row) == maxOf(row); }
 int largestDifference(const int* a, const int* b) {
     int most = 0;
-    for (int i = 0; i < free::freePointCount; ++i) most = std::max(most, std::abs(a[i] - b[i]));
+    for (int i = 0; i < states::gridPointCount; ++i) most = std::max(most, std::abs(a[i] - b[i]));
     return most;
 }
 
@@ -42,7 +42,7 @@ TEST(TwoWaveFrame, EqualEnergiesGiveCoincidingComponentsAndAFlatDensity) {
         SCOPED_TRACE(t);
         free::TwoWaveRows rows;
         twoWaveRows({1.5f, 1.5f, 0.4f}, t, rows);
-        for (int i = 0; i < free::freePointCount; ++i) {
+        for (int i = 0; i < states::gridPointCount; ++i) {
             ASSERT_EQ(rows[0][i] - free::twoWaveBaseline[0], rows[1][i] - free::twoWaveBaseline[1]) << i;
         }
         // The sum swings 0.707 * 40 = 28 pixels about its baseline (the grid need not hit a crest).
@@ -272,7 +272,7 @@ TEST(SixteenWaveFrame, NegativeAmplitudeTurnsTheComponentHalfATurn) {
     free::computeSixteenWaveRows(positive, 80.0f, 3.0f, a);
     free::computeSixteenWaveRows(negative, 80.0f, 3.0f, b);
     EXPECT_FALSE(isFlat(a[0]));
-    for (int i = 0; i < free::freePointCount; ++i) {
+    for (int i = 0; i < states::gridPointCount; ++i) {
         ASSERT_EQ(a[0][i] - 400, 400 - b[0][i]) << i;
         ASSERT_EQ(a[1][i], b[1][i]) << i;
     }
