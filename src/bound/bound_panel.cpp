@@ -1,12 +1,10 @@
 #include "bound/bound_panel.h"
 #include "bound/bound_panel_state.h"
 
-#include <algorithm>
-
 #include "run/run_protocol.h"
 #include "run/lecture_controls.h"
 #include "bound/bound_run_parameters.h"
-#include "draw/number_format.h"
+#include "panel/panel_bar.h"
 
 namespace mv::bound {
 
@@ -18,114 +16,50 @@ const int amplitudeNumberLabelIds[states::stateCount] = {1048, 1047, 1046, 1045,
                                                  1064, 1074, 1073, 1077, 1080, 1086, 1085, 1089};
 
 namespace panel_state {
-std::int32_t barPosition[states::stateCount];
-std::int32_t appliedPosition[states::stateCount];
+panel::PanelBarState amplitudeBars[states::stateCount];
 }  // namespace panel_state
-using panel_state::appliedPosition;
-using panel_state::barPosition;
+using panel_state::amplitudeBars;
 
 namespace {
-int truncatedProduct(float value, int scale) {
-    return static_cast<int>(static_cast<double>(value) * static_cast<double>(scale));
+panel::PanelBar amplitudeBar(int n) {
+    // Dragging changes the amplitude continuously; the final thumb position at the same place
+    // and trough clicks change nothing.
+    return {.barId = amplitudeBarIds[n], .scale = &amplitudeBarScale, .value = &BoundRunParameters.amplitude[n],
+            .labelId = amplitudeLabelIds[n], .decimals = 2, .appliesOnChangeOnly = true};
 }
-
-void showNumber(platform::DialogHost& dialog, int labelId, float value, int decimals) {
-    dialog.setItemText(labelId, draw::formatPanelNumber(value, decimals).text);
-}
-
-float amplitudeOf(int n) { return loadParameter(BoundRunParameters.amplitude[n]); }
+const panel::PanelBar timeStepBar{.barId = timeStepBarId, .scale = &timeStepBarScale,
+                                  .value = &BoundRunParameters.timeStep, .labelId = timeStepLabelId,
+                                  .decimals = 3, .appliesOnChangeOnly = false};
+const panel::PanelBar alphaBar{.barId = alphaBarId, .scale = &alphaBarScale, .value = &BoundRunParameters.alpha,
+                               .labelId = alphaLabelId, .decimals = 2, .appliesOnChangeOnly = false};
+// What the panel remembers of the two bars that apply every move.
+panel::PanelBarState timeStepState, alphaState;
 
 // Labels, panel state and thumbs of all 17 amplitude rows from the stored amplitudes.
 void showAmplitudeRows(platform::DialogHost& dialog, bool setRanges) {
-    for (int n = 0; n < states::stateCount; ++n) {
-        const float amplitude = amplitudeOf(n);
-        showNumber(dialog, amplitudeLabelIds[n], amplitude, 2);
-        if (setRanges) dialog.setScrollRange(amplitudeBarIds[n], amplitudeBarMin, amplitudeBarMax, false);
-        const int position = amplitudePositionFromValue(amplitude);
-        barPosition[n] = position;
-        appliedPosition[n] = position;
-        dialog.setScrollPos(amplitudeBarIds[n], position, true);
-    }
-}
-
-bool isThumbCode(int code) { return code == platform::scrollThumbPosition || code == platform::scrollThumbTrack; }
-
-// A real bar reports thumb positions inside its range only; a message that carries any other
-// position is taken at the nearer end, so no message can drive a value outside its range.
-int thumbWithin(const platform::DialogMessage& message, int minimum, int maximum) {
-    return std::clamp(static_cast<int>(message.position), minimum, maximum);
+    for (int n = 0; n < states::stateCount; ++n) panel::showPanelBar(dialog, amplitudeBar(n), amplitudeBars[n], setRanges);
 }
 
 void openPanel(const BoundPanelConfig& config, platform::DialogHost& dialog) {
     // The time step is never set here: it carries over from the last bound-state run.
-    const float timeStep = loadParameter(BoundRunParameters.timeStep);
-    showNumber(dialog, timeStepLabelId, timeStep, 3);
-    dialog.setScrollRange(timeStepBarId, timeStepBarMin, timeStepBarMax, false);
-    dialog.setScrollPos(timeStepBarId, timeStepPositionFromValue(timeStep), true);
-
+    panel::initPanelBar(dialog, timeStepBar, timeStepState);
     if (config.setsAlphaOnOpen) storeParameter(BoundRunParameters.alpha, config.openingAlpha);
-    const float alpha = loadParameter(BoundRunParameters.alpha);
-    showNumber(dialog, alphaLabelId, alpha, 2);
-    dialog.setScrollRange(alphaBarId, alphaBarMin, alphaBarMax, false);
-    dialog.setScrollPos(alphaBarId, alphaPositionFromValue(alpha), true);
-
+    panel::initPanelBar(dialog, alphaBar, alphaState);
     if (config.openingPreset) config.openingPreset();
     showAmplitudeRows(dialog, true);
 }
 
 void moveAmplitudeBar(platform::DialogHost& dialog, int n, const platform::DialogMessage& message) {
-    if (isThumbCode(message.code)) {
-        barPosition[n] = thumbWithin(message, amplitudeBarMin, amplitudeBarMax);
-    } else if (message.code == platform::scrollLineLeft) {
-        barPosition[n] = std::max(barPosition[n] - 1, amplitudeBarMin);
-    } else if (message.code == platform::scrollLineRight) {
-        barPosition[n] = std::min(barPosition[n] + 1, amplitudeBarMax);
-    }
-    // Dragging changes the amplitude continuously; the final thumb position at the same place
-    // and trough clicks change nothing.
-    if (barPosition[n] == appliedPosition[n]) return;
-    const float amplitude = amplitudeFromPosition(barPosition[n]);
-    storeParameter(BoundRunParameters.amplitude[n], amplitude);
-    showNumber(dialog, amplitudeLabelIds[n], amplitude, 2);
-    dialog.setScrollPos(amplitudeBarIds[n], barPosition[n], true);
-    appliedPosition[n] = barPosition[n];
     // Before START the state is shaped in sight: frame 0 follows the amplitudes.
-    run::redrawWhileAwaitingStart();
+    if (panel::scrollPanelBar(dialog, amplitudeBar(n), amplitudeBars[n], message)) run::redrawWhileAwaitingStart();
 }
 
 bool moveTimeStepBar(platform::DialogHost& dialog, const platform::DialogMessage& message) {
-    int position;
-    if (isThumbCode(message.code)) {
-        position = thumbWithin(message, timeStepBarMin, timeStepBarMax);
-    } else if (message.code == platform::scrollLineLeft) {
-        position = std::max(dialog.scrollPos(timeStepBarId) - 1, timeStepBarMin);
-    } else if (message.code == platform::scrollLineRight) {
-        position = std::min(dialog.scrollPos(timeStepBarId) + 1, timeStepBarMax);
-    } else {
-        return false;
-    }
-    const float timeStep = timeStepFromPosition(position);
-    storeParameter(BoundRunParameters.timeStep, timeStep);
-    showNumber(dialog, timeStepLabelId, timeStep, 3);
-    dialog.setScrollPos(timeStepBarId, position, true);
-    return true;
+    return panel::scrollPanelBar(dialog, timeStepBar, timeStepState, message);
 }
 
 void moveAlphaBar(const BoundPanelConfig& config, platform::DialogHost& dialog, const platform::DialogMessage& message) {
-    int position;
-    if (isThumbCode(message.code)) {
-        position = thumbWithin(message, alphaBarMin, alphaBarMax);
-    } else if (message.code == platform::scrollLineUp) {
-        position = std::max(dialog.scrollPos(alphaBarId) - 1, alphaBarMin);
-    } else if (message.code == platform::scrollLineDown) {
-        position = std::min(dialog.scrollPos(alphaBarId) + 1, alphaBarMax);
-    } else {
-        return;
-    }
-    const float alpha = alphaFromPosition(position);
-    storeParameter(BoundRunParameters.alpha, alpha);
-    showNumber(dialog, alphaLabelId, alpha, 2);
-    dialog.setScrollPos(alphaBarId, position, true);
+    if (!panel::scrollPanelBar(dialog, alphaBar, alphaState, message)) return;
     // Every amplitude set by hand is overwritten, even when the arrow left alpha where it was.
     config.alphaBarPreset();
     showAmplitudeRows(dialog, false);
@@ -133,17 +67,13 @@ void moveAlphaBar(const BoundPanelConfig& config, platform::DialogHost& dialog, 
 }
 }  // namespace
 
-int amplitudePositionFromValue(float amplitude) { return amplitudeBarMin + truncatedProduct(amplitude, amplitudeScale); }
-int timeStepPositionFromValue(float timeStep) { return truncatedProduct(timeStep, timeStepScale); }
-int alphaPositionFromValue(float alpha) { return alphaBarMax - truncatedProduct(alpha, alphaScale); }
+int amplitudePositionFromValue(float amplitude) { return panel::barPosition(amplitudeBarScale, amplitude); }
+int timeStepPositionFromValue(float timeStep) { return panel::barPosition(timeStepBarScale, timeStep); }
+int alphaPositionFromValue(float alpha) { return panel::barPosition(alphaBarScale, alpha); }
 
-float amplitudeFromPosition(int position) {
-    return static_cast<float>(static_cast<double>(position - amplitudeBarMin) / amplitudeScale);
-}
-float timeStepFromPosition(int position) { return static_cast<float>(static_cast<double>(position) / timeStepScale); }
-float alphaFromPosition(int position) {
-    return static_cast<float>(static_cast<double>(alphaBarMax - position) / alphaScale);
-}
+float amplitudeFromPosition(int position) { return panel::barValue(amplitudeBarScale, position); }
+float timeStepFromPosition(int position) { return panel::barValue(timeStepBarScale, position); }
+float alphaFromPosition(int position) { return panel::barValue(alphaBarScale, position); }
 
 bool boundPanelProcedure(const BoundPanelConfig& config, platform::DialogHost& dialog, const platform::DialogMessage& message) {
     switch (message.kind) {

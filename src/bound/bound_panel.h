@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "panel/bar_scale.h"
 #include "platform/dialog.h"
 #include "states/eigen_basis.h"
 
@@ -34,6 +35,15 @@ constexpr int alphaScale = 80;
 constexpr int amplitudeBarMin = 1, amplitudeBarMax = 201;
 constexpr int timeStepBarMin = 1, timeStepBarMax = 100;
 constexpr int alphaBarMin = 1, alphaBarMax = 201;
+// Amplitudes 0 to 1.00 in steps of 0.005 from the left end; time steps of 0.005 fs; alpha 2.50
+// at the top (position 1) down to 0 at the bottom in steps of 0.0125.
+constexpr panel::BarScale amplitudeBarScale{.minimum = amplitudeBarMin, .maximum = amplitudeBarMax,
+                                            .anchor = amplitudeBarMin, .direction = +1,
+                                            .unitsPerValue = amplitudeScale, .offset = 0.0};
+constexpr panel::BarScale timeStepBarScale{.minimum = timeStepBarMin, .maximum = timeStepBarMax, .anchor = 0,
+                                           .direction = +1, .unitsPerValue = timeStepScale, .offset = 0.0};
+constexpr panel::BarScale alphaBarScale{.minimum = alphaBarMin, .maximum = alphaBarMax, .anchor = alphaBarMax,
+                                        .direction = -1, .unitsPerValue = alphaScale, .offset = 0.0};
 
 // Position from value: the single-precision value times the scale in double, truncated toward
 // zero, so a value stored just below its decimal lands one step off the position that made it.

@@ -2,13 +2,11 @@
 // last turned into amplitudes, filled when a panel opens and after every preset. Only the panel
 // and the tests that look inside it include this.
 #pragma once
-#include <cstdint>
-
+#include "panel/panel_bar.h"
 #include "states/eigen_basis.h"
 
 namespace mv::bound::panel_state {
 
-extern std::int32_t barPosition[states::stateCount];
-extern std::int32_t appliedPosition[states::stateCount];
+extern panel::PanelBarState amplitudeBars[states::stateCount];
 
 }  // namespace mv::bound::panel_state

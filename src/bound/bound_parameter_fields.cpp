@@ -1,16 +1,11 @@
 #include "bound/bound_parameter_fields.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "bound/bound_panel.h"
 #include "bound/bound_run_parameters.h"
 
 namespace mv::bound {
 
 namespace {
-int nearestStep(float value, int scale) { return static_cast<int>(std::lround(static_cast<double>(value) * scale)); }
-
 template <int n>
 float amplitudeValue() {
     return loadParameter(BoundRunParameters.amplitude[n]);
@@ -20,15 +15,9 @@ float alphaValue() { return loadParameter(BoundRunParameters.alpha); }
 
 }  // namespace
 
-int nearestAmplitudePosition(float amplitude) {
-    return std::clamp(amplitudeBarMin + nearestStep(amplitude, amplitudeScale), amplitudeBarMin, amplitudeBarMax);
-}
-int nearestTimeStepPosition(float timeStep) {
-    return std::clamp(nearestStep(timeStep, timeStepScale), timeStepBarMin, timeStepBarMax);
-}
-int nearestAlphaPosition(float alpha) {
-    return std::clamp(alphaBarMax - nearestStep(alpha, alphaScale), alphaBarMin, alphaBarMax);
-}
+int nearestAmplitudePosition(float amplitude) { return panel::nearestBarPosition(amplitudeBarScale, amplitude); }
+int nearestTimeStepPosition(float timeStep) { return panel::nearestBarPosition(timeStepBarScale, timeStep); }
+int nearestAlphaPosition(float alpha) { return panel::nearestBarPosition(alphaBarScale, alpha); }
 
 const run::ParameterField boundParameterFields[boundParameterFieldCount] = {
     {"amplitude[0]", amplitudeBarIds[0], platform::MessageKind::hScroll, 0.0f, 1.0f, nearestAmplitudePosition, amplitudeValue<0>},

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <span>
 
-#include "free/bar_scale.h"
+#include "free/free_bar_scales.h"
 #include "free/five_wave_animation.h"
 #include "free/five_wave_panel.h"
 #include "free/five_wave_parameters.h"
@@ -21,18 +21,18 @@ namespace mv::free {
 
 namespace {
 float load(const std::atomic<float>& value) { return value.load(std::memory_order_relaxed); }
-float minimumOf(const BarScale& s) { return barValue(s, s.direction > 0 ? s.minimum : s.maximum); }
-float maximumOf(const BarScale& s) { return barValue(s, s.direction > 0 ? s.maximum : s.minimum); }
+float minimumOf(const panel::BarScale& s) { return panel::barValue(s, s.direction > 0 ? s.minimum : s.maximum); }
+float maximumOf(const panel::BarScale& s) { return panel::barValue(s, s.direction > 0 ? s.maximum : s.minimum); }
 
-int nearestKineticEnergy(float v) { return nearestBarPosition(kineticEnergyBarScale, v); }
-int nearestPotentialEnergy(float v) { return nearestBarPosition(potentialEnergyBarScale, v); }
-int nearestFiveWaveAmplitude(float v) { return nearestBarPosition(fiveWaveAmplitudeBarScale, v); }
-int nearestSixteenWaveAmplitude(float v) { return nearestBarPosition(sixteenWaveAmplitudeBarScale, v); }
-int nearestMeanMomentum(float v) { return nearestBarPosition(meanMomentumBarScale, v); }
-int nearestTimeStep(float v) { return nearestBarPosition(timeStepBarScale, v); }
-int nearestHorizontalScale(float v) { return nearestBarPosition(horizontalScaleBarScale, v); }
+int nearestKineticEnergy(float v) { return panel::nearestBarPosition(kineticEnergyBarScale, v); }
+int nearestPotentialEnergy(float v) { return panel::nearestBarPosition(potentialEnergyBarScale, v); }
+int nearestFiveWaveAmplitude(float v) { return panel::nearestBarPosition(fiveWaveAmplitudeBarScale, v); }
+int nearestSixteenWaveAmplitude(float v) { return panel::nearestBarPosition(sixteenWaveAmplitudeBarScale, v); }
+int nearestMeanMomentum(float v) { return panel::nearestBarPosition(meanMomentumBarScale, v); }
+int nearestTimeStep(float v) { return panel::nearestBarPosition(timeStepBarScale, v); }
+int nearestHorizontalScale(float v) { return panel::nearestBarPosition(horizontalScaleBarScale, v); }
 
-run::ParameterField field(const char* name, int barId, platform::MessageKind kind, const BarScale& scale,
+run::ParameterField field(const char* name, int barId, platform::MessageKind kind, const panel::BarScale& scale,
                      int (*positionForValue)(float), float (*currentValue)()) {
     return run::ParameterField{name, barId, kind, minimumOf(scale), maximumOf(scale), positionForValue, currentValue};
 }

@@ -7,7 +7,7 @@ namespace mv::free {
 bool handleFreePanelMessage(platform::DialogHost& dialog, const FreePanelLayout& layout, const platform::DialogMessage& message) {
     switch (message.kind) {
     case platform::MessageKind::init:
-        for (int k = 0; k < layout.count; ++k) initPanelBar(dialog, layout.bars[k], layout.states[k]);
+        for (int k = 0; k < layout.count; ++k) panel::initPanelBar(dialog, layout.bars[k], layout.states[k]);
         return true;
     case platform::MessageKind::command:
         // Escape (command 2) does nothing here: these panels have no START.
@@ -18,9 +18,9 @@ bool handleFreePanelMessage(platform::DialogHost& dialog, const FreePanelLayout&
         return false;
     case platform::MessageKind::hScroll:
     case platform::MessageKind::vScroll: {
-        const int k = findScrolledBar(dialog, layout.bars, layout.count, layout.verticalBarId, message);
+        const int k = panel::findScrolledBar(dialog, layout.bars, layout.count, layout.verticalBarId, message);
         if (k < 0) return false;
-        scrollPanelBar(dialog, layout.bars[k], layout.states[k], message);
+        panel::scrollPanelBar(dialog, layout.bars[k], layout.states[k], message);
         return true;
     }
     }

@@ -1,13 +1,13 @@
 // The message handling the three free-particle panels share: init places every bar from its
 // stored value, STOP ends the run, scroll messages move their bar; nothing else is handled.
 #pragma once
-#include "free/panel_bar.h"
+#include "panel/panel_bar.h"
 
 namespace mv::free {
 
 struct FreePanelLayout {
-    const PanelBar* bars;   // in the order init sets them
-    PanelBarState* states;  // one per bar
+    const panel::PanelBar* bars;   // in the order init sets them
+    panel::PanelBarState* states;  // one per bar
     int count;
     int verticalBarId;
 };

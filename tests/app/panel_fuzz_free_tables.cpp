@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "free/bar_scale.h"
+#include "free/free_bar_scales.h"
 #include "free/five_wave_panel.h"
 #include "free/five_wave_parameters.h"
 #include "free/sixteen_wave_panel.h"
@@ -14,11 +14,11 @@
 namespace mv::test {
 
 namespace {
-FuzzBar freeBar(std::string name, int barId, bool vertical, int labelId, int decimals, const free::BarScale& scale,
+FuzzBar freeBar(std::string name, int barId, bool vertical, int labelId, int decimals, const panel::BarScale& scale,
               std::atomic<float>& value, float valueMin, float valueMax, bool appliesOnChangeOnly) {
     return {std::move(name), barId,    vertical, labelId,  decimals,
             scale.minimum,   scale.maximum, &value, valueMin, valueMax,
-            [&scale](int p) { return free::barValue(scale, p); }, appliesOnChangeOnly};
+            [&scale](int p) { return panel::barValue(scale, p); }, appliesOnChangeOnly};
 }
 
 }  // namespace

@@ -174,10 +174,10 @@ std::string checkInvariants(const FuzzPanel& panel, const run::RecordingDialog& 
     }
     if (panel.checksBoundPositions) {
         for (int n = 0; n < states::stateCount; ++n) {
-            if (bound::panel_state::barPosition[n] < bound::amplitudeBarMin || bound::panel_state::barPosition[n] > bound::amplitudeBarMax ||
-                bound::panel_state::appliedPosition[n] < bound::amplitudeBarMin || bound::panel_state::appliedPosition[n] > bound::amplitudeBarMax) {
-                broken << "remembered positions of state " << n << ": " << bound::panel_state::barPosition[n] << ", "
-                       << bound::panel_state::appliedPosition[n] << "; ";
+            if (bound::panel_state::amplitudeBars[n].thumb < bound::amplitudeBarMin || bound::panel_state::amplitudeBars[n].thumb > bound::amplitudeBarMax ||
+                bound::panel_state::amplitudeBars[n].applied < bound::amplitudeBarMin || bound::panel_state::amplitudeBars[n].applied > bound::amplitudeBarMax) {
+                broken << "remembered positions of state " << n << ": " << bound::panel_state::amplitudeBars[n].thumb << ", "
+                       << bound::panel_state::amplitudeBars[n].applied << "; ";
             }
         }
     }

@@ -92,8 +92,8 @@ TEST_F(BoundPanel, OpeningShowsTimeStepAlphaAndAmplitudesOfEachConfiguration) {
             EXPECT_EQ(dialog.rangeMin(bound::amplitudeBarIds[n]), 1) << n;
             EXPECT_EQ(dialog.rangeMax(bound::amplitudeBarIds[n]), 201) << n;
             EXPECT_EQ(dialog.scrollPos(bound::amplitudeBarIds[n]), expected) << n;
-            EXPECT_EQ(bound::panel_state::barPosition[n], expected) << n;
-            EXPECT_EQ(bound::panel_state::appliedPosition[n], expected) << n;
+            EXPECT_EQ(bound::panel_state::amplitudeBars[n].thumb, expected) << n;
+            EXPECT_EQ(bound::panel_state::amplitudeBars[n].applied, expected) << n;
             EXPECT_FALSE(dialog.text(bound::amplitudeLabelIds[n]).empty()) << n;
         }
         if (!c.coherentOnOpen) {
@@ -255,8 +255,8 @@ TEST_F(BoundPanel, AlphaBarRerunsThePresetAndResetsEveryAmplitudeBar) {
     EXPECT_LT(amplitude(12), 1e-3);
     EXPECT_EQ(dialog.text(bound::amplitudeLabelIds[12]), "0.00");
     EXPECT_EQ(dialog.scrollPos(bound::amplitudeBarIds[12]), 1);
-    EXPECT_EQ(bound::panel_state::barPosition[12], 1);
-    EXPECT_EQ(bound::panel_state::appliedPosition[12], 1);
+    EXPECT_EQ(bound::panel_state::amplitudeBars[12].thumb, 1);
+    EXPECT_EQ(bound::panel_state::amplitudeBars[12].applied, 1);
     // The bar ranges are not set again: a bar's range stays as opening set it.
     EXPECT_EQ(dialog.rangeMax(bound::amplitudeBarIds[0]), 201);
 

@@ -1,10 +1,10 @@
-#include "free/panel_bar.h"
+#include "panel/panel_bar.h"
 
 #include <algorithm>
 
 #include "draw/number_format.h"
 
-namespace mv::free {
+namespace mv::panel {
 
 namespace {
 void showValue(platform::DialogHost& dialog, const PanelBar& bar, float value) {
@@ -13,16 +13,20 @@ void showValue(platform::DialogHost& dialog, const PanelBar& bar, float value) {
 }  // namespace
 
 void initPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarState& state) {
+    showPanelBar(dialog, bar, state, true);
+}
+
+void showPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarState& state, bool setRange) {
     const float value = bar.value->load(std::memory_order_relaxed);
     showValue(dialog, bar, value);
-    dialog.setScrollRange(bar.barId, bar.scale->minimum, bar.scale->maximum, false);
+    if (setRange) dialog.setScrollRange(bar.barId, bar.scale->minimum, bar.scale->maximum, false);
     const int position = barPosition(*bar.scale, value);
     dialog.setScrollPos(bar.barId, position, true);
     state.thumb = position;
     state.applied = position;
 }
 
-void scrollPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarState& state, const platform::DialogMessage& message) {
+bool scrollPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarState& state, const platform::DialogMessage& message) {
     int position = 0;
     switch (message.code) {
     case platform::scrollThumbTrack:
@@ -36,19 +40,20 @@ void scrollPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarS
         position = dialog.scrollPos(bar.barId) + 1;
         break;
     default:
-        return;  // page steps, top, bottom and the end of scrolling leave the bar alone
+        return false;  // page steps, top, bottom and the end of scrolling leave the bar alone
     }
     // A real bar only reports positions in its range; keeping every position there also keeps
     // the values inside what the animation is made for (a scale of 0 would have no axis).
     position = std::clamp(position, bar.scale->minimum, bar.scale->maximum);
     state.thumb = position;
-    if (bar.appliesOnChangeOnly && position == state.applied) return;
+    if (bar.appliesOnChangeOnly && position == state.applied) return false;
 
     const float value = barValue(*bar.scale, position);
     bar.value->store(value, std::memory_order_relaxed);
     showValue(dialog, bar, value);
     dialog.setScrollPos(bar.barId, position, true);
     state.applied = position;
+    return true;
 }
 
 int findScrolledBar(const platform::DialogHost& dialog, const PanelBar* bars, int count, int verticalBarId,
@@ -62,4 +67,4 @@ int findScrolledBar(const platform::DialogHost& dialog, const PanelBar* bars, in
     return -1;
 }
 
-}  // namespace mv::free
+}  // namespace mv::panel
