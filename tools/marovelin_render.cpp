@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
     animation.jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     mv::HeadlessRun run;
     run.settings = options.settings;
+    run.showNumbers = options.numbers;
     run.stopAfterFrame = options.frames - 1;
     if (animation.active()) {
         std::vector<std::uint32_t> pixels;
