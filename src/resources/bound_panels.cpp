@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "resources/dialogs.h"
 
 namespace mv::resources {
@@ -48,22 +50,88 @@ const platform::ControlTemplate controlsWithStart[] = {
 #undef MV_BOUND_PANEL_BODY
 #undef MV_AMPLITUDE_ROW
 
-constexpr int countWithoutStart = static_cast<int>(sizeof controlsWithoutStart / sizeof controlsWithoutStart[0]);
-constexpr int countWithStart = static_cast<int>(sizeof controlsWithStart / sizeof controlsWithStart[0]);
+constexpr int countWithoutStart = static_cast<int>(std::size(controlsWithoutStart));
+constexpr int countWithStart = static_cast<int>(std::size(controlsWithStart));
 }  // namespace
 
 // Popups with a thin border and no caption at 480, 60 of the owner's client area, 198 x 409.
-const platform::DialogTemplate dialog108 = {108, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
-                                  controlsWithoutStart, countWithoutStart};
-const platform::DialogTemplate dialog110 = {110, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
-                                  controlsWithStart, countWithStart};
-const platform::DialogTemplate dialog111 = {111, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
-                                  controlsWithStart, countWithStart};
-const platform::DialogTemplate dialog112 = {112, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
-                                  controlsWithStart, countWithStart};
-const platform::DialogTemplate dialog113 = {113, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
-                                  controlsWithStart, countWithStart};
-const platform::DialogTemplate dialog114 = {114, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
-                                  controlsWithStart, countWithStart};
+const platform::DialogTemplate dialog108 = {
+    .id = 108,
+    .caption = nullptr,
+    .fontFace = "MS Sans Serif",
+    .fontPoints = 8,
+    .x = 480,
+    .y = 60,
+    .cx = 198,
+    .cy = 409,
+    .centred = false,
+    .controls = controlsWithoutStart,
+    .controlCount = countWithoutStart,
+};
+const platform::DialogTemplate dialog110 = {
+    .id = 110,
+    .caption = nullptr,
+    .fontFace = "MS Sans Serif",
+    .fontPoints = 8,
+    .x = 480,
+    .y = 60,
+    .cx = 198,
+    .cy = 409,
+    .centred = false,
+    .controls = controlsWithStart,
+    .controlCount = countWithStart,
+};
+const platform::DialogTemplate dialog111 = {
+    .id = 111,
+    .caption = nullptr,
+    .fontFace = "MS Sans Serif",
+    .fontPoints = 8,
+    .x = 480,
+    .y = 60,
+    .cx = 198,
+    .cy = 409,
+    .centred = false,
+    .controls = controlsWithStart,
+    .controlCount = countWithStart,
+};
+const platform::DialogTemplate dialog112 = {
+    .id = 112,
+    .caption = nullptr,
+    .fontFace = "MS Sans Serif",
+    .fontPoints = 8,
+    .x = 480,
+    .y = 60,
+    .cx = 198,
+    .cy = 409,
+    .centred = false,
+    .controls = controlsWithStart,
+    .controlCount = countWithStart,
+};
+const platform::DialogTemplate dialog113 = {
+    .id = 113,
+    .caption = nullptr,
+    .fontFace = "MS Sans Serif",
+    .fontPoints = 8,
+    .x = 480,
+    .y = 60,
+    .cx = 198,
+    .cy = 409,
+    .centred = false,
+    .controls = controlsWithStart,
+    .controlCount = countWithStart,
+};
+const platform::DialogTemplate dialog114 = {
+    .id = 114,
+    .caption = nullptr,
+    .fontFace = "MS Sans Serif",
+    .fontPoints = 8,
+    .x = 480,
+    .y = 60,
+    .cx = 198,
+    .cy = 409,
+    .centred = false,
+    .controls = controlsWithStart,
+    .controlCount = countWithStart,
+};
 
 }  // namespace mv::resources
