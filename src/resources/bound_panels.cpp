@@ -1,4 +1,4 @@
-#include <iterator>
+#include <cstddef>
 
 #include "resources/dialogs.h"
 
@@ -50,88 +50,28 @@ const platform::ControlTemplate controlsWithStart[] = {
 #undef MV_BOUND_PANEL_BODY
 #undef MV_AMPLITUDE_ROW
 
-constexpr int countWithoutStart = static_cast<int>(std::size(controlsWithoutStart));
-constexpr int countWithStart = static_cast<int>(std::size(controlsWithStart));
+// Popups with a thin border and no caption at 480, 60 of the owner's client area, 198 x 409.
+template <std::size_t N>
+constexpr platform::DialogTemplate boundPanel(int id, const platform::ControlTemplate (&controls)[N]) {
+    return {.id = id,
+            .caption = nullptr,
+            .fontFace = "MS Sans Serif",
+            .fontPoints = 8,
+            .x = 480,
+            .y = 60,
+            .cx = 198,
+            .cy = 409,
+            .centred = false,
+            .controls = controls,
+            .controlCount = static_cast<int>(N)};
+}
 }  // namespace
 
-// Popups with a thin border and no caption at 480, 60 of the owner's client area, 198 x 409.
-const platform::DialogTemplate dialog108 = {
-    .id = 108,
-    .caption = nullptr,
-    .fontFace = "MS Sans Serif",
-    .fontPoints = 8,
-    .x = 480,
-    .y = 60,
-    .cx = 198,
-    .cy = 409,
-    .centred = false,
-    .controls = controlsWithoutStart,
-    .controlCount = countWithoutStart,
-};
-const platform::DialogTemplate dialog110 = {
-    .id = 110,
-    .caption = nullptr,
-    .fontFace = "MS Sans Serif",
-    .fontPoints = 8,
-    .x = 480,
-    .y = 60,
-    .cx = 198,
-    .cy = 409,
-    .centred = false,
-    .controls = controlsWithStart,
-    .controlCount = countWithStart,
-};
-const platform::DialogTemplate dialog111 = {
-    .id = 111,
-    .caption = nullptr,
-    .fontFace = "MS Sans Serif",
-    .fontPoints = 8,
-    .x = 480,
-    .y = 60,
-    .cx = 198,
-    .cy = 409,
-    .centred = false,
-    .controls = controlsWithStart,
-    .controlCount = countWithStart,
-};
-const platform::DialogTemplate dialog112 = {
-    .id = 112,
-    .caption = nullptr,
-    .fontFace = "MS Sans Serif",
-    .fontPoints = 8,
-    .x = 480,
-    .y = 60,
-    .cx = 198,
-    .cy = 409,
-    .centred = false,
-    .controls = controlsWithStart,
-    .controlCount = countWithStart,
-};
-const platform::DialogTemplate dialog113 = {
-    .id = 113,
-    .caption = nullptr,
-    .fontFace = "MS Sans Serif",
-    .fontPoints = 8,
-    .x = 480,
-    .y = 60,
-    .cx = 198,
-    .cy = 409,
-    .centred = false,
-    .controls = controlsWithStart,
-    .controlCount = countWithStart,
-};
-const platform::DialogTemplate dialog114 = {
-    .id = 114,
-    .caption = nullptr,
-    .fontFace = "MS Sans Serif",
-    .fontPoints = 8,
-    .x = 480,
-    .y = 60,
-    .cx = 198,
-    .cy = 409,
-    .centred = false,
-    .controls = controlsWithStart,
-    .controlCount = countWithStart,
-};
+const platform::DialogTemplate dialog108 = boundPanel(108, controlsWithoutStart);
+const platform::DialogTemplate dialog110 = boundPanel(110, controlsWithStart);
+const platform::DialogTemplate dialog111 = boundPanel(111, controlsWithStart);
+const platform::DialogTemplate dialog112 = boundPanel(112, controlsWithStart);
+const platform::DialogTemplate dialog113 = boundPanel(113, controlsWithStart);
+const platform::DialogTemplate dialog114 = boundPanel(114, controlsWithStart);
 
 }  // namespace mv::resources
