@@ -178,7 +178,18 @@ TEST(Pause, StopWhilePausedEndsTheRunWithoutAnotherFrame) {
     }
 }
 
-TEST(Pause, ANewRunStartsUnpaused) {
+// Pause and step belong to one run; the numbers stay switched on from run to run.
+TEST(Pause, ANewRunStartsUnpausedAndKeepsTheNumbers) {
+    const std::int32_t numbersBefore = LectureControls.showNumbers.load();
+    setFlag(LectureControls.showNumbers, true);
+    togglePause();
+    requestStep();
+    resetLectureControlsForRun();
+    EXPECT_FALSE(isSet(LectureControls.pauseRequested));
+    EXPECT_FALSE(isSet(LectureControls.stepRequested));
+    EXPECT_TRUE(numbersShown());
+    LectureControls.showNumbers.store(numbersBefore);
+
     togglePause();
     requestStep();
     Canvas canvas(1000, 760);
