@@ -142,6 +142,17 @@ TEST_P(PauseAndStep, HoldsThePictureStepsOneFrameAndGoesOnFromTheSameTime) {
     EXPECT_FALSE(isSet(LectureControls.pauseRequested));
     EXPECT_TRUE(snapshot(canvas) == plainPicture(d, lastSceneFrame + 1))
         << "the run that paused does not end on the picture of one that did not";
+
+    // While it holds, the picture is frame K with the pause sign beside the time, and nothing
+    // else: no pixel of the curves' bands differs.
+    const Pixels frameK = plainPicture(d, c.pauseAfterFrame + 1);
+    ASSERT_EQ(frameK.size(), whileHeld.size());
+    int signPixels = 0, elsewhere = 0;
+    for (std::size_t k = 0; k < frameK.size(); ++k) {
+        if (frameK[k] != whileHeld[k]) (static_cast<int>(k % 1000) > plotRight ? signPixels : elsewhere) += 1;
+    }
+    EXPECT_GT(signPixels, 0) << "no pause sign";
+    EXPECT_EQ(elsewhere, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demonstrations, PauseAndStep,
