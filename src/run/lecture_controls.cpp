@@ -1,8 +1,8 @@
-#include "app/lecture_controls.h"
+#include "run/lecture_controls.h"
 
-#include "app/auto_reset_event.h"
-#include "app/run_flags.h"
-#include "app/run_protocol.h"
+#include "run/auto_reset_event.h"
+#include "run/run_flags.h"
+#include "run/run_protocol.h"
 
 namespace mv {
 
