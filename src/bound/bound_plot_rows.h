@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-namespace mv {
+namespace mv::bound {
 
 // The frame rectangle (right and bottom exclusive): border on columns 48 and 654, rows 10 and 659.
 constexpr int plotLeft = 48, plotTop = 10, plotRight = 655, plotBottom = 660;
@@ -21,7 +21,6 @@ constexpr int timeUnitOffset = 756;    // "fs" sits at this plus the width of "T
 // The axis below the frame.
 constexpr int firstTickIndex = -40;
 constexpr int tickLeftLimit = 50, tickRightLimit = 650;
-constexpr int shortTickLength = 10, longTickLength = 18, tickLabelDrop = 22, tickLabelShift = 15;
 constexpr int axisCaptionX = 270, axisCaptionDrop = 40;
 // Level lines start here unless they span the turning points.
 constexpr int levelLineLeft = 50;
@@ -50,4 +49,4 @@ struct PointWindow {
 };
 PointWindow harmonicStateWindow(int halfWidth, int pixelsPerStep);
 
-}  // namespace mv
+}  // namespace mv::bound

@@ -15,15 +15,16 @@
 // Both footprints contain the one-pixel line's pixels, so the wide black pen over the same
 // points erases a curve of either width completely.
 //
-// The moving curves (points two columns apart) are drawn from tables: the footprint of a step
-// depends only on how many rows it climbs or falls, so it is worked out once and then written
-// as a short list of stores, without arithmetic or branches per row.
+// The moving curves (points two columns apart) are drawn from tables on a picture that keeps
+// step offsets (the canvas does): the footprint of a step depends only on how many rows it
+// climbs or falls, so it is worked out once and then written as a short list of stores, without
+// arithmetic or branches per row. Without offsets every polyline is drawn segment by segment.
 #pragma once
 #include <cstdint>
 
 #include "platform/geometry.h"
 
-namespace mv {
+namespace mv::platform {
 
 // The moving curves' segments as pixel offsets in a picture of one stride, worked out segment
 // shape by segment shape when first drawn. Optional: a picture that keeps one draws its curves
@@ -65,4 +66,4 @@ void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int c
 // is closer than 1 to the segment. Exact for any int coordinates (tests use it as the reference).
 bool insideWideFootprint(Point a, Point b, int x, int y);
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -4,7 +4,7 @@
 #include "run/run_flags.h"
 #include "run/run_protocol.h"
 
-namespace mv {
+namespace mv::run {
 
 LectureControlsRecord LectureControls;
 
@@ -80,4 +80,4 @@ FrameEnd frameEnd(bool waitsForStart, bool pauseShown) {
     }
 }
 
-}  // namespace mv
+}  // namespace mv::run

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <memory>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -33,9 +34,9 @@ constexpr std::uint32_t white = 0xFFFFFFFFu, blackPixel = 0xFF000000u;
 // the picture's edges, long segments far beyond it, and points piled on a few pixels.
 enum class Spread { curveSteps, wideSteps, acrossEdges, farBeyond, piled };
 
-std::vector<Point> randomPolyline(std::mt19937& rng, Spread spread) {
+std::vector<platform::Point> randomPolyline(std::mt19937& rng, Spread spread) {
     const int n = 2 + static_cast<int>(rng() % 9);
-    std::vector<Point> p(n);
+    std::vector<platform::Point> p(n);
     auto uniform = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
     for (int k = 0; k < n; ++k) {
         switch (spread) {
@@ -55,9 +56,26 @@ QImage blank() {
     return image;
 }
 
-PixelTarget targetOf(QImage& image) {
-    return PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), static_cast<int>(image.bytesPerLine() / 4),
-                       image.width(), image.height()};
+// The two ways a polyline is drawn: the moving curves from the step tables of a picture that
+// keeps them (as the canvas does), or every polyline segment by segment.
+enum class Path { curveTables, segments };
+const Path allPaths[] = {Path::curveTables, Path::segments};
+
+struct OffsetsDeleter {
+    void operator()(platform::CurveStepOffsets* o) const { platform::deleteCurveStepOffsets(o); }
+};
+// Every picture here has the same stride, so one table serves them all.
+platform::CurveStepOffsets* offsetsFor(int stride) {
+    static const int keptStride = stride;
+    static std::unique_ptr<platform::CurveStepOffsets, OffsetsDeleter> offsets(platform::createCurveStepOffsets(stride));
+    EXPECT_EQ(stride, keptStride) << "a table for another stride would leave the curve path unused";
+    return offsets.get();
+}
+
+platform::PixelTarget targetOf(QImage& image, Path path = Path::curveTables) {
+    const int stride = static_cast<int>(image.bytesPerLine() / 4);
+    return platform::PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), stride, image.width(), image.height(),
+                                 path == Path::curveTables ? offsetsFor(stride) : nullptr};
 }
 
 QPen painterPen(int width) {
@@ -68,7 +86,7 @@ QPen painterPen(int width) {
     return pen;
 }
 
-QImage paintedByPainter(const std::vector<Point>& p, int width) {
+QImage paintedByPainter(const std::vector<platform::Point>& p, int width) {
     QImage image = blank();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -81,20 +99,20 @@ QImage paintedByPainter(const std::vector<Point>& p, int width) {
     return image;
 }
 
-QImage paintedByRasterizer(const std::vector<Point>& p, int width) {
+QImage paintedByRasterizer(const std::vector<platform::Point>& p, int width, Path path) {
     QImage image = blank();
-    const PixelTarget t = targetOf(image);
+    const platform::PixelTarget t = targetOf(image, path);
     if (width == 1) {
-        rasterizeThinSegments(t, p.data(), static_cast<int>(p.size()), white);
+        platform::rasterizeThinSegments(t, p.data(), static_cast<int>(p.size()), white);
     } else {
-        rasterizeWidePolyline(t, p.data(), static_cast<int>(p.size()), white);
+        platform::rasterizeWidePolyline(t, p.data(), static_cast<int>(p.size()), white);
     }
     return image;
 }
 
 bool isLit(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFFu) != 0; }
 
-double distanceToPolyline(const std::vector<Point>& p, double cx, double cy) {
+double distanceToPolyline(const std::vector<platform::Point>& p, double cx, double cy) {
     double best = INFINITY;
     for (std::size_t k = 0; k + 1 < p.size(); ++k) {
         const double x0 = p[k].x, y0 = p[k].y, dx = p[k + 1].x - x0, dy = p[k + 1].y - y0;
@@ -105,21 +123,23 @@ double distanceToPolyline(const std::vector<Point>& p, double cx, double cy) {
     return best;
 }
 
-bool allCoincide(const std::vector<Point>& p) {
-    return std::all_of(p.begin(), p.end(), [&](Point q) { return q == p[0]; });
+bool allCoincide(const std::vector<platform::Point>& p) {
+    return std::all_of(p.begin(), p.end(), [&](platform::Point q) { return q == p[0]; });
 }
 
 const Spread allSpreads[] = {Spread::curveSteps, Spread::wideSteps, Spread::acrossEdges, Spread::farBeyond,
                              Spread::piled};
 
 TEST(LineRasterizer, ThinLinesAreThePaintersPixelForPixel) {
+  for (Path path : allPaths) {
+    SCOPED_TRACE(path == Path::curveTables ? "curve tables" : "segments");
     std::mt19937 rng(11);
     long lit = 0;
     for (Spread spread : allSpreads) {
         for (int trial = 0; trial < 600; ++trial) {
-            const std::vector<Point> p = randomPolyline(rng, spread);
+            const std::vector<platform::Point> p = randomPolyline(rng, spread);
             const QImage expected = paintedByPainter(p, 1);
-            const QImage actual = paintedByRasterizer(p, 1);
+            const QImage actual = paintedByRasterizer(p, 1, path);
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) {
                     lit += isLit(expected, x, y);
@@ -129,9 +149,12 @@ TEST(LineRasterizer, ThinLinesAreThePaintersPixelForPixel) {
         }
     }
     EXPECT_GT(lit, 100000);  // the cases do draw, mostly inside the picture
+  }
 }
 
 TEST(LineRasterizer, WideLinesDifferFromThePainterOnlyAtThePensEdge) {
+  for (Path path : allPaths) {
+    SCOPED_TRACE(path == Path::curveTables ? "curve tables" : "segments");
     std::mt19937 rng(12);
     for (Spread spread : allSpreads) {
         SCOPED_TRACE(static_cast<int>(spread));
@@ -139,10 +162,10 @@ TEST(LineRasterizer, WideLinesDifferFromThePainterOnlyAtThePensEdge) {
         long lit = 0, differing = 0;
         double worst = 0;
         for (int trial = 0; trial < 600; ++trial) {
-            const std::vector<Point> p = randomPolyline(rng, spread);
+            const std::vector<platform::Point> p = randomPolyline(rng, spread);
             if (allCoincide(p)) continue;  // see below
             const QImage expected = paintedByPainter(p, 2);
-            const QImage actual = paintedByRasterizer(p, 2);
+            const QImage actual = paintedByRasterizer(p, 2, path);
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) {
                     lit += isLit(expected, x, y);
@@ -158,34 +181,36 @@ TEST(LineRasterizer, WideLinesDifferFromThePainterOnlyAtThePensEdge) {
             EXPECT_LT(differing * 200, lit) << "worst distance from the edge " << worst;
         }
     }
+  }
 }
 
 TEST(LineRasterizer, AWidePolylineOnOnePointLeavesThePensDot) {
-    const std::vector<Point> dot = {{30, 40}, {30, 40}, {30, 40}};
-    const QImage image = paintedByRasterizer(dot, 2);
+    const std::vector<platform::Point> dot = {{30, 40}, {30, 40}, {30, 40}};
+    const QImage image = paintedByRasterizer(dot, 2, Path::curveTables);
     int lit = 0;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) lit += isLit(image, x, y);
     EXPECT_EQ(lit, 4);
-    for (Point q : {Point{29, 39}, Point{30, 39}, Point{29, 40}, Point{30, 40}}) EXPECT_TRUE(isLit(image, q.x, q.y));
+    for (platform::Point q : {platform::Point{29, 39}, platform::Point{30, 39}, platform::Point{29, 40}, platform::Point{30, 40}}) EXPECT_TRUE(isLit(image, q.x, q.y));
     // The thin pen lights the point itself, which the dot covers.
-    EXPECT_TRUE(isLit(paintedByRasterizer(dot, 1), 30, 40));
+    EXPECT_TRUE(isLit(paintedByRasterizer(dot, 1, Path::curveTables), 30, 40));
 }
 
 TEST(LineRasterizer, WideFootprintIsEveryPixelCentreCloserThanOne) {
     // Every pixel, against the exact rule; steep, long and far segments leave the shape table.
     std::mt19937 rng(13);
+    for (Path path : allPaths)
     for (Spread spread : allSpreads) {
         for (int trial = 0; trial < 300; ++trial) {
-            std::vector<Point> p = randomPolyline(rng, spread);
+            std::vector<platform::Point> p = randomPolyline(rng, spread);
             if (trial % 3 == 0) p.push_back({p.back().x + 3, p.back().y + 300});  // steeper than any shape
             if (allCoincide(p)) continue;
-            const QImage actual = paintedByRasterizer(p, 2);
+            const QImage actual = paintedByRasterizer(p, 2, path);
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) {
                     bool inside = false;
                     for (std::size_t k = 0; k + 1 < p.size() && !inside; ++k) {
-                        inside = p[k] != p[k + 1] && insideWideFootprint(p[k], p[k + 1], x, y);
+                        inside = p[k] != p[k + 1] && platform::insideWideFootprint(p[k], p[k + 1], x, y);
                     }
                     ASSERT_EQ(isLit(actual, x, y), inside) << "trial " << trial << " pixel " << x << "," << y;
                 }
@@ -193,12 +218,12 @@ TEST(LineRasterizer, WideFootprintIsEveryPixelCentreCloserThanOne) {
     }
     // The rule itself, against distances that are clearly in or out.
     for (int trial = 0; trial < 100000; ++trial) {
-        const Point a{static_cast<int>(rng() % 41) - 20, static_cast<int>(rng() % 41) - 20};
-        const Point b{static_cast<int>(rng() % 41) - 20, static_cast<int>(rng() % 41) - 20};
+        const platform::Point a{static_cast<int>(rng() % 41) - 20, static_cast<int>(rng() % 41) - 20};
+        const platform::Point b{static_cast<int>(rng() % 41) - 20, static_cast<int>(rng() % 41) - 20};
         const int x = static_cast<int>(rng() % 45) - 22, y = static_cast<int>(rng() % 45) - 22;
         const double d = distanceToPolyline({a, b}, x + 0.5, y + 0.5);
         if (std::fabs(d - 1.0) > 1e-9) {
-            ASSERT_EQ(insideWideFootprint(a, b, x, y), d < 1.0) << trial;
+            ASSERT_EQ(platform::insideWideFootprint(a, b, x, y), d < 1.0) << trial;
         }
     }
 }
@@ -206,19 +231,20 @@ TEST(LineRasterizer, WideFootprintIsEveryPixelCentreCloserThanOne) {
 TEST(LineRasterizer, TheWideBlackPenErasesEveryCurveDrawnOnTheSamePoints) {
     std::mt19937 rng(14);
     std::vector<std::uint32_t> pixels(W * H);
-    const PixelTarget t{pixels.data(), W, W, H};
+    for (Path path : allPaths)
     for (Spread spread : allSpreads) {
+        const platform::PixelTarget t{pixels.data(), W, W, H, path == Path::curveTables ? offsetsFor(W) : nullptr};
         for (int trial = 0; trial < 3000; ++trial) {
-            const std::vector<Point> p = randomPolyline(rng, spread);
+            const std::vector<platform::Point> p = randomPolyline(rng, spread);
             const int n = static_cast<int>(p.size());
             for (int width : {1, 2}) {
                 std::fill(pixels.begin(), pixels.end(), blackPixel);
                 if (width == 1) {
-                    rasterizeThinSegments(t, p.data(), n, white);
+                    platform::rasterizeThinSegments(t, p.data(), n, white);
                 } else {
-                    rasterizeWidePolyline(t, p.data(), n, white);
+                    platform::rasterizeWidePolyline(t, p.data(), n, white);
                 }
-                rasterizeWidePolyline(t, p.data(), n, blackPixel);
+                platform::rasterizeWidePolyline(t, p.data(), n, blackPixel);
                 const auto left = std::find(pixels.begin(), pixels.end(), white);
                 ASSERT_TRUE(left == pixels.end()) << "width " << width << " trial " << trial << " pixel "
                                                   << (left - pixels.begin()) % W << "," << (left - pixels.begin()) / W;
@@ -233,8 +259,8 @@ TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtRatioOne) {
     for (double ratio : {1.0, 2.0}) {
         for (int width : {1, 2}) {
             SCOPED_TRACE(::testing::Message() << "ratio " << ratio << " width " << width);
-            Canvas dc(W, H, ratio);
-            Pen pen = createPen(width, rgb(255, 255, 255));
+            platform::Canvas dc(W, H, ratio);
+            platform::Pen pen = platform::createPen(width, platform::rgb(255, 255, 255));
             dc.selectPen(pen);
             QImage expected(static_cast<int>(W * ratio), static_cast<int>(H * ratio), QImage::Format_RGB32);
             expected.fill(Qt::black);
@@ -244,15 +270,15 @@ TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtRatioOne) {
             painter.setPen(painterPen(width));
             // Enough curve steps to meet most step shapes, both ways up.
             for (int trial = 0; trial < 400; ++trial) {
-                const std::vector<Point> p = randomPolyline(rng, trial % 4 ? Spread::curveSteps : Spread::acrossEdges);
+                const std::vector<platform::Point> p = randomPolyline(rng, trial % 4 ? Spread::curveSteps : Spread::acrossEdges);
                 dc.polyline(p.data(), static_cast<int>(p.size()));
                 if (ratio == 1.0) {
-                    const PixelTarget t{reinterpret_cast<std::uint32_t*>(expected.bits()),
+                    const platform::PixelTarget t{reinterpret_cast<std::uint32_t*>(expected.bits()),
                                   static_cast<int>(expected.bytesPerLine() / 4), expected.width(), expected.height()};
                     if (width == 1) {
-                        rasterizeThinSegments(t, p.data(), static_cast<int>(p.size()), white);
+                        platform::rasterizeThinSegments(t, p.data(), static_cast<int>(p.size()), white);
                     } else {
-                        rasterizeWidePolyline(t, p.data(), static_cast<int>(p.size()), white);
+                        platform::rasterizeWidePolyline(t, p.data(), static_cast<int>(p.size()), white);
                     }
                 } else if (width == 1) {
                     for (std::size_t k = 0; k + 1 < p.size(); ++k) painter.drawLine(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y);
@@ -262,8 +288,8 @@ TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtRatioOne) {
             }
             painter.end();
             std::lock_guard<std::mutex> lock(dc.mutex());
-            EXPECT_TRUE(canvasImage(dc) == expected);
-            deletePen(pen);
+            EXPECT_TRUE(platform::canvasImage(dc) == expected);
+            platform::deletePen(pen);
         }
     }
 }
