@@ -34,7 +34,8 @@ enum class BackgroundMode { transparent, opaque };
 
 class Canvas {
 public:
-    // width and height in logical pixels; devicePixelRatio > 1 for high-density screens.
+    // width and height in layout pixels; devicePixelRatio > 1 for high-density screens, where
+    // each layout pixel becomes that many device pixels (to the nearest quarter).
     Canvas(int width, int height, double devicePixelRatio = 1.0);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -42,6 +43,12 @@ public:
 
     // New size (window resized or restored): the picture is cleared to black.
     void resize(int width, int height, double devicePixelRatio = 1.0);
+    // The same with the layout drawn at scaleQuarters / 4 device pixels per layout pixel; the
+    // screen's devicePixelRatio only says how large the picture shows in window pixels.
+    void resizeScaled(int width, int height, int scaleQuarters, double devicePixelRatio);
+    int scaleQuarters() const;
+    // The device pixels that a rectangle of layout pixels covers.
+    Rect deviceRect(const Rect& layoutRect) const;
 
     void selectPen(Pen pen);
     void selectFont(Font font);
@@ -60,7 +67,7 @@ public:
     Rect clientRect() const;
 
     // Reading the picture back (tests, render tool, window).
-    Rgb pixel(int x, int y) const;  // logical pixel; black outside the picture
+    Rgb pixel(int x, int y) const;  // layout pixel (its top-left device pixel); black outside the picture
     bool savePng(const char* path) const;
     // The whole picture in device pixels as 0xAARRGGBB words, row by row.
     void copyPixels(std::vector<std::uint32_t>& out, int* width, int* height) const;

@@ -1,0 +1,62 @@
+#include "platform/layout_scale.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/dialog_units.h"
+#include "resources/templates.h"
+
+namespace mv {
+
+namespace {
+// The space a small screen leaves to the client area: a title bar, the menu bar and a task bar.
+constexpr Size smallScreen{1024, 600};
+constexpr int smallScreenChrome = 64;
+
+// Device pixels that `layout` pixels take at quarters / 4, rounded up.
+long long scaledLength(int layout, int quarters) { return (static_cast<long long>(layout) * quarters + 3) / 4; }
+}  // namespace
+
+Rect panelLayoutRect(int dialogId) {
+    const DialogTemplate* t = findDialogTemplate(dialogId);
+    if (!t || t->centred) return Rect{};
+    const int left = dialogUnitsToPixelsX(t->x), top = dialogUnitsToPixelsY(t->y);
+    // A control panel has a one-pixel border around its client area.
+    return Rect{left, top, left + dialogUnitsToPixelsX(t->cx) + 2, top + dialogUnitsToPixelsY(t->cy) + 2};
+}
+
+Size layoutExtent() {
+    Size s{pictureExtent.right, pictureExtent.bottom};
+    for (int id = 105; id <= 114; ++id) {
+        const Rect r = panelLayoutRect(id);
+        s.cx = std::max(s.cx, r.right);
+        s.cy = std::max(s.cy, r.bottom);
+    }
+    return s;
+}
+
+int fittingScaleQuarters(Size layout, Size clientDevice, int minimumQuarters) {
+    int quarters = std::max(minimumQuarters, 1);
+    while (quarters < maximumScaleQuarters && scaledLength(layout.cx, quarters + 1) <= clientDevice.cx &&
+           scaledLength(layout.cy, quarters + 1) <= clientDevice.cy) {
+        ++quarters;
+    }
+    return quarters;
+}
+
+int minimumScaleQuarters(double devicePixelRatio) {
+    const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const Size client{static_cast<int>(std::floor(smallScreen.cx * ratio)),
+                      static_cast<int>(std::floor((smallScreen.cy - smallScreenChrome) * ratio))};
+    const Size layout = layoutExtent();
+    if (scaledLength(layout.cx, 1) > client.cx || scaledLength(layout.cy, 1) > client.cy) return 1;
+    return fittingScaleQuarters(layout, client, 1);
+}
+
+int layoutScaleQuarters(Size clientDevice, double devicePixelRatio, int steps) {
+    const int minimum = minimumScaleQuarters(devicePixelRatio);
+    const int fitting = fittingScaleQuarters(layoutExtent(), clientDevice, minimum);
+    return std::clamp(fitting + steps, minimum, maximumScaleQuarters);
+}
+
+}  // namespace mv
