@@ -138,7 +138,15 @@ struct Canvas::Impl {
     Rgb backgroundColour = rgb(255, 255, 255);
     BackgroundMode backgroundMode = BackgroundMode::opaque;
     Rect dirty{0, 0, 0, 0};
+    Rect crop{0, 0, 0, 0};
     mutable std::mutex mutex;
+
+    // The device pixels that savePng and copyPixels give.
+    QRect output() const {
+        const QRect whole = image.rect();
+        if (crop.left >= crop.right || crop.top >= crop.bottom) return whole;
+        return deviceRect(crop.left, crop.top, crop.right, crop.bottom) & whole;
+    }
 
     bool scaled() const { return quarters != 4; }
     // A layout coordinate in device pixels, rounded half up.
@@ -397,18 +405,26 @@ Rgb Canvas::pixel(int x, int y) const {
 
 bool Canvas::savePng(const char* path) const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    return impl_->image.save(QString::fromLocal8Bit(path), "PNG");
+    const QRect out = impl_->output();
+    if (out == impl_->image.rect()) return impl_->image.save(QString::fromLocal8Bit(path), "PNG");
+    return impl_->image.copy(out).save(QString::fromLocal8Bit(path), "PNG");
+}
+
+void Canvas::setOutputCrop(const Rect& layoutRect) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->crop = layoutRect;
 }
 
 void Canvas::copyPixels(std::vector<std::uint32_t>& out, int* width, int* height) const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const QImage& image = impl_->image;
-    *width = image.width();
-    *height = image.height();
-    out.resize(static_cast<std::size_t>(image.width()) * image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        std::copy(row, row + image.width(), out.begin() + static_cast<std::ptrdiff_t>(y) * image.width());
+    const QRect r = impl_->output();
+    *width = r.width();
+    *height = r.height();
+    out.resize(static_cast<std::size_t>(r.width()) * r.height());
+    for (int y = 0; y < r.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(r.top() + y)) + r.left();
+        std::copy(row, row + r.width(), out.begin() + static_cast<std::ptrdiff_t>(y) * r.width());
     }
 }
 
