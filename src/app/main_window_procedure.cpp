@@ -1,17 +1,13 @@
 #include "app/main_window_procedure.h"
 
 #include "app/demonstration.h"
+#include "app/key_procedure.h"
 #include "app/run_protocol.h"
 #include "draw/palette.h"
 #include "platform/display.h"
 #include "platform/help.h"
 
 namespace mv {
-
-namespace {
-constexpr const char* helpFileOpen = "Marovelin.hlp";
-constexpr const char* helpFileClose = "Marovelin.HLP";
-}  // namespace
 
 bool aboutDialogProcedure(DialogHost& dialog, const DialogMessage& message) {
     switch (message.kind) {
@@ -37,8 +33,10 @@ bool mainWindowProcedure(WindowMessage message, std::uint32_t command) {
     switch (message) {
     case WindowMessage::create:
         createPalette();
+        setKeyHook(keyProcedure);
         return true;
     case WindowMessage::destroy:
+        setKeyHook(nullptr);
         releasePalette();
         winHelp(helpFileClose, HelpCommand::quit);
         postQuitMessage(0);

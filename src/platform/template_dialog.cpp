@@ -14,7 +14,10 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/dialog_keys.h"
 #include "platform/dialog_units.h"
+#include "platform/help_window.h"
+#include "platform/key_translation.h"
 #include "platform/panel_scroll_bar.h"
 #include "platform/text_encoding.h"
 
@@ -100,6 +103,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Control {
@@ -270,6 +274,9 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
             break;
         }
     }
+    // Other keys the program may use in any dialog (help, and the like); the panel keeps running.
+    KeyPress key;
+    if (translateKey(*event, key) && sendKeyToHook(this, key)) return;
     QDialog::keyPressEvent(event);
 }
 
@@ -285,6 +292,12 @@ void TemplateDialog::closeEvent(QCloseEvent* event) {
 
 void TemplateDialog::reject() {
     if (!ended_) send(commandMessage(commandCancel));
+}
+
+void TemplateDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Help opened before this dialog, or from it, can be read and scrolled while it runs.
+    keepHelpWindowUsableBeside(this);
 }
 
 void TemplateDialog::paintEvent(QPaintEvent* event) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 #include "app/headless_runner.h"
@@ -71,13 +70,14 @@ TEST_F(RunProtocol, StopAfterTheThreadEndedByItselfClosesThePanelAtOnce) {
     TestParameters.frameLimit = 4;
     HeadlessRun run;
     run.stopAfterFrame = -1;  // the runner gives STOP only once the thread has ended
-    const auto begin = std::chrono::steady_clock::now();
+    const AnimationThreadCounts before = animationThreadCounts();
     const HeadlessResult result = runHeadless(test::freeTestDemonstration, canvas, run);
-    const auto took = std::chrono::steady_clock::now() - begin;
+    const AnimationThreadCounts after = animationThreadCounts();
     ASSERT_TRUE(result.ok);
     EXPECT_TRUE(result.threadEndedItself);
     EXPECT_EQ(result.framesShown, 5);
-    EXPECT_LT(took, std::chrono::seconds(5));  // a hang guard, not a speed measurement
+    EXPECT_EQ(after.started, before.started + 1);
+    EXPECT_EQ(after.ended, after.started);
 
     // The next run animates normally: a late STOP left nothing behind.
     TestParameters.frameLimit = -1;

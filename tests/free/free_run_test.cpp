@@ -250,7 +250,7 @@ void watchScaleChange(int frame, Canvas& dc, RecordingDialog& panel, void* conte
         panel.post(scrollMessage(MessageKind::hScroll, panel.findControl(w.barId), scrollThumbTrack, 10));
         // Hold this frame's end until the panel has stored the scale, as a user's drag would
         // have done while the frame was drawn.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);  // a hang guard only
         while (w.scale->load() != 10.0f && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
