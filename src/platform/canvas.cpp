@@ -258,6 +258,16 @@ int Canvas::scaleQuarters() const {
     return impl_->quarters;
 }
 
+Rect Canvas::windowRect(const Rect& r) const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    const QRect q = impl_->deviceRect(r.left, r.top, r.right, r.bottom);
+    const Rect d{q.left(), q.top(), q.left() + q.width(), q.top() + q.height()};
+    const double dpr = impl_->dpr;
+    if (dpr == 1.0) return d;
+    return Rect{static_cast<int>(std::floor(d.left / dpr)), static_cast<int>(std::floor(d.top / dpr)),
+                static_cast<int>(std::ceil(d.right / dpr)), static_cast<int>(std::ceil(d.bottom / dpr))};
+}
+
 Rect Canvas::deviceRect(const Rect& r) const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const QRect d = impl_->deviceRect(r.left, r.top, r.right, r.bottom);

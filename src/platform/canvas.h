@@ -49,6 +49,8 @@ public:
     int scaleQuarters() const;
     // The device pixels that a rectangle of layout pixels covers.
     Rect deviceRect(const Rect& layoutRect) const;
+    // The window pixels (device pixels over the device-pixel ratio) that it covers, outwards.
+    Rect windowRect(const Rect& layoutRect) const;
 
     void selectPen(Pen pen);
     void selectFont(Font font);

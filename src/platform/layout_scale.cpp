@@ -45,9 +45,9 @@ int fittingScaleQuarters(Size layout, Size clientDevice, int minimumQuarters) {
 }
 
 int minimumScaleQuarters(double devicePixelRatio) {
+    // The small screen in device pixels, its window chrome in window pixels.
     const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    const Size client{static_cast<int>(std::floor(smallScreen.cx * ratio)),
-                      static_cast<int>(std::floor((smallScreen.cy - smallScreenChrome) * ratio))};
+    const Size client{smallScreen.cx, smallScreen.cy - static_cast<int>(std::lround(smallScreenChrome * ratio))};
     const Size layout = layoutExtent();
     if (scaledLength(layout.cx, 1) > client.cx || scaledLength(layout.cy, 1) > client.cy) return 1;
     return fittingScaleQuarters(layout, client, 1);

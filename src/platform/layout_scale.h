@@ -25,8 +25,8 @@ constexpr int maximumScaleQuarters = 32;
 int fittingScaleQuarters(Size layout, Size clientDevice, int minimumQuarters);
 
 // The smallest scale the layout is ever drawn at on a screen of this device-pixel ratio: the one
-// that still fits the client area of a 1024 x 600 screen (a window's title bar, menu bar and a
-// task bar taken away), at least one quarter.
+// that still fits the client area of a screen of 1024 x 600 device pixels (a window's title bar,
+// menu bar and a task bar taken away), at least one quarter.
 int minimumScaleQuarters(double devicePixelRatio);
 
 // The scale for a client area: the fitting one moved by `steps` quarters (Ctrl+= and Ctrl+-),

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "platform/dialog_units.h"
 #include "platform/help_window.h"
 #include "platform/key_translation.h"
+#include "platform/main_window.h"
 #include "platform/panel_scroll_bar.h"
 #include "platform/text_encoding.h"
 
@@ -50,7 +52,8 @@ QFont dialogFont(const DialogTemplate& t) {
     font.setFamilies({QString::fromLatin1(t.fontFace ? t.fontFace : "MS Sans Serif"),
                       QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
+    // 8 points, at the layout scale the panels follow.
+    font.setPointSizeF(8 * dialogLayoutScale());
     return font;
 }
 
@@ -80,9 +83,24 @@ void fitStaticText(QLabel* label, const QFont& dialogFont) {
     }
 }
 
+// Dialog units to window pixels: to layout pixels first, then at the layout scale.
+int unitsX(int units) { return scaledLayoutPixels(dialogUnitsToPixelsX(units)); }
+int unitsY(int units) { return scaledLayoutPixels(dialogUnitsToPixelsY(units)); }
+
 QRect controlRect(const ControlTemplate& c, int inset) {
-    return QRect(inset + dialogUnitsToPixelsX(c.x), inset + dialogUnitsToPixelsY(c.y), dialogUnitsToPixelsX(c.cx),
-                 dialogUnitsToPixelsY(c.cy));
+    const int left = unitsX(c.x), top = unitsY(c.y);
+    return QRect(inset + left, inset + top, unitsX(c.cx), unitsY(c.cy));
+}
+
+// A dialog wholly inside the screen's available area (moved as little as it takes; a dialog
+// larger than the area keeps its top-left corner on it).
+QPoint keptInside(const QRect& frame, const QRect& available) {
+    QPoint p = frame.topLeft();
+    if (frame.right() > available.right()) p.rx() -= frame.right() - available.right();
+    if (frame.bottom() > available.bottom()) p.ry() -= frame.bottom() - available.bottom();
+    p.rx() = std::max(p.x(), available.left());
+    p.ry() = std::max(p.y(), available.top());
+    return p;
 }
 
 class TemplateDialog final : public QDialog, public DialogHost {
@@ -104,6 +122,7 @@ protected:
     void reject() override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keepInsideScreen();
 
 private:
     struct Control {
@@ -126,7 +145,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedur
     : QDialog(owner ? owner->window() : nullptr), procedure_(procedure), bordered_(t.caption == nullptr) {
     setFont(dialogFont(t));
     const int inset = bordered_ ? 1 : 0;
-    const QSize client(dialogUnitsToPixelsX(t.cx), dialogUnitsToPixelsY(t.cy));
+    const QSize client(unitsX(t.cx), unitsY(t.cy));
     if (bordered_) {
         // A control panel: a popup with a thin border and no caption.
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -188,8 +207,9 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedur
     for (QWidget* g : groups) g->lower();
 
     if (!t.centred && owner) {
-        move(owner->mapToGlobal(QPoint(dialogUnitsToPixelsX(t.x), dialogUnitsToPixelsY(t.y))));
+        move(owner->mapToGlobal(QPoint(unitsX(t.x), unitsY(t.y))));
     }
+    keepInsideScreen();
 }
 
 int TemplateDialog::run() {
@@ -275,6 +295,7 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
         }
     }
     // Other keys the program may use in any dialog (help, and the like); the panel keeps running.
+    if (applyScaleKey(*event)) return;
     KeyPress key;
     if (translateKey(*event, key) && sendKeyToHook(this, key)) return;
     QDialog::keyPressEvent(event);
@@ -294,8 +315,20 @@ void TemplateDialog::reject() {
     if (!ended_) send(commandMessage(commandCancel));
 }
 
+void TemplateDialog::keepInsideScreen() {
+    const QScreen* display = screen();
+    if (parentWidget() && parentWidget()->screen()) display = parentWidget()->screen();
+    if (!display) return;
+    const QRect frame = frameGeometry().isValid() && frameGeometry().size() != size() ? frameGeometry()
+                                                                                         : QRect(pos(), size());
+    const QPoint inside = keptInside(frame, display->availableGeometry());
+    if (inside != frame.topLeft()) move(pos() + (inside - frame.topLeft()));
+}
+
 void TemplateDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Centred over the owner or placed beside the picture: never beyond the screen's edges.
+    keepInsideScreen();
     // Help opened before this dialog, or from it, can be read and scrolled while it runs.
     keepHelpWindowUsableBeside(this);
 }

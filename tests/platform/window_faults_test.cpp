@@ -25,6 +25,7 @@
 #include "draw/palette.h"
 #include "modal_driver.h"
 #include "platform/display.h"
+#include "platform/layout_scale.h"
 #include "platform/main_window.h"
 
 namespace mv {
@@ -71,9 +72,14 @@ bool animationMoves() {
     return false;
 }
 
+// The canvas is the layout at the scale chosen for the client area's present size.
 bool canvasFitsClient() {
     const Rect r = mainWindowCanvas().clientRect();
-    return r.right == mainClientWidget()->width() && r.bottom == mainClientWidget()->height();
+    const QWidget* c = mainClientWidget();
+    const double dpr = c->devicePixelRatioF();
+    const Size device{static_cast<int>(c->width() * dpr), static_cast<int>(c->height() * dpr)};
+    return r.right == layoutExtent().cx && r.bottom == layoutExtent().cy &&
+           mainWindowCanvas().scaleQuarters() == layoutScaleQuarters(device, dpr, 0);
 }
 
 QAction* menuAction(std::uint32_t command) {

@@ -1,0 +1,106 @@
+// The layout on the screens a classroom has: the scale chosen for each, the whole layout inside
+// the client area, and every panel beside its picture, never over it, at every scale.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "app/demonstration.h"
+#include "app/headless_runner.h"
+#include "platform/canvas.h"
+#include "platform/layout_scale.h"
+
+namespace mv {
+namespace {
+
+// A maximised window's client area: the screen less a title bar, the menu bar and a task bar,
+// 64 window pixels in all.
+Size clientOf(Size screen, double dpr) {
+    return Size{screen.cx, screen.cy - static_cast<int>(std::lround(64 * dpr))};
+}
+
+long long scaled(int layout, int quarters) { return (static_cast<long long>(layout) * quarters + 3) / 4; }
+
+TEST(LayoutScale, TheLayoutFillsEachScreenAsFarAsItFits) {
+    struct Screen {
+        Size size;  // device pixels
+        double dpr;
+        int expectedQuarters;
+    };
+    const Screen screens[] = {
+        {{1024, 600}, 1.0, 2},  {{1280, 720}, 1.0, 3},  {{1366, 768}, 1.0, 3},  {{1920, 1080}, 1.0, 5},
+        {{3840, 2160}, 1.0, 10}, {{1024, 600}, 1.5, 2}, {{1280, 720}, 1.5, 3},  {{1366, 768}, 1.5, 3},
+        {{1920, 1080}, 1.5, 5},  {{3840, 2160}, 1.5, 10}, {{1024, 600}, 2.0, 2}, {{1280, 720}, 2.0, 3},
+        {{1366, 768}, 2.0, 3},   {{1920, 1080}, 2.0, 4},  {{3840, 2160}, 2.0, 10},
+    };
+    const Size layout = layoutExtent();
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(::testing::Message() << s.size.cx << "x" << s.size.cy << " at " << s.dpr);
+        const Size client = clientOf(s.size, s.dpr);
+        const int q = layoutScaleQuarters(client, s.dpr, 0);
+        EXPECT_EQ(q, s.expectedQuarters) << "got " << q;
+        // Nothing is cut off ...
+        EXPECT_LE(scaled(layout.cx, q), client.cx);
+        EXPECT_LE(scaled(layout.cy, q), client.cy);
+        // ... and a quarter more would be.
+        EXPECT_TRUE(scaled(layout.cx, q + 1) > client.cx || scaled(layout.cy, q + 1) > client.cy);
+    }
+}
+
+TEST(LayoutScale, StepsStayBetweenTheSmallScreensScaleAndTheLargest) {
+    const Size client{1920, 1016};
+    const int fitting = layoutScaleQuarters(client, 1.0, 0);
+    EXPECT_EQ(layoutScaleQuarters(client, 1.0, 2), fitting + 2);
+    EXPECT_EQ(layoutScaleQuarters(client, 1.0, -1), fitting - 1);
+    EXPECT_EQ(layoutScaleQuarters(client, 1.0, -100), minimumScaleQuarters(1.0));
+    EXPECT_EQ(layoutScaleQuarters(client, 1.0, 100), maximumScaleQuarters);
+    // A tiny window (being resized, or restored small) keeps the small screen's scale.
+    EXPECT_EQ(layoutScaleQuarters(Size{120, 90}, 1.0, 0), minimumScaleQuarters(1.0));
+    EXPECT_EQ(layoutScaleQuarters(Size{1, 1}, 2.0, 0), minimumScaleQuarters(2.0));
+    EXPECT_GE(minimumScaleQuarters(2.0), minimumScaleQuarters(1.0));
+}
+
+TEST(LayoutScale, EveryPanelLiesInsideTheLayout) {
+    const Size layout = layoutExtent();
+    for (int k = 0; k < demonstrationCount(); ++k) {
+        const Rect r = panelLayoutRect(demonstrationAt(k).dialogId);
+        SCOPED_TRACE(demonstrationAt(k).renderName);
+        EXPECT_LT(r.left, r.right);
+        EXPECT_LE(r.right, layout.cx);
+        EXPECT_LE(r.bottom, layout.cy);
+    }
+}
+
+TEST(LayoutScale, NoPanelCoversItsPicture) {
+    // Each Demonstration's picture after some frames, at several scales: no pixel it draws lies
+    // where its panel will sit (panel positions follow the same scale).
+    for (int q : {4, 5, 6, 8, 12}) {
+        for (int k = 0; k < demonstrationCount(); ++k) {
+            const Demonstration& demo = demonstrationAt(k);
+            SCOPED_TRACE(::testing::Message() << demo.renderName << " at " << q << " quarters");
+            const Size layout = layoutExtent();
+            Canvas dc(layout.cx, layout.cy);
+            dc.resizeScaled(layout.cx, layout.cy, q, 1.0);
+            HeadlessRun run;
+            run.stopAfterFrame = 30;
+            ASSERT_TRUE(runHeadless(demo, dc, run).ok);
+            const Rect panel = dc.deviceRect(panelLayoutRect(demo.dialogId));
+            std::vector<std::uint32_t> pixels;
+            int w = 0, h = 0;
+            dc.copyPixels(pixels, &w, &h);
+            int drawn = 0, covered = 0;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    if ((pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFFu) == 0) continue;
+                    ++drawn;
+                    covered += x >= panel.left && x < panel.right && y >= panel.top && y < panel.bottom;
+                }
+            }
+            EXPECT_GT(drawn, 1000);
+            EXPECT_EQ(covered, 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mv
