@@ -7,6 +7,8 @@
 //                                    drawn region, frame after frame from the middle of a scene;
 //   BM_FirstFrame/<demo>             from the menu command to frame 0 handed over: panel, thread
 //                                    start, set-up, static picture and frame 0 (the real thread);
+//   BM_FrameComputeAfterPainter/<demo>/<0|1|2>  the computation alone, after a canvas call that
+//                                    reaches the painter, after a direct painter call (below);
 //   BM_FrameOnThread/<demo>          frames 1 to 199 of a run on the real animation thread, at its
 //                                    low priority, with the run protocol (headless, unpaced).
 // The rows benchmarked are spread over a whole scene (frame k = iteration * 7919 modulo the
@@ -51,6 +53,7 @@ namespace {
 using namespace mv;
 
 constexpr int canvasWidth = 1280, canvasHeight = 800;
+using Clock = std::chrono::steady_clock;
 
 int spreadFrame(std::int64_t iteration, int lastFrame) {
     return static_cast<int>((iteration * 7919) % (lastFrame + 1));
@@ -448,9 +451,78 @@ void BM_PresentRegion(benchmark::State& state) {
     state.counters["px"] = static_cast<double>(region.width()) * region.height();
 }
 
-// ---- whole frames on the animation thread itself
+// ---- the computation right after a painter call
 
-using Clock = std::chrono::steady_clock;
+// The frame's computation timed alone (0), right after a canvas call that reaches the painter (1),
+// and right after the same painter call made directly on an image (2), which leaves the upper
+// halves of the vector registers in use as the canvas no longer does. 0 and 1 should agree; 2
+// shows the penalty the canvas avoids.
+template <typename Compute>
+void computeAfterPainter(benchmark::State& state, Compute compute) {
+    Canvas& dc = benchCanvas();
+    static QImage image(canvasWidth, canvasHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const Rect box{600, 30, 700, 50};
+    const Brush brush = Palette.brushBlack;
+    const long before = state.range(0);
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        if (before == 1) dc.fillRect(box, brush);
+        if (before == 2) painter.fillRect(QRect(box.left, box.top, 100, 20), Qt::black);
+        const Clock::time_point start = Clock::now();
+        compute(i++);
+        const std::chrono::duration<double> span = Clock::now() - start;
+        state.SetIterationTime(span.count());
+    }
+    (void)dc.takeDirtyRect();
+}
+
+void BM_FrameComputeAfterPainterFree(benchmark::State& state, const char* name) {
+    const std::string demo = name;
+    if (demo == "two-waves") {
+        TwoWaveRows rows;
+        computeAfterPainter(state, [&](std::int64_t i) {
+            computeTwoWaveRows(TwoWaveParameters, twoWaveFrameTime(spreadFrame(i, twoWaveLastFrame)), rows);
+            benchmark::DoNotOptimize(rows);
+        });
+    } else if (demo == "five-waves") {
+        static FiveWaveRows rows;
+        const float scale = FiveWaveParameters.horizontalScale.load();
+        computeAfterPainter(state, [&](std::int64_t i) {
+            computeFiveWaveRows(FiveWaveParameters, scale, fiveWaveTime(spreadFrame(i, sceneLastFrame)), rows);
+            benchmark::DoNotOptimize(rows);
+        });
+    } else {
+        SixteenWaveRows rows;
+        const float scale = SixteenWaveParameters.horizontalScale.load();
+        computeAfterPainter(state, [&](std::int64_t i) {
+            computeSixteenWaveRows(SixteenWaveParameters, scale, sixteenWaveTime(spreadFrame(i, sceneLastFrame)),
+                                   rows);
+            benchmark::DoNotOptimize(rows);
+        });
+    }
+}
+
+template <typename Real>
+void boundComputeAfterPainter(benchmark::State& state, const BoundVariant& variant) {
+    const BoundFrameInputs<Real> in = setUpBoundFrames<Real>(variant);
+    BoundWaveRows rows;
+    computeAfterPainter(state, [&](std::int64_t i) {
+        const Real t = static_cast<Real>(spreadFrame(i, variant.lastFrameIndex)) * in.timeStep;
+        computeBoundWaveRows(in.amplitude, EigenBasis, in.phaseRate, t, in.scales, rows);
+        benchmark::DoNotOptimize(rows);
+    });
+}
+
+void BM_FrameComputeAfterPainterBound(benchmark::State& state, const BoundVariant* variant) {
+    if (variant->singlePrecisionTime) {
+        boundComputeAfterPainter<float>(state, *variant);
+    } else {
+        boundComputeAfterPainter<double>(state, *variant);
+    }
+}
+
+// ---- whole frames on the animation thread itself
 
 struct FrameClock {
     int lastFrame = 0;
@@ -537,6 +609,20 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(named("BM_FrameDraw", d.name).c_str(), BM_BoundDraw, d.variant)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), BM_BoundFrame, d.variant)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const auto& d : freeDemos) {
+        benchmark::RegisterBenchmark(named("BM_FrameComputeAfterPainter", d.name).c_str(),
+                                     BM_FrameComputeAfterPainterFree, d.name)
+            ->DenseRange(0, 2)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const auto& d : boundDemos) {
+        benchmark::RegisterBenchmark(named("BM_FrameComputeAfterPainter", d.name).c_str(),
+                                     BM_FrameComputeAfterPainterBound, d.variant)
+            ->DenseRange(0, 2)
+            ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }
     for (const char* name : demonstrationNames) {

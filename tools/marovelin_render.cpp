@@ -180,6 +180,9 @@ int main(int argc, char** argv) {
     }
     const mv::HeadlessResult result = mv::runHeadless(*demo, canvas, run);
     if (!result.ok) return fail(result.error);
+    for (const mv::StoredSetting& s : result.settings) {
+        if (s.differs) std::printf("%s=%s is stored as %g, the nearest its bar gives\n", s.name.c_str(), s.asked.c_str(), static_cast<double>(s.stored));
+    }
     if (animation.active() && !animation.finish()) return fail(animation.error);
     if (!out.empty() && !canvas.savePng(out.c_str())) return fail("cannot write '" + out + "'");
     const std::string target = !out.empty() ? out : (!animation.gifPath.empty() ? animation.gifPath : animation.pngPattern);

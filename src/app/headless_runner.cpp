@@ -1,5 +1,6 @@
 #include "app/headless_runner.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -29,6 +30,7 @@ struct RunState {
     std::atomic<bool> stopPosted{false};
     std::atomic<bool> threadEnded{false};
     std::atomic<bool> endedBeforeStop{false};
+    std::vector<StoredSetting> settings;  // written by the panel's thread before the animation starts
 };
 
 void postStop(RunState& state) {
@@ -70,7 +72,10 @@ int runPanel(int, DialogProcedure procedure, void* context) {
     RecordingDialog& dialog = state.panel.emplace(procedure);
     state.dialog = &dialog;
     dialog.init();
-    for (const auto& [name, value] : state.run->settings) (void)applySetting(*state.demo, dialog, name, value);
+    for (const auto& [name, value] : state.run->settings) {
+        StoredSetting stored;
+        if (applySetting(*state.demo, dialog, name, value, &stored).empty()) state.settings.push_back(stored);
+    }
     state.threadMayStart.release();
     return dialog.runMessages();
 }
@@ -118,16 +123,31 @@ std::string checkSetting(const Demonstration& demo, const std::string& name, con
 }  // namespace
 
 std::string applySetting(const Demonstration& demo, RecordingDialog& panel, const std::string& name,
-                         const std::string& value) {
+                         const std::string& value, StoredSetting* stored) {
     float v = 0;
     std::string refusal = checkSetting(demo, name, value, &v);
     if (!refusal.empty()) return refusal;
     const ParameterField& field = *findField(demo, name);
     const ControlHandle bar = panel.findControl(field.barId);
-    const int position = field.positionForValue(v);
     // A drag ends with the thumb-position code at the final place, as a user's drag does.
-    panel.send(scrollMessage(field.scrollKind, bar, scrollThumbTrack, position));
-    panel.send(scrollMessage(field.scrollKind, bar, scrollThumbPosition, position));
+    const auto drag = [&](int position) {
+        panel.send(scrollMessage(field.scrollKind, bar, scrollThumbTrack, position));
+        panel.send(scrollMessage(field.scrollKind, bar, scrollThumbPosition, position));
+    };
+    const int position = field.positionForValue(v);
+    // Some bars take a value only when their thumb moves, and a thumb that stands on the
+    // position already would leave the field as it was: it is dragged a step away first (the
+    // other way at the end of its range), as a user would do to set it.
+    if (panel.scrollPos(field.barId) == position) {
+        drag(position + 1);
+        if (panel.scrollPos(field.barId) == position) drag(position - 1);
+    }
+    drag(position);
+    if (stored) {
+        const float now = field.currentValue();
+        *stored = StoredSetting{name, value, now,
+                                std::fabs(now - v) > 1e-6f * std::max(1.0f, std::fabs(v))};
+    }
     return {};
 }
 
@@ -159,6 +179,7 @@ HeadlessResult runHeadless(const Demonstration& demo, Canvas& canvas, const Head
     result.ok = true;
     result.framesShown = state.framesShown.load();
     result.threadEndedItself = state.endedBeforeStop.load();
+    result.settings = std::move(state.settings);
     return result;
 }
 

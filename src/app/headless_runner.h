@@ -22,19 +22,30 @@ struct HeadlessRun {
     void* context = nullptr;
 };
 
+// A setting as asked for and the value the field holds once its bar has been moved: the bar
+// only gives values on its own steps, so the two may differ.
+struct StoredSetting {
+    std::string name;
+    std::string asked;
+    float stored;
+    bool differs;  // stored is not the asked value (beyond single-precision rounding)
+};
+
 struct HeadlessResult {
     bool ok = false;
     std::string error;          // why the run was refused (unknown field, value out of range)
     int framesShown = 0;        // frames handed to the presenter
     bool threadEndedItself = false;  // the thread ended before STOP was given
+    std::vector<StoredSetting> settings;  // in the order they were made
 };
 
 // The canvas must outlive the call; the Palette is created when it does not exist yet.
 HeadlessResult runHeadless(const Demonstration& demo, Canvas& canvas, const HeadlessRun& run);
 
-// Assigns a field through the panel as its scroll bar would ("amplitude[3]", "0.2");
-// returns an empty string or the reason for refusing.
+// Assigns a field through the panel as its scroll bar would ("amplitude[3]", "0.2"), always,
+// also when the thumb already stands at the value's position; returns an empty string or the
+// reason for refusing. When stored is given it receives what the field holds afterwards.
 std::string applySetting(const Demonstration& demo, RecordingDialog& panel, const std::string& name,
-                         const std::string& value);
+                         const std::string& value, StoredSetting* stored = nullptr);
 
 }  // namespace mv

@@ -1,5 +1,7 @@
 #include "bound/bound_frame.h"
 
+#include <xmmintrin.h>
+
 #include <cmath>
 #include <complex>
 
@@ -17,6 +19,25 @@ namespace {
 struct PsiRows {
     float re[gridPointCount];
     float im[gridPointCount];
+};
+
+// Far in the tails of the states (Morse's above all) the terms a_n phi_n(x_i) times a phase part
+// round to subnormal floats, and so do the single-precision squares of tiny moduli; each such
+// result takes the processor's slow path, which made a Morse frame half as slow again. Results
+// below 2^-126 are flushed to zero while a frame is computed. No row changes: adding a term below
+// 2^-126 to a sum of magnitude 2^-100 or more rounds back to the same sum, so sums differ only
+// where psi is that tiny, and such psi, like a square below 2^-126, is 0 pixels off its baseline
+// at any scale the pictures use (the identity tests compare rows against the straightforward
+// computation at scales 2^20 times the pictures').
+class FlushSubnormalResults {
+public:
+    FlushSubnormalResults() : saved_(_mm_getcsr()) { _mm_setcsr(saved_ | _MM_FLUSH_ZERO_ON); }
+    ~FlushSubnormalResults() { _mm_setcsr(saved_); }
+    FlushSubnormalResults(const FlushSubnormalResults&) = delete;
+    FlushSubnormalResults& operator=(const FlushSubnormalResults&) = delete;
+
+private:
+    unsigned saved_;
 };
 
 template <typename Real>
@@ -84,6 +105,7 @@ void storeRows(const PsiRows& psi, const BoundWaveScales& scales, BoundWaveRows&
 void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
                           const double (&phaseRate)[stateCount], double timeFs, const BoundWaveScales& scales,
                           BoundWaveRows& rows) {
+    const FlushSubnormalResults flush;
     std::complex<double> phase[stateCount];
     for (int n = 0; n < stateCount; ++n) phase[n] = std::exp(std::complex<double>(0.0, -phaseRate[n] * timeFs));
     PsiRows psi;
@@ -94,6 +116,7 @@ void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const Ei
 void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
                           const float (&phaseRate)[stateCount], float timeFs, const BoundWaveScales& scales,
                           BoundWaveRows& rows) {
+    const FlushSubnormalResults flush;
     std::complex<float> phase[stateCount];
     for (int n = 0; n < stateCount; ++n) phase[n] = std::exp(std::complex<float>(0.0f, -(phaseRate[n] * timeFs)));
     PsiRows psi;

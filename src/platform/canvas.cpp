@@ -17,6 +17,7 @@
 #include "platform/line_rasterizer.h"
 #include "platform/scaled_line_rasterizer.h"
 #include "platform/text_encoding.h"
+#include "platform/vector_upper_state.h"
 
 namespace mv {
 
@@ -89,6 +90,8 @@ int rowStride(int width) {
 }
 }  // namespace
 
+// Every call that may reach the toolkit's painter starts with a PainterCallScope (declared before
+// the lock, so it clears the vector registers' upper halves last, after the lock is released).
 struct Canvas::Impl {
     // The picture's memory, owned here so that its rows can have the length chosen above.
     std::unique_ptr<std::uint32_t[]> storage;
@@ -236,19 +239,23 @@ int quartersOf(double ratio) { return std::max(1, static_cast<int>(std::lround((
 }  // namespace
 
 Canvas::Canvas(int width, int height, double devicePixelRatio) : impl_(std::make_unique<Impl>()) {
+    const PainterCallScope clean;
     impl_->start(width, height, quartersOf(devicePixelRatio), devicePixelRatio);
 }
 
 Canvas::~Canvas() {
+    const PainterCallScope clean;
     if (impl_->painter.isActive()) impl_->painter.end();
 }
 
 void Canvas::resize(int width, int height, double devicePixelRatio) {
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->start(width, height, quartersOf(devicePixelRatio), devicePixelRatio);
 }
 
 void Canvas::resizeScaled(int width, int height, int scaleQuarters, double devicePixelRatio) {
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->start(width, height, scaleQuarters, devicePixelRatio);
 }
@@ -284,6 +291,7 @@ void Canvas::selectPen(Pen pen) {
 }
 
 void Canvas::selectFont(Font font) {
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Impl& d = *impl_;
     d.hasFont = font != nullptr;
@@ -298,6 +306,7 @@ void Canvas::selectFont(Font font) {
 
 void Canvas::polyline(const Point* points, int count) {
     if (count < 2) return;
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Impl& d = *impl_;
     const std::uint32_t pen = d.selectedPen.load(std::memory_order_relaxed);
@@ -334,6 +343,7 @@ void Canvas::polyline(const Point* points, int count) {
 
 void Canvas::frameRect(const Rect& r, Brush brush) {
     if (r.right <= r.left || r.bottom <= r.top) return;
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Impl& d = *impl_;
     const QColor c = brush->qcolour;
@@ -350,6 +360,7 @@ void Canvas::frameRect(const Rect& r, Brush brush) {
 
 void Canvas::fillRect(const Rect& r, Brush brush) {
     if (r.right <= r.left || r.bottom <= r.top) return;
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->painter.fillRect(impl_->deviceRect(r.left, r.top, r.right, r.bottom), brush->qcolour);
     impl_->touch(r.left, r.top, r.right, r.bottom);
@@ -357,6 +368,7 @@ void Canvas::fillRect(const Rect& r, Brush brush) {
 
 void Canvas::textOut(int x, int y, const char* text, int length) {
     if (length <= 0) return;
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Impl& d = *impl_;
     if (!d.hasFont) return;
@@ -376,6 +388,7 @@ void Canvas::textOut(int x, int y, const char* text, int length) {
 }
 
 Size Canvas::textExtent(const char* text, int length) {
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const Impl& d = *impl_;
     if (!d.hasFont) return Size{0, 0};
@@ -405,6 +418,7 @@ Rect Canvas::clientRect() const {
 }
 
 Rgb Canvas::pixel(int x, int y) const {
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const Impl& d = *impl_;
     const int px = static_cast<int>(std::floor(x * d.quarters / 4.0)), py = static_cast<int>(std::floor(y * d.quarters / 4.0));
@@ -414,6 +428,7 @@ Rgb Canvas::pixel(int x, int y) const {
 }
 
 bool Canvas::savePng(const char* path) const {
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const QRect out = impl_->output();
     if (out == impl_->image.rect()) return impl_->image.save(QString::fromLocal8Bit(path), "PNG");

@@ -24,4 +24,9 @@ inline int scaledLayoutPixels(int pixels) {
     return static_cast<int>(v >= 0 ? v + 0.5 : v - 0.5);
 }
 
+// A dialog whose font is larger than the panels' 8 points has base units larger in proportion
+// (the About box's 10 points: 7.5 by 16.25 pixels), as the font's base units were.
+constexpr int dialogUnitsToPixelsX(int units, int fontPoints) { return mulDivRounded(units, 6 * fontPoints, 4 * 8); }
+constexpr int dialogUnitsToPixelsY(int units, int fontPoints) { return mulDivRounded(units, 13 * fontPoints, 8 * 8); }
+
 }  // namespace mv

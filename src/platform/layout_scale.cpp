@@ -21,8 +21,9 @@ Rect panelLayoutRect(int dialogId) {
     const DialogTemplate* t = findDialogTemplate(dialogId);
     if (!t || t->centred) return Rect{};
     const int left = dialogUnitsToPixelsX(t->x), top = dialogUnitsToPixelsY(t->y);
-    // A control panel has a one-pixel border around its client area.
-    return Rect{left, top, left + dialogUnitsToPixelsX(t->cx) + 2, top + dialogUnitsToPixelsY(t->cy) + 2};
+    // A control panel's client area stands at the template's position, its one-pixel border
+    // around it.
+    return Rect{left - 1, top - 1, left + dialogUnitsToPixelsX(t->cx) + 1, top + dialogUnitsToPixelsY(t->cy) + 1};
 }
 
 Size layoutExtent() {

@@ -251,3 +251,13 @@ TEST(RenderTool, CropAppliesToGifAndPngSequences) {
 }
 
 }  // namespace
+
+TEST(RenderTool, AValueBetweenTheBarsStepsIsReportedAsStored) {
+    const std::string path = "/tmp/marovelin-render-set-" + std::to_string(::getpid()) + ".png";
+    const Outcome o = runTool("sixteen-waves --frames 1 --size 200x100 --out " + path +
+                              " --set amplitude[5]=0.446 --set amplitude[6]=0.5");
+    EXPECT_EQ(o.exitCode, 0) << o.output;
+    EXPECT_NE(o.output.find("amplitude[5]=0.446 is stored as 0.45"), std::string::npos) << o.output;
+    EXPECT_EQ(o.output.find("amplitude[6]"), std::string::npos) << o.output;  // stored as asked
+    std::remove(path.c_str());
+}
