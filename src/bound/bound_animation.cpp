@@ -27,7 +27,8 @@ enum class CycleEnd { stopped, lastFrameDrawn };
 template <typename Real>
 CycleEnd runCycle(Canvas& dc, const BoundVariant& variant) {
     variant.grid->pmPerPixel = variant.pmPerPixel;
-    const int timeLabelX = drawBoundPictureBeforeSetUp(dc, variant, curves);
+    std::uint32_t canvasGeneration = dc.generation();
+    int timeLabelX = drawBoundPictureBeforeSetUp(dc, variant, curves);
     setCurveSetColumns(curves, variant.grid->pixelsPerStep);
     variant.setUp();
     drawBoundPictureAfterSetUp(dc, variant, curves);
@@ -41,7 +42,18 @@ CycleEnd runCycle(Canvas& dc, const BoundVariant& variant) {
                                  variant.realPartScale, variant.densityScale};
     BoundFrameClock<Real> clock;
     for (int frameIndex = 0; frameIndex <= variant.lastFrameIndex; ++frameIndex) {
-        drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, frameIndex != 0);
+        bool erase = frameIndex != 0;
+        if (dc.generation() != canvasGeneration) {
+            // The window was resized or rescaled, which cleared the picture: it is drawn again
+            // (the states are those of this cycle) and the run goes on.
+            canvasGeneration = dc.generation();
+            timeLabelX = drawBoundPictureBeforeSetUp(dc, variant, curves);
+            setCurveSetColumns(curves, variant.grid->pixelsPerStep);
+            drawBoundPictureAfterSetUp(dc, variant, curves);
+            clock.shownWholeFs = -1;
+            erase = false;
+        }
+        drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, erase);
         presentFrame(dc);
         if (frameEndsRun(variant.waitsForStart)) return CycleEnd::stopped;
     }

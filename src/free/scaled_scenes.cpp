@@ -29,6 +29,8 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
     for (;;) {
         // The scene keeps its own copy of the scale; a change is noticed after each frame.
         const float scale = demo.horizontalScale->load(std::memory_order_relaxed);
+        // A window resized or rescaled meanwhile clears the picture: a new scene then starts too.
+        const std::uint32_t canvasGeneration = dc.generation();
         beginScene(dc);
         const int timeX = demo.drawScene(dc, scale);
         for (int c = 0; c < demo.curveCount; ++c) setCurveColumns(*demo.curves[c], freeFirstColumn, freeColumnStep);
@@ -44,6 +46,7 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
             presentFrame(dc);
             if (frameEndsRun(false)) return endAnimationThread(false);
             if (demo.horizontalScale->load(std::memory_order_relaxed) != scale || n == sceneLastFrame) break;
+            if (dc.generation() != canvasGeneration) break;
             t += timeStep;
         }
     }

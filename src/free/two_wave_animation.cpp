@@ -75,20 +75,27 @@ int drawTwoWavePicture(Canvas& dc) {
 
 unsigned twoWaveThreadFrom(int firstFrame) {
     Canvas& dc = mainWindowCanvas();
-    beginScene(dc);
-    const int timeX = drawTwoWavePicture(dc);
-    for (Curve& curve : curves) setCurveColumns(curve, freeFirstColumn, freeColumnStep);
-    prepareOpaqueNumbers(dc);
-
     Curve* const order[twoWaveCurves] = {&curves[0], &curves[1], &curves[2], &curves[3]};
     const Pen pens[twoWaveCurves] = {Palette.penGreen2, Palette.penGreen2, Palette.penRed1, Palette.penBlue1};
-    for (int n = firstFrame; n <= twoWaveLastFrame; ++n) {
+    std::uint32_t canvasGeneration = 0;
+    int timeX = 0;
+    for (int n = firstFrame, sceneStart = firstFrame; n <= twoWaveLastFrame; ++n) {
+        // The scene starts, and starts again from frame 0 when the window was resized or rescaled
+        // (which clears the picture).
+        if (n == sceneStart || dc.generation() != canvasGeneration) {
+            if (n != sceneStart) n = sceneStart = 0;
+            canvasGeneration = dc.generation();
+            beginScene(dc);
+            timeX = drawTwoWavePicture(dc);
+            for (Curve& curve : curves) setCurveColumns(curve, freeFirstColumn, freeColumnStep);
+            prepareOpaqueNumbers(dc);
+        }
         const float t = twoWaveFrameTime(n);
         // Every 20 frames; the opaque field covers the previous number.
         if (twoWaveShowsTime(t)) drawCanvasInteger(dc, timeX, timeY, static_cast<int>(std::trunc(t)), 6);
         computeTwoWaveRows(TwoWaveParameters, t, rows);
         setCurveRows(curves, rows, twoWaveCurves);
-        redrawCurves(dc, order, pens, twoWaveCurves, n != firstFrame);
+        redrawCurves(dc, order, pens, twoWaveCurves, n != sceneStart);
         presentFrame(dc);
         if (frameEndsRun(false)) break;
     }

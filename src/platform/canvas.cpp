@@ -142,6 +142,7 @@ struct Canvas::Impl {
     BackgroundMode backgroundMode = BackgroundMode::opaque;
     Rect dirty{0, 0, 0, 0};
     Rect crop{0, 0, 0, 0};
+    std::atomic<std::uint32_t> generation{0};
     mutable std::mutex mutex;
 
     // The device pixels that savePng and copyPixels give.
@@ -183,6 +184,7 @@ struct Canvas::Impl {
         scaledFonts.clear();
         if (hasFont) useFont();
         dirty = Rect{0, 0, width, height};
+        generation.fetch_add(1, std::memory_order_relaxed);
     }
 
     // The selected font as drawn at this scale.
@@ -259,6 +261,8 @@ void Canvas::resizeScaled(int width, int height, int scaleQuarters, double devic
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->start(width, height, scaleQuarters, devicePixelRatio);
 }
+
+std::uint32_t Canvas::generation() const { return impl_->generation.load(std::memory_order_relaxed); }
 
 int Canvas::scaleQuarters() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);

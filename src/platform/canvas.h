@@ -47,6 +47,9 @@ public:
     // screen's devicePixelRatio only says how large the picture shows in window pixels.
     void resizeScaled(int width, int height, int scaleQuarters, double devicePixelRatio);
     int scaleQuarters() const;
+    // Counts the times the picture was cleared to a new size or scale; an animation that sees it
+    // change draws its fixed picture again.
+    std::uint32_t generation() const;
     // The device pixels that a rectangle of layout pixels covers.
     Rect deviceRect(const Rect& layoutRect) const;
     // The window pixels (device pixels over the device-pixel ratio) that it covers, outwards.

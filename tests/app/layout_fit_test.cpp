@@ -75,8 +75,10 @@ TEST(LayoutScale, NoPanelCoversItsPicture) {
     // Each Demonstration's picture after some frames, at several scales: no pixel it draws lies
     // where its panel will sit (panel positions follow the same scale).
     for (int q : {4, 5, 6, 8, 12}) {
-        for (int k = 0; k < demonstrationCount(); ++k) {
-            const Demonstration& demo = demonstrationAt(k);
+        for (const char* name : demonstrationNames) {
+            const Demonstration* found = findDemonstrationByName(name);
+            ASSERT_NE(found, nullptr) << name;
+            const Demonstration& demo = *found;
             SCOPED_TRACE(::testing::Message() << demo.renderName << " at " << q << " quarters");
             const Size layout = layoutExtent();
             Canvas dc(layout.cx, layout.cy);
@@ -99,6 +101,57 @@ TEST(LayoutScale, NoPanelCoversItsPicture) {
             EXPECT_GT(drawn, 1000);
             EXPECT_EQ(covered, 0);
         }
+    }
+}
+
+int litPixels(const Canvas& dc) {
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    dc.copyPixels(pixels, &w, &h);
+    int n = 0;
+    for (std::uint32_t p : pixels) n += (p & 0xFFFFFFu) != 0;
+    return n;
+}
+
+struct Rescale {
+    int atFrame;
+    int quarters;
+    int litAtEnd = 0;
+    int lastFrame;
+};
+
+void rescaleDuringRun(int frame, Canvas& canvas, RecordingDialog&, void* context) {
+    auto& r = *static_cast<Rescale*>(context);
+    if (frame == r.atFrame) canvas.resizeScaled(canvas.clientRect().right, canvas.clientRect().bottom, r.quarters, 1.0);
+    if (frame == r.lastFrame) r.litAtEnd = litPixels(canvas);
+}
+
+TEST(LayoutScale, ARunningAnimationDrawsItsPictureAgainAfterAChangeOfScale) {
+    // A change of scale in mid-run clears the canvas (as a resize does); by a few frames later
+    // the whole picture is back: about as much of it as in a run at that scale from the start.
+    const Size layout = layoutExtent();
+    for (const char* name : demonstrationNames) {
+        const Demonstration* found = findDemonstrationByName(name);
+        ASSERT_NE(found, nullptr) << name;
+        const Demonstration& demo = *found;
+        SCOPED_TRACE(demo.renderName);
+        Canvas rescaled(layout.cx, layout.cy);
+        Rescale r{10, 6, 0, 14};
+        HeadlessRun run;
+        run.stopAfterFrame = r.lastFrame;
+        run.onFrame = rescaleDuringRun;
+        run.context = &r;
+        ASSERT_TRUE(runHeadless(demo, rescaled, run).ok);
+        EXPECT_EQ(rescaled.scaleQuarters(), 6);
+
+        Canvas reference(layout.cx, layout.cy);
+        reference.resizeScaled(layout.cx, layout.cy, 6, 1.0);
+        HeadlessRun plain;
+        plain.stopAfterFrame = r.lastFrame;
+        ASSERT_TRUE(runHeadless(demo, reference, plain).ok);
+        const int expected = litPixels(reference);
+        EXPECT_GT(r.litAtEnd, expected * 9 / 10) << r.litAtEnd << " of " << expected;
+        EXPECT_LT(r.litAtEnd, expected * 11 / 10) << r.litAtEnd << " of " << expected;
     }
 }
 
