@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/png_encoding.h"
+
 namespace mv {
 
 bool isValidFramePattern(const std::string& pattern) {
@@ -22,46 +24,81 @@ bool isValidFramePattern(const std::string& pattern) {
     return conversions == 1;
 }
 
-bool AnimationExport::begin(const Canvas& canvas) {
+std::string frameFileName(const std::string& pattern, int index) {
+    // The pattern has been checked to hold exactly one integer conversion.
+    const int length = std::snprintf(nullptr, 0, pattern.c_str(), index);
+    if (length < 0) return {};
+    std::string name(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(name.data(), name.size(), pattern.c_str(), index);
+    name.resize(static_cast<std::size_t>(length));
+    return name;
+}
+
+bool AnimationExport::begin(int width, int height) {
+    width_ = width;
+    height_ = height;
     if (gifPath.empty()) return true;
-    int width = 0, height = 0;
-    canvas.copyPixels(pixels_, &width, &height);
-    if (!gif_.open(gifPath, width, height, delayCentiseconds)) {
+    std::vector<std::uint8_t> header;
+    std::string reason;
+    if (!encodeGifHeader(width, height, header, reason)) {
+        error = "cannot write '" + gifPath + "': " + reason;
+        return false;
+    }
+    if (!gif_.open(gifPath) || !gif_.write(header.data(), header.size())) {
         error = gif_.error();
+        gif_.discard();
         return false;
     }
     return true;
 }
 
-void AnimationExport::onFrame(int frame, Canvas& canvas, RecordingDialog&, void* context) {
+bool AnimationExport::exportFrame(Canvas& canvas) {
+    int width = 0, height = 0;
+    canvas.copyPixels(pixels_, &width, &height);
+    if (!gifPath.empty()) {
+        std::string reason;
+        if (!gifEncoder_.encode(pixels_.data(), nullptr, width, height, delayCentiseconds, bytes_, reason)) {
+            error = "cannot write '" + gifPath + "': " + reason;
+            return false;
+        }
+        if (!gif_.write(bytes_.data(), bytes_.size())) {
+            error = gif_.error();
+            return false;
+        }
+    }
+    if (!pngPattern.empty()) {
+        const std::string name = frameFileName(pngPattern, exported);
+        if (!encodePng(pixels_.data(), width, height, bytes_)) {
+            error = "cannot write '" + name + "': the picture could not be encoded";
+            return false;
+        }
+        OutputFile png;
+        if (!png.open(name) || !png.write(bytes_.data(), bytes_.size()) || !png.commit()) {
+            error = png.error();
+            return false;
+        }
+    }
+    ++exported;
+    return true;
+}
+
+void AnimationExport::onFrame(int frame, Canvas& canvas, RecordingDialog& panel, void* context) {
     auto& self = *static_cast<AnimationExport*>(context);
     if (self.failed_ || frame % self.every != 0) return;
-    if (!self.gifPath.empty()) {
-        int width = 0, height = 0;
-        canvas.copyPixels(self.pixels_, &width, &height);
-        if (!self.gif_.addFrame(self.pixels_.data())) {
-            self.failed_ = true;
-            self.error = self.gif_.error();
-            return;
-        }
+    if (!self.exportFrame(canvas)) {
+        self.failed_ = true;
+        panel.post(commandMessage(commandOk));
     }
-    if (!self.pngPattern.empty()) {
-        char name[4096];
-        // The pattern has been checked to hold exactly one integer conversion.
-        std::snprintf(name, sizeof name, self.pngPattern.c_str(), self.exported);
-        if (!canvas.savePng(name)) {
-            self.failed_ = true;
-            self.error = std::string("cannot write '") + name + "'";
-            return;
-        }
-    }
-    ++self.exported;
 }
 
 bool AnimationExport::finish() {
-    if (failed_) return false;
-    if (!gifPath.empty() && !gif_.close()) {
+    if (failed_) {
+        gif_.discard();
+        return false;
+    }
+    if (!gifPath.empty() && (!gif_.write(&gifTrailer, 1) || !gif_.commit())) {
         error = gif_.error();
+        gif_.discard();
         return false;
     }
     return true;

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: marovelin-icon FOLDER\n");
         return 2;
     }
-    mv::ensureHeadlessPlatform(false);
+    mv::ensureOffscreenPlatform();
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
     for (int size : {16, 32, 48}) {

@@ -151,15 +151,19 @@ std::string applySetting(const Demonstration& demo, RecordingDialog& panel, cons
     return {};
 }
 
+std::string checkSettings(const Demonstration& demo,
+                          const std::vector<std::pair<std::string, std::string>>& settings) {
+    for (const auto& [name, value] : settings) {
+        std::string refusal = checkSetting(demo, name, value, nullptr);
+        if (!refusal.empty()) return refusal;
+    }
+    return {};
+}
+
 HeadlessResult runHeadless(const Demonstration& demo, Canvas& canvas, const HeadlessRun& run) {
     HeadlessResult result;
-    for (const auto& [name, value] : run.settings) {
-        std::string refusal = checkSetting(demo, name, value, nullptr);
-        if (!refusal.empty()) {
-            result.error = refusal;
-            return result;
-        }
-    }
+    result.error = checkSettings(demo, run.settings);
+    if (!result.error.empty()) return result;
     if (!paletteExists()) createPalette();
 
     RunState state;

@@ -42,6 +42,11 @@ struct HeadlessResult {
 // The canvas must outlive the call; the Palette is created when it does not exist yet.
 HeadlessResult runHeadless(const Demonstration& demo, Canvas& canvas, const HeadlessRun& run);
 
+// The reason the first of these settings would be refused, or an empty string: a caller checks
+// them before it opens any file.
+std::string checkSettings(const Demonstration& demo,
+                          const std::vector<std::pair<std::string, std::string>>& settings);
+
 // Assigns a field through the panel as its scroll bar would ("amplitude[3]", "0.2"), always,
 // also when the thumb already stands at the value's position; returns an empty string or the
 // reason for refusing. When stored is given it receives what the field holds afterwards.

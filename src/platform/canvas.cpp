@@ -431,14 +431,6 @@ Rgb Canvas::pixel(int x, int y) const {
     return rgb(qRed(v), qGreen(v), qBlue(v));
 }
 
-bool Canvas::savePng(const char* path) const {
-    const PainterCallScope clean;
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    const QRect out = impl_->output();
-    if (out == impl_->image.rect()) return impl_->image.save(QString::fromLocal8Bit(path), "PNG");
-    return impl_->image.copy(out).save(QString::fromLocal8Bit(path), "PNG");
-}
-
 void Canvas::setOutputCrop(const Rect& layoutRect) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->crop = layoutRect;

@@ -73,9 +73,8 @@ public:
 
     // Reading the picture back (tests, render tool, window).
     Rgb pixel(int x, int y) const;  // layout pixel (its top-left device pixel); black outside the picture
-    bool savePng(const char* path) const;
-    // What savePng and copyPixels give: only this rectangle of layout pixels (clipped to the
-    // picture), or the whole picture for an empty rectangle. Kept until changed.
+    // What copyPixels gives: only this rectangle of layout pixels (clipped to the picture), or
+    // the whole picture for an empty rectangle. Kept until changed.
     void setOutputCrop(const Rect& layoutRect);
     // The picture (or its crop) in device pixels as 0xAARRGGBB words, row by row.
     void copyPixels(std::vector<std::uint32_t>& out, int* width, int* height) const;

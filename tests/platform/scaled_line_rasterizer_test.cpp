@@ -86,7 +86,9 @@ TEST(ScaledLineRasterizer, StraightLinesAreOneWidthAlongTheirWholeLength) {
                     for (int j = 0; j < h.image.height(); ++j) column += h.lit(k, j);
                     for (int j = 0; j < v.image.width(); ++j) row += v.lit(j, std::min(k, v.image.height() - 1));
                     ASSERT_EQ(column, expected) << "column " << k;
-                    if (k < 78 * q / 4) ASSERT_EQ(row, expected) << "row " << k;
+                    if (k < 78 * q / 4) {
+                        ASSERT_EQ(row, expected) << "row " << k;
+                    }
                 }
             }
         }
