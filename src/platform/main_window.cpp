@@ -52,7 +52,10 @@ public:
         const Size layout = layoutExtent();
         const int quarters = layoutScaleQuarters(deviceSize(), dpr, steps_);
         canvas.resizeScaled(layout.cx, layout.cy, quarters, dpr);
-        setDialogLayoutScale(quarters / (4.0 * dpr));
+        const double dialogScale = quarters / (4.0 * dpr);
+        const bool rescaled = dialogScale != dialogLayoutScale();
+        setDialogLayoutScale(dialogScale);
+        if (rescaled) relayOutOpenDialogs();
         // The whole widget is repainted after this anyway; the next frame need not present it again.
         (void)canvas.takeDirtyRect();
         update();

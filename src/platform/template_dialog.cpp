@@ -1,5 +1,6 @@
 #include "platform/template_dialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFontMetrics>
@@ -90,6 +91,10 @@ public:
     ControlHandle findControl(int id) const override;
     void endDialog(int result) override;
 
+    // The layout scale changed while the dialog is open: it is laid out again at the new one,
+    // where the picture now expects it.
+    void followLayoutScale();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -110,6 +115,8 @@ private:
     void send(const DialogMessage& message) { (void)procedure_(*this, message); }
 
     DialogProcedure procedure_;
+    const DialogTemplate& template_;
+    QWidget* owner_;
     std::vector<Control> controls_;
     bool bordered_;
     bool ended_ = false;
@@ -117,7 +124,11 @@ private:
 };
 
 TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedure, QWidget* owner)
-    : QDialog(owner ? owner->window() : nullptr), procedure_(procedure), bordered_(t.caption == nullptr) {
+    : QDialog(owner ? owner->window() : nullptr),
+      procedure_(procedure),
+      template_(t),
+      owner_(owner),
+      bordered_(t.caption == nullptr) {
     {
         // The dialog's font at the layout scale the panels follow.
         QFont font = dialogFont(t);
@@ -203,6 +214,28 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedur
         QRect placed(QPoint(0, 0), size());
         placed.moveCenter(owner->window()->geometry().center());
         setGeometry(placed);
+    }
+    keepInsideScreen();
+}
+
+void TemplateDialog::followLayoutScale() {
+    const DialogTemplate& t = template_;
+    QFont font = dialogFont(t);
+    if (dialogLayoutScale() != 1.0) font.setPixelSize(std::max(1, scaledLayoutPixels(QFontInfo(font).pixelSize())));
+    setFont(font);
+    const int points = t.fontPoints;
+    const int inset = bordered_ ? 1 : 0;
+    setFixedSize(QSize(unitsX(t.cx, points), unitsY(t.cy, points)) + QSize(2 * inset, 2 * inset));
+    for (std::size_t k = 0; k < controls_.size() && k < static_cast<std::size_t>(t.controlCount); ++k) {
+        Control& c = controls_[k];
+        const QRect placed = controlRect(t.controls[k], points, inset);
+        c.widget->setFont(font);
+        c.widget->setGeometry(placed);
+        c.templateWidth = placed.width();
+        if (auto* label = qobject_cast<QLabel*>(c.widget)) fitStaticText(label, placed.width());
+    }
+    if (owner_ && !t.centred) {
+        move(owner_->mapToGlobal(QPoint(unitsX(t.x, points), unitsY(t.y, points))) - QPoint(inset, inset));
     }
     keepInsideScreen();
 }
@@ -338,6 +371,12 @@ void TemplateDialog::paintEvent(QPaintEvent* event) {
 }
 
 }  // namespace
+
+void relayOutOpenDialogs() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* dialog = dynamic_cast<TemplateDialog*>(w); dialog && dialog->isVisible()) dialog->followLayoutScale();
+    }
+}
 
 int runTemplateDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure, QWidget* owner) {
     TemplateDialog dialog(dialogTemplate, procedure, owner);

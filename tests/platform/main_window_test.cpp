@@ -462,5 +462,30 @@ TEST_F(MainWindowTest, PanelsFollowTheScaleAndStayOnTheScreen) {
     setDialogLayoutScale(1.0);
 }
 
+TEST_F(MainWindowTest, AnOpenPanelFollowsAChangeOfScale) {
+    open(mainWindowProcedure);
+    const Rect r = panelLayoutRect(112);
+    bool checked = false;
+    whenModalAppears([&](QWidget* panel) {
+        checked = true;
+        EXPECT_EQ(panel->width(), r.right - r.left);
+        // Ctrl+- typed in the panel: the picture and the panel both become a quarter smaller.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Minus, Qt::ControlModifier);
+        QCoreApplication::sendEvent(panel, &press);
+        settle(2);
+        EXPECT_EQ(mainWindowCanvas().scaleQuarters(), 3);
+        EXPECT_NEAR(panel->width(), (r.right - r.left) * 0.75, 2);
+        const QPoint expected = mainClientWidget()->mapToGlobal(QPoint(r.left, r.top) * 0.75);
+        EXPECT_LE((panel->pos() - expected).manhattanLength(), 3);
+        typeKey(panel, Qt::Key_Return);
+    });
+    QAction* box = menuAction(40022);
+    ASSERT_NE(box, nullptr);
+    box->trigger();
+    settle(10);
+    EXPECT_TRUE(checked);
+    setDialogLayoutScale(1.0);
+}
+
 }  // namespace
 }  // namespace mv
