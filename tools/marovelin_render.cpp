@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "animation_export.h"
@@ -174,6 +175,7 @@ int main(int argc, char** argv) {
     animation.every = options.every;
     animation.gifPath = options.gifPath;
     animation.pngPattern = options.pngPattern;
+    animation.jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     run.stopAfterFrame = options.frames - 1;
     if (animation.active()) {
         std::vector<std::uint32_t> pixels;

@@ -140,7 +140,7 @@ struct Canvas::Impl {
     Rgb textColour = rgb(0, 0, 0);
     Rgb backgroundColour = rgb(255, 255, 255);
     BackgroundMode backgroundMode = BackgroundMode::opaque;
-    Rect dirty{0, 0, 0, 0};
+    DirtyRegion dirty;
     Rect crop{0, 0, 0, 0};
     std::atomic<std::uint32_t> generation{0};
     mutable std::mutex mutex;
@@ -183,7 +183,8 @@ struct Canvas::Impl {
         painterPen = 0;
         scaledFonts.clear();
         if (hasFont) useFont();
-        dirty = Rect{0, 0, width, height};
+        dirty.clear();
+        dirty.add(Rect{0, 0, width, height});
         generation.fetch_add(1, std::memory_order_relaxed);
     }
 
@@ -226,13 +227,7 @@ struct Canvas::Impl {
         top = std::max(top, 0);
         right = std::min(right, width);
         bottom = std::min(bottom, height);
-        if (left >= right || top >= bottom) return;
-        if (dirty.left >= dirty.right) {
-            dirty = Rect{left, top, right, bottom};
-        } else {
-            dirty = Rect{std::min(dirty.left, left), std::min(dirty.top, top), std::max(dirty.right, right),
-                         std::max(dirty.bottom, bottom)};
-        }
+        dirty.add(Rect{left, top, right, bottom});
     }
 };
 
@@ -453,8 +448,15 @@ double Canvas::devicePixelRatio() const { return impl_->dpr; }
 
 Rect Canvas::takeDirtyRect() {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    const Rect r = impl_->dirty;
-    impl_->dirty = Rect{0, 0, 0, 0};
+    const Rect r = impl_->dirty.bounds();
+    impl_->dirty.clear();
+    return r;
+}
+
+DirtyRegion Canvas::takeDirtyRegion() {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    const DirtyRegion r = impl_->dirty;
+    impl_->dirty.clear();
     return r;
 }
 
