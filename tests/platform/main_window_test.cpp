@@ -369,9 +369,11 @@ TEST_F(MainWindowTest, ARunAnimatesBehindItsModalPanelAndStopEndsIt) {
     settle();
     EXPECT_EQ(framesDrawn.load(), total);  // the thread has ended
     // The last frame stays on the screen.
+    // The last frame stays on the screen, where the layout scale puts it.
     const QImage shown = mainClientWidget()->grab().toImage();
     const int x = 10 + ((total - 1) % 50) * 4;
-    EXPECT_EQ(shown.pixel(x + 4, 310) & 0xFFFFFF, 0x0FFF0Fu);
+    const Rect at = mainWindowCanvas().windowRect(Rect{x + 4, 310, x + 5, 311});
+    EXPECT_EQ(shown.pixel(at.left, at.top) & 0xFFFFFF, 0x0FFF0Fu);
 }
 
 // The message loop itself: the window closes (Exit), the procedure posts the quit message on
@@ -485,6 +487,24 @@ TEST_F(MainWindowTest, AnOpenPanelFollowsAChangeOfScale) {
     settle(10);
     EXPECT_TRUE(checked);
     setDialogLayoutScale(1.0);
+}
+
+TEST_F(MainWindowTest, TheShownWindowTakesTheWholeScreenAndTheLayoutFitsItsClientArea) {
+    // Maximised by the window manager, or without one (a bare X server, which ignores the
+    // request) by the window itself, a moment later.
+    open(recordingProcedure);
+    QMainWindow* w = mainWindowWidget();
+    const QRect available = w->screen()->availableGeometry();
+    QElapsedTimer watchdog;
+    watchdog.start();
+    while (w->frameGeometry().width() < available.width() && watchdog.elapsed() < 20000) settle(1);
+    EXPECT_GE(w->frameGeometry().width(), available.width());
+    EXPECT_GE(w->frameGeometry().height(), available.height() - 2);
+    settle(5);
+    const QWidget* client = mainClientWidget();
+    const double dpr = client->devicePixelRatioF();
+    const Size device{static_cast<int>(client->width() * dpr), static_cast<int>(client->height() * dpr)};
+    EXPECT_EQ(mainWindowCanvas().scaleQuarters(), layoutScaleQuarters(device, dpr, 0));
 }
 
 }  // namespace
