@@ -93,6 +93,7 @@ bool pictureExtent(const mv::Demonstration& demo, const mv::HeadlessRun& run, in
     if (quarters != 4) probe.resizeScaled(width, height, quarters, 1.0);
     mv::HeadlessRun first;
     first.settings = run.settings;
+    first.showNumbers = run.showNumbers;
     first.stopAfterFrame = 0;
     const mv::HeadlessResult result = mv::runHeadless(demo, probe, first);
     if (!result.ok) {
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
     }
     mv::HeadlessRun run;
     run.settings = options.settings;
+    run.showNumbers = options.numbers;
     mv::Rect extent{0, 0, layoutWidth, layoutHeight};
     if (options.crop) {
         std::string error;

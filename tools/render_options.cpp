@@ -21,6 +21,7 @@ struct Option {
     const char* name;
     // Reads the option's value; an empty string or the reason for refusing it.
     std::string (*read)(const std::string& value, RenderOptions& options);
+    bool takesValue = true;
 };
 
 const Option options[] = {
@@ -67,6 +68,12 @@ const Option options[] = {
      [](const std::string& v, RenderOptions& o) -> std::string {
          return parsePositive(v, &o.jobs, 256) ? "" : "--jobs takes a whole number from 1 to 256";
      }},
+    {"--numbers",
+     [](const std::string&, RenderOptions& o) -> std::string {
+         o.numbers = true;
+         return "";
+     },
+     false},
     {"--scale",
      [](const std::string& v, RenderOptions& o) -> std::string {
          const char* refusal = "--scale takes 1 to 4 in steps of 0.25, for example 2.5";
@@ -76,23 +83,23 @@ const Option options[] = {
          o.scaleQuarters = static_cast<int>(s * 4);
          return "";
      }},
+    {"--crop",
+     [](const std::string&, RenderOptions& o) -> std::string {
+         o.crop = true;
+         return "";
+     },
+     false},
 };
-
-// Options without a value.
-struct Flag {
-    const char* name;
-    bool RenderOptions::*field;
-};
-const Flag flags[] = {{"--crop", &RenderOptions::crop}};
 
 }  // namespace
 
 const char* renderOptionSummary() {
     return "usage: marovelin-render DEMO --frames N [--out FILE.png] [--every K] [--gif FILE.gif]\n"
            "                        [--png-pattern out-%05d.png] [--size WxH] [--set FIELD=VALUE ...]\n"
-           "                        [--jobs N] [--scale S] [--crop]\n"
+           "                        [--jobs N] [--numbers] [--scale S] [--crop]\n"
            "Frames 0 to N-1 are drawn; --out writes the last picture, --gif and --png-pattern every K-th frame,\n"
-           "compressed on N threads (--jobs, one per core by default).\n"
+           "compressed on N threads (--jobs, one per core by default). --numbers shows the energies and\n"
+           "the sum of the squared amplitudes, as the key E does in a panel.\n"
            "--size is the layout's size in its own pixels; --scale S (1 to 4 in steps of 0.25) draws it S times\n"
            "as large; --crop writes only the picture (frame, axis, captions, time readout), for slides.\n";
 }
@@ -105,20 +112,14 @@ std::string parseRenderOptions(int argc, char** argv, RenderOptions& o) {
     if (argc < 2) return "no Demonstration given";
     o.demonstration = argv[1];
     for (int k = 2; k < argc; ++k) {
-        bool isFlag = false;
-        for (const Flag& flag : flags) {
-            if (std::strcmp(argv[k], flag.name) == 0) {
-                o.*flag.field = true;
-                isFlag = true;
-            }
-        }
-        if (isFlag) continue;
         const Option* found = nullptr;
         for (const Option& option : options) {
             if (std::strcmp(argv[k], option.name) == 0) found = &option;
         }
-        if (!found || k + 1 >= argc) return std::string("unknown or incomplete option '") + argv[k] + "'";
-        std::string refusal = found->read(argv[++k], o);
+        if (!found || (found->takesValue && k + 1 >= argc)) {
+            return std::string("unknown or incomplete option '") + argv[k] + "'";
+        }
+        std::string refusal = found->read(found->takesValue ? argv[++k] : "", o);
         if (!refusal.empty()) return refusal;
     }
     return "";
