@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace mv {
 
@@ -129,9 +130,34 @@ void drawSegment(const PixelTarget& t, Point a, Point b, int width, int quarters
     const long long right = std::min<long long>(floorDiv(x1, unitsPerPixel) + 1, t.width - 1);
     const long long top = std::max<long long>(floorDiv(y0, unitsPerPixel) - 1, 0);
     const long long bottom = std::min<long long>(floorDiv(y1, unitsPerPixel) + 1, t.height - 1);
+    // Every pixel of either shape lies within `near` of the round shape's segment: a row needs
+    // testing only across the part of the segment within that many rows, widened by as much.
+    const double near = std::max(static_cast<double>(s.pen.roundRadius),
+                                 std::sqrt(2.0) * static_cast<double>(s.pen.thinOffset) +
+                                     std::hypot(static_cast<double>(s.pen.thinRadius), static_cast<double>(s.pen.thinCap))) +
+                        1.0;
+    const double ax = static_cast<double>(s.round.ax), ay = static_cast<double>(s.round.ay);
+    const double dx = static_cast<double>(s.round.dx), dy = static_cast<double>(s.round.dy);
     for (long long y = top; y <= bottom; ++y) {
+        const double sy = static_cast<double>(y * unitsPerPixel + 9);
+        double t0 = 0, t1 = 1;
+        if (dy != 0) {
+            t0 = (sy - near - ay) / dy;
+            t1 = (sy + near - ay) / dy;
+            if (t0 > t1) std::swap(t0, t1);
+            t0 = std::max(t0, 0.0);
+            t1 = std::min(t1, 1.0);
+            if (t0 > t1) continue;
+        } else if (std::abs(sy - ay) > near) {
+            continue;
+        }
+        const double xa = ax + t0 * dx, xb = ax + t1 * dx;
+        const long long from = std::max<long long>(
+            left, static_cast<long long>(std::floor((std::min(xa, xb) - near) / unitsPerPixel)) - 1);
+        const long long to = std::min<long long>(
+            right, static_cast<long long>(std::ceil((std::max(xa, xb) + near) / unitsPerPixel)) + 1);
         std::uint32_t* row = t.pixels + static_cast<std::ptrdiff_t>(y) * t.stride;
-        for (long long x = left; x <= right; ++x) {
+        for (long long x = from; x <= to; ++x) {
             if (inside(s, static_cast<int>(x), static_cast<int>(y))) row[x] = value;
         }
     }
