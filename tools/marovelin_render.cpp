@@ -1,6 +1,7 @@
 // marovelin-render: draws frames of a Demonstration without a window and writes the picture.
 //   marovelin-render DEMO --frames N --out FILE.png [--size WxH] [--scale S] [--crop] [--set FIELD=VALUE ...]
 //   marovelin-render DEMO --frames N --every K --gif FILE.gif | --png-pattern out-%05d.png
+//   marovelin-render --list      (each Demonstration's menu command and name, in menu order)
 // Everything is checked before any file is opened; a file appears under its name only when it
 // is complete. Exit 0: done; 1: a file could not be written; 2: the command was refused.
 #include <algorithm>
@@ -13,11 +14,12 @@
 #include <vector>
 
 #include "animation_export.h"
-#include "app/demonstration.h"
+#include "app/demonstration_table.h"
 #include "app/headless_runner.h"
 #include "interrupt_cleanup.h"
 #include "output_file.h"
 #include "platform/canvas.h"
+#include "resources/demonstration_catalog.h"
 #include "platform/headless_platform.h"
 #include "platform/png_encoding.h"
 #include "render_options.h"
@@ -27,7 +29,7 @@ namespace {
 void printUsage(FILE* out) {
     std::fputs(mv::renderOptionSummary(), out);
     std::fprintf(out, "DEMO is one of:");
-    for (const char* name : mv::demonstrationNames) std::fprintf(out, " %s", name);
+    for (const auto& demo : mv::resources::demonstrationCatalog) std::fprintf(out, " %s", demo.renderName);
     std::fprintf(out, "\n");
 }
 
@@ -67,12 +69,12 @@ std::string checkOutputs(const mv::RenderOptions& o) {
     return {};
 }
 
-bool writePicture(const mv::Canvas& canvas, const std::string& path, std::string& error) {
+bool writePicture(const mv::platform::Canvas& canvas, const std::string& path, std::string& error) {
     std::vector<std::uint32_t> pixels;
     std::vector<std::uint8_t> bytes;
     int width = 0, height = 0;
     canvas.copyPixels(pixels, &width, &height);
-    if (!mv::encodePng(pixels.data(), width, height, bytes)) {
+    if (!mv::platform::encodePng(pixels.data(), width, height, bytes)) {
         error = "cannot write '" + path + "': the picture could not be encoded";
         return false;
     }
@@ -87,15 +89,15 @@ bool writePicture(const mv::Canvas& canvas, const std::string& path, std::string
 // The picture's extent in layout pixels: what the run draws up to its frame 0 (the fixed
 // picture, its captions and time readout, the curves inside the frame), with a small margin.
 // Drawn on a scratch canvas at the same scale, with the same settings.
-bool pictureExtent(const mv::Demonstration& demo, const mv::HeadlessRun& run, int width, int height, int quarters,
-                   mv::Rect* extent, std::string* error) {
-    mv::Canvas probe(width, height);
+bool pictureExtent(const mv::run::Demonstration& demo, const mv::app::HeadlessRun& run, int width, int height, int quarters,
+                   mv::platform::Rect* extent, std::string* error) {
+    mv::platform::Canvas probe(width, height);
     if (quarters != 4) probe.resizeScaled(width, height, quarters, 1.0);
-    mv::HeadlessRun first;
+    mv::app::HeadlessRun first;
     first.settings = run.settings;
     first.showNumbers = run.showNumbers;
     first.stopAfterFrame = 0;
-    const mv::HeadlessResult result = mv::runHeadless(demo, probe, first);
+    const mv::app::HeadlessResult result = mv::app::runHeadless(demo, probe, first);
     if (!result.ok) {
         *error = result.error;
         return false;
@@ -114,7 +116,7 @@ bool pictureExtent(const mv::Demonstration& demo, const mv::HeadlessRun& run, in
         }
     }
     if (right < 0) {
-        *extent = mv::Rect{0, 0, width, height};
+        *extent = mv::platform::Rect{0, 0, width, height};
         return true;
     }
     // Device pixels back to layout pixels, outwards.
@@ -123,7 +125,7 @@ bool pictureExtent(const mv::Demonstration& demo, const mv::HeadlessRun& run, in
     right = ((right + 1) * 4 + quarters - 1) / quarters;
     bottom = ((bottom + 1) * 4 + quarters - 1) / quarters;
     constexpr int margin = 6;
-    *extent = mv::Rect{std::max(left - margin, 0), std::max(top - margin, 0), std::min(right + margin, width),
+    *extent = mv::platform::Rect{std::max(left - margin, 0), std::max(top - margin, 0), std::min(right + margin, width),
                        std::min(bottom + margin, height)};
     return true;
 }
@@ -131,6 +133,13 @@ bool pictureExtent(const mv::Demonstration& demo, const mv::HeadlessRun& run, in
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+        // One line per Demonstration, in menu order: its menu command and its name.
+        for (const auto& demo : mv::resources::demonstrationCatalog) {
+            std::printf("%u %s\n", static_cast<unsigned>(demo.command), demo.renderName);
+        }
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     mv::installInterruptCleanup();
     mv::RenderOptions options;
     const std::string refusal = mv::parseRenderOptions(argc, argv, options);
@@ -144,33 +153,33 @@ int main(int argc, char** argv) {
     }
     const std::string& name = options.demonstration;
     bool known = false;
-    for (const char* n : mv::demonstrationNames) known = known || name == n;
+    for (const auto& demo : mv::resources::demonstrationCatalog) known = known || name == demo.renderName;
     if (!known) {
         printUsage(stderr);
         return refuse("unknown Demonstration '" + name + "'");
     }
-    const mv::Demonstration* demo = mv::findDemonstrationByName(name.c_str());
+    const mv::run::Demonstration* demo = mv::app::findDemonstrationByName(name.c_str());
     if (!demo) return refuse("the Demonstration '" + name + "' does not exist in this build yet");
     if (options.frames < 1) return refuse("--frames N is required");
     std::string problem = checkOutputs(options);
-    if (problem.empty()) problem = mv::checkSettings(*demo, options.settings);
+    if (problem.empty()) problem = mv::app::checkSettings(*demo, options.settings);
     if (!problem.empty()) return refuse(problem);
 
-    mv::ensureOffscreenPlatform();
+    mv::platform::ensureOffscreenPlatform();
     const int layoutWidth = options.width, layoutHeight = options.height, quarters = options.scaleQuarters;
     if (static_cast<long long>(layoutWidth) * quarters / 4 > 16384 ||
         static_cast<long long>(layoutHeight) * quarters / 4 > 16384) {
         return refuse("--size times --scale is more than 16384 pixels wide or high");
     }
-    mv::HeadlessRun run;
+    mv::app::HeadlessRun run;
     run.settings = options.settings;
     run.showNumbers = options.numbers;
-    mv::Rect extent{0, 0, layoutWidth, layoutHeight};
+    mv::platform::Rect extent{0, 0, layoutWidth, layoutHeight};
     if (options.crop) {
         std::string error;
         if (!pictureExtent(*demo, run, layoutWidth, layoutHeight, quarters, &extent, &error)) return refuse(error);
     }
-    mv::Canvas canvas(layoutWidth, layoutHeight);
+    mv::platform::Canvas canvas(layoutWidth, layoutHeight);
     if (quarters != 4) canvas.resizeScaled(layoutWidth, layoutHeight, quarters, 1.0);
     if (options.crop) canvas.setOutputCrop(extent);
     mv::AnimationExport animation;
@@ -187,9 +196,9 @@ int main(int argc, char** argv) {
         run.onFrame = mv::AnimationExport::onFrame;
         run.context = &animation;
     }
-    const mv::HeadlessResult result = mv::runHeadless(*demo, canvas, run);
+    const mv::app::HeadlessResult result = mv::app::runHeadless(*demo, canvas, run);
     if (!result.ok) return refuse(result.error);
-    for (const mv::StoredSetting& s : result.settings) {
+    for (const mv::app::StoredSetting& s : result.settings) {
         if (s.differs) std::printf("%s=%s is stored as %g, the nearest its bar gives\n", s.name.c_str(), s.asked.c_str(), static_cast<double>(s.stored));
     }
     if (animation.active() && !animation.finish()) return failWriting(animation.error);
@@ -198,7 +207,7 @@ int main(int argc, char** argv) {
 
     const std::string target = !options.out.empty() ? options.out
                                : !options.gifPath.empty() ? options.gifPath : options.pngPattern;
-    const mv::Rect shown = canvas.deviceRect(extent);
+    const mv::platform::Rect shown = canvas.deviceRect(extent);
     std::printf("%s: %d frame%s drawn into %s (%dx%d)", name.c_str(), result.framesShown,
                 result.framesShown == 1 ? "" : "s", target.c_str(), shown.right - shown.left, shown.bottom - shown.top);
     if (animation.active()) std::printf(", %d exported", animation.exported);

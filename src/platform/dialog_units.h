@@ -3,7 +3,7 @@
 // to the nearest pixel with halves away from zero.
 #pragma once
 
-namespace mv {
+namespace mv::platform {
 
 constexpr int mulDivRounded(int value, int numerator, int denominator) {
     const int scaled = value * numerator;
@@ -29,4 +29,4 @@ inline int scaledLayoutPixels(int pixels) {
 constexpr int dialogUnitsToPixelsX(int units, int fontPoints) { return mulDivRounded(units, 6 * fontPoints, 4 * 8); }
 constexpr int dialogUnitsToPixelsY(int units, int fontPoints) { return mulDivRounded(units, 13 * fontPoints, 8 * 8); }
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -4,9 +4,8 @@
 #include <cmath>
 
 #include "platform/dialog_units.h"
-#include "resources/templates.h"
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 // The space a small screen leaves to the client area: a title bar, the menu bar and a task bar.
@@ -17,8 +16,17 @@ constexpr int smallScreenChrome = 64;
 long long scaledLength(int layout, int quarters) { return (static_cast<long long>(layout) * quarters + 3) / 4; }
 }  // namespace
 
+namespace {
+std::span<const DialogTemplate* const> layoutDialogs;
+}  // namespace
+
+void setLayoutDialogs(std::span<const DialogTemplate* const> dialogs) { layoutDialogs = dialogs; }
+
 Rect panelLayoutRect(int dialogId) {
-    const DialogTemplate* t = findDialogTemplate(dialogId);
+    const DialogTemplate* t = nullptr;
+    for (const DialogTemplate* d : layoutDialogs) {
+        if (d && d->id == dialogId) t = d;
+    }
     if (!t || t->centred) return Rect{};
     const int left = dialogUnitsToPixelsX(t->x), top = dialogUnitsToPixelsY(t->y);
     // A control panel's client area stands at the template's position, its one-pixel border
@@ -28,8 +36,9 @@ Rect panelLayoutRect(int dialogId) {
 
 Size layoutExtent() {
     Size s{pictureExtent.right, pictureExtent.bottom};
-    for (int id = 105; id <= 114; ++id) {
-        const Rect r = panelLayoutRect(id);
+    for (const DialogTemplate* d : layoutDialogs) {
+        if (!d) continue;
+        const Rect r = panelLayoutRect(d->id);
         s.cx = std::max(s.cx, r.right);
         s.cy = std::max(s.cy, r.bottom);
     }
@@ -60,4 +69,4 @@ int layoutScaleQuarters(Size clientDevice, double devicePixelRatio, int steps) {
     return std::clamp(fitting + steps, minimum, maximumScaleQuarters);
 }
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -2,13 +2,19 @@
 // and the panels placed beside them) drawn as large as the client area allows. Scales are counted
 // in quarters of a device pixel per layout pixel. Qt-free.
 #pragma once
+#include <span>
+
+#include "platform/dialog_template.h"
 #include "platform/geometry.h"
 
-namespace mv {
+namespace mv::platform {
 
 // Every picture's extent (captions and time readout included), in layout pixels from the client
 // area's top-left corner.
 constexpr Rect pictureExtent{0, 0, 890, 730};
+
+// The dialogs whose panels belong to the layout (the window's own; set when it is created).
+void setLayoutDialogs(std::span<const DialogTemplate* const> dialogs);
 
 // The panel's rectangle in layout pixels at scale 1, border included (a panel placed relative to
 // the client area), or an empty rectangle for a centred dialog or an unknown identifier.
@@ -33,4 +39,4 @@ int minimumScaleQuarters(double devicePixelRatio);
 // kept between the minimum and maximumScaleQuarters.
 int layoutScaleQuarters(Size clientDevice, double devicePixelRatio, int steps);
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -7,13 +7,13 @@
 
 #include "platform/window.h"
 
-namespace mv {
+namespace mv::platform {
 
-// Creates the window "Wave": its canvas becomes the main window's display context, the frame
+// Creates the window "Wave" with the given menu and dialog templates: its canvas becomes the main window's display context, the frame
 // presenter and the dialog runner are installed, WindowMessage::create is sent, and the window
 // is shown maximised. Does not enter the message loop. Returns the existing window when there
 // is one.
-QMainWindow* createMainWindow(WindowProcedure procedure);
+QMainWindow* createMainWindow(WindowProcedure procedure, const WindowResources& resources);
 // The main window while it exists, else nullptr.
 QMainWindow* mainWindowWidget();
 // Its client area: the widget whose picture is the canvas.
@@ -28,4 +28,4 @@ bool applyScaleKey(const QKeyEvent& event);
 // Tests: close the window as its close box would and delete it at once.
 void destroyMainWindowForTest();
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 
@@ -188,4 +188,4 @@ bool insideScaledFootprint(Point a, Point b, int width, int quarters, int x, int
     return inside(shapeOf(a, b, width, quarters), x, y);
 }
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -20,7 +20,7 @@
 #include "platform/geometry.h"
 #include "platform/line_rasterizer.h"
 
-namespace mv {
+namespace mv::platform {
 
 // Device pixels of a pen `width` layout pixels wide at scale s = quarters/4: the one-pixel pen
 // is s rounded down (at least 1), a wider pen that plus (width - 1) s rounded up (2 s at whole
@@ -34,4 +34,4 @@ void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int
 // with a pen `width` layout pixels wide at quarters/4 (the reference the tests use).
 bool insideScaledFootprint(Point a, Point b, int width, int quarters, int x, int y);
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -24,7 +24,7 @@
 #include "platform/panel_scroll_bar.h"
 #include "platform/text_encoding.h"
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 
@@ -383,4 +383,4 @@ int runTemplateDialog(const DialogTemplate& dialogTemplate, DialogProcedure proc
     return dialog.run();
 }
 
-}  // namespace mv
+}  // namespace mv::platform

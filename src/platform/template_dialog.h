@@ -3,9 +3,9 @@
 #include <QWidget>
 
 #include "platform/dialog.h"
-#include "resources/templates.h"
+#include "platform/dialog_template.h"
 
-namespace mv {
+namespace mv::platform {
 
 // Builds the dialog of the template over owner (the main window's client area, or nullptr),
 // sends init before it is shown and runs it modally until the procedure ends it. Returns the
@@ -18,4 +18,4 @@ void relayOutOpenDialogs();
 // The widget behind a control handle (tests look at geometry and texts).
 inline QWidget* controlWidget(ControlHandle handle) { return reinterpret_cast<QWidget*>(handle); }
 
-}  // namespace mv
+}  // namespace mv::platform

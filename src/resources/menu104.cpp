@@ -1,25 +1,33 @@
+#include <iterator>
+
+#include "resources/demonstration_catalog.h"
 #include "resources/templates.h"
 
-namespace mv {
+namespace mv::resources {
 
-// "Particle in a double Box" stands before "Particle in a thin wall Box" although its command
-// number is higher.
-const MenuItem menu104[] = {
-    {"File", "Exit", 40004},
-    {"Functions", "Free Particle: Two Waves", 40003},
-    {"Functions", "Free Particle: Five Waves", 40008},
-    {"Functions", "Free Particle: Sixteen Waves", 40011},
-    {"Functions", "Particle in Harmonic Potential", 40013},
-    {"Functions", "Particle in Morse Potential", 40016},
-    {"Functions", "Particle in Morse Potential 2", 40019},
-    {"Functions", "Particle in a Box", 40022},
-    {"Functions", "Particle in a double Box", 40025},
-    {"Functions", "Particle in a thin wall Box", 40024},
-    {"Functions", "Clear Screen", 40005},
-    {"Help", "Help and Instructions", 40006},
-    {"Help", nullptr, 0},
-    {"Help", "About Marovelin", 40007},
+namespace {
+constexpr platform::MenuItem functionsItem(const DemonstrationInfo& demo) {
+    return {.popup = "Functions", .text = demo.menuText, .command = demo.command};
+}
+}  // namespace
+
+// The Demonstrations in the catalogue's order, then Clear Screen.
+const platform::MenuItem menu104[] = {
+    {.popup = "File", .text = "Exit", .command = commandExit},
+    functionsItem(twoWavesInfo),
+    functionsItem(fiveWavesInfo),
+    functionsItem(sixteenWavesInfo),
+    functionsItem(harmonicInfo),
+    functionsItem(morseInfo),
+    functionsItem(morse2Info),
+    functionsItem(boxInfo),
+    functionsItem(doubleBoxInfo),
+    functionsItem(thinWallBoxInfo),
+    {.popup = "Functions", .text = "Clear Screen", .command = commandClearScreen},
+    {.popup = "Help", .text = "Help and Instructions", .command = commandHelp},
+    {.popup = "Help", .text = nullptr, .command = 0},
+    {.popup = "Help", .text = "About Marovelin", .command = commandAbout},
 };
-const int menu104Count = static_cast<int>(sizeof(menu104) / sizeof(menu104[0]));
+const int menu104Count = static_cast<int>(std::size(menu104));
 
-}  // namespace mv
+}  // namespace mv::resources

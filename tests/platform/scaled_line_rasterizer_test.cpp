@@ -14,7 +14,7 @@
 #include "platform/line_rasterizer.h"
 #include "platform/scaled_line_rasterizer.h"
 
-namespace mv {
+namespace mv::platform {
 namespace {
 
 constexpr int W = 120, H = 90;  // layout pixels
@@ -196,4 +196,4 @@ TEST(ScaledLineRasterizer, AnErasedWideLineLeavesTheThinLineOneRowBelowWhole) {
 }
 
 }  // namespace
-}  // namespace mv
+}  // namespace mv::platform

@@ -19,8 +19,9 @@
 #include "platform/display.h"
 #include "platform/layout_scale.h"
 #include "platform/main_window.h"
+#include "resources/templates.h"
 
-namespace mv {
+namespace mv::platform {
 namespace {
 
 QAction* menuAction(std::uint32_t command) {
@@ -31,7 +32,7 @@ QAction* menuAction(std::uint32_t command) {
 }
 
 TEST(Screen, TheWholeLayoutShowsAndThePanelSitsBesideThePicture) {
-    ASSERT_NE(createMainWindow(mainWindowProcedure), nullptr);
+    ASSERT_NE(createMainWindow(app::mainWindowProcedure, resources::programResources()), nullptr);
     for (int k = 0; k < 50; ++k) settle(1);
     QWidget* client = mainClientWidget();
     const double dpr = client->devicePixelRatioF();
@@ -76,8 +77,8 @@ TEST(Screen, TheWholeLayoutShowsAndThePanelSitsBesideThePicture) {
     settle(10);
     EXPECT_TRUE(checked);
     destroyMainWindowForTest();
-    if (paletteExists()) releasePalette();
+    if (draw::paletteExists()) draw::releasePalette();
 }
 
 }  // namespace
-}  // namespace mv
+}  // namespace mv::platform

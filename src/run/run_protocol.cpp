@@ -1,4 +1,4 @@
-#include "app/run_protocol.h"
+#include "run/run_protocol.h"
 
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -9,14 +9,12 @@
 #include <cstdint>
 #include <thread>
 
-#include "app/lecture_controls.h"
-#include "app/run_flags.h"
+#include "run/run_flags.h"
+#include "run/lecture_controls.h"
 
-namespace mv {
+namespace mv::run {
 
 namespace {
-ModalDialogRunner dialogRunner = nullptr;
-void* dialogRunnerContext = nullptr;
 ThreadStartGate startGate = nullptr;
 ThreadEndNotice endNotice = nullptr;
 void* startGateContext = nullptr;
@@ -44,15 +42,6 @@ void stopThread(bool waitsForStart) {
     }
 }
 }  // namespace
-
-void setModalDialogRunner(ModalDialogRunner runner, void* context) {
-    dialogRunner = runner;
-    dialogRunnerContext = context;
-}
-
-int runModalDialog(int dialogId, DialogProcedure procedure) {
-    return dialogRunner ? dialogRunner(dialogId, procedure, dialogRunnerContext) : 0;
-}
 
 void setThreadStartGate(ThreadStartGate gate, ThreadEndNotice threadEnded, void* context) {
     startGate = gate;
@@ -88,9 +77,9 @@ AnimationThreadCounts animationThreadCounts() {
                                  threadsEnded.load(std::memory_order_relaxed)};
 }
 
-void runDemonstration(const AnimationEntry& entry, int dialogId, DialogProcedure panelProcedure) {
+void runDemonstration(const AnimationEntry& entry, int dialogId, platform::DialogProcedure panelProcedure) {
     startAnimationThread(entry);
-    (void)runModalDialog(dialogId, panelProcedure);
+    (void)platform::runModalDialog(dialogId, panelProcedure);
     // Whatever ended the panel, the thread is told to stop: a panel whose loop ended without
     // STOP (the toolkit leaving every event loop as the program quits, or no dialog at all)
     // would otherwise leave this wait without end. After STOP it changes nothing.
@@ -100,7 +89,7 @@ void runDemonstration(const AnimationEntry& entry, int dialogId, DialogProcedure
     setFlag(RunFlags.stopRequested, false);
 }
 
-void panelStop(DialogHost& dialog, bool panelHasStart) {
+void panelStop(platform::DialogHost& dialog, bool panelHasStart) {
     setFlag(RunFlags.stopRequested, true);
     // A paused thread ends at once.
     wakeHoldingThread();
@@ -128,4 +117,4 @@ unsigned endAnimationThread(bool waitsForStart) {
     return 1;
 }
 
-}  // namespace mv
+}  // namespace mv::run

@@ -1,9 +1,9 @@
-#include "app/lecture_controls.h"
+#include "run/lecture_controls.h"
 
-#include "app/auto_reset_event.h"
-#include "app/run_flags.h"
+#include "run/auto_reset_event.h"
+#include "run/run_flags.h"
 
-namespace mv {
+namespace mv::run {
 
 LectureControlsRecord LectureControls;
 
@@ -77,4 +77,4 @@ FrameEnd frameEnd(bool waitsForStart, bool pauseShown) {
     }
 }
 
-}  // namespace mv
+}  // namespace mv::run

@@ -1,8 +1,8 @@
-#include "app/auto_reset_event.h"
+#include "run/auto_reset_event.h"
 
 #include <chrono>
 
-namespace mv {
+namespace mv::run {
 
 void AutoResetEvent::signal() {
     {
@@ -32,4 +32,4 @@ void AutoResetEvent::reset() {
     signalled_ = false;
 }
 
-}  // namespace mv
+}  // namespace mv::run
