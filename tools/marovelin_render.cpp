@@ -18,7 +18,7 @@
 #include "output_file.h"
 #include "platform/canvas.h"
 #include "platform/headless_platform.h"
-#include "platform/png_encoding.h"
+#include "png_encoding.h"
 #include "render_options.h"
 
 namespace {
@@ -71,8 +71,10 @@ bool writePicture(const mv::Canvas& canvas, const std::string& path, std::string
     std::vector<std::uint8_t> bytes;
     int width = 0, height = 0;
     canvas.copyPixels(pixels, &width, &height);
-    if (!mv::encodePng(pixels.data(), width, height, bytes)) {
-        error = "cannot write '" + path + "': the picture could not be encoded";
+    mv::PngEncoder encoder;
+    std::string reason;
+    if (!encoder.encode(pixels.data(), width, height, bytes, reason)) {
+        error = "cannot write '" + path + "': " + reason;
         return false;
     }
     mv::OutputFile file;
