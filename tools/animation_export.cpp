@@ -94,13 +94,13 @@ std::string AnimationExport::write(OrderedFramePool::Slot& slot) {
     return {};
 }
 
-void AnimationExport::onFrame(int frame, Canvas& canvas, RecordingDialog& panel, void* context) {
+void AnimationExport::onFrame(int frame, platform::Canvas& canvas, run::RecordingDialog& panel, void* context) {
     auto& self = *static_cast<AnimationExport*>(context);
     if (self.failed_ || frame % self.every != 0) return;
     OrderedFramePool::Slot* slot = self.pool_->acquire();
     if (!slot) {
         self.failed_ = true;
-        panel.post(commandMessage(commandOk));
+        panel.post(platform::commandMessage(platform::commandOk));
         return;
     }
     int width = 0, height = 0;
