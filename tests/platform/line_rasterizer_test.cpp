@@ -17,11 +17,13 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <memory>
 #include <vector>
 
 #include "platform/canvas.h"
 #include "platform/canvas_qt.h"
 #include "platform/line_rasterizer.h"
+#include "platform/scaled_line_rasterizer.h"
 
 namespace mv {
 namespace {
@@ -55,9 +57,26 @@ QImage blank() {
     return image;
 }
 
-platform::PixelTarget targetOf(QImage& image) {
-    return platform::PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), static_cast<int>(image.bytesPerLine() / 4),
-                       image.width(), image.height()};
+// The two ways a polyline is drawn: the moving curves from the step tables of a picture that
+// keeps them (as the canvas does), or every polyline segment by segment.
+enum class Path { curveTables, segments };
+const Path allPaths[] = {Path::curveTables, Path::segments};
+
+struct OffsetsDeleter {
+    void operator()(platform::CurveStepOffsets* o) const { platform::deleteCurveStepOffsets(o); }
+};
+// Every picture here has the same stride, so one table serves them all.
+platform::CurveStepOffsets* offsetsFor(int stride) {
+    static const int keptStride = stride;
+    static std::unique_ptr<platform::CurveStepOffsets, OffsetsDeleter> offsets(platform::createCurveStepOffsets(stride));
+    EXPECT_EQ(stride, keptStride) << "a table for another stride would leave the curve path unused";
+    return offsets.get();
+}
+
+platform::PixelTarget targetOf(QImage& image, Path path = Path::curveTables) {
+    const int stride = static_cast<int>(image.bytesPerLine() / 4);
+    return platform::PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), stride, image.width(), image.height(),
+                                 path == Path::curveTables ? offsetsFor(stride) : nullptr};
 }
 
 QPen painterPen(int width) {
@@ -81,9 +100,9 @@ QImage paintedByPainter(const std::vector<platform::Point>& p, int width) {
     return image;
 }
 
-QImage paintedByRasterizer(const std::vector<platform::Point>& p, int width) {
+QImage paintedByRasterizer(const std::vector<platform::Point>& p, int width, Path path) {
     QImage image = blank();
-    const platform::PixelTarget t = targetOf(image);
+    const platform::PixelTarget t = targetOf(image, path);
     if (width == 1) {
         platform::rasterizeThinSegments(t, p.data(), static_cast<int>(p.size()), white);
     } else {
@@ -113,13 +132,15 @@ const Spread allSpreads[] = {Spread::curveSteps, Spread::wideSteps, Spread::acro
                              Spread::piled};
 
 TEST(LineRasterizer, ThinLinesAreThePaintersPixelForPixel) {
+  for (Path path : allPaths) {
+    SCOPED_TRACE(path == Path::curveTables ? "curve tables" : "segments");
     std::mt19937 rng(11);
     long lit = 0;
     for (Spread spread : allSpreads) {
         for (int trial = 0; trial < 600; ++trial) {
             const std::vector<platform::Point> p = randomPolyline(rng, spread);
             const QImage expected = paintedByPainter(p, 1);
-            const QImage actual = paintedByRasterizer(p, 1);
+            const QImage actual = paintedByRasterizer(p, 1, path);
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) {
                     lit += isLit(expected, x, y);
@@ -129,9 +150,12 @@ TEST(LineRasterizer, ThinLinesAreThePaintersPixelForPixel) {
         }
     }
     EXPECT_GT(lit, 100000);  // the cases do draw, mostly inside the picture
+  }
 }
 
 TEST(LineRasterizer, WideLinesDifferFromThePainterOnlyAtThePensEdge) {
+  for (Path path : allPaths) {
+    SCOPED_TRACE(path == Path::curveTables ? "curve tables" : "segments");
     std::mt19937 rng(12);
     for (Spread spread : allSpreads) {
         SCOPED_TRACE(static_cast<int>(spread));
@@ -142,7 +166,7 @@ TEST(LineRasterizer, WideLinesDifferFromThePainterOnlyAtThePensEdge) {
             const std::vector<platform::Point> p = randomPolyline(rng, spread);
             if (allCoincide(p)) continue;  // see below
             const QImage expected = paintedByPainter(p, 2);
-            const QImage actual = paintedByRasterizer(p, 2);
+            const QImage actual = paintedByRasterizer(p, 2, path);
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) {
                     lit += isLit(expected, x, y);
@@ -158,29 +182,31 @@ TEST(LineRasterizer, WideLinesDifferFromThePainterOnlyAtThePensEdge) {
             EXPECT_LT(differing * 200, lit) << "worst distance from the edge " << worst;
         }
     }
+  }
 }
 
 TEST(LineRasterizer, AWidePolylineOnOnePointLeavesThePensDot) {
     const std::vector<platform::Point> dot = {{30, 40}, {30, 40}, {30, 40}};
-    const QImage image = paintedByRasterizer(dot, 2);
+    const QImage image = paintedByRasterizer(dot, 2, Path::curveTables);
     int lit = 0;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) lit += isLit(image, x, y);
     EXPECT_EQ(lit, 4);
     for (platform::Point q : {platform::Point{29, 39}, platform::Point{30, 39}, platform::Point{29, 40}, platform::Point{30, 40}}) EXPECT_TRUE(isLit(image, q.x, q.y));
     // The thin pen lights the point itself, which the dot covers.
-    EXPECT_TRUE(isLit(paintedByRasterizer(dot, 1), 30, 40));
+    EXPECT_TRUE(isLit(paintedByRasterizer(dot, 1, Path::curveTables), 30, 40));
 }
 
 TEST(LineRasterizer, WideFootprintIsEveryPixelCentreCloserThanOne) {
     // Every pixel, against the exact rule; steep, long and far segments leave the shape table.
     std::mt19937 rng(13);
+    for (Path path : allPaths)
     for (Spread spread : allSpreads) {
         for (int trial = 0; trial < 300; ++trial) {
             std::vector<platform::Point> p = randomPolyline(rng, spread);
             if (trial % 3 == 0) p.push_back({p.back().x + 3, p.back().y + 300});  // steeper than any shape
             if (allCoincide(p)) continue;
-            const QImage actual = paintedByRasterizer(p, 2);
+            const QImage actual = paintedByRasterizer(p, 2, path);
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) {
                     bool inside = false;
@@ -206,8 +232,9 @@ TEST(LineRasterizer, WideFootprintIsEveryPixelCentreCloserThanOne) {
 TEST(LineRasterizer, TheWideBlackPenErasesEveryCurveDrawnOnTheSamePoints) {
     std::mt19937 rng(14);
     std::vector<std::uint32_t> pixels(W * H);
-    const platform::PixelTarget t{pixels.data(), W, W, H};
+    for (Path path : allPaths)
     for (Spread spread : allSpreads) {
+        const platform::PixelTarget t{pixels.data(), W, W, H, path == Path::curveTables ? offsetsFor(W) : nullptr};
         for (int trial = 0; trial < 3000; ++trial) {
             const std::vector<platform::Point> p = randomPolyline(rng, spread);
             const int n = static_cast<int>(p.size());
@@ -227,40 +254,36 @@ TEST(LineRasterizer, TheWideBlackPenErasesEveryCurveDrawnOnTheSamePoints) {
     }
 }
 
-// Through the canvas: its polylines are the rasterizer's at ratio 1 and the painter's otherwise.
-TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtRatioOne) {
+// Through the canvas: its polylines are the rasterizer's at every ratio.
+TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtEveryRatio) {
+    // At ratio 1 the scale-1 rasterizer, above it the scaled one: never the painter, whose
+    // footprint at a ratio above 1 leaves device pixels of the eraser's path half drawn.
     std::mt19937 rng(15);
-    for (double ratio : {1.0, 2.0}) {
+    for (double ratio : {1.0, 1.5, 2.0}) {
         for (int width : {1, 2}) {
             SCOPED_TRACE(::testing::Message() << "ratio " << ratio << " width " << width);
             platform::Canvas dc(W, H, ratio);
             platform::Pen pen = platform::createPen(width, platform::rgb(255, 255, 255));
             dc.selectPen(pen);
-            QImage expected(static_cast<int>(W * ratio), static_cast<int>(H * ratio), QImage::Format_RGB32);
+            const int quarters = static_cast<int>(ratio * 4);
+            QImage expected(W * quarters / 4, H * quarters / 4, QImage::Format_RGB32);
             expected.fill(Qt::black);
-            expected.setDevicePixelRatio(ratio);
-            QPainter painter(&expected);
-            painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.setPen(painterPen(width));
+            const platform::PixelTarget t{reinterpret_cast<std::uint32_t*>(expected.bits()),
+                                          static_cast<int>(expected.bytesPerLine() / 4), expected.width(),
+                                          expected.height()};
             // Enough curve steps to meet most step shapes, both ways up.
             for (int trial = 0; trial < 400; ++trial) {
                 const std::vector<platform::Point> p = randomPolyline(rng, trial % 4 ? Spread::curveSteps : Spread::acrossEdges);
                 dc.polyline(p.data(), static_cast<int>(p.size()));
-                if (ratio == 1.0) {
-                    const platform::PixelTarget t{reinterpret_cast<std::uint32_t*>(expected.bits()),
-                                  static_cast<int>(expected.bytesPerLine() / 4), expected.width(), expected.height()};
-                    if (width == 1) {
-                        platform::rasterizeThinSegments(t, p.data(), static_cast<int>(p.size()), white);
-                    } else {
-                        platform::rasterizeWidePolyline(t, p.data(), static_cast<int>(p.size()), white);
-                    }
+                const int n = static_cast<int>(p.size());
+                if (ratio != 1.0) {
+                    platform::rasterizeScaledPolyline(t, p.data(), n, white, width, quarters);
                 } else if (width == 1) {
-                    for (std::size_t k = 0; k + 1 < p.size(); ++k) painter.drawLine(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y);
+                    platform::rasterizeThinSegments(t, p.data(), n, white);
                 } else {
-                    painter.drawPolyline(reinterpret_cast<const QPoint*>(p.data()), static_cast<int>(p.size()));
+                    platform::rasterizeWidePolyline(t, p.data(), n, white);
                 }
             }
-            painter.end();
             std::lock_guard<std::mutex> lock(dc.mutex());
             EXPECT_TRUE(platform::canvasImage(dc) == expected);
             platform::deletePen(pen);
