@@ -1,11 +1,13 @@
 // Benchmarks of the frame path; the offscreen platform is made before any benchmark runs.
 #include <benchmark/benchmark.h>
 
+#include "machine_context.h"
 #include "platform/headless_platform.h"
 
 int main(int argc, char** argv) {
     mv::ensureHeadlessPlatform(false);
     ::benchmark::Initialize(&argc, argv);
+    mv::addMachineContext();
     if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
