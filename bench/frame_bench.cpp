@@ -338,12 +338,15 @@ void BM_TwoWaveFrame(benchmark::State& state) {
 // Five and sixteen waves share the frame: time label, rows, redraw, hand-over.
 template <int curveCount, typename Record, typename Rows>
 void freeSceneFrames(benchmark::State& state, Record& parameters, int (*scene)(Canvas&, float),
-                     void (*compute)(const Record&, float, float, Rows&), const Pen (&pens)[curveCount]) {
+                     const ScaledSceneLayout& layout, void (*compute)(const Record&, float, float, Rows&),
+                     const Pen (&pens)[curveCount]) {
     Canvas& dc = benchCanvas();
     const float scale = parameters.horizontalScale.load(std::memory_order_relaxed);
     const float step = parameters.timeStep.load(std::memory_order_relaxed);
     beginScene(dc);
     const int timeX = scene(dc, scale);
+    static SceneLines lines;
+    prepareSceneLines(lines, layout, scale);
     static Curve curves[curveCount];
     Curve* order[curveCount];
     for (int c = 0; c < curveCount; ++c) {
@@ -363,7 +366,7 @@ void freeSceneFrames(benchmark::State& state, Record& parameters, int (*scene)(C
         const float timeStep = parameters.timeStep.load(std::memory_order_relaxed);
         compute(parameters, scale, t, rows);
         setCurveRows(curves, rows, curveCount);
-        redrawCurves(dc, order, pens, curveCount, erase);
+        redrawCurves(dc, order, pens, curveCount, erase, restoreSceneLines, &lines);
         presentFrame(dc);
         dirty.add(dc.takeDirtyRegion());
         erase = true;
@@ -380,14 +383,15 @@ void BM_FiveWaveFrame(benchmark::State& state) {
     benchCanvas();
     const Pen pens[fiveWaveCurves] = {Palette.penGreen2, Palette.penGreen2, Palette.penGreen2, Palette.penGreen2,
                                       Palette.penGreen2, Palette.penRed1,   Palette.penBlue1};
-    freeSceneFrames<fiveWaveCurves>(state, FiveWaveParameters, drawFiveWaveScene, computeFiveWaveRows, pens);
+    freeSceneFrames<fiveWaveCurves>(state, FiveWaveParameters, drawFiveWaveScene, fiveWaveLayout, computeFiveWaveRows,
+                                    pens);
 }
 
 void BM_SixteenWaveFrame(benchmark::State& state) {
     benchCanvas();
     const Pen pens[sixteenWaveCurves] = {Palette.penRed1, Palette.penBlue1};
-    freeSceneFrames<sixteenWaveCurves>(state, SixteenWaveParameters, drawSixteenWaveScene, computeSixteenWaveRows,
-                                       pens);
+    freeSceneFrames<sixteenWaveCurves>(state, SixteenWaveParameters, drawSixteenWaveScene, sixteenWaveLayout,
+                                       computeSixteenWaveRows, pens);
 }
 
 template <typename Real>

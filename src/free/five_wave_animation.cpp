@@ -8,6 +8,8 @@
 
 namespace mv {
 
+const ScaledSceneLayout fiveWaveLayout{40, 660, 161, 700};
+
 namespace {
 Curve curves[fiveWaveCurves];
 FiveWaveRows rows;
@@ -19,7 +21,7 @@ void computeFiveWaveFrame(float scale, float t) {
 }  // namespace
 
 int drawFiveWaveScene(Canvas& dc, float scale) {
-    return drawScaledScene(dc, scale, ScaledSceneLayout{40, 660, 161, 700});
+    return drawScaledScene(dc, scale, fiveWaveLayout);
 }
 
 unsigned fiveWaveThread(void*) {
@@ -27,7 +29,7 @@ unsigned fiveWaveThread(void*) {
                                       Palette.penGreen2, Palette.penRed1,   Palette.penBlue1};
     Curve* const order[fiveWaveCurves] = {&curves[0], &curves[1], &curves[2], &curves[3],
                                           &curves[4], &curves[5], &curves[6]};
-    const ScaledScenes demo = {&FiveWaveParameters.horizontalScale, &FiveWaveParameters.timeStep, drawFiveWaveScene,
+    const ScaledScenes demo = {&fiveWaveLayout, &FiveWaveParameters.horizontalScale, &FiveWaveParameters.timeStep, drawFiveWaveScene,
                                computeFiveWaveFrame, order, pens, fiveWaveCurves};
     return runScaledScenes(demo);
 }

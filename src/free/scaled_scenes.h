@@ -5,10 +5,14 @@
 #include <atomic>
 
 #include "draw/segmented_redraw.h"
+#include "free/axis_ticks.h"
 
 namespace mv {
 
+struct ScaledSceneLayout;
+
 struct ScaledScenes {
+    const ScaledSceneLayout* layout;
     const std::atomic<float>* horizontalScale;
     const std::atomic<float>* timeStep;
     // The static picture of a scene; returns the x where the running time is drawn.
@@ -31,5 +35,18 @@ struct ScaledSceneLayout {
 // Time caption, frame, zero line and the nanometre axis at scale pm per pixel; returns the x
 // where the running time is drawn.
 int drawScaledScene(Canvas& dc, float scale, const ScaledSceneLayout& layout);
+
+// The fixed lines of one scene that a moving curve can reach.
+struct SceneLines {
+    const ScaledSceneLayout* layout;
+    AxisTickList ticks;  // hanging from the frame's bottom
+};
+void prepareSceneLines(SceneLines& lines, const ScaledSceneLayout& layout, float scale);
+
+// The segment restorer of a scaled scene (context: its SceneLines). With large amplitudes the
+// moving curves leave their bands and cross the frame's top and bottom edges, the zero line and
+// the tops of the axis ticks; where an erase stroke has crossed one of them it is drawn again,
+// so no curve wipes them out. (The frame's sides lie beyond the curves' columns.)
+void restoreSceneLines(Canvas& dc, const Point* erased, int count, int segmentStart, void* lines);
 
 }  // namespace mv

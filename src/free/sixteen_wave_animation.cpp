@@ -8,6 +8,8 @@
 
 namespace mv {
 
+const ScaledSceneLayout sixteenWaveLayout{50, 520, 251, 565};
+
 namespace {
 Curve curves[sixteenWaveCurves];
 SixteenWaveRows rows;
@@ -19,13 +21,13 @@ void computeSixteenWaveFrame(float scale, float t) {
 }  // namespace
 
 int drawSixteenWaveScene(Canvas& dc, float scale) {
-    return drawScaledScene(dc, scale, ScaledSceneLayout{50, 520, 251, 565});
+    return drawScaledScene(dc, scale, sixteenWaveLayout);
 }
 
 unsigned sixteenWaveThread(void*) {
     const Pen pens[sixteenWaveCurves] = {Palette.penRed1, Palette.penBlue1};
     Curve* const order[sixteenWaveCurves] = {&curves[0], &curves[1]};
-    const ScaledScenes demo = {&SixteenWaveParameters.horizontalScale, &SixteenWaveParameters.timeStep, drawSixteenWaveScene,
+    const ScaledScenes demo = {&sixteenWaveLayout, &SixteenWaveParameters.horizontalScale, &SixteenWaveParameters.timeStep, drawSixteenWaveScene,
                                computeSixteenWaveFrame, order, pens, sixteenWaveCurves};
     return runScaledScenes(demo);
 }

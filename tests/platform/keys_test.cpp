@@ -26,6 +26,7 @@
 #include "platform/help.h"
 #include "platform/help_window.h"
 #include "platform/main_window.h"
+#include "platform/template_dialog.h"
 
 namespace mv {
 namespace {
@@ -140,6 +141,30 @@ bool stopPanel(DialogHost& dialog, const DialogMessage& m) {
     return m.kind == MessageKind::init;
 }
 
+// A click on the help window's scroll arrow, through the window system, where a modal dialog
+// holds back the input of every window it blocks. True when the document scrolled.
+bool helpScrollsOnAClick() {
+    QWidget* help = helpWindowWidget();
+    if (!help) return false;
+    QScrollBar* bar = help->findChild<QTextBrowser*>()->verticalScrollBar();
+    help->resize(400, 200);
+    settle(2);
+    EXPECT_GT(bar->maximum(), 0);
+    bar->setValue(0);
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = Qt::Vertical;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.subControls = QStyle::SC_All;
+    const QRect down = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, bar);
+    QTest::mouseClick(help->windowHandle(), Qt::LeftButton, Qt::NoModifier, bar->mapTo(help, down.center()));
+    settle(1);
+    return bar->value() > 0;
+}
+
 void waitForFrames(int atLeast) {
     QElapsedTimer watchdog;
     watchdog.start();
@@ -165,24 +190,7 @@ TEST_F(KeysTest, F1InARunningPanelOpensAUsableHelpWindowAndTheRunGoesOn) {
         EXPECT_GE(framesDrawn.load(), before + 5);
 
         // The help window takes the mouse while the panel runs: its scroll arrow scrolls.
-        QScrollBar* bar = helpWindowWidget()->findChild<QTextBrowser*>()->verticalScrollBar();
-        helpWindowWidget()->resize(400, 200);
-        settle(2);
-        ASSERT_GT(bar->maximum(), 0);
-        QStyleOptionSlider opt;
-        opt.initFrom(bar);
-        opt.orientation = Qt::Vertical;
-        opt.minimum = bar->minimum();
-        opt.maximum = bar->maximum();
-        opt.sliderPosition = bar->sliderPosition();
-        opt.sliderValue = bar->value();
-        opt.subControls = QStyle::SC_All;
-        const QRect down = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, bar);
-        // Through the window system, where a modal dialog would hold back a blocked window's input.
-        QTest::mouseClick(helpWindowWidget()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          bar->mapTo(helpWindowWidget(), down.center()));
-        settle(1);
-        EXPECT_GT(bar->value(), 0);
+        EXPECT_TRUE(helpScrollsOnAClick());
 
         typeKey(panel, Qt::Key_Return);
         EXPECT_FALSE(panel->isVisible());
@@ -191,6 +199,20 @@ TEST_F(KeysTest, F1InARunningPanelOpensAUsableHelpWindowAndTheRunGoesOn) {
     EXPECT_TRUE(checked);
     // Help outlives the panel.
     EXPECT_FALSE(helpShown().isEmpty());
+}
+
+TEST_F(KeysTest, HelpOpenedBeforeAPanelStaysUsableWhileThePanelRuns) {
+    press(mainWindowWidget(), Qt::Key_F1);
+    settle(2);
+    ASSERT_FALSE(helpShown().isEmpty());
+    bool checked = false;
+    whenModalAppears([&](QWidget* panel) {
+        checked = true;
+        EXPECT_TRUE(helpScrollsOnAClick());
+        typeKey(panel, Qt::Key_Return);
+    });
+    runTemplateDialog(*findDialogTemplate(106), stopPanel, mainClientWidget());
+    EXPECT_TRUE(checked);
 }
 
 }  // namespace
