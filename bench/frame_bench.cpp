@@ -527,7 +527,8 @@ void BM_FrameComputeOnBound(benchmark::State& state, const BoundVariant* variant
 // The frame's computation timed alone (0), right after a canvas call that reaches the painter (1),
 // and right after the same painter call made directly on an image (2), which leaves the upper
 // halves of the vector registers in use as the canvas no longer does. 0 and 1 should agree; 2
-// shows the penalty the canvas avoids.
+// shows the penalty the canvas avoids. The computation is the one built for plain x86-64, as all
+// our other code is (the rasterizer, the redraw): code built for AVX does not pay the penalty.
 template <typename Compute>
 void computeAfterPainter(benchmark::State& state, Compute compute) {
     Canvas& dc = benchCanvas();
@@ -553,21 +554,21 @@ void BM_FrameComputeAfterPainterFree(benchmark::State& state, const char* name) 
     if (demo == "two-waves") {
         TwoWaveRows rows;
         computeAfterPainter(state, [&](std::int64_t i) {
-            computeTwoWaveRows(TwoWaveParameters, twoWaveFrameTime(spreadFrame(i, twoWaveLastFrame)), rows);
+            computeTwoWaveRows(InstructionSet::baseline, TwoWaveParameters, twoWaveFrameTime(spreadFrame(i, twoWaveLastFrame)), rows);
             benchmark::DoNotOptimize(rows);
         });
     } else if (demo == "five-waves") {
         static FiveWaveRows rows;
         const float scale = FiveWaveParameters.horizontalScale.load();
         computeAfterPainter(state, [&](std::int64_t i) {
-            computeFiveWaveRows(FiveWaveParameters, scale, fiveWaveTime(spreadFrame(i, sceneLastFrame)), rows);
+            computeFiveWaveRows(InstructionSet::baseline, FiveWaveParameters, scale, fiveWaveTime(spreadFrame(i, sceneLastFrame)), rows);
             benchmark::DoNotOptimize(rows);
         });
     } else {
         SixteenWaveRows rows;
         const float scale = SixteenWaveParameters.horizontalScale.load();
         computeAfterPainter(state, [&](std::int64_t i) {
-            computeSixteenWaveRows(SixteenWaveParameters, scale, sixteenWaveTime(spreadFrame(i, sceneLastFrame)),
+            computeSixteenWaveRows(InstructionSet::baseline, SixteenWaveParameters, scale, sixteenWaveTime(spreadFrame(i, sceneLastFrame)),
                                    rows);
             benchmark::DoNotOptimize(rows);
         });
@@ -580,7 +581,7 @@ void boundComputeAfterPainter(benchmark::State& state, const BoundVariant& varia
     BoundWaveRows rows;
     computeAfterPainter(state, [&](std::int64_t i) {
         const Real t = static_cast<Real>(spreadFrame(i, variant.lastFrameIndex)) * in.timeStep;
-        computeBoundWaveRows(in.amplitude, EigenBasis, in.phaseRate, t, in.scales, rows);
+        computeBoundWaveRows(InstructionSet::baseline, in.amplitude, EigenBasis, in.phaseRate, t, in.scales, rows);
         benchmark::DoNotOptimize(rows);
     });
 }
