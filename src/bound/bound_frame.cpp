@@ -6,6 +6,7 @@
 #include <complex>
 
 #include "bound/round_half_away.h"
+#include "simd/instruction_set_dispatch.h"
 
 namespace mv {
 
@@ -113,32 +114,11 @@ template <typename Real>
 }
 
 template <typename Real>
-[[gnu::target("avx512f")]] void termsToRowsAvx512(const float (&amplitudeSnapshot)[stateCount],
-                                                  const EigenBasisRecord& basis,
-                                                  const std::complex<Real> (&phase)[stateCount],
-                                                  const BoundWaveScales& scales, BoundWaveRows& rows) {
-    termsToRows(amplitudeSnapshot, basis, phase, scales, rows);
-}
-
-template <typename Real>
-[[gnu::target("avx2")]] void termsToRowsAvx2(const float (&amplitudeSnapshot)[stateCount],
-                                             const EigenBasisRecord& basis,
-                                             const std::complex<Real> (&phase)[stateCount],
-                                             const BoundWaveScales& scales, BoundWaveRows& rows) {
-    termsToRows(amplitudeSnapshot, basis, phase, scales, rows);
-}
-
-template <typename Real>
 void termsToRowsOn(InstructionSet set, const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
                    const std::complex<Real> (&phase)[stateCount], const BoundWaveScales& scales,
                    BoundWaveRows& rows) {
     const FlushSubnormalResults flush;
-    switch (set) {
-    case InstructionSet::avx512: termsToRowsAvx512(amplitudeSnapshot, basis, phase, scales, rows); return;
-    case InstructionSet::avx2: termsToRowsAvx2(amplitudeSnapshot, basis, phase, scales, rows); return;
-    case InstructionSet::baseline: break;
-    }
-    termsToRows(amplitudeSnapshot, basis, phase, scales, rows);
+    onInstructionSet(set, [&](auto) __attribute__((always_inline)) { termsToRows(amplitudeSnapshot, basis, phase, scales, rows); });
 }
 
 }  // namespace
