@@ -5,7 +5,7 @@
 #include "platform/headless_platform.h"
 
 int main(int argc, char** argv) {
-    mv::ensureHeadlessPlatform(false);
+    mv::platform::ensureHeadlessPlatform(false);
     ::benchmark::Initialize(&argc, argv);
     mv::addMachineContext();
     if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -59,7 +59,7 @@ void addMachineContext() {
     benchmark::AddCustomContext("cpu_model", cpuModel());
     benchmark::AddCustomContext("cpu_cores", std::to_string(std::thread::hardware_concurrency()));
     benchmark::AddCustomContext("cpu_caches", caches());
-    benchmark::AddCustomContext("frame_instruction_set", instructionSetName(bestInstructionSet()));
+    benchmark::AddCustomContext("frame_instruction_set", simd::instructionSetName(simd::bestInstructionSet()));
 }
 
 }  // namespace mv

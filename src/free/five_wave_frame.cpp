@@ -5,12 +5,12 @@
 #include "free/unit_phase_grid.h"
 #include "simd/instruction_set_dispatch.h"
 
-namespace mv {
+namespace mv::free {
 
 namespace {
 
-template <InstructionSet set>
-[[gnu::always_inline]] inline void fiveWaveRows(InstructionSetTag<set>, const FiveWaveParametersRecord& parameters,
+template <simd::InstructionSet set>
+[[gnu::always_inline]] inline void fiveWaveRows(simd::InstructionSetTag<set>, const FiveWaveParametersRecord& parameters,
                                                 float scale, float t, FiveWaveRows& rows) {
     const float v = parameters.potentialEnergy.load(std::memory_order_relaxed);
     float k[fiveWaveComponents];
@@ -22,11 +22,11 @@ template <InstructionSet set>
     }
     float x[paddedPointCount];
     for (int i = 0; i < paddedPointCount; ++i)
-        x[i] = static_cast<float>(2 * (i < freePointCount ? i : freePointCount - 1) - 2 * originPoint) * scale;
+        x[i] = static_cast<float>(2 * (i < states::gridPointCount ? i : states::gridPointCount - 1) - 2 * originPoint) * scale;
     // exp(i phi) with no real part is (cos phi, sin phi).
     UnitPhaseGrid<fiveWaveComponents> phase;
     phase.fill(set, x, k, wt);
-    for (int i = 0; i < freePointCount; ++i) {
+    for (int i = 0; i < states::gridPointCount; ++i) {
         float sumRe = 0.0f, sumIm = 0.0f;
         for (int j = 0; j < fiveWaveComponents; ++j) {
             const float a = parameters.amplitude[j].load(std::memory_order_relaxed);
@@ -43,13 +43,13 @@ template <InstructionSet set>
 
 }  // namespace
 
-void computeFiveWaveRows(InstructionSet set, const FiveWaveParametersRecord& parameters, float scale, float t,
+void computeFiveWaveRows(simd::InstructionSet set, const FiveWaveParametersRecord& parameters, float scale, float t,
                          FiveWaveRows& rows) {
-    onInstructionSet(set, [&](auto tag) __attribute__((always_inline)) { fiveWaveRows(tag, parameters, scale, t, rows); });
+    simd::onInstructionSet(set, [&](auto tag) __attribute__((always_inline)) { fiveWaveRows(tag, parameters, scale, t, rows); });
 }
 
 void computeFiveWaveRows(const FiveWaveParametersRecord& parameters, float scale, float t, FiveWaveRows& rows) {
-    computeFiveWaveRows(bestInstructionSet(), parameters, scale, t, rows);
+    computeFiveWaveRows(simd::bestInstructionSet(), parameters, scale, t, rows);
 }
 
-}  // namespace mv
+}  // namespace mv::free

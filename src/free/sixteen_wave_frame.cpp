@@ -5,12 +5,12 @@
 #include "free/unit_phase_grid.h"
 #include "simd/instruction_set_dispatch.h"
 
-namespace mv {
+namespace mv::free {
 
 namespace {
 
-template <InstructionSet set>
-[[gnu::always_inline]] inline void sixteenWaveRows(InstructionSetTag<set>, const SixteenWaveParametersRecord& parameters,
+template <simd::InstructionSet set>
+[[gnu::always_inline]] inline void sixteenWaveRows(simd::InstructionSetTag<set>, const SixteenWaveParametersRecord& parameters,
                                                    float scale, float t, SixteenWaveRows& rows) {
     const float mean = parameters.meanMomentum.load(std::memory_order_relaxed);
     float k[sixteenWaveComponents];
@@ -23,11 +23,11 @@ template <InstructionSet set>
     }
     float x[paddedPointCount];
     for (int i = 0; i < paddedPointCount; ++i)
-        x[i] = static_cast<float>(2 * (i < freePointCount ? i : freePointCount - 1) - 2 * originPoint) * scale;
+        x[i] = static_cast<float>(2 * (i < states::gridPointCount ? i : states::gridPointCount - 1) - 2 * originPoint) * scale;
     // exp(i phi) with no real part is (cos phi, sin phi).
     UnitPhaseGrid<sixteenWaveComponents> phase;
     phase.fill(set, x, k, wt);
-    for (int i = 0; i < freePointCount; ++i) {
+    for (int i = 0; i < states::gridPointCount; ++i) {
         float sumRe = 0.0f, sumIm = 0.0f;
         for (int j = 0; j < sixteenWaveComponents; ++j) {
             const float a = parameters.amplitude[j].load(std::memory_order_relaxed);
@@ -42,14 +42,14 @@ template <InstructionSet set>
 
 }  // namespace
 
-void computeSixteenWaveRows(InstructionSet set, const SixteenWaveParametersRecord& parameters, float scale, float t,
+void computeSixteenWaveRows(simd::InstructionSet set, const SixteenWaveParametersRecord& parameters, float scale, float t,
                             SixteenWaveRows& rows) {
-    onInstructionSet(set, [&](auto tag) __attribute__((always_inline)) { sixteenWaveRows(tag, parameters, scale, t, rows); });
+    simd::onInstructionSet(set, [&](auto tag) __attribute__((always_inline)) { sixteenWaveRows(tag, parameters, scale, t, rows); });
 }
 
 void computeSixteenWaveRows(const SixteenWaveParametersRecord& parameters, float scale, float t,
                             SixteenWaveRows& rows) {
-    computeSixteenWaveRows(bestInstructionSet(), parameters, scale, t, rows);
+    computeSixteenWaveRows(simd::bestInstructionSet(), parameters, scale, t, rows);
 }
 
-}  // namespace mv
+}  // namespace mv::free

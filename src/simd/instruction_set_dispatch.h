@@ -7,7 +7,7 @@
 
 #include "simd/instruction_set.h"
 
-namespace mv {
+namespace mv::simd {
 
 template <InstructionSet set>
 using InstructionSetTag = std::integral_constant<InstructionSet, set>;
@@ -37,4 +37,4 @@ void onInstructionSet(InstructionSet set, Body body) {
     dispatch_detail::onBaseline(body);
 }
 
-}  // namespace mv
+}  // namespace mv::simd
