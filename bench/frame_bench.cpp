@@ -7,6 +7,7 @@
 //                                    drawn region, frame after frame from the middle of a scene;
 //   BM_FirstFrame/<demo>             from the menu command to frame 0 handed over: panel, thread
 //                                    start, set-up, static picture and frame 0 (the real thread);
+//   BM_FrameComputeOn/<demo>/<0|1|2>  the frame code built for x86-64, AVX2, AVX-512;
 //   BM_FrameComputeAfterPainter/<demo>/<0|1|2>  the computation alone, after a canvas call that
 //                                    reaches the painter, after a direct painter call (below);
 //   BM_FrameOnThread/<demo>          frames 1 to 199 of a run on the real animation thread, at its
@@ -278,17 +279,20 @@ void BM_BoundDraw(benchmark::State& state, const BoundVariant* variant) {
 
 // ---- whole frames, composed of the calls the animation threads make
 
-// The region each frame hands over to be shown, as the window would present it: its mean area in
-// pixels, reported with the frame ("dirty_px").
+// The region each frame hands over to be shown, as the window presents it: the mean area in pixels
+// of its rectangles ("dirty_px"), and of the one box around them ("box_px").
 struct DirtyArea {
-    double sum = 0;
+    double sum = 0, boxSum = 0;
     long frames = 0;
-    void add(const Rect& r) {
-        sum += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
+    void add(const DirtyRegion& region) {
+        const Rect r = region.bounds();
+        sum += static_cast<double>(region.area());
+        boxSum += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
         ++frames;
     }
     void report(benchmark::State& state) const {
         state.counters["dirty_px"] = frames ? sum / static_cast<double>(frames) : 0.0;
+        state.counters["box_px"] = frames ? boxSum / static_cast<double>(frames) : 0.0;
     }
 };
 
@@ -324,7 +328,7 @@ void BM_TwoWaveFrame(benchmark::State& state) {
         setCurveRows(curves, rows, twoWaveCurves);
         redrawCurves(dc, order, pens, twoWaveCurves, erase);
         presentFrame(dc);
-        dirty.add(dc.takeDirtyRect());
+        dirty.add(dc.takeDirtyRegion());
         erase = true;
         n = n == twoWaveLastFrame ? first : n + 1;
     }
@@ -364,7 +368,7 @@ void freeSceneFrames(benchmark::State& state, Record& parameters, int (*scene)(C
         setCurveRows(curves, rows, curveCount);
         redrawCurves(dc, order, pens, curveCount, erase, restoreSceneLines, &lines);
         presentFrame(dc);
-        dirty.add(dc.takeDirtyRect());
+        dirty.add(dc.takeDirtyRegion());
         erase = true;
         t += timeStep;
         if (++n > sceneLastFrame) {
@@ -411,7 +415,7 @@ void BM_BoundFrameIn(benchmark::State& state, const BoundVariant& variant) {
     for (auto _ : state) {
         drawBoundFrame(dc, curves, timeLabelX, in.phaseRate, in.scales, clock, erase);
         presentFrame(dc);
-        dirty.add(dc.takeDirtyRect());
+        dirty.add(dc.takeDirtyRegion());
         erase = true;
         if (++frameIndex > variant.lastFrameIndex) {
             frameIndex = variant.lastFrameIndex / 2;
@@ -453,6 +457,69 @@ void BM_PresentRegion(benchmark::State& state) {
     QPainter painter(&window);
     for (auto _ : state) painter.drawImage(region, picture, region);
     state.counters["px"] = static_cast<double>(region.width()) * region.height();
+}
+
+// ---- the computation on each instruction set
+
+// BM_FrameComputeOn/<demo>/<set>: the frame code built for instruction set 0 (x86-64), 1 (AVX2)
+// or 2 (AVX-512), where the processor runs it. Every set gives the same rows.
+bool chooseInstructionSet(benchmark::State& state, InstructionSet& set) {
+    set = instructionSets[state.range(0)];
+    state.SetLabel(instructionSetName(set));
+    if (processorRuns(set)) return true;
+    state.SkipWithError("the processor does not run this instruction set");
+    return false;
+}
+
+void BM_FrameComputeOnFree(benchmark::State& state, const char* name) {
+    InstructionSet set;
+    if (!chooseInstructionSet(state, set)) return;
+    const std::string demo = name;
+    std::int64_t i = 0;
+    if (demo == "two-waves") {
+        TwoWaveRows rows;
+        for (auto _ : state) {
+            computeTwoWaveRows(set, TwoWaveParameters, twoWaveFrameTime(spreadFrame(i++, twoWaveLastFrame)), rows);
+            benchmark::DoNotOptimize(rows);
+        }
+    } else if (demo == "five-waves") {
+        static FiveWaveRows rows;
+        const float scale = FiveWaveParameters.horizontalScale.load();
+        for (auto _ : state) {
+            computeFiveWaveRows(set, FiveWaveParameters, scale, fiveWaveTime(spreadFrame(i++, sceneLastFrame)), rows);
+            benchmark::DoNotOptimize(rows);
+        }
+    } else {
+        SixteenWaveRows rows;
+        const float scale = SixteenWaveParameters.horizontalScale.load();
+        for (auto _ : state) {
+            computeSixteenWaveRows(set, SixteenWaveParameters, scale, sixteenWaveTime(spreadFrame(i++, sceneLastFrame)),
+                                   rows);
+            benchmark::DoNotOptimize(rows);
+        }
+    }
+}
+
+template <typename Real>
+void boundComputeOn(benchmark::State& state, InstructionSet set, const BoundVariant& variant) {
+    const BoundFrameInputs<Real> in = setUpBoundFrames<Real>(variant);
+    BoundWaveRows rows;
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        const Real t = static_cast<Real>(spreadFrame(i++, variant.lastFrameIndex)) * in.timeStep;
+        computeBoundWaveRows(set, in.amplitude, EigenBasis, in.phaseRate, t, in.scales, rows);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+void BM_FrameComputeOnBound(benchmark::State& state, const BoundVariant* variant) {
+    InstructionSet set;
+    if (!chooseInstructionSet(state, set)) return;
+    if (variant->singlePrecisionTime) {
+        boundComputeOn<float>(state, set, *variant);
+    } else {
+        boundComputeOn<double>(state, set, *variant);
+    }
 }
 
 // ---- the computation right after a painter call
@@ -613,6 +680,16 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(named("BM_FrameDraw", d.name).c_str(), BM_BoundDraw, d.variant)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), BM_BoundFrame, d.variant)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const auto& d : freeDemos) {
+        benchmark::RegisterBenchmark(named("BM_FrameComputeOn", d.name).c_str(), BM_FrameComputeOnFree, d.name)
+            ->DenseRange(0, 2)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const auto& d : boundDemos) {
+        benchmark::RegisterBenchmark(named("BM_FrameComputeOn", d.name).c_str(), BM_FrameComputeOnBound, d.variant)
+            ->DenseRange(0, 2)
             ->Unit(benchmark::kMicrosecond);
     }
     for (const auto& d : freeDemos) {

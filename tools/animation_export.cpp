@@ -1,5 +1,6 @@
 #include "animation_export.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/png_encoding.h"
@@ -37,62 +38,77 @@ std::string frameFileName(const std::string& pattern, int index) {
 bool AnimationExport::begin(int width, int height) {
     width_ = width;
     height_ = height;
-    if (gifPath.empty()) return true;
-    std::vector<std::uint8_t> header;
-    std::string reason;
-    if (!encodeGifHeader(width, height, header, reason)) {
-        error = "cannot write '" + gifPath + "': " + reason;
-        return false;
-    }
-    if (!gif_.open(gifPath) || !gif_.write(header.data(), header.size())) {
-        error = gif_.error();
-        gif_.discard();
-        return false;
-    }
-    return true;
-}
-
-bool AnimationExport::exportFrame(Canvas& canvas) {
-    int width = 0, height = 0;
-    canvas.copyPixels(pixels_, &width, &height);
     if (!gifPath.empty()) {
+        std::vector<std::uint8_t> header;
         std::string reason;
-        if (!gifEncoder_.encode(pixels_.data(), nullptr, width, height, delayCentiseconds, bytes_, reason)) {
+        if (!encodeGifHeader(width, height, header, reason)) {
             error = "cannot write '" + gifPath + "': " + reason;
             return false;
         }
-        if (!gif_.write(bytes_.data(), bytes_.size())) {
+        if (!gif_.open(gifPath) || !gif_.write(header.data(), header.size())) {
             error = gif_.error();
+            gif_.discard();
             return false;
         }
     }
-    if (!pngPattern.empty()) {
-        const std::string name = frameFileName(pngPattern, exported);
-        if (!encodePng(pixels_.data(), width, height, bytes_)) {
-            error = "cannot write '" + name + "': the picture could not be encoded";
-            return false;
-        }
-        OutputFile png;
-        if (!png.open(name) || !png.write(bytes_.data(), bytes_.size()) || !png.commit()) {
-            error = png.error();
-            return false;
-        }
-    }
-    ++exported;
+    gifEncoders_.resize(static_cast<std::size_t>(std::max(1, jobs)));
+    const std::size_t frameBytes = static_cast<std::size_t>(width) * height * sizeof(std::uint32_t);
+    pool_ = std::make_unique<OrderedFramePool>(
+        jobs, frameBytes,
+        [this](int worker, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot* previous) {
+            return encode(worker, slot, previous);
+        },
+        [this](OrderedFramePool::Slot& slot) { return write(slot); });
     return true;
+}
+
+std::string AnimationExport::encode(int worker, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot*) {
+    if (!gifPath.empty()) {
+        std::string reason;
+        if (!gifEncoders_[static_cast<std::size_t>(worker)].encode(slot.pixels.data(), nullptr, width_, height_,
+                                                                    delayCentiseconds, slot.encoded[0], reason)) {
+            return "cannot write '" + gifPath + "': " + reason;
+        }
+    }
+    if (!pngPattern.empty() && !encodePng(slot.pixels.data(), width_, height_, slot.encoded[1])) {
+        return "cannot write '" + frameFileName(pngPattern, slot.index) + "': the picture could not be encoded";
+    }
+    return {};
+}
+
+// On the pool's writing thread, frame after frame in order.
+std::string AnimationExport::write(OrderedFramePool::Slot& slot) {
+    if (!gifPath.empty() && !gif_.write(slot.encoded[0].data(), slot.encoded[0].size())) return gif_.error();
+    if (!pngPattern.empty()) {
+        OutputFile png;
+        if (!png.open(frameFileName(pngPattern, slot.index)) ||
+            !png.write(slot.encoded[1].data(), slot.encoded[1].size()) || !png.commit()) {
+            return png.error();
+        }
+    }
+    return {};
 }
 
 void AnimationExport::onFrame(int frame, Canvas& canvas, RecordingDialog& panel, void* context) {
     auto& self = *static_cast<AnimationExport*>(context);
     if (self.failed_ || frame % self.every != 0) return;
-    if (!self.exportFrame(canvas)) {
+    OrderedFramePool::Slot* slot = self.pool_->acquire();
+    if (!slot) {
         self.failed_ = true;
         panel.post(commandMessage(commandOk));
+        return;
     }
+    int width = 0, height = 0;
+    canvas.copyPixels(slot->pixels, &width, &height);
+    self.pool_->submit(slot);
 }
 
 bool AnimationExport::finish() {
-    if (failed_) {
+    const bool written = pool_->finish();
+    exported = pool_->framesWritten();
+    if (!written) error = pool_->error();
+    pool_.reset();
+    if (!written) {
         gif_.discard();
         return false;
     }

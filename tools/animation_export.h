@@ -1,12 +1,16 @@
-// Export of every K-th frame of a headless run as an animated GIF and/or a PNG sequence. Every
-// file is written through OutputFile: complete and flushed under its name, or not at all.
+// Export of every K-th frame of a headless run as an animated GIF and/or a PNG sequence. The
+// animation thread only copies each exported frame; the frames are compressed on a pool of
+// threads and written in order (ordered_frame_pool). Every file is written through OutputFile:
+// complete and flushed under its name, or not at all.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/recording_dialog.h"
 #include "gif_encoding.h"
+#include "ordered_frame_pool.h"
 #include "output_file.h"
 #include "platform/canvas.h"
 
@@ -22,6 +26,7 @@ struct AnimationExport {
     int every = 1;
     std::string gifPath;
     std::string pngPattern;
+    int jobs = 1;  // compressing threads
     int exported = 0;
     std::string error;
 
@@ -29,20 +34,22 @@ struct AnimationExport {
     static constexpr int delayCentiseconds = 4;
 
     bool active() const { return !gifPath.empty() || !pngPattern.empty(); }
-    // Creates the GIF (under a temporary name) for pictures of width x height device pixels.
+    // Creates the GIF (under a temporary name) for pictures of width x height device pixels and
+    // starts the compressing threads.
     bool begin(int width, int height);
     // HeadlessRun::onFrame: runs on the animation thread after each frame. After a failure it
     // posts STOP, so that the run ends soon.
     static void onFrame(int frame, Canvas& canvas, RecordingDialog& panel, void* context);
-    // Completes the files; false (and error) when anything failed.
+    // Waits for the last frame to be written and completes the files; false (and error) when
+    // anything failed.
     bool finish();
 
 private:
-    bool exportFrame(Canvas& canvas);
+    std::string encode(int worker, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot* previous);
+    std::string write(OrderedFramePool::Slot& slot);
     OutputFile gif_;
-    GifFrameEncoder gifEncoder_;
-    std::vector<std::uint32_t> pixels_;
-    std::vector<std::uint8_t> bytes_;
+    std::vector<GifFrameEncoder> gifEncoders_;  // one per worker
+    std::unique_ptr<OrderedFramePool> pool_;
     int width_ = 0, height_ = 0;
     bool failed_ = false;
 };

@@ -3,10 +3,12 @@
 //   marovelin-render DEMO --frames N --every K --gif FILE.gif | --png-pattern out-%05d.png
 // Everything is checked before any file is opened; a file appears under its name only when it
 // is complete. Exit 0: done; 1: a file could not be written; 2: the command was refused.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "animation_export.h"
@@ -115,8 +117,10 @@ int main(int argc, char** argv) {
     animation.every = options.every;
     animation.gifPath = options.gifPath;
     animation.pngPattern = options.pngPattern;
+    animation.jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     mv::HeadlessRun run;
     run.settings = options.settings;
+    run.showNumbers = options.numbers;
     run.stopAfterFrame = options.frames - 1;
     if (animation.active()) {
         std::vector<std::uint32_t> pixels;

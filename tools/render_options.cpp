@@ -20,6 +20,7 @@ struct Option {
     const char* name;
     // Reads the option's value; an empty string or the reason for refusing it.
     std::string (*read)(const std::string& value, RenderOptions& options);
+    bool takesValue = true;
 };
 
 const Option options[] = {
@@ -66,6 +67,12 @@ const Option options[] = {
      [](const std::string& v, RenderOptions& o) -> std::string {
          return parsePositive(v, &o.jobs, 256) ? "" : "--jobs takes a whole number from 1 to 256";
      }},
+    {"--numbers",
+     [](const std::string&, RenderOptions& o) -> std::string {
+         o.numbers = true;
+         return "";
+     },
+     false},
 };
 
 }  // namespace
@@ -73,9 +80,10 @@ const Option options[] = {
 const char* renderOptionSummary() {
     return "usage: marovelin-render DEMO --frames N [--out FILE.png] [--every K] [--gif FILE.gif]\n"
            "                        [--png-pattern out-%05d.png] [--size WxH] [--set FIELD=VALUE ...]\n"
-           "                        [--jobs N]\n"
+           "                        [--jobs N] [--numbers]\n"
            "Frames 0 to N-1 are drawn; --out writes the last picture, --gif and --png-pattern every K-th frame,\n"
-           "compressed on N threads (--jobs, one per core by default).\n";
+           "compressed on N threads (--jobs, one per core by default). --numbers shows the energies and\n"
+           "the sum of the squared amplitudes, as the key E does in a panel.\n";
 }
 
 std::string parseRenderOptions(int argc, char** argv, RenderOptions& o) {
@@ -90,8 +98,10 @@ std::string parseRenderOptions(int argc, char** argv, RenderOptions& o) {
         for (const Option& option : options) {
             if (std::strcmp(argv[k], option.name) == 0) found = &option;
         }
-        if (!found || k + 1 >= argc) return std::string("unknown or incomplete option '") + argv[k] + "'";
-        std::string refusal = found->read(argv[++k], o);
+        if (!found || (found->takesValue && k + 1 >= argc)) {
+            return std::string("unknown or incomplete option '") + argv[k] + "'";
+        }
+        std::string refusal = found->read(found->takesValue ? argv[++k] : "", o);
         if (!refusal.empty()) return refusal;
     }
     return "";

@@ -17,6 +17,7 @@ struct RenderOptions {
     std::string pngPattern;
     int jobs = 0;            // compressing threads; 0: one per core
     std::vector<std::pair<std::string, std::string>> settings;
+    bool numbers = false;    // the energies and sums a panel shows on the key E
     bool help = false;
 };
 

@@ -11,6 +11,8 @@
 #include <semaphore>
 #include <thread>
 
+#include "app/lecture_controls.h"
+#include "app/lecture_keys.h"
 #include "app/run_flags.h"
 #include "draw/palette.h"
 #include "platform/display.h"
@@ -174,7 +176,12 @@ HeadlessResult runHeadless(const Demonstration& demo, Canvas& canvas, const Head
     setModalDialogRunner(runPanel, &state);
     setThreadStartGate(holdThread, noteThreadEnd, &state);
 
+    const std::int32_t numbersBefore = LectureControls.showNumbers.load(std::memory_order_relaxed);
+    setFlag(LectureControls.showNumbers, run.showNumbers);
+    setRunningDemonstration(&demo);
     runDemonstration(demo.entry, demo.dialogId, demo.panel);
+    setRunningDemonstration(nullptr);
+    LectureControls.showNumbers.store(numbersBefore, std::memory_order_relaxed);
 
     setThreadStartGate(nullptr, nullptr, nullptr);
     setModalDialogRunner(nullptr, nullptr);
@@ -182,6 +189,7 @@ HeadlessResult runHeadless(const Demonstration& demo, Canvas& canvas, const Head
 
     result.ok = true;
     result.framesShown = state.framesShown.load();
+    result.lastSceneFrame = LectureControls.sceneFrame.load(std::memory_order_relaxed);
     result.threadEndedItself = state.endedBeforeStop.load();
     result.settings = std::move(state.settings);
     return result;

@@ -2,6 +2,7 @@
 
 #include "app/demonstration.h"
 #include "app/key_procedure.h"
+#include "app/lecture_keys.h"
 #include "app/run_protocol.h"
 #include "draw/palette.h"
 #include "platform/display.h"
@@ -47,7 +48,9 @@ bool mainWindowProcedure(WindowMessage message, std::uint32_t command) {
 
     // The whole value is compared, so a notification (non-zero high word) never matches.
     if (const Demonstration* demo = findDemonstrationByCommand(command)) {
+        setRunningDemonstration(demo);
         runDemonstration(demo->entry, demo->dialogId, demo->panel);
+        setRunningDemonstration(nullptr);
         return true;
     }
     switch (command) {

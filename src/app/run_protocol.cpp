@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <thread>
 
+#include "app/lecture_controls.h"
 #include "app/run_flags.h"
 
 namespace mv {
@@ -36,6 +37,7 @@ std::atomic<std::uint32_t> threadsEnded{0};
 // STOP's effect on the thread: the stop first, then the release of a thread waiting for START.
 void stopThread(bool waitsForStart) {
     setFlag(RunFlags.stopRequested, true);
+    wakeHoldingThread();
     if (waitsForStart && isSet(RunFlags.awaitingStart)) {
         setFlag(RunFlags.awaitingStart, false);
         signalStartEvent();
@@ -60,6 +62,7 @@ void setThreadStartGate(ThreadStartGate gate, ThreadEndNotice threadEnded, void*
 
 void startAnimationThread(const AnimationEntry& entry) {
     setFlag(RunFlags.stopRequested, false);
+    resetLectureControlsForRun();
     if (entry.waitsForStart) {
         // The thread's first actions, done before it exists so that START and STOP always find
         // them in place.
@@ -99,6 +102,8 @@ void runDemonstration(const AnimationEntry& entry, int dialogId, DialogProcedure
 
 void panelStop(DialogHost& dialog, bool panelHasStart) {
     setFlag(RunFlags.stopRequested, true);
+    // A paused thread ends at once.
+    wakeHoldingThread();
     if (panelHasStart && isSet(RunFlags.awaitingStart)) {
         setFlag(RunFlags.awaitingStart, false);
         signalStartEvent();

@@ -22,7 +22,13 @@ struct ScaledScenes {
     Curve* const* curves;  // in drawing order
     const Pen* pens;
     int curveCount;
+    // The components' energies, shown on request after each frame; fresh: the canvas was
+    // cleared since the last call.
+    void (*showEnergies)(Canvas& dc, bool fresh);
 };
+
+// Numbers shown on request start right of the frame, outside every curve's band.
+constexpr int freeEnergyLabelX = 659;
 
 unsigned runScaledScenes(const ScaledScenes& demo);
 

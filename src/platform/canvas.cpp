@@ -120,7 +120,7 @@ struct Canvas::Impl {
     Rgb textColour = rgb(0, 0, 0);
     Rgb backgroundColour = rgb(255, 255, 255);
     BackgroundMode backgroundMode = BackgroundMode::opaque;
-    Rect dirty{0, 0, 0, 0};
+    DirtyRegion dirty;
     mutable std::mutex mutex;
 
     void start(int w, int h, double ratio) {
@@ -149,7 +149,8 @@ struct Canvas::Impl {
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painterPen = 0;
         if (hasFont) painter.setFont(font);
-        dirty = Rect{0, 0, width, height};
+        dirty.clear();
+        dirty.add(Rect{0, 0, width, height});
     }
 
     void usePen(std::uint32_t pen) {
@@ -163,13 +164,7 @@ struct Canvas::Impl {
         top = std::max(top, 0);
         right = std::min(right, width);
         bottom = std::min(bottom, height);
-        if (left >= right || top >= bottom) return;
-        if (dirty.left >= dirty.right) {
-            dirty = Rect{left, top, right, bottom};
-        } else {
-            dirty = Rect{std::min(dirty.left, left), std::min(dirty.top, top), std::max(dirty.right, right),
-                         std::max(dirty.bottom, bottom)};
-        }
+        dirty.add(Rect{left, top, right, bottom});
     }
 };
 
@@ -343,8 +338,15 @@ double Canvas::devicePixelRatio() const { return impl_->dpr; }
 
 Rect Canvas::takeDirtyRect() {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    const Rect r = impl_->dirty;
-    impl_->dirty = Rect{0, 0, 0, 0};
+    const Rect r = impl_->dirty.bounds();
+    impl_->dirty.clear();
+    return r;
+}
+
+DirtyRegion Canvas::takeDirtyRegion() {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    const DirtyRegion r = impl_->dirty;
+    impl_->dirty.clear();
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/dirty_region.h"
 #include "platform/geometry.h"
 
 namespace mv {
@@ -65,8 +66,10 @@ public:
     void copyPixels(std::vector<std::uint32_t>& out, int* width, int* height) const;
     double devicePixelRatio() const;
 
-    // Region drawn since the last call, in logical pixels (empty rect when nothing changed).
+    // Region drawn since the last call, in logical pixels (empty rect when nothing changed): as
+    // the box around it, or as the few rectangles that make it up. Either call empties it.
     Rect takeDirtyRect();
+    DirtyRegion takeDirtyRegion();
 
     // The window copies the picture under this lock; drawing calls take it themselves.
     std::mutex& mutex() const;

@@ -171,6 +171,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
+    // Alt held while the window lost the keyboard (a window manager's Alt-drag or Alt+Tab)
+    // was not pressed alone.
+    if (event->type() == QEvent::ActivationChange) altAlone_ = false;
     if (event->type() == QEvent::WindowStateChange) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
         if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {

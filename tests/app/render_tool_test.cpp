@@ -313,6 +313,22 @@ TEST(RenderTool, AnInterruptedExportLeavesOnlyCompleteFiles) {
     }
 }
 
+// Compressed on one thread or on several, an export is the same file for file, byte for byte:
+// frames are written in their order whichever thread finishes first.
+TEST(RenderTool, AnExportIsTheSameOnOneThreadAndOnSeveral) {
+    Folder one, several;
+    const std::string arguments = "double-box --frames 120 --every 3 --size 400x300 --gif t.gif --png-pattern f-%02d.png";
+    const Outcome a = runTool(arguments + " --jobs 1", "cd " + one.path() + " && ");
+    const Outcome b = runTool(arguments + " --jobs 5", "cd " + several.path() + " && ");
+    ASSERT_EQ(a.exitCode, 0) << a.output;
+    ASSERT_EQ(b.exitCode, 0) << b.output;
+    const auto files = one.contents();
+    EXPECT_EQ(files.size(), 41u) << listing(files);  // the GIF and frames 0, 3, ..., 117
+    EXPECT_TRUE(files == several.contents()) << listing(several.contents());
+    // Consecutive exported frames differ, so frames out of order could not go unnoticed.
+    EXPECT_NE(files.at("f-10.png"), files.at("f-11.png"));
+}
+
 // The tools draw offscreen whatever platform the environment names.
 TEST(RenderTool, DrawsOffscreenWhateverPlatformTheEnvironmentNames) {
     Folder folder;

@@ -357,7 +357,8 @@ TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
         EXPECT_EQ(threadsAtEnd.ended, threadsAtEnd.started);
         EXPECT_GE(result.framesShown, 1);  // every thread draws its first frame before it looks at STOP
         if (demo->entry.waitsForStart && !run.startBeforeStop.load()) {
-            EXPECT_EQ(result.framesShown, 1) << "a thread that never had START went past its first frame";
+            // Bars moved before START redraw frame 0; the time never moves on.
+            EXPECT_EQ(result.lastSceneFrame, 0) << "a thread that never had START went past its first frame";
         }
         if (scenario == Scenario::endedByItself) {
             EXPECT_TRUE(result.threadEndedItself);

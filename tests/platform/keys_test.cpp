@@ -102,6 +102,16 @@ TEST_F(KeysTest, F10AndAltAloneOpenTheMenuBar) {
              for (QKeyEvent* e : {&altDown, &xDown, &xUp, &altUp}) QApplication::sendEvent(w, e);
          },
          false},
+        // Alt held while the window lost and regained the keyboard (Alt+Tab, a window drag).
+        {"Alt across a change of the active window",
+         [] {
+             QWidget* w = mainWindowWidget();
+             QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+             QEvent activation(QEvent::ActivationChange);
+             QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+             for (QEvent* e : std::initializer_list<QEvent*>{&altDown, &activation, &altUp}) QApplication::sendEvent(w, e);
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
