@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QImage>
 
@@ -103,7 +104,8 @@ TEST(SceneCommand, TheCopiedCommandDrawsThePictureInAFreshRenderTool) {
         std::string command = sceneRenderCommand(d, view);
         ASSERT_EQ(command.rfind("marovelin-render ", 0), 0u) << command;
         EXPECT_EQ(view.frames, c.frames);
-        const std::string out = ::testing::TempDir() + "scene-" + c.demo + ".png";
+        // Named after this process: suites running side by side must not share the file.
+        const std::string out = ::testing::TempDir() + "scene-" + std::to_string(::getpid()) + "-" + c.demo + ".png";
         command = std::string(MAROVELIN_RENDER) + command.substr(std::string("marovelin-render").size());
         command.replace(command.rfind("--out scene.png"), std::string("--out scene.png").size(), "--out '" + out + "'");
         ASSERT_EQ(runShell(command + " >/dev/null 2>&1"), 0) << command;
