@@ -11,9 +11,10 @@
 #include <semaphore>
 #include <thread>
 
-#include "app/lecture_controls.h"
+#include "platform/modal_dialog.h"
+#include "run/run_flags.h"
+#include "run/lecture_controls.h"
 #include "app/lecture_keys.h"
-#include "app/run_flags.h"
 #include "draw/palette.h"
 #include "platform/display.h"
 

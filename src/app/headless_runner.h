@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/demonstration.h"
-#include "app/recording_dialog.h"
+#include "app/demonstration_table.h"
+#include "run/recording_dialog.h"
 #include "platform/canvas.h"
 
 namespace mv {

@@ -1,4 +1,4 @@
-#include "app/run_protocol.h"
+#include "run/run_protocol.h"
 
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -9,14 +9,12 @@
 #include <cstdint>
 #include <thread>
 
-#include "app/lecture_controls.h"
-#include "app/run_flags.h"
+#include "run/run_flags.h"
+#include "run/lecture_controls.h"
 
 namespace mv {
 
 namespace {
-ModalDialogRunner dialogRunner = nullptr;
-void* dialogRunnerContext = nullptr;
 ThreadStartGate startGate = nullptr;
 ThreadEndNotice endNotice = nullptr;
 void* startGateContext = nullptr;
@@ -44,15 +42,6 @@ void stopThread(bool waitsForStart) {
     }
 }
 }  // namespace
-
-void setModalDialogRunner(ModalDialogRunner runner, void* context) {
-    dialogRunner = runner;
-    dialogRunnerContext = context;
-}
-
-int runModalDialog(int dialogId, DialogProcedure procedure) {
-    return dialogRunner ? dialogRunner(dialogId, procedure, dialogRunnerContext) : 0;
-}
 
 void setThreadStartGate(ThreadStartGate gate, ThreadEndNotice threadEnded, void* context) {
     startGate = gate;
