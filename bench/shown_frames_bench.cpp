@@ -16,10 +16,11 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/demonstration.h"
+#include "app/demonstration_table.h"
 #include "app/main_window_procedure.h"
 #include "platform/main_window.h"
 #include "platform/screen_presenter.h"
+#include "resources/templates.h"
 
 namespace mv {
 namespace {
@@ -50,7 +51,7 @@ void whenPanelOpen(std::function<void(QWidget*)> steps) {
 
 void BM_ShownFrames(benchmark::State& state, const char* name) {
     const Demonstration* demo = findDemonstrationByName(name);
-    if (!demo || !createMainWindow(mainWindowProcedure)) {
+    if (!demo || !createMainWindow(mainWindowProcedure, programResources())) {
         state.SkipWithError("no such Demonstration or no window");
         return;
     }
