@@ -5,7 +5,7 @@
 #include "platform/headless_platform.h"
 
 int main(int argc, char** argv) {
-    mv::ensureHeadlessPlatform(true);  // widgets: one benchmark shows the real main window
+    mv::platform::ensureHeadlessPlatform(true);  // widgets: one benchmark shows the real main window
     ::benchmark::Initialize(&argc, argv);
     if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     ::benchmark::RunSpecifiedBenchmarks();

@@ -22,8 +22,9 @@
 #include "platform/screen_presenter.h"
 #include "resources/templates.h"
 
-namespace mv {
 namespace {
+
+using namespace mv;
 
 // An event loop that sleeps between events, as the panel's own does.
 void runEvents(int milliseconds) {
@@ -50,32 +51,32 @@ void whenPanelOpen(std::function<void(QWidget*)> steps) {
 }
 
 void BM_ShownFrames(benchmark::State& state, const char* name) {
-    const Demonstration* demo = findDemonstrationByName(name);
-    if (!demo || !createMainWindow(mainWindowProcedure, programResources())) {
+    const run::Demonstration* demo = app::findDemonstrationByName(name);
+    if (!demo || !platform::createMainWindow(app::mainWindowProcedure, resources::programResources())) {
         state.SkipWithError("no such Demonstration or no window");
         return;
     }
-    for (int k = 0; k < 200 && !mainClientWidget()->isVisible(); ++k) runEvents(5);
+    for (int k = 0; k < 200 && !platform::mainClientWidget()->isVisible(); ++k) runEvents(5);
     const char* text = std::getenv("MAROVELIN_SHOWN_SECONDS");
     const int measured = text && std::atoi(text) > 0 ? std::atoi(text) * 1000 : 3000;
     double seconds = 0, handedOver = 0, repaints = 0;
     for (auto _ : state) {
         whenPanelOpen([&](QWidget* panel) {
-            if (demo->panelHasStart) typeKey(panel, Qt::Key_Escape);  // START
+            if (demo->entry.waitsForStart) typeKey(panel, Qt::Key_Escape);  // START
             runEvents(500);
-            const PresentedFrames before = presentedFrames();
+            const platform::PresentedFrames before = platform::presentedFrames();
             QElapsedTimer clock;
             clock.start();
             runEvents(measured);
-            const PresentedFrames after = presentedFrames();
+            const platform::PresentedFrames after = platform::presentedFrames();
             seconds += static_cast<double>(clock.nsecsElapsed()) * 1e-9;
             handedOver += static_cast<double>(after.handedOver - before.handedOver);
             repaints += static_cast<double>(after.repaints - before.repaints);
             typeKey(panel, Qt::Key_Return);  // STOP
         });
-        (void)mainWindowProcedure(WindowMessage::command, demo->command);
+        (void)app::mainWindowProcedure(platform::WindowMessage::command, demo->command);
     }
-    destroyMainWindowForTest();
+    platform::destroyMainWindowForTest();
     state.counters["frames_per_s"] = handedOver / seconds;
     state.counters["repaints_per_s"] = repaints / seconds;
 }
@@ -92,4 +93,3 @@ SHOWN_FRAMES(double_box, "double-box");
 SHOWN_FRAMES(thin_wall_box, "thin-wall-box");
 
 }  // namespace
-}  // namespace mv

@@ -62,15 +62,17 @@ bool AnimationExport::begin(int width, int height) {
     return true;
 }
 
-std::string AnimationExport::encode(int worker, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot*) {
+std::string AnimationExport::encode(int worker, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot* previous) {
     if (!gifPath.empty()) {
+        // Each GIF frame after the first stores only what changed since the frame before.
+        const std::uint32_t* before = previous ? previous->pixels.data() : nullptr;
         std::string reason;
-        if (!gifEncoders_[static_cast<std::size_t>(worker)].encode(slot.pixels.data(), nullptr, width_, height_,
+        if (!gifEncoders_[static_cast<std::size_t>(worker)].encode(slot.pixels.data(), before, width_, height_,
                                                                     delayCentiseconds, slot.encoded[0], reason)) {
             return "cannot write '" + gifPath + "': " + reason;
         }
     }
-    if (!pngPattern.empty() && !encodePng(slot.pixels.data(), width_, height_, slot.encoded[1])) {
+    if (!pngPattern.empty() && !platform::encodePng(slot.pixels.data(), width_, height_, slot.encoded[1])) {
         return "cannot write '" + frameFileName(pngPattern, slot.index) + "': the picture could not be encoded";
     }
     return {};
@@ -89,13 +91,13 @@ std::string AnimationExport::write(OrderedFramePool::Slot& slot) {
     return {};
 }
 
-void AnimationExport::onFrame(int frame, Canvas& canvas, RecordingDialog& panel, void* context) {
+void AnimationExport::onFrame(int frame, platform::Canvas& canvas, run::RecordingDialog& panel, void* context) {
     auto& self = *static_cast<AnimationExport*>(context);
     if (self.failed_ || frame % self.every != 0) return;
     OrderedFramePool::Slot* slot = self.pool_->acquire();
     if (!slot) {
         self.failed_ = true;
-        panel.post(commandMessage(commandOk));
+        panel.post(platform::commandMessage(platform::commandOk));
         return;
     }
     int width = 0, height = 0;

@@ -10,7 +10,7 @@
 #include "run/recording_dialog.h"
 #include "platform/canvas.h"
 
-namespace mv {
+namespace mv::app {
 
 struct HeadlessRun {
     int stopAfterFrame = 0;             // STOP is posted once this frame (counted from 0) is shown
@@ -19,7 +19,7 @@ struct HeadlessRun {
     std::vector<std::pair<std::string, std::string>> settings;
     bool showNumbers = false;           // the numbers shown on request, for this run
     // Called on the animation thread after each frame has been drawn; may post messages.
-    void (*onFrame)(int frame, Canvas& canvas, RecordingDialog& panel, void* context) = nullptr;
+    void (*onFrame)(int frame, platform::Canvas& canvas, run::RecordingDialog& panel, void* context) = nullptr;
     void* context = nullptr;
 };
 
@@ -42,17 +42,17 @@ struct HeadlessResult {
 };
 
 // The canvas must outlive the call; the Palette is created when it does not exist yet.
-HeadlessResult runHeadless(const Demonstration& demo, Canvas& canvas, const HeadlessRun& run);
+HeadlessResult runHeadless(const run::Demonstration& demo, platform::Canvas& canvas, const HeadlessRun& run);
 
 // The reason the first of these settings would be refused, or an empty string: a caller checks
 // them before it opens any file.
-std::string checkSettings(const Demonstration& demo,
+std::string checkSettings(const run::Demonstration& demo,
                           const std::vector<std::pair<std::string, std::string>>& settings);
 
 // Assigns a field through the panel as its scroll bar would ("amplitude[3]", "0.2"), always,
 // also when the thumb already stands at the value's position; returns an empty string or the
 // reason for refusing. When stored is given it receives what the field holds afterwards.
-std::string applySetting(const Demonstration& demo, RecordingDialog& panel, const std::string& name,
+std::string applySetting(const run::Demonstration& demo, run::RecordingDialog& panel, const std::string& name,
                          const std::string& value, StoredSetting* stored = nullptr);
 
-}  // namespace mv
+}  // namespace mv::app

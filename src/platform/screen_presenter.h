@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace mv {
+namespace mv::platform {
 
 // Installs the frame presenter for the window's client widget (main thread).
 void installScreenPresenter(QWidget* client);
@@ -20,4 +20,4 @@ struct PresentedFrames {
 };
 PresentedFrames presentedFrames();
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -1,6 +1,6 @@
 #include "platform/text_encoding.h"
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 // 0x80..0x9F of Windows-1252; 0 where the code is unassigned.
@@ -73,4 +73,4 @@ QString decodeText(const char* text, int length, bool symbol) {
     return out;
 }
 
-}  // namespace mv
+}  // namespace mv::platform
