@@ -27,6 +27,7 @@ struct ScreenPresenter {
     bool posted = false;            // a paint request is on its way to the main thread
     std::uint64_t requested = 0;    // frames handed over
     std::uint64_t shown = 0;        // frames whose region has been painted
+    std::uint64_t repaints = 0;     // paints of handed-over regions
     // One display refresh period (the screen's own rate when it tells it, else about 16 ms).
     Clock::duration refreshPeriod = std::chrono::microseconds(16667);
     Clock::time_point lastFrame{};  // when the previous frame was handed over
@@ -57,6 +58,7 @@ void paintPending() {
     {
         std::lock_guard<std::mutex> lock(screen.mutex);
         screen.shown = std::max(screen.shown, ticket);
+        ++screen.repaints;
     }
     screen.shownChanged.notify_all();
 }
@@ -64,7 +66,9 @@ void paintPending() {
 // Animation thread, after each frame. Only a timed wait: the main thread may itself be blocked
 // waiting for this thread to end (STOP), and must never be needed for the thread to go on.
 void presentOnScreen(Canvas& canvas, void*) {
-    const DirtyRegion dirty = canvas.takeDirtyRegion();
+    // The canvas counts in layout pixels, the window in its own.
+    DirtyRegion dirty;
+    for (const Rect& r : canvas.takeDirtyRegion()) dirty.add(canvas.windowRect(r));
     std::unique_lock<std::mutex> lock(screen.mutex);
     if (!screen.client) return;
     const auto gone = [] { return screen.client == nullptr; };
@@ -102,6 +106,11 @@ void installScreenPresenter(QWidget* client) {
         screen.lastFrame = Clock::now();
     }
     setFramePresenter(presentOnScreen, nullptr);
+}
+
+PresentedFrames presentedFrames() {
+    std::lock_guard<std::mutex> lock(screen.mutex);
+    return PresentedFrames{screen.requested, screen.repaints};
 }
 
 void removeScreenPresenter() {

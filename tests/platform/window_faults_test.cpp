@@ -25,6 +25,7 @@
 #include "draw/palette.h"
 #include "modal_driver.h"
 #include "platform/display.h"
+#include "platform/layout_scale.h"
 #include "platform/main_window.h"
 #include "resources/templates.h"
 
@@ -72,9 +73,14 @@ bool animationMoves() {
     return false;
 }
 
+// The canvas is the layout at the scale chosen for the client area's present size.
 bool canvasFitsClient() {
     const platform::Rect r = platform::mainWindowCanvas().clientRect();
-    return r.right == platform::mainClientWidget()->width() && r.bottom == platform::mainClientWidget()->height();
+    const QWidget* c = platform::mainClientWidget();
+    const double dpr = c->devicePixelRatioF();
+    const platform::Size device{static_cast<int>(c->width() * dpr), static_cast<int>(c->height() * dpr)};
+    return r.right == platform::layoutExtent().cx && r.bottom == platform::layoutExtent().cy &&
+           platform::mainWindowCanvas().scaleQuarters() == platform::layoutScaleQuarters(device, dpr, 0);
 }
 
 QAction* menuAction(std::uint32_t command) {
@@ -100,7 +106,15 @@ class WindowFaults : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(platform::createMainWindow(app::mainWindowProcedure, resources::programResources()), nullptr);
-        for (int k = 0; k < 100 && !(platform::mainClientWidget()->isVisible() && canvasFitsClient()); ++k) settle(1);
+        // The window's final size comes from the window system after it has been shown (and it
+        // clears the picture): a run started before it arrived could lose its picture to it.
+        QSize last;
+        for (int k = 0, steady = 0; k < 200 && steady < 3; ++k) {
+            settle(1);
+            const QSize now = platform::mainClientWidget()->size();
+            steady = platform::mainClientWidget()->isVisible() && canvasFitsClient() && now == last ? steady + 1 : 0;
+            last = now;
+        }
     }
     void TearDown() override {
         platform::destroyMainWindowForTest();
