@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/demonstration.h"
+#include "app/parameter_setting.h"
 #include "app/recording_dialog.h"
 #include "platform/canvas.h"
 
@@ -31,10 +32,5 @@ struct HeadlessResult {
 
 // The canvas must outlive the call; the Palette is created when it does not exist yet.
 HeadlessResult runHeadless(const Demonstration& demo, Canvas& canvas, const HeadlessRun& run);
-
-// Assigns a field through the panel as its scroll bar would ("amplitude[3]", "0.2");
-// returns an empty string or the reason for refusing.
-std::string applySetting(const Demonstration& demo, RecordingDialog& panel, const std::string& name,
-                         const std::string& value);
 
 }  // namespace mv

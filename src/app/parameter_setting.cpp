@@ -1,0 +1,66 @@
+#include "app/parameter_setting.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace mv {
+
+namespace {
+std::string fieldList(const Demonstration& demo) {
+    std::string list;
+    for (int k = 0; k < demo.fieldCount; ++k) {
+        if (k) list += ", ";
+        list += demo.fields[k].name;
+    }
+    return list.empty() ? std::string("none") : list;
+}
+}  // namespace
+
+const ParameterField* findField(const Demonstration& demo, const std::string& name) {
+    for (int k = 0; k < demo.fieldCount; ++k) {
+        if (name == demo.fields[k].name) return &demo.fields[k];
+    }
+    return nullptr;
+}
+
+std::string checkSetting(const Demonstration& demo, const std::string& name, const std::string& text, float* value) {
+    const ParameterField* field = findField(demo, name);
+    if (!field) {
+        return "'" + name + "' is not a field of " + demo.renderName + " (fields: " + fieldList(demo) + ")";
+    }
+    errno = 0;
+    char* end = nullptr;
+    const float v = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v)) {
+        return "'" + text + "' is not a number (setting " + name + ")";
+    }
+    // The bars' own ends are single-precision multiples of their steps; allow for that rounding.
+    const float slack = 1e-6f * std::max(1.0f, std::fabs(field->maximum - field->minimum));
+    if (v < field->minimum - slack || v > field->maximum + slack) {
+        char range[96];
+        std::snprintf(range, sizeof range, "%g to %g", static_cast<double>(field->minimum),
+                      static_cast<double>(field->maximum));
+        return "value " + text + " for " + name + " is outside the panel's range " + range;
+    }
+    if (value) *value = v;
+    return {};
+}
+
+std::string applySetting(const Demonstration& demo, RecordingDialog& panel, const std::string& name,
+                         const std::string& value) {
+    float v = 0;
+    std::string refusal = checkSetting(demo, name, value, &v);
+    if (!refusal.empty()) return refusal;
+    const ParameterField& field = *findField(demo, name);
+    const ControlHandle bar = panel.findControl(field.barId);
+    const int position = field.positionForValue(v);
+    // A drag ends with the thumb-position code at the final place, as a user's drag does.
+    panel.send(scrollMessage(field.scrollKind, bar, scrollThumbTrack, position));
+    panel.send(scrollMessage(field.scrollKind, bar, scrollThumbPosition, position));
+    return {};
+}
+
+}  // namespace mv

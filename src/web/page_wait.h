@@ -1,0 +1,9 @@
+// Handing the page back to the browser: the module sleeps until the next display refresh, while
+// the page draws, takes clicks and keys and calls the module's exported entry points.
+#pragma once
+
+namespace mv {
+
+void waitForPage();
+
+}  // namespace mv

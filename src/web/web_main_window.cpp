@@ -1,0 +1,157 @@
+// The main window of the browser edition: the page's menu bar and picture. The page queues the
+// menu's commands; the window procedure takes them one by one, between display refreshes, so a
+// Demonstration's run (its panel and routine) happens inside one command as on the desktop.
+#include <emscripten.h>
+
+#include <deque>
+#include <string>
+
+#include "app/parameter_setting.h"
+#include "draw/palette.h"
+#include "platform/display.h"
+#include "platform/help.h"
+#include "platform/window.h"
+#include "resources/templates.h"
+#include "web/page_wait.h"
+#include "web/scene_address.h"
+#include "web/web_canvas_access.h"
+#include "web/web_dialog.h"
+
+// Page side (web/marovelin.js).
+extern "C" {
+int mvWebAddressFragment(char* buffer, int size);
+void mvWebShowMessage(const char* text);
+void mvWebLayout(int scaleOne, int* width, int* height);
+void mvWebAddMenuItem(const char* popup, const char* text, int command);
+void mvWebSetMenuEnabled(int enabled);
+void mvWebPresent(const std::uint32_t* pixels, int width, int height, int left, int top, int right, int bottom);
+void mvWebOpenHelp();
+void mvWebCloseHelp();
+void mvWebShowEnded();
+void mvWebSceneHeld(int frames);
+}
+
+namespace mv {
+
+namespace {
+
+WindowProcedure windowProcedure = nullptr;
+std::deque<std::uint32_t> commands;
+bool quitPosted = false;
+int framesShown = 0;
+
+// The scene the address opened, while it runs.
+struct HeldScene {
+    SceneAddress address;
+    bool active = false;
+    int framesOfRun = 0;
+} scene;
+
+void showPicture(Canvas& canvas) {
+    const Rect r = canvas.takeDirtyRect();
+    if (r.right <= r.left || r.bottom <= r.top) return;
+    const Rect all = canvas.clientRect();
+    mvWebPresent(canvasPagePixels(canvas), all.right, all.bottom, r.left, r.top, r.right, r.bottom);
+}
+
+void applySceneSettings(WebDialog& panel, void*) {
+    if (!scene.active) return;
+    for (const auto& [name, value] : scene.address.settings) (void)applySetting(*scene.address.demo, panel, name, value);
+}
+
+// After each frame: the frame goes to the page's canvas, then the page has the module back until
+// its next refresh. A held scene stops after its last frame and keeps the picture and panel.
+void presentToPage(Canvas& canvas, void*) {
+    showPicture(canvas);
+    ++framesShown;
+    if (scene.active) {
+        const int ofRun = scene.framesOfRun++;
+        WebDialog* panel = openWebDialog();
+        if (ofRun == 0 && panel) panel->pageCommand(commandCancel);
+        if (ofRun + 1 == scene.address.frames) {
+            mvWebSceneHeld(ofRun + 1);
+            while (panel && !panel->ended()) waitForPage();
+            scene.active = false;
+            return;
+        }
+    }
+    waitForPage();
+}
+
+}  // namespace
+
+int runMainWindow(int, char**, WindowProcedure procedure) {
+    windowProcedure = procedure;
+    char fragment[sceneAddressLimit + 2];
+    const int length = mvWebAddressFragment(fragment, sizeof fragment);
+    scene.address = length < 0 ? parseSceneAddress(std::string(sceneAddressLimit + 1, ' '))
+                               : parseSceneAddress(std::string(fragment, static_cast<std::size_t>(length)));
+
+    int width = 0, height = 0;
+    mvWebLayout(scene.address.scaleOne, &width, &height);
+    static Canvas canvas(width, height);
+    setMainWindowCanvas(&canvas);
+    setFramePresenter(presentToPage, nullptr);
+    setModalDialogRunner(runWebDialog, nullptr);
+    setPanelOpenHook(applySceneSettings, nullptr);
+    for (int k = 0; k < menu104Count; ++k) {
+        mvWebAddMenuItem(menu104[k].popup, menu104[k].text, static_cast<int>(menu104[k].command));
+    }
+    (void)windowProcedure(WindowMessage::create, 0);
+
+    if (!scene.address.error.empty()) {
+        mvWebShowMessage(scene.address.error.c_str());
+    } else if (scene.address.demo) {
+        scene.active = scene.address.frames > 0;
+        commands.push_back(scene.address.demo->command);
+    }
+
+    while (!quitPosted) {
+        showPicture(canvas);
+        if (commands.empty()) {
+            waitForPage();
+            continue;
+        }
+        const std::uint32_t command = commands.front();
+        commands.pop_front();
+        mvWebSetMenuEnabled(0);
+        (void)windowProcedure(WindowMessage::command, command);
+        scene.active = false;
+        commands.clear();  // a menu is not usable while a panel is open; nothing stays queued
+        mvWebSetMenuEnabled(1);
+    }
+    showPicture(canvas);
+    mvWebShowEnded();
+    return 0;
+}
+
+void closeMainWindow() {
+    if (windowProcedure) (void)windowProcedure(WindowMessage::destroy, 0);
+}
+
+void postQuitMessage(int) { quitPosted = true; }
+
+void winHelp(const char*, HelpCommand command) {
+    if (command == HelpCommand::contents) {
+        mvWebOpenHelp();
+    } else {
+        mvWebCloseHelp();
+    }
+}
+
+// The help document travels inside the page.
+const char* helpDocumentPath(const char*) { return "Marovelin.html"; }
+
+}  // namespace mv
+
+// Entry points for the page.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void mv_web_menu_command(int command) {
+    if (!mv::openWebDialog()) mv::commands.push_back(static_cast<std::uint32_t>(command));
+}
+// The window was resized: the picture starts black at its new size, as on the desktop.
+EMSCRIPTEN_KEEPALIVE void mv_web_resize(int width, int height) {
+    if (mv::windowProcedure) mv::mainWindowCanvas().resize(width, height);
+}
+EMSCRIPTEN_KEEPALIVE int mv_web_frames_shown() { return mv::framesShown; }
+}

@@ -1,0 +1,11 @@
+// What the browser edition's dialog runner needs of its run protocol.
+#pragma once
+#include "app/run_protocol.h"
+
+namespace mv {
+
+// The routine of the Demonstration just launched (nullptr when none); taken once, by the panel
+// that runs it after opening.
+ThreadRoutine takeStartedRoutine();
+
+}  // namespace mv
