@@ -7,6 +7,9 @@
 //                                    drawn region, frame after frame from the middle of a scene;
 //   BM_FirstFrame/<demo>             from the menu command to frame 0 handed over: panel, thread
 //                                    start, set-up, static picture and frame 0 (the real thread);
+//   BM_FrameComputeOn/<demo>/<0|1|2>  the frame code built for x86-64, AVX2, AVX-512;
+//   BM_FrameComputeAfterPainter/<demo>/<0|1|2>  the computation alone, after a canvas call that
+//                                    reaches the painter, after a direct painter call (below);
 //   BM_FrameOnThread/<demo>          frames 1 to 199 of a run on the real animation thread, at its
 //                                    low priority, with the run protocol (headless, unpaced).
 // The rows benchmarked are spread over a whole scene (frame k = iteration * 7919 modulo the
@@ -51,6 +54,7 @@ namespace {
 using namespace mv;
 
 constexpr int canvasWidth = 1280, canvasHeight = 800;
+using Clock = std::chrono::steady_clock;
 
 int spreadFrame(std::int64_t iteration, int lastFrame) {
     return static_cast<int>((iteration * 7919) % (lastFrame + 1));
@@ -275,17 +279,20 @@ void BM_BoundDraw(benchmark::State& state, const BoundVariant* variant) {
 
 // ---- whole frames, composed of the calls the animation threads make
 
-// The region each frame hands over to be shown, as the window would present it: its mean area in
-// pixels, reported with the frame ("dirty_px").
+// The region each frame hands over to be shown, as the window presents it: the mean area in pixels
+// of its rectangles ("dirty_px"), and of the one box around them ("box_px").
 struct DirtyArea {
-    double sum = 0;
+    double sum = 0, boxSum = 0;
     long frames = 0;
-    void add(const Rect& r) {
-        sum += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
+    void add(const DirtyRegion& region) {
+        const Rect r = region.bounds();
+        sum += static_cast<double>(region.area());
+        boxSum += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
         ++frames;
     }
     void report(benchmark::State& state) const {
         state.counters["dirty_px"] = frames ? sum / static_cast<double>(frames) : 0.0;
+        state.counters["box_px"] = frames ? boxSum / static_cast<double>(frames) : 0.0;
     }
 };
 
@@ -321,7 +328,7 @@ void BM_TwoWaveFrame(benchmark::State& state) {
         setCurveRows(curves, rows, twoWaveCurves);
         redrawCurves(dc, order, pens, twoWaveCurves, erase);
         presentFrame(dc);
-        dirty.add(dc.takeDirtyRect());
+        dirty.add(dc.takeDirtyRegion());
         erase = true;
         n = n == twoWaveLastFrame ? first : n + 1;
     }
@@ -331,12 +338,15 @@ void BM_TwoWaveFrame(benchmark::State& state) {
 // Five and sixteen waves share the frame: time label, rows, redraw, hand-over.
 template <int curveCount, typename Record, typename Rows>
 void freeSceneFrames(benchmark::State& state, Record& parameters, int (*scene)(Canvas&, float),
-                     void (*compute)(const Record&, float, float, Rows&), const Pen (&pens)[curveCount]) {
+                     const ScaledSceneLayout& layout, void (*compute)(const Record&, float, float, Rows&),
+                     const Pen (&pens)[curveCount]) {
     Canvas& dc = benchCanvas();
     const float scale = parameters.horizontalScale.load(std::memory_order_relaxed);
     const float step = parameters.timeStep.load(std::memory_order_relaxed);
     beginScene(dc);
     const int timeX = scene(dc, scale);
+    static SceneLines lines;
+    prepareSceneLines(lines, layout, scale);
     static Curve curves[curveCount];
     Curve* order[curveCount];
     for (int c = 0; c < curveCount; ++c) {
@@ -356,9 +366,9 @@ void freeSceneFrames(benchmark::State& state, Record& parameters, int (*scene)(C
         const float timeStep = parameters.timeStep.load(std::memory_order_relaxed);
         compute(parameters, scale, t, rows);
         setCurveRows(curves, rows, curveCount);
-        redrawCurves(dc, order, pens, curveCount, erase);
+        redrawCurves(dc, order, pens, curveCount, erase, restoreSceneLines, &lines);
         presentFrame(dc);
-        dirty.add(dc.takeDirtyRect());
+        dirty.add(dc.takeDirtyRegion());
         erase = true;
         t += timeStep;
         if (++n > sceneLastFrame) {
@@ -373,14 +383,15 @@ void BM_FiveWaveFrame(benchmark::State& state) {
     benchCanvas();
     const Pen pens[fiveWaveCurves] = {Palette.penGreen2, Palette.penGreen2, Palette.penGreen2, Palette.penGreen2,
                                       Palette.penGreen2, Palette.penRed1,   Palette.penBlue1};
-    freeSceneFrames<fiveWaveCurves>(state, FiveWaveParameters, drawFiveWaveScene, computeFiveWaveRows, pens);
+    freeSceneFrames<fiveWaveCurves>(state, FiveWaveParameters, drawFiveWaveScene, fiveWaveLayout, computeFiveWaveRows,
+                                    pens);
 }
 
 void BM_SixteenWaveFrame(benchmark::State& state) {
     benchCanvas();
     const Pen pens[sixteenWaveCurves] = {Palette.penRed1, Palette.penBlue1};
-    freeSceneFrames<sixteenWaveCurves>(state, SixteenWaveParameters, drawSixteenWaveScene, computeSixteenWaveRows,
-                                       pens);
+    freeSceneFrames<sixteenWaveCurves>(state, SixteenWaveParameters, drawSixteenWaveScene, sixteenWaveLayout,
+                                       computeSixteenWaveRows, pens);
 }
 
 template <typename Real>
@@ -404,7 +415,7 @@ void BM_BoundFrameIn(benchmark::State& state, const BoundVariant& variant) {
     for (auto _ : state) {
         drawBoundFrame(dc, curves, timeLabelX, in.phaseRate, in.scales, clock, erase);
         presentFrame(dc);
-        dirty.add(dc.takeDirtyRect());
+        dirty.add(dc.takeDirtyRegion());
         erase = true;
         if (++frameIndex > variant.lastFrameIndex) {
             frameIndex = variant.lastFrameIndex / 2;
@@ -448,9 +459,141 @@ void BM_PresentRegion(benchmark::State& state) {
     state.counters["px"] = static_cast<double>(region.width()) * region.height();
 }
 
-// ---- whole frames on the animation thread itself
+// ---- the computation on each instruction set
 
-using Clock = std::chrono::steady_clock;
+// BM_FrameComputeOn/<demo>/<set>: the frame code built for instruction set 0 (x86-64), 1 (AVX2)
+// or 2 (AVX-512), where the processor runs it. Every set gives the same rows.
+bool chooseInstructionSet(benchmark::State& state, InstructionSet& set) {
+    set = instructionSets[state.range(0)];
+    state.SetLabel(instructionSetName(set));
+    if (processorRuns(set)) return true;
+    state.SkipWithError("the processor does not run this instruction set");
+    return false;
+}
+
+void BM_FrameComputeOnFree(benchmark::State& state, const char* name) {
+    InstructionSet set;
+    if (!chooseInstructionSet(state, set)) return;
+    const std::string demo = name;
+    std::int64_t i = 0;
+    if (demo == "two-waves") {
+        TwoWaveRows rows;
+        for (auto _ : state) {
+            computeTwoWaveRows(set, TwoWaveParameters, twoWaveFrameTime(spreadFrame(i++, twoWaveLastFrame)), rows);
+            benchmark::DoNotOptimize(rows);
+        }
+    } else if (demo == "five-waves") {
+        static FiveWaveRows rows;
+        const float scale = FiveWaveParameters.horizontalScale.load();
+        for (auto _ : state) {
+            computeFiveWaveRows(set, FiveWaveParameters, scale, fiveWaveTime(spreadFrame(i++, sceneLastFrame)), rows);
+            benchmark::DoNotOptimize(rows);
+        }
+    } else {
+        SixteenWaveRows rows;
+        const float scale = SixteenWaveParameters.horizontalScale.load();
+        for (auto _ : state) {
+            computeSixteenWaveRows(set, SixteenWaveParameters, scale, sixteenWaveTime(spreadFrame(i++, sceneLastFrame)),
+                                   rows);
+            benchmark::DoNotOptimize(rows);
+        }
+    }
+}
+
+template <typename Real>
+void boundComputeOn(benchmark::State& state, InstructionSet set, const BoundVariant& variant) {
+    const BoundFrameInputs<Real> in = setUpBoundFrames<Real>(variant);
+    BoundWaveRows rows;
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        const Real t = static_cast<Real>(spreadFrame(i++, variant.lastFrameIndex)) * in.timeStep;
+        computeBoundWaveRows(set, in.amplitude, EigenBasis, in.phaseRate, t, in.scales, rows);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+void BM_FrameComputeOnBound(benchmark::State& state, const BoundVariant* variant) {
+    InstructionSet set;
+    if (!chooseInstructionSet(state, set)) return;
+    if (variant->singlePrecisionTime) {
+        boundComputeOn<float>(state, set, *variant);
+    } else {
+        boundComputeOn<double>(state, set, *variant);
+    }
+}
+
+// ---- the computation right after a painter call
+
+// The frame's computation timed alone (0), right after a canvas call that reaches the painter (1),
+// and right after the same painter call made directly on an image (2), which leaves the upper
+// halves of the vector registers in use as the canvas no longer does. 0 and 1 should agree; 2
+// shows the penalty the canvas avoids.
+template <typename Compute>
+void computeAfterPainter(benchmark::State& state, Compute compute) {
+    Canvas& dc = benchCanvas();
+    static QImage image(canvasWidth, canvasHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const Rect box{600, 30, 700, 50};
+    const Brush brush = Palette.brushBlack;
+    const long before = state.range(0);
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        if (before == 1) dc.fillRect(box, brush);
+        if (before == 2) painter.fillRect(QRect(box.left, box.top, 100, 20), Qt::black);
+        const Clock::time_point start = Clock::now();
+        compute(i++);
+        const std::chrono::duration<double> span = Clock::now() - start;
+        state.SetIterationTime(span.count());
+    }
+    (void)dc.takeDirtyRect();
+}
+
+void BM_FrameComputeAfterPainterFree(benchmark::State& state, const char* name) {
+    const std::string demo = name;
+    if (demo == "two-waves") {
+        TwoWaveRows rows;
+        computeAfterPainter(state, [&](std::int64_t i) {
+            computeTwoWaveRows(TwoWaveParameters, twoWaveFrameTime(spreadFrame(i, twoWaveLastFrame)), rows);
+            benchmark::DoNotOptimize(rows);
+        });
+    } else if (demo == "five-waves") {
+        static FiveWaveRows rows;
+        const float scale = FiveWaveParameters.horizontalScale.load();
+        computeAfterPainter(state, [&](std::int64_t i) {
+            computeFiveWaveRows(FiveWaveParameters, scale, fiveWaveTime(spreadFrame(i, sceneLastFrame)), rows);
+            benchmark::DoNotOptimize(rows);
+        });
+    } else {
+        SixteenWaveRows rows;
+        const float scale = SixteenWaveParameters.horizontalScale.load();
+        computeAfterPainter(state, [&](std::int64_t i) {
+            computeSixteenWaveRows(SixteenWaveParameters, scale, sixteenWaveTime(spreadFrame(i, sceneLastFrame)),
+                                   rows);
+            benchmark::DoNotOptimize(rows);
+        });
+    }
+}
+
+template <typename Real>
+void boundComputeAfterPainter(benchmark::State& state, const BoundVariant& variant) {
+    const BoundFrameInputs<Real> in = setUpBoundFrames<Real>(variant);
+    BoundWaveRows rows;
+    computeAfterPainter(state, [&](std::int64_t i) {
+        const Real t = static_cast<Real>(spreadFrame(i, variant.lastFrameIndex)) * in.timeStep;
+        computeBoundWaveRows(in.amplitude, EigenBasis, in.phaseRate, t, in.scales, rows);
+        benchmark::DoNotOptimize(rows);
+    });
+}
+
+void BM_FrameComputeAfterPainterBound(benchmark::State& state, const BoundVariant* variant) {
+    if (variant->singlePrecisionTime) {
+        boundComputeAfterPainter<float>(state, *variant);
+    } else {
+        boundComputeAfterPainter<double>(state, *variant);
+    }
+}
+
+// ---- whole frames on the animation thread itself
 
 struct FrameClock {
     int lastFrame = 0;
@@ -537,6 +680,30 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(named("BM_FrameDraw", d.name).c_str(), BM_BoundDraw, d.variant)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), BM_BoundFrame, d.variant)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const auto& d : freeDemos) {
+        benchmark::RegisterBenchmark(named("BM_FrameComputeOn", d.name).c_str(), BM_FrameComputeOnFree, d.name)
+            ->DenseRange(0, 2)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const auto& d : boundDemos) {
+        benchmark::RegisterBenchmark(named("BM_FrameComputeOn", d.name).c_str(), BM_FrameComputeOnBound, d.variant)
+            ->DenseRange(0, 2)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const auto& d : freeDemos) {
+        benchmark::RegisterBenchmark(named("BM_FrameComputeAfterPainter", d.name).c_str(),
+                                     BM_FrameComputeAfterPainterFree, d.name)
+            ->DenseRange(0, 2)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const auto& d : boundDemos) {
+        benchmark::RegisterBenchmark(named("BM_FrameComputeAfterPainter", d.name).c_str(),
+                                     BM_FrameComputeAfterPainterBound, d.variant)
+            ->DenseRange(0, 2)
+            ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }
     for (const char* name : demonstrationNames) {

@@ -1,6 +1,9 @@
 #include "animation_export.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "platform/png_encoding.h"
 
 namespace mv {
 
@@ -22,46 +25,96 @@ bool isValidFramePattern(const std::string& pattern) {
     return conversions == 1;
 }
 
-bool AnimationExport::begin(const Canvas& canvas) {
-    if (gifPath.empty()) return true;
-    int width = 0, height = 0;
-    canvas.copyPixels(pixels_, &width, &height);
-    if (!gif_.open(gifPath, width, height, delayCentiseconds)) {
-        error = gif_.error();
-        return false;
+std::string frameFileName(const std::string& pattern, int index) {
+    // The pattern has been checked to hold exactly one integer conversion.
+    const int length = std::snprintf(nullptr, 0, pattern.c_str(), index);
+    if (length < 0) return {};
+    std::string name(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(name.data(), name.size(), pattern.c_str(), index);
+    name.resize(static_cast<std::size_t>(length));
+    return name;
+}
+
+bool AnimationExport::begin(int width, int height) {
+    width_ = width;
+    height_ = height;
+    if (!gifPath.empty()) {
+        std::vector<std::uint8_t> header;
+        std::string reason;
+        if (!encodeGifHeader(width, height, header, reason)) {
+            error = "cannot write '" + gifPath + "': " + reason;
+            return false;
+        }
+        if (!gif_.open(gifPath) || !gif_.write(header.data(), header.size())) {
+            error = gif_.error();
+            gif_.discard();
+            return false;
+        }
     }
+    gifEncoders_.resize(static_cast<std::size_t>(std::max(1, jobs)));
+    const std::size_t frameBytes = static_cast<std::size_t>(width) * height * sizeof(std::uint32_t);
+    pool_ = std::make_unique<OrderedFramePool>(
+        jobs, frameBytes,
+        [this](int worker, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot* previous) {
+            return encode(worker, slot, previous);
+        },
+        [this](OrderedFramePool::Slot& slot) { return write(slot); });
     return true;
 }
 
-void AnimationExport::onFrame(int frame, Canvas& canvas, RecordingDialog&, void* context) {
+std::string AnimationExport::encode(int worker, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot*) {
+    if (!gifPath.empty()) {
+        std::string reason;
+        if (!gifEncoders_[static_cast<std::size_t>(worker)].encode(slot.pixels.data(), nullptr, width_, height_,
+                                                                    delayCentiseconds, slot.encoded[0], reason)) {
+            return "cannot write '" + gifPath + "': " + reason;
+        }
+    }
+    if (!pngPattern.empty() && !encodePng(slot.pixels.data(), width_, height_, slot.encoded[1])) {
+        return "cannot write '" + frameFileName(pngPattern, slot.index) + "': the picture could not be encoded";
+    }
+    return {};
+}
+
+// On the pool's writing thread, frame after frame in order.
+std::string AnimationExport::write(OrderedFramePool::Slot& slot) {
+    if (!gifPath.empty() && !gif_.write(slot.encoded[0].data(), slot.encoded[0].size())) return gif_.error();
+    if (!pngPattern.empty()) {
+        OutputFile png;
+        if (!png.open(frameFileName(pngPattern, slot.index)) ||
+            !png.write(slot.encoded[1].data(), slot.encoded[1].size()) || !png.commit()) {
+            return png.error();
+        }
+    }
+    return {};
+}
+
+void AnimationExport::onFrame(int frame, Canvas& canvas, RecordingDialog& panel, void* context) {
     auto& self = *static_cast<AnimationExport*>(context);
     if (self.failed_ || frame % self.every != 0) return;
-    if (!self.gifPath.empty()) {
-        int width = 0, height = 0;
-        canvas.copyPixels(self.pixels_, &width, &height);
-        if (!self.gif_.addFrame(self.pixels_.data())) {
-            self.failed_ = true;
-            self.error = self.gif_.error();
-            return;
-        }
+    OrderedFramePool::Slot* slot = self.pool_->acquire();
+    if (!slot) {
+        self.failed_ = true;
+        panel.post(commandMessage(commandOk));
+        return;
     }
-    if (!self.pngPattern.empty()) {
-        char name[4096];
-        // The pattern has been checked to hold exactly one integer conversion.
-        std::snprintf(name, sizeof name, self.pngPattern.c_str(), self.exported);
-        if (!canvas.savePng(name)) {
-            self.failed_ = true;
-            self.error = std::string("cannot write '") + name + "'";
-            return;
-        }
-    }
-    ++self.exported;
+    int width = 0, height = 0;
+    canvas.copyPixels(slot->pixels, &width, &height);
+    self.pool_->submit(slot);
 }
 
 bool AnimationExport::finish() {
-    if (failed_) return false;
-    if (!gifPath.empty() && !gif_.close()) {
+    const bool written = pool_->finish();
+    exported = pool_->framesWritten();
+    if (!written) error = pool_->error();
+    pool_.reset();
+    if (!written) {
+        gif_.discard();
+        return false;
+    }
+    if (!gifPath.empty() && (!gif_.write(&gifTrailer, 1) || !gif_.commit())) {
         error = gif_.error();
+        gif_.discard();
         return false;
     }
     return true;

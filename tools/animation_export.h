@@ -1,10 +1,17 @@
-// Export of every K-th frame of a headless run as an animated GIF and/or a PNG sequence.
+// Export of every K-th frame of a headless run as an animated GIF and/or a PNG sequence. The
+// animation thread only copies each exported frame; the frames are compressed on a pool of
+// threads and written in order (ordered_frame_pool). Every file is written through OutputFile:
+// complete and flushed under its name, or not at all.
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/recording_dialog.h"
-#include "gif_writer.h"
+#include "gif_encoding.h"
+#include "ordered_frame_pool.h"
+#include "output_file.h"
 #include "platform/canvas.h"
 
 namespace mv {
@@ -12,11 +19,14 @@ namespace mv {
 // A file-name pattern with exactly one integer conversion (%d, %5d, %05d) and no other
 // conversion but %%: anything else could read arguments that are not there.
 bool isValidFramePattern(const std::string& pattern);
+// The pattern's name for frame number index (the pattern must be valid).
+std::string frameFileName(const std::string& pattern, int index);
 
 struct AnimationExport {
     int every = 1;
     std::string gifPath;
     std::string pngPattern;
+    int jobs = 1;  // compressing threads
     int exported = 0;
     std::string error;
 
@@ -24,14 +34,23 @@ struct AnimationExport {
     static constexpr int delayCentiseconds = 4;
 
     bool active() const { return !gifPath.empty() || !pngPattern.empty(); }
-    bool begin(const Canvas& canvas);
-    // HeadlessRun::onFrame: runs on the animation thread after each frame.
+    // Creates the GIF (under a temporary name) for pictures of width x height device pixels and
+    // starts the compressing threads.
+    bool begin(int width, int height);
+    // HeadlessRun::onFrame: runs on the animation thread after each frame. After a failure it
+    // posts STOP, so that the run ends soon.
     static void onFrame(int frame, Canvas& canvas, RecordingDialog& panel, void* context);
+    // Waits for the last frame to be written and completes the files; false (and error) when
+    // anything failed.
     bool finish();
 
 private:
-    GifWriter gif_;
-    std::vector<std::uint32_t> pixels_;
+    std::string encode(int worker, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot* previous);
+    std::string write(OrderedFramePool::Slot& slot);
+    OutputFile gif_;
+    std::vector<GifFrameEncoder> gifEncoders_;  // one per worker
+    std::unique_ptr<OrderedFramePool> pool_;
+    int width_ = 0, height_ = 0;
     bool failed_ = false;
 };
 

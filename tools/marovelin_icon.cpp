@@ -1,6 +1,7 @@
-// Writes the program's icon as PNG files of 16, 32 and 48 pixels into a folder (used by the build
-// for the desktop entry and the installation).
+// Writes the program's icon as PNG files of every shipped size and as a scalable SVG into a
+// folder (used by the build for the desktop entry and the installation).
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QString>
 
@@ -15,15 +16,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: marovelin-icon FOLDER\n");
         return 2;
     }
-    mv::ensureHeadlessPlatform(false);
+    mv::ensureOffscreenPlatform();
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
-    for (int size : {16, 32, 48}) {
+    for (int size : mv::programIconSizes) {
         const QString path = folder + QStringLiteral("/marovelin-%1.png").arg(size);
         if (!mv::drawProgramIcon(size).save(path, "PNG")) {
             std::fprintf(stderr, "marovelin-icon: cannot write %s\n", qPrintable(path));
             return 1;
         }
+    }
+    const QString svgPath = folder + QStringLiteral("/marovelin.svg");
+    QFile svg(svgPath);
+    const QByteArray text = mv::programIconSvg();
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(text) != text.size() || !svg.flush()) {
+        std::fprintf(stderr, "marovelin-icon: cannot write %s\n", qPrintable(svgPath));
+        return 1;
     }
     return 0;
 }

@@ -1,116 +1,152 @@
 // marovelin-render: draws frames of a Demonstration without a window and writes the picture.
 //   marovelin-render DEMO --frames N --out FILE.png [--size WxH] [--set FIELD=VALUE ...]
 //   marovelin-render DEMO --frames N --every K --gif FILE.gif | --png-pattern out-%05d.png
+// Everything is checked before any file is opened; a file appears under its name only when it
+// is complete. Exit 0: done; 1: a file could not be written; 2: the command was refused.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "animation_export.h"
 #include "app/demonstration.h"
 #include "app/headless_runner.h"
+#include "interrupt_cleanup.h"
+#include "output_file.h"
 #include "platform/canvas.h"
 #include "platform/headless_platform.h"
+#include "platform/png_encoding.h"
+#include "render_options.h"
 
 namespace {
 
 void printUsage(FILE* out) {
-    std::fprintf(out,
-                 "usage: marovelin-render DEMO --frames N [--out FILE.png] [--every K] [--gif FILE.gif]\n"
-                 "                        [--png-pattern out-%%05d.png] [--size WxH] [--set FIELD=VALUE ...]\n"
-                 "Frames 0 to N-1 are drawn; --out writes the last picture, --gif and --png-pattern every K-th frame.\n"
-                 "DEMO is one of:");
+    std::fputs(mv::renderOptionSummary(), out);
+    std::fprintf(out, "DEMO is one of:");
     for (const char* name : mv::demonstrationNames) std::fprintf(out, " %s", name);
     std::fprintf(out, "\n");
 }
 
-int fail(const std::string& message) {
+int refuse(const std::string& message) {
     std::fprintf(stderr, "marovelin-render: %s\n", message.c_str());
     return 2;
 }
 
-bool parsePositive(const char* text, int* value) {
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || v < 1 || v > 100000000) return false;
-    *value = static_cast<int>(v);
+int failWriting(const std::string& message) {
+    std::fprintf(stderr, "marovelin-render: %s\n", message.c_str());
+    return 1;
+}
+
+// The reason a file named path cannot be written, found before anything is drawn.
+std::string checkTarget(const char* option, const std::string& path) {
+    const std::string refusal = mv::checkOutputName(path);
+    return refusal.empty() ? "" : std::string(option) + " " + path.substr(0, 60) + (path.size() > 60 ? "...: " : ": ") + refusal;
+}
+
+std::string checkOutputs(const mv::RenderOptions& o) {
+    if (o.out.empty() && o.gifPath.empty() && o.pngPattern.empty()) {
+        return "--out FILE.png, --gif FILE.gif or --png-pattern is required";
+    }
+    if (!o.pngPattern.empty() && !mv::isValidFramePattern(o.pngPattern)) {
+        return "--png-pattern needs exactly one %d conversion (for example out-%05d.png)";
+    }
+    if (!o.out.empty() && o.out == o.gifPath) return "--out and --gif name the same file";
+    std::string refusal;
+    if (!o.out.empty() && !(refusal = checkTarget("--out", o.out)).empty()) return refusal;
+    if (!o.gifPath.empty() && !(refusal = checkTarget("--gif", o.gifPath)).empty()) return refusal;
+    if (!o.pngPattern.empty()) {
+        // The longest name the sequence will use is that of its last frame.
+        const int last = (o.frames - 1) / o.every;
+        refusal = checkTarget("--png-pattern", mv::frameFileName(o.pngPattern, last));
+        if (!refusal.empty()) return refusal;
+    }
+    return {};
+}
+
+bool writePicture(const mv::Canvas& canvas, const std::string& path, std::string& error) {
+    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint8_t> bytes;
+    int width = 0, height = 0;
+    canvas.copyPixels(pixels, &width, &height);
+    if (!mv::encodePng(pixels.data(), width, height, bytes)) {
+        error = "cannot write '" + path + "': the picture could not be encoded";
+        return false;
+    }
+    mv::OutputFile file;
+    if (!file.open(path) || !file.write(bytes.data(), bytes.size()) || !file.commit()) {
+        error = file.error();
+        return false;
+    }
     return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        printUsage(argc < 2 ? stderr : stdout);
-        return argc < 2 ? 2 : 0;
+    mv::installInterruptCleanup();
+    mv::RenderOptions options;
+    const std::string refusal = mv::parseRenderOptions(argc, argv, options);
+    if (options.help) {
+        printUsage(stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    const std::string name = argv[1];
-    int frames = 0, width = 1280, height = 800;
-    std::string out;
-    mv::AnimationExport animation;
-    mv::HeadlessRun run;
-    for (int k = 2; k < argc; ++k) {
-        const std::string option = argv[k];
-        const bool hasValue = k + 1 < argc;
-        if (option == "--frames" && hasValue) {
-            if (!parsePositive(argv[++k], &frames)) return fail("--frames takes a whole number of at least 1");
-        } else if (option == "--out" && hasValue) {
-            out = argv[++k];
-        } else if (option == "--every" && hasValue) {
-            if (!parsePositive(argv[++k], &animation.every)) return fail("--every takes a whole number of at least 1");
-        } else if (option == "--gif" && hasValue) {
-            animation.gifPath = argv[++k];
-        } else if (option == "--png-pattern" && hasValue) {
-            animation.pngPattern = argv[++k];
-            if (!mv::isValidFramePattern(animation.pngPattern)) {
-                return fail("--png-pattern needs exactly one %d conversion (for example out-%05d.png)");
-            }
-        } else if (option == "--size" && hasValue) {
-            const std::string size = argv[++k];
-            const auto x = size.find('x');
-            if (x == std::string::npos || !parsePositive(size.substr(0, x).c_str(), &width) ||
-                !parsePositive(size.substr(x + 1).c_str(), &height) || width > 8192 || height > 8192) {
-                return fail("--size takes WxH, for example 1280x800 (at most 8192 each)");
-            }
-        } else if (option == "--set" && hasValue) {
-            const std::string assignment = argv[++k];
-            const auto eq = assignment.find('=');
-            if (eq == std::string::npos || eq == 0) return fail("--set takes FIELD=VALUE, got '" + assignment + "'");
-            run.settings.emplace_back(assignment.substr(0, eq), assignment.substr(eq + 1));
-        } else {
-            printUsage(stderr);
-            return fail("unknown or incomplete option '" + option + "'");
-        }
+    if (!refusal.empty()) {
+        printUsage(stderr);
+        return refuse(refusal);
     }
-
+    const std::string& name = options.demonstration;
     bool known = false;
     for (const char* n : mv::demonstrationNames) known = known || name == n;
     if (!known) {
         printUsage(stderr);
-        return fail("unknown Demonstration '" + name + "'");
+        return refuse("unknown Demonstration '" + name + "'");
     }
     const mv::Demonstration* demo = mv::findDemonstrationByName(name.c_str());
-    if (!demo) return fail("the Demonstration '" + name + "' does not exist in this build yet");
-    if (frames < 1) return fail("--frames N is required");
-    if (out.empty() && !animation.active()) return fail("--out FILE.png, --gif FILE.gif or --png-pattern is required");
+    if (!demo) return refuse("the Demonstration '" + name + "' does not exist in this build yet");
+    if (options.frames < 1) return refuse("--frames N is required");
+    std::string problem = checkOutputs(options);
+    if (problem.empty()) problem = mv::checkSettings(*demo, options.settings);
+    if (!problem.empty()) return refuse(problem);
 
-    mv::ensureHeadlessPlatform(false);
-    mv::Canvas canvas(width, height);
-    run.stopAfterFrame = frames - 1;
+    mv::ensureOffscreenPlatform();
+    mv::Canvas canvas(options.width, options.height);
+    mv::AnimationExport animation;
+    animation.every = options.every;
+    animation.gifPath = options.gifPath;
+    animation.pngPattern = options.pngPattern;
+    animation.jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    mv::HeadlessRun run;
+    run.settings = options.settings;
+    run.showNumbers = options.numbers;
+    run.stopAfterFrame = options.frames - 1;
     if (animation.active()) {
-        if (!animation.begin(canvas)) return fail(animation.error);
+        std::vector<std::uint32_t> pixels;
+        int width = 0, height = 0;
+        canvas.copyPixels(pixels, &width, &height);
+        if (!animation.begin(width, height)) return failWriting(animation.error);
         run.onFrame = mv::AnimationExport::onFrame;
         run.context = &animation;
     }
     const mv::HeadlessResult result = mv::runHeadless(*demo, canvas, run);
-    if (!result.ok) return fail(result.error);
-    if (animation.active() && !animation.finish()) return fail(animation.error);
-    if (!out.empty() && !canvas.savePng(out.c_str())) return fail("cannot write '" + out + "'");
-    const std::string target = !out.empty() ? out : (!animation.gifPath.empty() ? animation.gifPath : animation.pngPattern);
+    if (!result.ok) return refuse(result.error);
+    for (const mv::StoredSetting& s : result.settings) {
+        if (s.differs) std::printf("%s=%s is stored as %g, the nearest its bar gives\n", s.name.c_str(), s.asked.c_str(), static_cast<double>(s.stored));
+    }
+    if (animation.active() && !animation.finish()) return failWriting(animation.error);
+    std::string error;
+    if (!options.out.empty() && !writePicture(canvas, options.out, error)) return failWriting(error);
+
+    const std::string target = !options.out.empty() ? options.out
+                               : !options.gifPath.empty() ? options.gifPath : options.pngPattern;
     std::printf("%s: %d frame%s drawn into %s (%dx%d)", name.c_str(), result.framesShown,
-                result.framesShown == 1 ? "" : "s", target.c_str(), width, height);
+                result.framesShown == 1 ? "" : "s", target.c_str(), options.width, options.height);
     if (animation.active()) std::printf(", %d exported", animation.exported);
     std::printf("%s\n", result.threadEndedItself ? "; the animation ended by itself" : "");
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        return failWriting(std::string("cannot write the summary to the standard output: ") + std::strerror(errno));
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 // marovelin-states DEMO [--potential | --eigenfunctions]: runs one bound-state Demonstration's
 // set-up and prints its energies, potential or stationary states as plain columns, every number
 // with enough digits (%.9g) that its single-precision value reads back exactly.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
 
     demo->setUp();
     const mv::EigenBasisRecord& basis = mv::EigenBasis;
+    errno = 0;  // from here on, a set errno tells why a write failed
     switch (output) {
     case Output::energies:
         std::printf("# %s: n energy_eV\n", demo->menuText);
@@ -101,5 +103,13 @@ int main(int argc, char** argv) {
         }
         break;
     }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    // A full disk or a closed standard output must not pass for success.
+    const bool flushed = std::fflush(stdout) == 0;
+    const int code = errno;
+    if (!flushed || std::ferror(stdout)) {
+        std::fprintf(stderr, "marovelin-states: cannot write the output: %s\n",
+                     code == 0 ? "write error" : std::strerror(code));
+        return 1;
+    }
+    return 0;
 }

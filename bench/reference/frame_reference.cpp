@@ -4,8 +4,19 @@
 #include <complex>
 
 #include "bound/round_half_away.h"
+#include "simd/unit_phases.h"
 
 namespace mv::reference {
+
+namespace {
+// e^(i phi) for a single-precision angle: the C library's double cosine and sine of the widened
+// angle, each rounded once to single precision.
+std::complex<float> unitPhase(float phi) {
+    float c, s;
+    unitPhaseReference(phi, c, s);
+    return {c, s};
+}
+}  // namespace
 
 void computeTwoWaveRows(const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows) {
     const float e1 = parameters.kineticEnergy1.load(std::memory_order_relaxed);
@@ -17,8 +28,8 @@ void computeTwoWaveRows(const TwoWaveParametersRecord& parameters, float t, TwoW
     const float w2 = angularFrequencyFactor * (e2 + v);
     for (int i = 0; i < freePointCount; ++i) {
         const float x = twoWaveGridStep * static_cast<float>(i);
-        const std::complex<float> psi1 = componentPixels * std::exp(std::complex<float>(0.0f, k1 * x - w1 * t));
-        const std::complex<float> psi2 = componentPixels * std::exp(std::complex<float>(0.0f, k2 * x - w2 * t));
+        const std::complex<float> psi1 = componentPixels * unitPhase(k1 * x - w1 * t);
+        const std::complex<float> psi2 = componentPixels * unitPhase(k2 * x - w2 * t);
         const std::complex<float> sum = psi1 + psi2;
         rows[0][i] = twoWaveBaseline[0] - static_cast<int>(psi1.real());
         rows[1][i] = twoWaveBaseline[1] - static_cast<int>(psi2.real());
@@ -43,7 +54,7 @@ void computeFiveWaveRows(const FiveWaveParametersRecord& parameters, float scale
         for (int j = 0; j < fiveWaveComponents; ++j) {
             const float a = parameters.amplitude[j].load(std::memory_order_relaxed);
             const std::complex<float> psi =
-                componentPixels * a * std::exp(std::complex<float>(0.0f, k[j] * x - w[j] * t));
+                componentPixels * a * unitPhase(k[j] * x - w[j] * t);
             rows[j][i] = fiveWaveBaseline[j] - static_cast<int>(psi.real());
             sum += psi;
         }
@@ -68,7 +79,7 @@ void computeSixteenWaveRows(const SixteenWaveParametersRecord& parameters, float
         std::complex<float> sum(0.0f, 0.0f);
         for (int j = 0; j < sixteenWaveComponents; ++j) {
             const float a = parameters.amplitude[j].load(std::memory_order_relaxed);
-            sum += componentPixels * a * std::exp(std::complex<float>(0.0f, k[j] * x - w[j] * t));
+            sum += componentPixels * a * unitPhase(k[j] * x - w[j] * t);
         }
         rows[0][i] = sixteenWaveBaseline[0] - static_cast<int>(sumScale * sum.real());
         rows[1][i] = sixteenWaveBaseline[1] - static_cast<int>(sixteenWaveDensityScale * std::norm(sum));

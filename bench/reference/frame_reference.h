@@ -1,6 +1,7 @@
 // The rows of one frame of every Demonstration computed straightforwardly from the formulas:
 // every term its own complex exponential, 2 x 301 of them for two waves, 5 x 301 for five,
-// 17 x 301 for sixteen waves and for the bound states. The yardstick for the frame code: the
+// 17 x 301 for sixteen waves and for the bound states. The free waves' e^(i phi) are the
+// correctly rounded cos phi and sin phi (double precision of the widened angle, rounded once). The yardstick for the frame code: the
 // identity tests require the same rows to the last pixel, and the benchmarks measure the frame
 // code against it.
 #pragma once

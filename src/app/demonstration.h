@@ -19,6 +19,13 @@ struct ParameterField {
     float (*currentValue)();   // the stored value, to report what was set
 };
 
+// One --set of a scene: the field's name and its value.
+struct SceneSetting {
+    const char* field;
+    float value;
+};
+constexpr int sceneSettingLimit = 32;
+
 struct Demonstration {
     const char* renderName;    // "two-waves", "box", ...
     const char* menuText;      // "Free Particle: Two Waves", ...
@@ -29,6 +36,9 @@ struct Demonstration {
     bool panelHasStart;
     const ParameterField* fields;
     int fieldCount;
+    // The settings, in the order to give them, that bring a fresh run (program start, panel
+    // just opened) to the parameters as they are now; returns how many it wrote.
+    int (*sceneSettings)(SceneSetting (&out)[sceneSettingLimit]) = nullptr;
 };
 
 // All Demonstrations that exist, in menu order; nullptr when a name or command is unknown.

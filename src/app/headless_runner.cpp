@@ -1,13 +1,17 @@
 #include "app/headless_runner.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <mutex>
 #include <optional>
 #include <semaphore>
 #include <thread>
 
+#include "app/lecture_controls.h"
 #include "app/parameter_setting.h"
+#include "app/lecture_keys.h"
 #include "app/run_flags.h"
 #include "draw/palette.h"
 #include "platform/display.h"
@@ -27,6 +31,7 @@ struct RunState {
     std::atomic<bool> stopPosted{false};
     std::atomic<bool> threadEnded{false};
     std::atomic<bool> endedBeforeStop{false};
+    std::vector<StoredSetting> settings;  // written by the panel's thread before the animation starts
 };
 
 void postStop(RunState& state) {
@@ -68,7 +73,10 @@ int runPanel(int, DialogProcedure procedure, void* context) {
     RecordingDialog& dialog = state.panel.emplace(procedure);
     state.dialog = &dialog;
     dialog.init();
-    for (const auto& [name, value] : state.run->settings) (void)applySetting(*state.demo, dialog, name, value);
+    for (const auto& [name, value] : state.run->settings) {
+        StoredSetting stored;
+        if (applySetting(*state.demo, dialog, name, value, &stored).empty()) state.settings.push_back(stored);
+    }
     state.threadMayStart.release();
     return dialog.runMessages();
 }
@@ -77,13 +85,8 @@ int runPanel(int, DialogProcedure procedure, void* context) {
 
 HeadlessResult runHeadless(const Demonstration& demo, Canvas& canvas, const HeadlessRun& run) {
     HeadlessResult result;
-    for (const auto& [name, value] : run.settings) {
-        std::string refusal = checkSetting(demo, name, value, nullptr);
-        if (!refusal.empty()) {
-            result.error = refusal;
-            return result;
-        }
-    }
+    result.error = checkSettings(demo, run.settings);
+    if (!result.error.empty()) return result;
     if (!paletteExists()) createPalette();
 
     RunState state;
@@ -94,7 +97,12 @@ HeadlessResult runHeadless(const Demonstration& demo, Canvas& canvas, const Head
     setModalDialogRunner(runPanel, &state);
     setThreadStartGate(holdThread, noteThreadEnd, &state);
 
+    const std::int32_t numbersBefore = LectureControls.showNumbers.load(std::memory_order_relaxed);
+    setFlag(LectureControls.showNumbers, run.showNumbers);
+    setRunningDemonstration(&demo);
     runDemonstration(demo.entry, demo.dialogId, demo.panel);
+    setRunningDemonstration(nullptr);
+    LectureControls.showNumbers.store(numbersBefore, std::memory_order_relaxed);
 
     setThreadStartGate(nullptr, nullptr, nullptr);
     setModalDialogRunner(nullptr, nullptr);
@@ -102,7 +110,9 @@ HeadlessResult runHeadless(const Demonstration& demo, Canvas& canvas, const Head
 
     result.ok = true;
     result.framesShown = state.framesShown.load();
+    result.lastSceneFrame = LectureControls.sceneFrame.load(std::memory_order_relaxed);
     result.threadEndedItself = state.endedBeforeStop.load();
+    result.settings = std::move(state.settings);
     return result;
 }
 

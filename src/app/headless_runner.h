@@ -18,6 +18,7 @@ struct HeadlessRun {
     bool startAfterFirstFrame = true;   // START (command 2) is posted after frame 0
     // Field assignments made after the panel has opened and before frame 0, as a scroll bar would.
     std::vector<std::pair<std::string, std::string>> settings;
+    bool showNumbers = false;           // the numbers shown on request, for this run
     // Called on the animation thread after each frame has been drawn; may post messages.
     void (*onFrame)(int frame, Canvas& canvas, RecordingDialog& panel, void* context) = nullptr;
     void* context = nullptr;
@@ -26,8 +27,10 @@ struct HeadlessRun {
 struct HeadlessResult {
     bool ok = false;
     std::string error;          // why the run was refused (unknown field, value out of range)
-    int framesShown = 0;        // frames handed to the presenter
+    int framesShown = 0;        // frames handed to the presenter (a picture redrawn at the same time counts too)
+    int lastSceneFrame = 0;     // index of the last frame drawn in its scene or cycle
     bool threadEndedItself = false;  // the thread ended before STOP was given
+    std::vector<StoredSetting> settings;  // in the order they were made
 };
 
 // The canvas must outlive the call; the Palette is created when it does not exist yet.

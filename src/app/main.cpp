@@ -1,5 +1,16 @@
-// Program entry: the main window and its message loop.
+// Program entry: the command line, then the main window and its message loop.
+#include <QApplication>
+
+#include <cstdio>
+
+#include "app/command_line.h"
 #include "app/main_window_procedure.h"
 #include "platform/window.h"
 
-int main(int argc, char** argv) { return mv::runMainWindow(argc, argv, mv::mainWindowProcedure); }
+int main(int argc, char** argv) {
+    if (const int code = mv::handleCommandLine(argc, argv, stdout, stderr); code >= 0) return code;
+    // The toolkit takes its own options out of argv; nothing else may be left.
+    QApplication app(argc, argv);
+    if (const int code = mv::rejectRemainingArguments(argc, argv, stderr); code >= 0) return code;
+    return mv::runMainWindow(argc, argv, mv::mainWindowProcedure);
+}

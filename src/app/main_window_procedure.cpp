@@ -1,17 +1,14 @@
 #include "app/main_window_procedure.h"
 
 #include "app/demonstration.h"
+#include "app/key_procedure.h"
+#include "app/lecture_keys.h"
 #include "app/run_protocol.h"
 #include "draw/palette.h"
 #include "platform/display.h"
 #include "platform/help.h"
 
 namespace mv {
-
-namespace {
-constexpr const char* helpFileOpen = "Marovelin.hlp";
-constexpr const char* helpFileClose = "Marovelin.HLP";
-}  // namespace
 
 bool aboutDialogProcedure(DialogHost& dialog, const DialogMessage& message) {
     switch (message.kind) {
@@ -37,8 +34,10 @@ bool mainWindowProcedure(WindowMessage message, std::uint32_t command) {
     switch (message) {
     case WindowMessage::create:
         createPalette();
+        setKeyHook(keyProcedure);
         return true;
     case WindowMessage::destroy:
+        setKeyHook(nullptr);
         releasePalette();
         winHelp(helpFileClose, HelpCommand::quit);
         postQuitMessage(0);
@@ -49,7 +48,9 @@ bool mainWindowProcedure(WindowMessage message, std::uint32_t command) {
 
     // The whole value is compared, so a notification (non-zero high word) never matches.
     if (const Demonstration* demo = findDemonstrationByCommand(command)) {
+        setRunningDemonstration(demo);
         runDemonstration(demo->entry, demo->dialogId, demo->panel);
+        setRunningDemonstration(nullptr);
         return true;
     }
     switch (command) {

@@ -24,6 +24,10 @@ enum MenuCommand : std::uint32_t {
     commandDoubleBox = 40025,
 };
 
+// The help document is opened by one name and closed by another spelling of it.
+constexpr const char* helpFileOpen = "Marovelin.hlp";
+constexpr const char* helpFileClose = "Marovelin.HLP";
+
 bool mainWindowProcedure(WindowMessage message, std::uint32_t command);
 
 // The About box closes only on command 1 (OK or Enter).

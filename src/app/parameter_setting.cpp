@@ -50,16 +50,40 @@ std::string checkSetting(const Demonstration& demo, const std::string& name, con
 }
 
 std::string applySetting(const Demonstration& demo, RecordingDialog& panel, const std::string& name,
-                         const std::string& value) {
+                         const std::string& value, StoredSetting* stored) {
     float v = 0;
     std::string refusal = checkSetting(demo, name, value, &v);
     if (!refusal.empty()) return refusal;
     const ParameterField& field = *findField(demo, name);
     const ControlHandle bar = panel.findControl(field.barId);
-    const int position = field.positionForValue(v);
     // A drag ends with the thumb-position code at the final place, as a user's drag does.
-    panel.send(scrollMessage(field.scrollKind, bar, scrollThumbTrack, position));
-    panel.send(scrollMessage(field.scrollKind, bar, scrollThumbPosition, position));
+    const auto drag = [&](int position) {
+        panel.send(scrollMessage(field.scrollKind, bar, scrollThumbTrack, position));
+        panel.send(scrollMessage(field.scrollKind, bar, scrollThumbPosition, position));
+    };
+    const int position = field.positionForValue(v);
+    // Some bars take a value only when their thumb moves, and a thumb that stands on the
+    // position already would leave the field as it was: it is dragged a step away first (the
+    // other way at the end of its range), as a user would do to set it.
+    if (panel.scrollPos(field.barId) == position) {
+        drag(position + 1);
+        if (panel.scrollPos(field.barId) == position) drag(position - 1);
+    }
+    drag(position);
+    if (stored) {
+        const float now = field.currentValue();
+        *stored = StoredSetting{name, value, now,
+                                std::fabs(now - v) > 1e-6f * std::max(1.0f, std::fabs(v))};
+    }
+    return {};
+}
+
+std::string checkSettings(const Demonstration& demo,
+                          const std::vector<std::pair<std::string, std::string>>& settings) {
+    for (const auto& [name, value] : settings) {
+        std::string refusal = checkSetting(demo, name, value, nullptr);
+        if (!refusal.empty()) return refusal;
+    }
     return {};
 }
 

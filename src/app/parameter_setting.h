@@ -2,11 +2,22 @@
 // render tool and the browser edition's scene addresses.
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/demonstration.h"
 #include "app/recording_dialog.h"
 
 namespace mv {
+
+// A setting as asked for and the value the field holds once its bar has been moved: the bar
+// only gives values on its own steps, so the two may differ.
+struct StoredSetting {
+    std::string name;
+    std::string asked;
+    float stored;
+    bool differs;  // stored is not the asked value (beyond single-precision rounding)
+};
 
 // The field of that name, nullptr when the Demonstration has none.
 const ParameterField* findField(const Demonstration& demo, const std::string& name);
@@ -15,9 +26,15 @@ const ParameterField* findField(const Demonstration& demo, const std::string& na
 // otherwise the reason for refusing it.
 std::string checkSetting(const Demonstration& demo, const std::string& name, const std::string& text, float* value);
 
-// Assigns a field through the panel as its scroll bar would ("amplitude[3]", "0.2"): a thumb
-// drag to the bar position nearest the value; returns an empty string or the reason for refusing.
+// The reason the first of these settings would be refused, or an empty string: a caller checks
+// them before it opens any file.
+std::string checkSettings(const Demonstration& demo,
+                          const std::vector<std::pair<std::string, std::string>>& settings);
+
+// Assigns a field through the panel as its scroll bar would ("amplitude[3]", "0.2"), always,
+// also when the thumb already stands at the value's position; returns an empty string or the
+// reason for refusing. When stored is given it receives what the field holds afterwards.
 std::string applySetting(const Demonstration& demo, RecordingDialog& panel, const std::string& name,
-                         const std::string& value);
+                         const std::string& value, StoredSetting* stored = nullptr);
 
 }  // namespace mv

@@ -71,10 +71,10 @@ bool RecordingDialog::scroll(int id, bool vertical, int code, int position) {
 }
 
 void RecordingDialog::post(const DialogMessage& message) {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        queue_.push_back(message);
-    }
+    // Notified under the lock: a message that ends the dialog may let its owner destroy it as
+    // soon as the lock is free, while the poster would still be notifying.
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.push_back(message);
     posted_.notify_all();
 }
 

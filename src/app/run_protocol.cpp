@@ -4,9 +4,12 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
+#include "app/lecture_controls.h"
 #include "app/run_flags.h"
 
 namespace mv {
@@ -18,15 +21,23 @@ ThreadStartGate startGate = nullptr;
 ThreadEndNotice endNotice = nullptr;
 void* startGateContext = nullptr;
 
-// The lowest priority a normal user may take for a thread: the largest nice value.
+// Frames are paced to the display and cost little, so the animation only needs to yield to
+// the user interface, not to every other program: at the lowest priority (nice 19) any busy
+// program beside it would starve it to a stutter.
+constexpr int animationNice = 5;
+
 void lowerThreadPriority() {
     const auto tid = static_cast<id_t>(::syscall(SYS_gettid));
-    (void)::setpriority(PRIO_PROCESS, tid, 19);
+    (void)::setpriority(PRIO_PROCESS, tid, animationNice);
 }
+
+std::atomic<std::uint32_t> threadsStarted{0};
+std::atomic<std::uint32_t> threadsEnded{0};
 
 // STOP's effect on the thread: the stop first, then the release of a thread waiting for START.
 void stopThread(bool waitsForStart) {
     setFlag(RunFlags.stopRequested, true);
+    wakeHoldingThread();
     if (waitsForStart && isSet(RunFlags.awaitingStart)) {
         setFlag(RunFlags.awaitingStart, false);
         signalStartEvent();
@@ -51,6 +62,7 @@ void setThreadStartGate(ThreadStartGate gate, ThreadEndNotice threadEnded, void*
 
 void startAnimationThread(const AnimationEntry& entry) {
     setFlag(RunFlags.stopRequested, false);
+    resetLectureControlsForRun();
     if (entry.waitsForStart) {
         // The thread's first actions, done before it exists so that START and STOP always find
         // them in place.
@@ -66,7 +78,14 @@ void startAnimationThread(const AnimationEntry& entry) {
         if (gate) gate(gateContext);
         (void)routine(nullptr);
         if (ended) ended(gateContext);
+        threadsEnded.fetch_add(1, std::memory_order_relaxed);
     });
+    threadsStarted.fetch_add(1, std::memory_order_relaxed);
+}
+
+AnimationThreadCounts animationThreadCounts() {
+    return AnimationThreadCounts{threadsStarted.load(std::memory_order_relaxed),
+                                 threadsEnded.load(std::memory_order_relaxed)};
 }
 
 void runDemonstration(const AnimationEntry& entry, int dialogId, DialogProcedure panelProcedure) {
@@ -83,6 +102,8 @@ void runDemonstration(const AnimationEntry& entry, int dialogId, DialogProcedure
 
 void panelStop(DialogHost& dialog, bool panelHasStart) {
     setFlag(RunFlags.stopRequested, true);
+    // A paused thread ends at once.
+    wakeHoldingThread();
     if (panelHasStart && isSet(RunFlags.awaitingStart)) {
         setFlag(RunFlags.awaitingStart, false);
         signalStartEvent();

@@ -1,5 +1,7 @@
 // Launching, steering and ending a Demonstration run.
 #pragma once
+#include <cstdint>
+
 #include "platform/dialog.h"
 
 namespace mv {
@@ -15,9 +17,17 @@ struct AnimationEntry {
     bool waitsForStart;
 };
 
-// Clears stopRequested, prepares what the thread must find, starts the thread at the lowest
-// priority and returns at once.
+// Clears stopRequested, prepares what the thread must find, starts the thread a little below
+// the user interface's priority and returns at once.
 void startAnimationThread(const AnimationEntry& entry);
+
+// How many animation threads have been started, and how many have finished their routine,
+// since the program began: after a run has been joined the two are equal.
+struct AnimationThreadCounts {
+    std::uint32_t started;
+    std::uint32_t ended;
+};
+AnimationThreadCounts animationThreadCounts();
 
 // What the main window does for a Demonstration command: start the thread, run the panel
 // modally, then wait for the thread to end.

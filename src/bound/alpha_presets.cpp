@@ -23,10 +23,7 @@ constexpr float evenStateAmplitude[stateCount] = {
     0.012f, 0.0f, 0.035f, 0.0f, 0.12f, 0.0f, 0.36f, 0.0f, 0.48f,
     0.0f,   0.38f, 0.0f,  0.18f, 0.0f, 0.06f, 0.0f, 0.01f,
 };
-}  // namespace
-
-void applyCoherentPreset() {
-    const float a = loadParameter(BoundRunParameters.alpha);
+void coherentAmplitudes(float a, float (&amplitude)[stateCount]) {
     // The common factor exp(-|a|^2 / 2), its exponent and value each held in single precision.
     const double magnitude = std::fabs(static_cast<double>(a));
     const float exponent = static_cast<float>(-0.5 * (magnitude * magnitude));
@@ -36,8 +33,23 @@ void applyCoherentPreset() {
         if (n > 1) factorial *= n;  // exact up to 16! in double
         const float power = static_cast<float>(integerPower(a, n));
         const double value = static_cast<double>(power) / std::sqrt(factorial) * static_cast<double>(common);
-        storeParameter(BoundRunParameters.amplitude[n], static_cast<float>(value));
+        amplitude[n] = static_cast<float>(value);
     }
+}
+}  // namespace
+
+void applyCoherentPreset() {
+    float amplitude[stateCount];
+    coherentAmplitudes(loadParameter(BoundRunParameters.alpha), amplitude);
+    for (int n = 0; n < stateCount; ++n) storeParameter(BoundRunParameters.amplitude[n], amplitude[n]);
+}
+
+void presetAmplitudes(void (*preset)(), float alpha, float (&amplitude)[stateCount]) {
+    if (preset == applyCoherentPreset) {
+        coherentAmplitudes(alpha, amplitude);
+        return;
+    }
+    for (int n = 0; n < stateCount; ++n) amplitude[n] = evenStateAmplitude[n];
 }
 
 void applyEvenStatePreset() {

@@ -1,5 +1,6 @@
 // The two presets that fill all 17 amplitudes from the panel's Alpha bar.
 #pragma once
+#include "states/eigen_basis.h"
 
 namespace mv {
 
@@ -10,5 +11,8 @@ void applyCoherentPreset();
 
 // A fixed packet of even states only, whatever alpha is; leaves alpha alone.
 void applyEvenStatePreset();
+
+// The amplitudes a preset (one of the two above) gives for alpha, without storing them.
+void presetAmplitudes(void (*preset)(), float alpha, float (&amplitude)[stateCount]);
 
 }  // namespace mv

@@ -2,13 +2,17 @@
 
 #include <cmath>
 
+#include "app/lecture_controls.h"
 #include "app/run_protocol.h"
 #include "bound/bound_curve_set.h"
 #include "bound/bound_frame.h"
+#include "bound/bound_numbers.h"
 #include "bound/bound_plot_layout.h"
 #include "bound/bound_plot_rows.h"
 #include "bound/bound_run_parameters.h"
+#include "draw/lecture_marks.h"
 #include "draw/palette.h"
+#include "draw/text_output.h"
 #include "platform/display.h"
 #include "states/eigen_basis.h"
 #include "states/units.h"
@@ -22,15 +26,51 @@ BoundWaveRows waveRows;
 
 enum class CycleEnd { stopped, lastFrameDrawn };
 
+// What a teacher asked to see beside the picture.
+struct BoundLectureMarks {
+    int pauseX = 0;
+    bool pauseShown = false;
+    CanvasLabel amplitudeSum;
+};
+
+// The static picture of a cycle; the set-up runs only the first time, a rebuild at the same
+// time draws from the energies and states it left.
+int drawStaticPicture(Canvas& dc, const BoundVariant& variant, bool setUp, BoundLectureMarks& marks) {
+    const int timeLabelX = drawBoundPictureBeforeSetUp(dc, variant, curves);
+    setCurveSetColumns(curves, variant.grid->pixelsPerStep);
+    if (setUp) variant.setUp();
+    drawBoundPictureAfterSetUp(dc, variant, curves);
+    const int captionW = captionWidth(dc, "Time =");
+    marks.pauseX = captionW + timeUnitOffset + captionWidth(dc, "fs") + 16;
+    forgetLabel(marks.amplitudeSum);
+    marks.amplitudeSum.x = timeCaptionX;
+    marks.amplitudeSum.y = amplitudeSumY;
+    if (numbersShown()) {
+        static LevelLabels labels;
+        placeLevelLabels(variant, curves, labels);
+        drawLevelLabels(dc, labels);
+    }
+    if (marks.pauseShown) drawPauseSign(dc, marks.pauseX, timeRowY, true);
+    return timeLabelX;
+}
+
+void showAmplitudeSum(Canvas& dc, BoundLectureMarks& marks) {
+    if (!numbersShown()) return;
+    float amplitude[stateCount];
+    for (int n = 0; n < stateCount; ++n) amplitude[n] = loadParameter(BoundRunParameters.amplitude[n]);
+    char text[48];
+    formatAmplitudeSum(text, amplitude);
+    updateLabel(dc, marks.amplitudeSum, text);
+}
+
 // One drawing cycle: static picture, set-up, then frames 0..lastFrameIndex. Real is the
 // precision of the time and the phase rates.
 template <typename Real>
 CycleEnd runCycle(Canvas& dc, const BoundVariant& variant) {
     variant.grid->pmPerPixel = variant.pmPerPixel;
-    const int timeLabelX = drawBoundPictureBeforeSetUp(dc, variant, curves);
-    setCurveSetColumns(curves, variant.grid->pixelsPerStep);
-    variant.setUp();
-    drawBoundPictureAfterSetUp(dc, variant, curves);
+    static BoundLectureMarks marks;
+    marks.pauseShown = false;
+    int timeLabelX = drawStaticPicture(dc, variant, true, marks);
 
     // omega_n = E_n / hbar for every state, shown or not.
     Real phaseRate[stateCount];
@@ -40,10 +80,32 @@ CycleEnd runCycle(Canvas& dc, const BoundVariant& variant) {
     const BoundWaveScales scales{curves.baselineY[realPartCurveIndex], curves.baselineY[densityCurveIndex],
                                  variant.realPartScale, variant.densityScale};
     BoundFrameClock<Real> clock;
+    // Frame 0 is drawn from the amplitudes as they are now: an earlier wish to redraw is met.
+    takeRedrawRequest();
     for (int frameIndex = 0; frameIndex <= variant.lastFrameIndex; ++frameIndex) {
         drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, frameIndex != 0);
+        showAmplitudeSum(dc, marks);
+        LectureControls.sceneFrame.store(frameIndex, std::memory_order_relaxed);
         presentFrame(dc);
-        if (frameEndsRun(variant.waitsForStart)) return CycleEnd::stopped;
+        for (;;) {
+            const FrameEnd end = frameEnd(variant.waitsForStart, marks.pauseShown);
+            if (end == FrameEnd::stop) return CycleEnd::stopped;
+            if (end == FrameEnd::next) break;
+            if (end == FrameEnd::redraw) {
+                // The same time from a clean picture: amplitudes shaped before START, numbers
+                // switched on or off.
+                timeLabelX = drawStaticPicture(dc, variant, false, marks);
+                // No step is taken; the time step is read afresh, as on every frame.
+                clock.pendingStep = 0;
+                clock.shownWholeFs = 0;
+                drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, false);
+                showAmplitudeSum(dc, marks);
+            } else {
+                marks.pauseShown = end == FrameEnd::showPause;
+                drawPauseSign(dc, marks.pauseX, timeRowY, marks.pauseShown);
+            }
+            presentFrame(dc);
+        }
     }
     return CycleEnd::lastFrameDrawn;
 }

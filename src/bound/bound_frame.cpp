@@ -1,5 +1,7 @@
 #include "bound/bound_frame.h"
 
+#include <xmmintrin.h>
+
 #include <cmath>
 #include <complex>
 
@@ -19,8 +21,27 @@ struct PsiRows {
     float im[gridPointCount];
 };
 
+// Far in the tails of the states (Morse's above all) the terms a_n phi_n(x_i) times a phase part
+// round to subnormal floats, and so do the single-precision squares of tiny moduli; each such
+// result takes the processor's slow path, which made a Morse frame half as slow again. Results
+// below 2^-126 are flushed to zero while a frame is computed. No row changes: adding a term below
+// 2^-126 to a sum of magnitude 2^-100 or more rounds back to the same sum, so sums differ only
+// where psi is that tiny, and such psi, like a square below 2^-126, is 0 pixels off its baseline
+// at any scale the pictures use (the identity tests compare rows against the straightforward
+// computation at scales 2^20 times the pictures').
+class FlushSubnormalResults {
+public:
+    FlushSubnormalResults() : saved_(_mm_getcsr()) { _mm_setcsr(saved_ | _MM_FLUSH_ZERO_ON); }
+    ~FlushSubnormalResults() { _mm_setcsr(saved_); }
+    FlushSubnormalResults(const FlushSubnormalResults&) = delete;
+    FlushSubnormalResults& operator=(const FlushSubnormalResults&) = delete;
+
+private:
+    unsigned saved_;
+};
+
 template <typename Real>
-void sumTerms(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
+[[gnu::always_inline]] inline void sumTerms(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
               const std::complex<Real> (&phase)[stateCount], PsiRows& psi) {
     for (int i = 0; i < gridPointCount; ++i) {
         psi.re[i] = 0.0f;
@@ -62,7 +83,7 @@ inline int roundOrdinary(float v) {
 // square root of Re^2 + Im^2 (both squares exact in double) rounded once, which is how the C
 // library forms it for finite values, and the rounding is roundOrdinary. Values outside that
 // range (never met with the Demonstrations' amplitudes) take the exact path above.
-void storeRows(const PsiRows& psi, const BoundWaveScales& scales, BoundWaveRows& rows) {
+[[gnu::always_inline]] inline void storeRows(const PsiRows& psi, const BoundWaveScales& scales, BoundWaveRows& rows) {
     bool ordinary = true;
     for (int i = 0; i < gridPointCount; ++i) {
         const double re = psi.re[i], im = psi.im[i];
@@ -79,26 +100,75 @@ void storeRows(const PsiRows& psi, const BoundWaveScales& scales, BoundWaveRows&
     if (!ordinary) storeRowsExactly(psi, scales, rows);
 }
 
-}  // namespace
-
-void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
-                          const double (&phaseRate)[stateCount], double timeFs, const BoundWaveScales& scales,
-                          BoundWaveRows& rows) {
-    std::complex<double> phase[stateCount];
-    for (int n = 0; n < stateCount; ++n) phase[n] = std::exp(std::complex<double>(0.0, -phaseRate[n] * timeFs));
+// The terms and the rows, built for each instruction set: the same operations in the same order
+// on every set (no fused multiply-adds), only more points at a time.
+template <typename Real>
+[[gnu::always_inline]] inline void termsToRows(const float (&amplitudeSnapshot)[stateCount],
+                                               const EigenBasisRecord& basis,
+                                               const std::complex<Real> (&phase)[stateCount],
+                                               const BoundWaveScales& scales, BoundWaveRows& rows) {
     PsiRows psi;
     sumTerms(amplitudeSnapshot, basis, phase, psi);
     storeRows(psi, scales, rows);
 }
 
+template <typename Real>
+[[gnu::target("avx512f")]] void termsToRowsAvx512(const float (&amplitudeSnapshot)[stateCount],
+                                                  const EigenBasisRecord& basis,
+                                                  const std::complex<Real> (&phase)[stateCount],
+                                                  const BoundWaveScales& scales, BoundWaveRows& rows) {
+    termsToRows(amplitudeSnapshot, basis, phase, scales, rows);
+}
+
+template <typename Real>
+[[gnu::target("avx2")]] void termsToRowsAvx2(const float (&amplitudeSnapshot)[stateCount],
+                                             const EigenBasisRecord& basis,
+                                             const std::complex<Real> (&phase)[stateCount],
+                                             const BoundWaveScales& scales, BoundWaveRows& rows) {
+    termsToRows(amplitudeSnapshot, basis, phase, scales, rows);
+}
+
+template <typename Real>
+void termsToRowsOn(InstructionSet set, const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
+                   const std::complex<Real> (&phase)[stateCount], const BoundWaveScales& scales,
+                   BoundWaveRows& rows) {
+    const FlushSubnormalResults flush;
+    switch (set) {
+    case InstructionSet::avx512: termsToRowsAvx512(amplitudeSnapshot, basis, phase, scales, rows); return;
+    case InstructionSet::avx2: termsToRowsAvx2(amplitudeSnapshot, basis, phase, scales, rows); return;
+    case InstructionSet::baseline: break;
+    }
+    termsToRows(amplitudeSnapshot, basis, phase, scales, rows);
+}
+
+}  // namespace
+
+void computeBoundWaveRows(InstructionSet set, const float (&amplitudeSnapshot)[stateCount],
+                          const EigenBasisRecord& basis, const double (&phaseRate)[stateCount], double timeFs,
+                          const BoundWaveScales& scales, BoundWaveRows& rows) {
+    std::complex<double> phase[stateCount];
+    for (int n = 0; n < stateCount; ++n) phase[n] = std::exp(std::complex<double>(0.0, -phaseRate[n] * timeFs));
+    termsToRowsOn(set, amplitudeSnapshot, basis, phase, scales, rows);
+}
+
+void computeBoundWaveRows(InstructionSet set, const float (&amplitudeSnapshot)[stateCount],
+                          const EigenBasisRecord& basis, const float (&phaseRate)[stateCount], float timeFs,
+                          const BoundWaveScales& scales, BoundWaveRows& rows) {
+    std::complex<float> phase[stateCount];
+    for (int n = 0; n < stateCount; ++n) phase[n] = std::exp(std::complex<float>(0.0f, -(phaseRate[n] * timeFs)));
+    termsToRowsOn(set, amplitudeSnapshot, basis, phase, scales, rows);
+}
+
+void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
+                          const double (&phaseRate)[stateCount], double timeFs, const BoundWaveScales& scales,
+                          BoundWaveRows& rows) {
+    computeBoundWaveRows(bestInstructionSet(), amplitudeSnapshot, basis, phaseRate, timeFs, scales, rows);
+}
+
 void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
                           const float (&phaseRate)[stateCount], float timeFs, const BoundWaveScales& scales,
                           BoundWaveRows& rows) {
-    std::complex<float> phase[stateCount];
-    for (int n = 0; n < stateCount; ++n) phase[n] = std::exp(std::complex<float>(0.0f, -(phaseRate[n] * timeFs)));
-    PsiRows psi;
-    sumTerms(amplitudeSnapshot, basis, phase, psi);
-    storeRows(psi, scales, rows);
+    computeBoundWaveRows(bestInstructionSet(), amplitudeSnapshot, basis, phaseRate, timeFs, scales, rows);
 }
 
 }  // namespace mv

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "simd/instruction_set.h"
 #include "states/eigen_basis.h"
 
 namespace mv {
@@ -30,5 +31,14 @@ void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const Ei
 void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
                           const float (&phaseRate)[stateCount], float timeFs, const BoundWaveScales& scales,
                           BoundWaveRows& rows);
+
+// Both built for the given instruction set, which the processor must run (the ones above use the
+// widest it has). Every set gives the same rows.
+void computeBoundWaveRows(InstructionSet set, const float (&amplitudeSnapshot)[stateCount],
+                          const EigenBasisRecord& basis, const double (&phaseRate)[stateCount], double timeFs,
+                          const BoundWaveScales& scales, BoundWaveRows& rows);
+void computeBoundWaveRows(InstructionSet set, const float (&amplitudeSnapshot)[stateCount],
+                          const EigenBasisRecord& basis, const float (&phaseRate)[stateCount], float timeFs,
+                          const BoundWaveScales& scales, BoundWaveRows& rows);
 
 }  // namespace mv

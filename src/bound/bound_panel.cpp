@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/lecture_controls.h"
 #include "app/run_protocol.h"
 #include "bound/bound_run_parameters.h"
 #include "draw/number_format.h"
@@ -83,6 +84,8 @@ void moveAmplitudeBar(DialogHost& dialog, int n, const DialogMessage& message) {
     showNumber(dialog, amplitudeLabelIds[n], amplitude, 2);
     dialog.setScrollPos(amplitudeBarIds[n], barPosition[n], true);
     appliedPosition[n] = barPosition[n];
+    // Before START the state is shaped in sight: frame 0 follows the amplitudes.
+    redrawWhileAwaitingStart();
 }
 
 bool moveTimeStepBar(DialogHost& dialog, const DialogMessage& message) {
@@ -121,6 +124,7 @@ void moveAlphaBar(const BoundPanelConfig& config, DialogHost& dialog, const Dial
     // Every amplitude set by hand is overwritten, even when the arrow left alpha where it was.
     config.alphaBarPreset();
     showAmplitudeRows(dialog, false);
+    redrawWhileAwaitingStart();
 }
 }  // namespace
 

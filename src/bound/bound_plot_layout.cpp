@@ -118,7 +118,7 @@ void drawBoundPictureAfterSetUp(Canvas& dc, const BoundVariant& variant, BoundCu
 
 void drawBoundTimeValue(Canvas& dc, int timeLabelX, int wholeFs) { drawCanvasInteger(dc, timeLabelX, timeRowY, wholeFs, 6); }
 
-void restorePotentialSegment(Canvas& dc, int segmentStart, void* context) {
+void restorePotentialSegment(Canvas& dc, const Point*, int, int segmentStart, void* context) {
     const bool nearLeftEnd = segmentStart >= 6 && segmentStart <= 24;
     const bool nearRightEnd = segmentStart >= 270 && segmentStart <= 280;
     if (!nearLeftEnd && !nearRightEnd) return;

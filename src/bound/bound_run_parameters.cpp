@@ -10,4 +10,13 @@ BoundRunParametersRecord BoundRunParameters{
     2.0f,
 };
 
+// Taken from the record before any code runs (the same file initialises both, in this order).
+const BoundRunValues boundStartValues = [] {
+    BoundRunValues v{};
+    for (int n = 0; n < stateCount; ++n) v.amplitude[n] = loadParameter(BoundRunParameters.amplitude[n]);
+    v.timeStep = loadParameter(BoundRunParameters.timeStep);
+    v.alpha = loadParameter(BoundRunParameters.alpha);
+    return v;
+}();
+
 }  // namespace mv

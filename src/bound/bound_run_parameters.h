@@ -19,6 +19,14 @@ struct BoundRunParametersRecord {
 // Start values at program start; the panel writes, the animation thread reads, both relaxed.
 extern BoundRunParametersRecord BoundRunParameters;
 
+// The record's values as plain numbers; boundStartValues holds them as the program starts.
+struct BoundRunValues {
+    float amplitude[stateCount];
+    float timeStep;
+    float alpha;
+};
+extern const BoundRunValues boundStartValues;
+
 inline float loadParameter(const std::atomic<float>& field) { return field.load(std::memory_order_relaxed); }
 inline void storeParameter(std::atomic<float>& field, float value) {
     field.store(value, std::memory_order_relaxed);

@@ -23,7 +23,7 @@ void redrawCurves(Canvas& dc, Curve* const* curves, const Pen* pens, int count, 
             if (eraseFirst) {
                 dc.selectPen(Palette.penBlackB);
                 dc.polyline(curve.previous + s, points);
-                if (restorer) restorer(dc, s, context);
+                if (restorer) restorer(dc, curve.previous + s, points, s, context);
             }
             dc.selectPen(pens[c]);
             dc.polyline(curve.current + s, points);

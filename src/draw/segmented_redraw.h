@@ -16,8 +16,9 @@ struct Curve {
 void setCurveColumns(Curve& curve, int x0, int step);
 
 // Between erasing and drawing one segment a Demonstration may restore fixed parts of its
-// picture; segmentStart is the first point of the segment.
-using SegmentRestorer = void (*)(Canvas& dc, int segmentStart, void* context);
+// picture; erased holds the points the erase stroke went through (count of them), segmentStart
+// is the index of the first.
+using SegmentRestorer = void (*)(Canvas& dc, const Point* erased, int count, int segmentStart, void* context);
 
 // Redraws curves[0..count-1] in order with pens[k]; erases the previous points first unless
 // eraseFirst is false (first frame since the canvas was cleared), then copies current into

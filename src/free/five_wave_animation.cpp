@@ -1,5 +1,8 @@
 #include "free/five_wave_animation.h"
 
+#include <cstdio>
+
+#include "draw/lecture_marks.h"
 #include "draw/palette.h"
 #include "draw/segmented_redraw.h"
 #include "free/curve_rows.h"
@@ -8,9 +11,31 @@
 
 namespace mv {
 
+const ScaledSceneLayout fiveWaveLayout{40, 660, 161, 700};
+
 namespace {
 Curve curves[fiveWaveCurves];
 FiveWaveRows rows;
+
+// Each component's total energy right of the frame, level with its curve.
+CanvasLabel energyLabels[fiveWaveComponents];
+
+void showFiveWaveEnergies(Canvas& dc, bool fresh) {
+    const float v = FiveWaveParameters.potentialEnergy.load(std::memory_order_relaxed);
+    for (int j = 0; j < fiveWaveComponents; ++j) {
+        CanvasLabel& label = energyLabels[j];
+        if (fresh) {
+            forgetLabel(label);
+            label.x = freeEnergyLabelX;
+            label.y = fiveWaveBaseline[j] - smallTextHeight / 2;
+            label.small = true;
+        }
+        char text[24];
+        const float e = FiveWaveParameters.kineticEnergy[j].load(std::memory_order_relaxed);
+        formatElectronVolts(text, static_cast<double>(e) + static_cast<double>(v));
+        updateLabel(dc, label, text);
+    }
+}
 
 void computeFiveWaveFrame(float scale, float t) {
     computeFiveWaveRows(FiveWaveParameters, scale, t, rows);
@@ -19,7 +44,7 @@ void computeFiveWaveFrame(float scale, float t) {
 }  // namespace
 
 int drawFiveWaveScene(Canvas& dc, float scale) {
-    return drawScaledScene(dc, scale, ScaledSceneLayout{40, 660, 161, 700});
+    return drawScaledScene(dc, scale, fiveWaveLayout);
 }
 
 unsigned fiveWaveThread(void*) {
@@ -27,8 +52,8 @@ unsigned fiveWaveThread(void*) {
                                       Palette.penGreen2, Palette.penRed1,   Palette.penBlue1};
     Curve* const order[fiveWaveCurves] = {&curves[0], &curves[1], &curves[2], &curves[3],
                                           &curves[4], &curves[5], &curves[6]};
-    const ScaledScenes demo = {&FiveWaveParameters.horizontalScale, &FiveWaveParameters.timeStep, drawFiveWaveScene,
-                               computeFiveWaveFrame, order, pens, fiveWaveCurves};
+    const ScaledScenes demo = {&fiveWaveLayout, &FiveWaveParameters.horizontalScale, &FiveWaveParameters.timeStep, drawFiveWaveScene,
+                               computeFiveWaveFrame, order, pens, fiveWaveCurves, showFiveWaveEnergies};
     return runScaledScenes(demo);
 }
 

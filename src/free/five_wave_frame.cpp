@@ -2,9 +2,15 @@
 
 #include <cmath>
 
+#include "free/unit_phase_grid.h"
+
 namespace mv {
 
-void computeFiveWaveRows(const FiveWaveParametersRecord& parameters, float scale, float t, FiveWaveRows& rows) {
+namespace {
+
+template <InstructionSet set>
+[[gnu::always_inline]] inline void fiveWaveRows(const FiveWaveParametersRecord& parameters, float scale, float t,
+                                                FiveWaveRows& rows) {
     const float v = parameters.potentialEnergy.load(std::memory_order_relaxed);
     float k[fiveWaveComponents];
     float wt[fiveWaveComponents];  // w_j t, the same for every point
@@ -13,20 +19,18 @@ void computeFiveWaveRows(const FiveWaveParametersRecord& parameters, float scale
         k[j] = waveNumberFactor * std::sqrt(e);
         wt[j] = angularFrequencyFactor * (e + v) * t;
     }
-    // All unit phases first, then the rows: the exponentials do not wait for one another.
-    // exp(i phi) with no real part is exactly (cos phi, sin phi): see the two-wave frame.
-    float cosine[freePointCount][fiveWaveComponents];
-    float sine[freePointCount][fiveWaveComponents];
-    for (int i = 0; i < freePointCount; ++i) {
-        const float x = static_cast<float>(2 * i - 2 * originPoint) * scale;
-        for (int j = 0; j < fiveWaveComponents; ++j) ::sincosf(k[j] * x - wt[j], &sine[i][j], &cosine[i][j]);
-    }
+    float x[paddedPointCount];
+    for (int i = 0; i < paddedPointCount; ++i)
+        x[i] = static_cast<float>(2 * (i < freePointCount ? i : freePointCount - 1) - 2 * originPoint) * scale;
+    // exp(i phi) with no real part is (cos phi, sin phi).
+    UnitPhaseGrid<fiveWaveComponents> phase;
+    phase.fill(set, x, k, wt);
     for (int i = 0; i < freePointCount; ++i) {
         float sumRe = 0.0f, sumIm = 0.0f;
         for (int j = 0; j < fiveWaveComponents; ++j) {
             const float a = parameters.amplitude[j].load(std::memory_order_relaxed);
             const float size = componentPixels * a;
-            const float re = size * cosine[i][j], im = size * sine[i][j];
+            const float re = size * phase.cosine[j][i], im = size * phase.sine[j][i];
             rows[j][i] = fiveWaveBaseline[j] - static_cast<int>(re);
             sumRe += re;
             sumIm += im;
@@ -34,6 +38,31 @@ void computeFiveWaveRows(const FiveWaveParametersRecord& parameters, float scale
         rows[5][i] = fiveWaveBaseline[5] - static_cast<int>(sumScale * sumRe);
         rows[6][i] = fiveWaveBaseline[6] - static_cast<int>(fiveWaveDensityScale * (sumRe * sumRe + sumIm * sumIm));
     }
+}
+
+[[gnu::target("avx512f")]] void fiveWaveRowsAvx512(const FiveWaveParametersRecord& p, float scale, float t,
+                                                   FiveWaveRows& rows) {
+    fiveWaveRows<InstructionSet::avx512>(p, scale, t, rows);
+}
+[[gnu::target("avx2")]] void fiveWaveRowsAvx2(const FiveWaveParametersRecord& p, float scale, float t,
+                                              FiveWaveRows& rows) {
+    fiveWaveRows<InstructionSet::avx2>(p, scale, t, rows);
+}
+
+}  // namespace
+
+void computeFiveWaveRows(InstructionSet set, const FiveWaveParametersRecord& parameters, float scale, float t,
+                         FiveWaveRows& rows) {
+    switch (set) {
+    case InstructionSet::avx512: fiveWaveRowsAvx512(parameters, scale, t, rows); return;
+    case InstructionSet::avx2: fiveWaveRowsAvx2(parameters, scale, t, rows); return;
+    case InstructionSet::baseline: break;
+    }
+    fiveWaveRows<InstructionSet::baseline>(parameters, scale, t, rows);
+}
+
+void computeFiveWaveRows(const FiveWaveParametersRecord& parameters, float scale, float t, FiveWaveRows& rows) {
+    computeFiveWaveRows(bestInstructionSet(), parameters, scale, t, rows);
 }
 
 }  // namespace mv

@@ -3,6 +3,7 @@
 #pragma once
 #include "free/five_wave_parameters.h"
 #include "free/free_wave_constants.h"
+#include "simd/instruction_set.h"
 
 namespace mv {
 
@@ -16,5 +17,8 @@ using FiveWaveRows = int[fiveWaveCurves][freePointCount];
 // The rows at time t (fs) on a scene of scale pm per pixel. Energies and the potential are read
 // once, the amplitudes at every point, so a panel change shows as soon as it is made.
 void computeFiveWaveRows(const FiveWaveParametersRecord& parameters, float scale, float t, FiveWaveRows& rows);
+// The same built for the given instruction set (see the two-wave frame).
+void computeFiveWaveRows(InstructionSet set, const FiveWaveParametersRecord& parameters, float scale, float t,
+                         FiveWaveRows& rows);
 
 }  // namespace mv

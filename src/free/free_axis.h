@@ -13,5 +13,7 @@ constexpr int tickLabelShift = 15; // a label starts this far left of its tick
 
 // Ticks hang from axisY (the frame's bottom edge); the labels are drawn in the current font.
 void drawAxisTicks(Canvas& dc, const AxisTickList& ticks, int axisY);
+// One tick's line alone, as drawAxisTicks draws it (to put it back where a curve erased it).
+void drawAxisTick(Canvas& dc, const AxisTick& tick, int axisY);
 
 }  // namespace mv

@@ -4,8 +4,10 @@
 #include "free/bar_scale.h"
 #include "free/five_wave_animation.h"
 #include "free/five_wave_panel.h"
+#include "free/five_wave_parameters.h"
 #include "free/sixteen_wave_animation.h"
 #include "free/sixteen_wave_panel.h"
+#include "free/sixteen_wave_parameters.h"
 #include "free/two_wave_animation.h"
 #include "free/two_wave_panel.h"
 #include "free/two_wave_parameters.h"
@@ -113,17 +115,63 @@ const ParameterField sixteenWaveFields[] = {
 template <typename T, int N>
 constexpr int countOf(const T (&)[N]) { return N; }
 
+// The free panels open with the values as they find them, and no bar moves another: a scene is
+// every field whose value differs from the one the program starts with. The start values are
+// read from fresh records, field by field in the order of the field tables.
+int differingFields(const ParameterField* fields, const float* startValues, int count,
+                    SceneSetting (&out)[sceneSettingLimit]) {
+    int written = 0;
+    for (int k = 0; k < count && written < sceneSettingLimit; ++k) {
+        const float value = fields[k].currentValue();
+        if (value != startValues[k]) out[written++] = SceneSetting{fields[k].name, value};
+    }
+    return written;
+}
+
+const TwoWaveParametersRecord twoWaveStart;
+const float twoWaveStartValues[] = {load(twoWaveStart.kineticEnergy1), load(twoWaveStart.kineticEnergy2),
+                                    load(twoWaveStart.potentialEnergy)};
+const FiveWaveParametersRecord fiveWaveStart;
+const float fiveWaveStartValues[] = {
+    load(fiveWaveStart.kineticEnergy[0]), load(fiveWaveStart.kineticEnergy[1]), load(fiveWaveStart.kineticEnergy[2]),
+    load(fiveWaveStart.kineticEnergy[3]), load(fiveWaveStart.kineticEnergy[4]), load(fiveWaveStart.amplitude[0]),
+    load(fiveWaveStart.amplitude[1]),     load(fiveWaveStart.amplitude[2]),     load(fiveWaveStart.amplitude[3]),
+    load(fiveWaveStart.amplitude[4]),     load(fiveWaveStart.potentialEnergy),  load(fiveWaveStart.timeStep),
+    load(fiveWaveStart.horizontalScale)};
+const SixteenWaveParametersRecord sixteenWaveStart;
+const float sixteenWaveStartValues[] = {
+    load(sixteenWaveStart.amplitude[0]),  load(sixteenWaveStart.amplitude[1]),  load(sixteenWaveStart.amplitude[2]),
+    load(sixteenWaveStart.amplitude[3]),  load(sixteenWaveStart.amplitude[4]),  load(sixteenWaveStart.amplitude[5]),
+    load(sixteenWaveStart.amplitude[6]),  load(sixteenWaveStart.amplitude[7]),  load(sixteenWaveStart.amplitude[8]),
+    load(sixteenWaveStart.amplitude[9]),  load(sixteenWaveStart.amplitude[10]), load(sixteenWaveStart.amplitude[11]),
+    load(sixteenWaveStart.amplitude[12]), load(sixteenWaveStart.amplitude[13]), load(sixteenWaveStart.amplitude[14]),
+    load(sixteenWaveStart.amplitude[15]), load(sixteenWaveStart.amplitude[16]), load(sixteenWaveStart.meanMomentum),
+    load(sixteenWaveStart.timeStep),      load(sixteenWaveStart.horizontalScale)};
+static_assert(countOf(twoWaveStartValues) == countOf(twoWaveFields));
+static_assert(countOf(fiveWaveStartValues) == countOf(fiveWaveFields));
+static_assert(countOf(sixteenWaveStartValues) == countOf(sixteenWaveFields));
+
+int twoWaveScene(SceneSetting (&out)[sceneSettingLimit]) {
+    return differingFields(twoWaveFields, twoWaveStartValues, countOf(twoWaveFields), out);
+}
+int fiveWaveScene(SceneSetting (&out)[sceneSettingLimit]) {
+    return differingFields(fiveWaveFields, fiveWaveStartValues, countOf(fiveWaveFields), out);
+}
+int sixteenWaveScene(SceneSetting (&out)[sceneSettingLimit]) {
+    return differingFields(sixteenWaveFields, sixteenWaveStartValues, countOf(sixteenWaveFields), out);
+}
+
 const Demonstration twoWaves{
     "two-waves", "Free Particle: Two Waves", 40003, AnimationEntry{twoWaveThread, false}, twoWaveDialogId,
-    twoWavePanel, false, twoWaveFields, countOf(twoWaveFields),
+    twoWavePanel, false, twoWaveFields, countOf(twoWaveFields), twoWaveScene,
 };
 const Demonstration fiveWaves{
     "five-waves", "Free Particle: Five Waves", 40008, AnimationEntry{fiveWaveThread, false}, fiveWaveDialogId,
-    fiveWavePanel, false, fiveWaveFields, countOf(fiveWaveFields),
+    fiveWavePanel, false, fiveWaveFields, countOf(fiveWaveFields), fiveWaveScene,
 };
 const Demonstration sixteenWaves{
     "sixteen-waves", "Free Particle: Sixteen Waves", 40011, AnimationEntry{sixteenWaveThread, false},
-    sixteenWaveDialogId, sixteenWavePanel, false, sixteenWaveFields, countOf(sixteenWaveFields),
+    sixteenWaveDialogId, sixteenWavePanel, false, sixteenWaveFields, countOf(sixteenWaveFields), sixteenWaveScene,
 };
 }  // namespace
 

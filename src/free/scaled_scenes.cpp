@@ -1,6 +1,10 @@
 #include "free/scaled_scenes.h"
 
+#include <algorithm>
+
+#include "app/lecture_controls.h"
 #include "app/run_protocol.h"
+#include "draw/lecture_marks.h"
 #include "draw/palette.h"
 #include "draw/text_output.h"
 #include "free/axis_ticks.h"
@@ -11,11 +15,82 @@
 
 namespace mv {
 
+namespace {
+constexpr int frameLeft = 48, frameRight = 655;             // the frame's outer columns, right exclusive
+constexpr int zeroLineLeft = 50, zeroLineRight = 651;       // the zero line's end points
+// The erase pen is two pixels wide: its stroke reaches one pixel beyond the points it joins.
+constexpr int eraseReach = 1;
+
+// Calls draw(left, right) for each run of columns, in [lo, hi], where the erase stroke through
+// the points came within reach of row y.
+template <typename Draw>
+void forCrossings(const Point* erased, int count, int y, int lo, int hi, Draw draw) {
+    int runLeft = 0, runRight = -1;
+    for (int i = 0; i + 1 < count; ++i) {
+        const Point a = erased[i], b = erased[i + 1];
+        if (y < std::min(a.y, b.y) - eraseReach || y > std::max(a.y, b.y) + eraseReach) continue;
+        const int left = std::max(std::min(a.x, b.x) - eraseReach, lo);
+        const int right = std::min(std::max(a.x, b.x) + eraseReach, hi);
+        if (left > right) continue;
+        if (runRight >= runLeft && left <= runRight + 1) {
+            runRight = std::max(runRight, right);
+        } else {
+            if (runRight >= runLeft) draw(runLeft, runRight);
+            runLeft = left;
+            runRight = right;
+        }
+    }
+    if (runRight >= runLeft) draw(runLeft, runRight);
+}
+}  // namespace
+
+void prepareSceneLines(SceneLines& lines, const ScaledSceneLayout& layout, float scale) {
+    lines.layout = &layout;
+    scaledAxisTicks(scale, lines.ticks);
+}
+
+void restoreSceneLines(Canvas& dc, const Point* erased, int count, int, void* context) {
+    const SceneLines& lines = *static_cast<const SceneLines*>(context);
+    const ScaledSceneLayout& layout = *lines.layout;
+    int top = erased[0].y, bottom = erased[0].y;
+    for (int i = 1; i < count; ++i) {
+        top = std::min(top, erased[i].y);
+        bottom = std::max(bottom, erased[i].y);
+    }
+    top -= eraseReach;
+    bottom += eraseReach;
+    // A tick below the frame the stroke came down to: drawn again whole, with its own call.
+    if (bottom >= layout.frameBottom) {
+        const int left = erased[0].x - eraseReach - 1, right = erased[count - 1].x + eraseReach + 1;
+        for (int k = 0; k < lines.ticks.count; ++k) {
+            const AxisTick& tick = lines.ticks.tick[k];
+            if (tick.x >= left && tick.x <= right) drawAxisTick(dc, tick, layout.frameBottom);
+        }
+    }
+    // The frame's edges: the rows frameRect drew, as one-row rectangles of the same brush.
+    for (const int edge : {layout.frameTop, layout.frameBottom - 1}) {
+        if (edge < top || edge > bottom) continue;
+        forCrossings(erased, count, edge, frameLeft, frameRight - 1, [&](int left, int right) {
+            dc.fillRect(Rect{left, edge, right + 1, edge + 1}, Palette.brushGreen);
+        });
+    }
+    // The zero line: a piece of the same line, its pixels a part of the whole line's.
+    if (layout.zeroLineY >= top && layout.zeroLineY <= bottom) {
+        bool penSelected = false;
+        forCrossings(erased, count, layout.zeroLineY, zeroLineLeft, zeroLineRight, [&](int left, int right) {
+            if (!penSelected) dc.selectPen(Palette.penLightGrey1);
+            penSelected = true;
+            const Point piece[2] = {{left, layout.zeroLineY}, {std::min(right + 1, zeroLineRight), layout.zeroLineY}};
+            dc.polyline(piece, 2);
+        });
+    }
+}
+
 int drawScaledScene(Canvas& dc, float scale, const ScaledSceneLayout& layout) {
     const int timeX = drawTimeCaption(dc);
-    dc.frameRect(Rect{48, layout.frameTop, 655, layout.frameBottom}, Palette.brushGreen);
+    dc.frameRect(Rect{frameLeft, layout.frameTop, frameRight, layout.frameBottom}, Palette.brushGreen);
     dc.selectPen(Palette.penLightGrey1);
-    const Point zeroLine[2] = {{50, layout.zeroLineY}, {651, layout.zeroLineY}};
+    const Point zeroLine[2] = {{zeroLineLeft, layout.zeroLineY}, {zeroLineRight, layout.zeroLineY}};
     dc.polyline(zeroLine, 2);
     AxisTickList ticks;
     scaledAxisTicks(scale, ticks);
@@ -26,25 +101,52 @@ int drawScaledScene(Canvas& dc, float scale, const ScaledSceneLayout& layout) {
 
 unsigned runScaledScenes(const ScaledScenes& demo) {
     Canvas& dc = mainWindowCanvas();
+    bool pauseShown = false;
     for (;;) {
         // The scene keeps its own copy of the scale; a change is noticed after each frame.
         const float scale = demo.horizontalScale->load(std::memory_order_relaxed);
-        beginScene(dc);
-        const int timeX = demo.drawScene(dc, scale);
-        for (int c = 0; c < demo.curveCount; ++c) setCurveColumns(*demo.curves[c], freeFirstColumn, freeColumnStep);
-        prepareOpaqueNumbers(dc);
+        int timeX = 0, pauseX = 0;
+        SceneLines lines;
+        auto drawFixedPicture = [&] {
+            beginScene(dc);
+            timeX = demo.drawScene(dc, scale);
+            prepareSceneLines(lines, *demo.layout, scale);
+            for (int c = 0; c < demo.curveCount; ++c) setCurveColumns(*demo.curves[c], freeFirstColumn, freeColumnStep);
+            prepareOpaqueNumbers(dc);
+            pauseX = timeX + 65 + captionWidth(dc, "fs") + 16;
+            if (pauseShown) drawPauseSign(dc, pauseX, timeCaptionY, true);
+        };
+        drawFixedPicture();
 
         float t = 0.0f;
-        int lastShown = 0;
-        for (int n = 0;; ++n) {
+        int lastShown = -1;  // so that the time 0 is shown with the scene's first frame
+        bool erase = false;  // nothing to erase on the first frame since the canvas was cleared
+        for (int n = 0;;) {
             showElapsedTime(dc, timeX, t, lastShown);
             const float timeStep = demo.timeStep->load(std::memory_order_relaxed);
             demo.computeFrame(scale, t);
-            redrawCurves(dc, demo.curves, demo.pens, demo.curveCount, n != 0);
+            redrawCurves(dc, demo.curves, demo.pens, demo.curveCount, erase, restoreSceneLines, &lines);
+            if (numbersShown()) demo.showEnergies(dc, !erase);
+            LectureControls.sceneFrame.store(n, std::memory_order_relaxed);
             presentFrame(dc);
-            if (frameEndsRun(false)) return endAnimationThread(false);
+            FrameEnd end;
+            while ((end = frameEnd(false, pauseShown)) == FrameEnd::showPause || end == FrameEnd::hidePause) {
+                pauseShown = end == FrameEnd::showPause;
+                drawPauseSign(dc, pauseX, timeCaptionY, pauseShown);
+                presentFrame(dc);
+            }
+            if (end == FrameEnd::stop) return endAnimationThread(false);
+            if (end == FrameEnd::redraw) {
+                // The same time again on a clean picture.
+                drawFixedPicture();
+                if (lastShown >= 0) drawCanvasInteger(dc, timeX, timeCaptionY, lastShown, 6);
+                erase = false;
+                continue;
+            }
             if (demo.horizontalScale->load(std::memory_order_relaxed) != scale || n == sceneLastFrame) break;
             t += timeStep;
+            ++n;
+            erase = true;
         }
     }
 }

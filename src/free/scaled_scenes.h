@@ -5,10 +5,14 @@
 #include <atomic>
 
 #include "draw/segmented_redraw.h"
+#include "free/axis_ticks.h"
 
 namespace mv {
 
+struct ScaledSceneLayout;
+
 struct ScaledScenes {
+    const ScaledSceneLayout* layout;
     const std::atomic<float>* horizontalScale;
     const std::atomic<float>* timeStep;
     // The static picture of a scene; returns the x where the running time is drawn.
@@ -18,7 +22,13 @@ struct ScaledScenes {
     Curve* const* curves;  // in drawing order
     const Pen* pens;
     int curveCount;
+    // The components' energies, shown on request after each frame; fresh: the canvas was
+    // cleared since the last call.
+    void (*showEnergies)(Canvas& dc, bool fresh);
 };
+
+// Numbers shown on request start right of the frame, outside every curve's band.
+constexpr int freeEnergyLabelX = 659;
 
 unsigned runScaledScenes(const ScaledScenes& demo);
 
@@ -31,5 +41,18 @@ struct ScaledSceneLayout {
 // Time caption, frame, zero line and the nanometre axis at scale pm per pixel; returns the x
 // where the running time is drawn.
 int drawScaledScene(Canvas& dc, float scale, const ScaledSceneLayout& layout);
+
+// The fixed lines of one scene that a moving curve can reach.
+struct SceneLines {
+    const ScaledSceneLayout* layout;
+    AxisTickList ticks;  // hanging from the frame's bottom
+};
+void prepareSceneLines(SceneLines& lines, const ScaledSceneLayout& layout, float scale);
+
+// The segment restorer of a scaled scene (context: its SceneLines). With large amplitudes the
+// moving curves leave their bands and cross the frame's top and bottom edges, the zero line and
+// the tops of the axis ticks; where an erase stroke has crossed one of them it is drawn again,
+// so no curve wipes them out. (The frame's sides lie beyond the curves' columns.)
+void restoreSceneLines(Canvas& dc, const Point* erased, int count, int segmentStart, void* lines);
 
 }  // namespace mv

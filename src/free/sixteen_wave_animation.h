@@ -1,5 +1,6 @@
 // Animation thread of "Free Particle: Sixteen Waves": a packet of 17 plane waves.
 #pragma once
+#include "free/scaled_scenes.h"
 #include "platform/canvas.h"
 
 namespace mv {
@@ -7,6 +8,9 @@ namespace mv {
 // The scene's static picture at scale pm per pixel (after the scene start): time caption,
 // frame, zero line, axis. Returns the x where the running time is drawn.
 int drawSixteenWaveScene(Canvas& dc, float scale);
+
+// Where that picture's frame, zero line and axis caption lie.
+extern const ScaledSceneLayout sixteenWaveLayout;
 
 // Scenes of frames 0 to 20000, a new one also when the horizontal scale changes; ends on STOP.
 unsigned sixteenWaveThread(void* unused);

@@ -2,10 +2,15 @@
 
 #include <cmath>
 
+#include "free/unit_phase_grid.h"
+
 namespace mv {
 
-void computeSixteenWaveRows(const SixteenWaveParametersRecord& parameters, float scale, float t,
-                            SixteenWaveRows& rows) {
+namespace {
+
+template <InstructionSet set>
+[[gnu::always_inline]] inline void sixteenWaveRows(const SixteenWaveParametersRecord& parameters, float scale,
+                                                   float t, SixteenWaveRows& rows) {
     const float mean = parameters.meanMomentum.load(std::memory_order_relaxed);
     float k[sixteenWaveComponents];
     float wt[sixteenWaveComponents];  // w_j t, the same for every point
@@ -15,22 +20,49 @@ void computeSixteenWaveRows(const SixteenWaveParametersRecord& parameters, float
         k[j] = waveNumberFactor * q;
         wt[j] = angularFrequencyFactor * q * q * t;
     }
+    float x[paddedPointCount];
+    for (int i = 0; i < paddedPointCount; ++i)
+        x[i] = static_cast<float>(2 * (i < freePointCount ? i : freePointCount - 1) - 2 * originPoint) * scale;
+    // exp(i phi) with no real part is (cos phi, sin phi).
+    UnitPhaseGrid<sixteenWaveComponents> phase;
+    phase.fill(set, x, k, wt);
     for (int i = 0; i < freePointCount; ++i) {
-        const float x = static_cast<float>(2 * i - 2 * originPoint) * scale;
-        // All 17 unit phases of the point first: the exponentials do not wait for one another.
-        // exp(i phi) with no real part is exactly (cos phi, sin phi): see the two-wave frame.
-        float cosine[sixteenWaveComponents], sine[sixteenWaveComponents];
-        for (int j = 0; j < sixteenWaveComponents; ++j) ::sincosf(k[j] * x - wt[j], &sine[j], &cosine[j]);
         float sumRe = 0.0f, sumIm = 0.0f;
         for (int j = 0; j < sixteenWaveComponents; ++j) {
             const float a = parameters.amplitude[j].load(std::memory_order_relaxed);
             const float size = componentPixels * a;
-            sumRe += size * cosine[j];
-            sumIm += size * sine[j];
+            sumRe += size * phase.cosine[j][i];
+            sumIm += size * phase.sine[j][i];
         }
         rows[0][i] = sixteenWaveBaseline[0] - static_cast<int>(sumScale * sumRe);
         rows[1][i] = sixteenWaveBaseline[1] - static_cast<int>(sixteenWaveDensityScale * (sumRe * sumRe + sumIm * sumIm));
     }
+}
+
+[[gnu::target("avx512f")]] void sixteenWaveRowsAvx512(const SixteenWaveParametersRecord& p, float scale, float t,
+                                                      SixteenWaveRows& rows) {
+    sixteenWaveRows<InstructionSet::avx512>(p, scale, t, rows);
+}
+[[gnu::target("avx2")]] void sixteenWaveRowsAvx2(const SixteenWaveParametersRecord& p, float scale, float t,
+                                                 SixteenWaveRows& rows) {
+    sixteenWaveRows<InstructionSet::avx2>(p, scale, t, rows);
+}
+
+}  // namespace
+
+void computeSixteenWaveRows(InstructionSet set, const SixteenWaveParametersRecord& parameters, float scale, float t,
+                            SixteenWaveRows& rows) {
+    switch (set) {
+    case InstructionSet::avx512: sixteenWaveRowsAvx512(parameters, scale, t, rows); return;
+    case InstructionSet::avx2: sixteenWaveRowsAvx2(parameters, scale, t, rows); return;
+    case InstructionSet::baseline: break;
+    }
+    sixteenWaveRows<InstructionSet::baseline>(parameters, scale, t, rows);
+}
+
+void computeSixteenWaveRows(const SixteenWaveParametersRecord& parameters, float scale, float t,
+                            SixteenWaveRows& rows) {
+    computeSixteenWaveRows(bestInstructionSet(), parameters, scale, t, rows);
 }
 
 }  // namespace mv

@@ -3,6 +3,7 @@
 #pragma once
 #include "free/free_wave_constants.h"
 #include "free/sixteen_wave_parameters.h"
+#include "simd/instruction_set.h"
 
 namespace mv {
 
@@ -15,6 +16,9 @@ using SixteenWaveRows = int[sixteenWaveCurves][freePointCount];
 // The rows at time t (fs) on a scene of scale pm per pixel. The mean momentum is read once,
 // the amplitudes at every point.
 void computeSixteenWaveRows(const SixteenWaveParametersRecord& parameters, float scale, float t,
+                            SixteenWaveRows& rows);
+// The same built for the given instruction set (see the two-wave frame).
+void computeSixteenWaveRows(InstructionSet set, const SixteenWaveParametersRecord& parameters, float scale, float t,
                             SixteenWaveRows& rows);
 
 }  // namespace mv

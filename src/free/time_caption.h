@@ -9,7 +9,8 @@ constexpr int timeCaptionY = 42;
 // Draws "Time =" and "fs" in the current font; returns the x where the running time goes.
 int drawTimeCaption(Canvas& dc);
 
-// Draws t (whole femtoseconds) when it has passed the last one shown; the time 0 is never drawn.
+// Draws t (whole femtoseconds) when it has passed the last one shown (-1 before a scene's first
+// frame, which so shows the time 0).
 void showElapsedTime(Canvas& dc, int x, float t, int& lastShown);
 
 }  // namespace mv

@@ -1,8 +1,11 @@
 #include "free/two_wave_animation.h"
 
 #include <cmath>
+#include <cstdio>
 
+#include "app/lecture_controls.h"
 #include "app/run_protocol.h"
+#include "draw/lecture_marks.h"
 #include "draw/palette.h"
 #include "draw/segmented_redraw.h"
 #include "draw/text_output.h"
@@ -10,6 +13,7 @@
 #include "free/curve_rows.h"
 #include "free/free_axis.h"
 #include "free/two_wave_frame.h"
+#include "free/two_wave_parameters.h"
 #include "platform/display.h"
 
 namespace mv {
@@ -73,24 +77,76 @@ int drawTwoWavePicture(Canvas& dc) {
     return 683 + wo;
 }
 
-unsigned twoWaveThreadFrom(int firstFrame) {
-    Canvas& dc = mainWindowCanvas();
+namespace {
+// The components' total energies beside their captions, on request.
+CanvasLabel energyLabels[2];
+
+void showTwoWaveEnergies(Canvas& dc) {
+    if (!numbersShown()) return;
+    const float v = TwoWaveParameters.potentialEnergy.load(std::memory_order_relaxed);
+    const float kinetic[2] = {TwoWaveParameters.kineticEnergy2.load(std::memory_order_relaxed),
+                              TwoWaveParameters.kineticEnergy1.load(std::memory_order_relaxed)};
+    for (int k = 0; k < 2; ++k) {
+        char number[24], text[48];
+        formatElectronVolts(number, static_cast<double>(kinetic[k]) + static_cast<double>(v));
+        std::snprintf(text, sizeof text, "E = %s", number);
+        updateLabel(dc, energyLabels[k], text);
+    }
+}
+
+// The fixed picture of the scene; returns the x of the time value and sets the pause sign's.
+int drawTwoWaveScene(Canvas& dc, int& pauseX) {
     beginScene(dc);
     const int timeX = drawTwoWavePicture(dc);
     for (Curve& curve : curves) setCurveColumns(curve, freeFirstColumn, freeColumnStep);
     prepareOpaqueNumbers(dc);
+    // "fs" stands 65 pixels right of the time value.
+    pauseX = timeX + 65 + captionWidth(dc, "fs") + 16;
+    const int labelY[2] = {342, 392};  // the captions of the second and the first component
+    for (int k = 0; k < 2; ++k) {
+        forgetLabel(energyLabels[k]);
+        energyLabels[k].x = 880;
+        energyLabels[k].y = labelY[k];
+    }
+    return timeX;
+}
+}  // namespace
+
+unsigned twoWaveThreadFrom(int firstFrame) {
+    Canvas& dc = mainWindowCanvas();
+    int pauseX = 0;
+    bool pauseShown = false;
+    int timeX = drawTwoWaveScene(dc, pauseX);
 
     Curve* const order[twoWaveCurves] = {&curves[0], &curves[1], &curves[2], &curves[3]};
     const Pen pens[twoWaveCurves] = {Palette.penGreen2, Palette.penGreen2, Palette.penRed1, Palette.penBlue1};
+    int shownTime = -1;  // the whole femtoseconds on the canvas, -1 before the first
     for (int n = firstFrame; n <= twoWaveLastFrame; ++n) {
-        const float t = twoWaveFrameTime(n);
-        // Every 20 frames; the opaque field covers the previous number.
-        if (twoWaveShowsTime(t)) drawCanvasInteger(dc, timeX, timeY, static_cast<int>(std::trunc(t)), 6);
-        computeTwoWaveRows(TwoWaveParameters, t, rows);
-        setCurveRows(curves, rows, twoWaveCurves);
-        redrawCurves(dc, order, pens, twoWaveCurves, n != firstFrame);
-        presentFrame(dc);
-        if (frameEndsRun(false)) break;
+        bool erase = n != firstFrame;
+        for (;;) {
+            const float t = twoWaveFrameTime(n);
+            // Every 20 frames; the opaque field covers the previous number.
+            if (twoWaveShowsTime(t)) shownTime = static_cast<int>(std::trunc(t));
+            if (twoWaveShowsTime(t) || (!erase && shownTime >= 0)) drawCanvasInteger(dc, timeX, timeY, shownTime, 6);
+            computeTwoWaveRows(TwoWaveParameters, t, rows);
+            setCurveRows(curves, rows, twoWaveCurves);
+            redrawCurves(dc, order, pens, twoWaveCurves, erase);
+            showTwoWaveEnergies(dc);
+            LectureControls.sceneFrame.store(n, std::memory_order_relaxed);
+            presentFrame(dc);
+            FrameEnd end;
+            while ((end = frameEnd(false, pauseShown)) == FrameEnd::showPause || end == FrameEnd::hidePause) {
+                pauseShown = end == FrameEnd::showPause;
+                drawPauseSign(dc, pauseX, timeY, pauseShown);
+                presentFrame(dc);
+            }
+            if (end == FrameEnd::stop) return endAnimationThread(false);
+            if (end == FrameEnd::next) break;
+            // The same frame again on a clean picture.
+            timeX = drawTwoWaveScene(dc, pauseX);
+            if (pauseShown) drawPauseSign(dc, pauseX, timeY, true);
+            erase = false;
+        }
     }
     return endAnimationThread(false);
 }

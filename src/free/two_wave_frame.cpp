@@ -2,28 +2,31 @@
 
 #include <cmath>
 
+#include "free/unit_phase_grid.h"
+
 namespace mv {
 
-void computeTwoWaveRows(const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows) {
+namespace {
+
+template <InstructionSet set>
+[[gnu::always_inline]] inline void twoWaveRows(const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows) {
     const float e1 = parameters.kineticEnergy1.load(std::memory_order_relaxed);
     const float e2 = parameters.kineticEnergy2.load(std::memory_order_relaxed);
     const float v = parameters.potentialEnergy.load(std::memory_order_relaxed);
     // The potential shifts both frequencies alike: it moves the carrier and the components but
     // not the envelope, whose speed depends on the difference of the frequencies only.
-    const float k1 = waveNumberFactor * std::sqrt(e1);
-    const float k2 = waveNumberFactor * std::sqrt(e2);
-    const float w1t = angularFrequencyFactor * (e1 + v) * t;
-    const float w2t = angularFrequencyFactor * (e2 + v) * t;
+    const float k[2] = {waveNumberFactor * std::sqrt(e1), waveNumberFactor * std::sqrt(e2)};
+    const float wt[2] = {angularFrequencyFactor * (e1 + v) * t, angularFrequencyFactor * (e2 + v) * t};
+    float x[paddedPointCount];
+    for (int i = 0; i < paddedPointCount; ++i)
+        x[i] = twoWaveGridStep * static_cast<float>(i < freePointCount ? i : freePointCount - 1);
+    // psi_j = 20 exp(i phi_j), phi_j = k_j x - w_j t: with no real part the exponential is
+    // (cos phi, sin phi).
+    UnitPhaseGrid<2> phase;
+    phase.fill(set, x, k, wt);
     for (int i = 0; i < freePointCount; ++i) {
-        const float x = twoWaveGridStep * static_cast<float>(i);
-        // psi_j = 20 exp(i phi_j), phi_j = k_j x - w_j t. With no real part the complex exponential
-        // is exactly (cos phi, sin phi), which sincosf gives without the complex exponential's
-        // case analysis and its e^0: the same bits (checked for every float), six times faster.
-        float s1, c1, s2, c2;
-        ::sincosf(k1 * x - w1t, &s1, &c1);
-        ::sincosf(k2 * x - w2t, &s2, &c2);
-        const float re1 = componentPixels * c1, im1 = componentPixels * s1;
-        const float re2 = componentPixels * c2, im2 = componentPixels * s2;
+        const float re1 = componentPixels * phase.cosine[0][i], im1 = componentPixels * phase.sine[0][i];
+        const float re2 = componentPixels * phase.cosine[1][i], im2 = componentPixels * phase.sine[1][i];
         const float sumRe = re1 + re2, sumIm = im1 + im2;
         // Casts truncate toward zero, as the rows are meant to.
         rows[0][i] = twoWaveBaseline[0] - static_cast<int>(re1);
@@ -31,6 +34,28 @@ void computeTwoWaveRows(const TwoWaveParametersRecord& parameters, float t, TwoW
         rows[2][i] = twoWaveBaseline[2] - static_cast<int>(sumScale * sumRe);
         rows[3][i] = twoWaveBaseline[3] - static_cast<int>(twoWaveDensityScale * (sumRe * sumRe + sumIm * sumIm));
     }
+}
+
+[[gnu::target("avx512f")]] void twoWaveRowsAvx512(const TwoWaveParametersRecord& p, float t, TwoWaveRows& rows) {
+    twoWaveRows<InstructionSet::avx512>(p, t, rows);
+}
+[[gnu::target("avx2")]] void twoWaveRowsAvx2(const TwoWaveParametersRecord& p, float t, TwoWaveRows& rows) {
+    twoWaveRows<InstructionSet::avx2>(p, t, rows);
+}
+
+}  // namespace
+
+void computeTwoWaveRows(InstructionSet set, const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows) {
+    switch (set) {
+    case InstructionSet::avx512: twoWaveRowsAvx512(parameters, t, rows); return;
+    case InstructionSet::avx2: twoWaveRowsAvx2(parameters, t, rows); return;
+    case InstructionSet::baseline: break;
+    }
+    twoWaveRows<InstructionSet::baseline>(parameters, t, rows);
+}
+
+void computeTwoWaveRows(const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows) {
+    computeTwoWaveRows(bestInstructionSet(), parameters, t, rows);
 }
 
 bool twoWaveShowsTime(float t) { return t - std::trunc(t) < 0.0001f; }

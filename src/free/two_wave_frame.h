@@ -3,6 +3,7 @@
 #pragma once
 #include "free/free_wave_constants.h"
 #include "free/two_wave_parameters.h"
+#include "simd/instruction_set.h"
 
 namespace mv {
 
@@ -18,6 +19,9 @@ using TwoWaveRows = int[twoWaveCurves][freePointCount];
 
 // The rows at time t (fs) for the energies in parameters, each read once.
 void computeTwoWaveRows(const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows);
+// The same built for the given instruction set, which the processor must run (the one above uses
+// the widest it has). Every set gives the same rows.
+void computeTwoWaveRows(InstructionSet set, const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows);
 
 // Time of frame n, and whether the frame falls on a whole femtosecond (the label is redrawn).
 inline float twoWaveFrameTime(int n) { return static_cast<float>(n) * twoWaveTimeStep; }

@@ -15,6 +15,7 @@
 #include "platform/canvas_qt.h"
 #include "platform/line_rasterizer.h"
 #include "platform/text_encoding.h"
+#include "platform/vector_upper_state.h"
 
 namespace mv {
 
@@ -85,6 +86,8 @@ int rowStride(int width) {
 }
 }  // namespace
 
+// Every call that may reach the toolkit's painter starts with a PainterCallScope (declared before
+// the lock, so it clears the vector registers' upper halves last, after the lock is released).
 struct Canvas::Impl {
     // The picture's memory, owned here so that its rows can have the length chosen above.
     std::unique_ptr<std::uint32_t[]> storage;
@@ -117,7 +120,7 @@ struct Canvas::Impl {
     Rgb textColour = rgb(0, 0, 0);
     Rgb backgroundColour = rgb(255, 255, 255);
     BackgroundMode backgroundMode = BackgroundMode::opaque;
-    Rect dirty{0, 0, 0, 0};
+    DirtyRegion dirty;
     mutable std::mutex mutex;
 
     void start(int w, int h, double ratio) {
@@ -146,7 +149,8 @@ struct Canvas::Impl {
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painterPen = 0;
         if (hasFont) painter.setFont(font);
-        dirty = Rect{0, 0, width, height};
+        dirty.clear();
+        dirty.add(Rect{0, 0, width, height});
     }
 
     void usePen(std::uint32_t pen) {
@@ -160,25 +164,22 @@ struct Canvas::Impl {
         top = std::max(top, 0);
         right = std::min(right, width);
         bottom = std::min(bottom, height);
-        if (left >= right || top >= bottom) return;
-        if (dirty.left >= dirty.right) {
-            dirty = Rect{left, top, right, bottom};
-        } else {
-            dirty = Rect{std::min(dirty.left, left), std::min(dirty.top, top), std::max(dirty.right, right),
-                         std::max(dirty.bottom, bottom)};
-        }
+        dirty.add(Rect{left, top, right, bottom});
     }
 };
 
 Canvas::Canvas(int width, int height, double devicePixelRatio) : impl_(std::make_unique<Impl>()) {
+    const PainterCallScope clean;
     impl_->start(width, height, devicePixelRatio);
 }
 
 Canvas::~Canvas() {
+    const PainterCallScope clean;
     if (impl_->painter.isActive()) impl_->painter.end();
 }
 
 void Canvas::resize(int width, int height, double devicePixelRatio) {
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->start(width, height, devicePixelRatio);
 }
@@ -193,6 +194,7 @@ void Canvas::selectPen(Pen pen) {
 }
 
 void Canvas::selectFont(Font font) {
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Impl& d = *impl_;
     d.hasFont = font != nullptr;
@@ -206,6 +208,7 @@ void Canvas::selectFont(Font font) {
 
 void Canvas::polyline(const Point* points, int count) {
     if (count < 2) return;
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Impl& d = *impl_;
     const std::uint32_t pen = d.selectedPen.load(std::memory_order_relaxed);
@@ -241,6 +244,7 @@ void Canvas::polyline(const Point* points, int count) {
 
 void Canvas::frameRect(const Rect& r, Brush brush) {
     if (r.right <= r.left || r.bottom <= r.top) return;
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Impl& d = *impl_;
     const QColor c = brush->qcolour;
@@ -254,6 +258,7 @@ void Canvas::frameRect(const Rect& r, Brush brush) {
 
 void Canvas::fillRect(const Rect& r, Brush brush) {
     if (r.right <= r.left || r.bottom <= r.top) return;
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->painter.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), brush->qcolour);
     impl_->touch(r.left, r.top, r.right, r.bottom);
@@ -261,6 +266,7 @@ void Canvas::fillRect(const Rect& r, Brush brush) {
 
 void Canvas::textOut(int x, int y, const char* text, int length) {
     if (length <= 0) return;
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Impl& d = *impl_;
     if (!d.hasFont) return;
@@ -277,6 +283,7 @@ void Canvas::textOut(int x, int y, const char* text, int length) {
 }
 
 Size Canvas::textExtent(const char* text, int length) {
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const Impl& d = *impl_;
     if (!d.hasFont) return Size{0, 0};
@@ -306,17 +313,13 @@ Rect Canvas::clientRect() const {
 }
 
 Rgb Canvas::pixel(int x, int y) const {
+    const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const Impl& d = *impl_;
     const int px = static_cast<int>(std::floor(x * d.dpr)), py = static_cast<int>(std::floor(y * d.dpr));
     if (x < 0 || y < 0 || px >= d.image.width() || py >= d.image.height()) return rgb(0, 0, 0);
     const QRgb v = d.image.pixel(px, py);
     return rgb(qRed(v), qGreen(v), qBlue(v));
-}
-
-bool Canvas::savePng(const char* path) const {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    return impl_->image.save(QString::fromLocal8Bit(path), "PNG");
 }
 
 void Canvas::copyPixels(std::vector<std::uint32_t>& out, int* width, int* height) const {
@@ -335,8 +338,15 @@ double Canvas::devicePixelRatio() const { return impl_->dpr; }
 
 Rect Canvas::takeDirtyRect() {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    const Rect r = impl_->dirty;
-    impl_->dirty = Rect{0, 0, 0, 0};
+    const Rect r = impl_->dirty.bounds();
+    impl_->dirty.clear();
+    return r;
+}
+
+DirtyRegion Canvas::takeDirtyRegion() {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    const DirtyRegion r = impl_->dirty;
+    impl_->dirty.clear();
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/dirty_region.h"
 #include "platform/geometry.h"
 
 namespace mv {
@@ -61,13 +62,14 @@ public:
 
     // Reading the picture back (tests, render tool, window).
     Rgb pixel(int x, int y) const;  // logical pixel; black outside the picture
-    bool savePng(const char* path) const;
     // The whole picture in device pixels as 0xAARRGGBB words, row by row.
     void copyPixels(std::vector<std::uint32_t>& out, int* width, int* height) const;
     double devicePixelRatio() const;
 
-    // Region drawn since the last call, in logical pixels (empty rect when nothing changed).
+    // Region drawn since the last call, in logical pixels (empty rect when nothing changed): as
+    // the box around it, or as the few rectangles that make it up. Either call empties it.
     Rect takeDirtyRect();
+    DirtyRegion takeDirtyRegion();
 
     // The window copies the picture under this lock; drawing calls take it themselves.
     std::mutex& mutex() const;

@@ -12,4 +12,9 @@ constexpr int mulDivRounded(int value, int numerator, int denominator) {
 constexpr int dialogUnitsToPixelsX(int units) { return mulDivRounded(units, 6, 4); }
 constexpr int dialogUnitsToPixelsY(int units) { return mulDivRounded(units, 13, 8); }
 
+// A dialog whose font is larger than the panels' 8 points has base units larger in proportion
+// (the About box's 10 points: 7.5 by 16.25 pixels), as the font's base units were.
+constexpr int dialogUnitsToPixelsX(int units, int fontPoints) { return mulDivRounded(units, 6 * fontPoints, 4 * 8); }
+constexpr int dialogUnitsToPixelsY(int units, int fontPoints) { return mulDivRounded(units, 13 * fontPoints, 8 * 8); }
+
 }  // namespace mv

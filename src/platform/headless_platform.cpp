@@ -22,4 +22,9 @@ void ensureHeadlessPlatform(bool widgets) {
     }
 }
 
+void ensureOffscreenPlatform() {
+    if (!QCoreApplication::instance()) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ensureHeadlessPlatform(false);
+}
+
 }  // namespace mv

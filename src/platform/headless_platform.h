@@ -7,4 +7,8 @@ namespace mv {
 // exists yet. widgets: a widget application, needed for real windows and dialogs.
 void ensureHeadlessPlatform(bool widgets = false);
 
+// The tools: always Qt's offscreen platform, whatever QT_QPA_PLATFORM says (a platform meant for
+// a window, such as xcb without a display, would end the tool); a GUI application, no widgets.
+void ensureOffscreenPlatform();
+
 }  // namespace mv

@@ -1,15 +1,14 @@
 #include "platform/help.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QUrl>
 
 #include <string>
 
 #include "platform/help_document.h"
+#include "platform/help_window.h"
 #include "platform/main_window.h"
 
 namespace mv {
@@ -44,8 +43,10 @@ const char* helpDocumentPath(const char* fileName) {
 }
 
 void winHelp(const char* fileName, HelpCommand command) {
-    // There is no help viewer to close: quitting help has nothing to do.
-    if (command != HelpCommand::contents) return;
+    if (command == HelpCommand::quit) {
+        closeHelpWindow();
+        return;
+    }
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString path = findHelpDocument(programFolder, fileName);
     QWidget* owner = mainWindowWidget();
@@ -57,14 +58,7 @@ void winHelp(const char* fileName, HelpCommand command) {
         (void)box.exec();
         return;
     }
-    // The toolkit's URL opener hands the document to the desktop's viewer; no shell is involved.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Help"),
-                        QStringLiteral("The help document %1 could not be opened: no viewer is set up for it.")
-                            .arg(path),
-                        QMessageBox::Ok, owner);
-        (void)box.exec();
-    }
+    showHelpWindow(path);
 }
 
 }  // namespace mv

@@ -1,4 +1,4 @@
-// The help layer: opens the program's help document in the desktop's viewer.
+// The help layer: shows the program's help document in the program's own help window.
 #pragma once
 
 namespace mv {
@@ -6,8 +6,8 @@ namespace mv {
 enum class HelpCommand { contents, quit };
 
 // contents: looks the document up by its file name beside the program (and in the installed
-// documentation folder) and opens it through the toolkit's URL opener, never through a shell;
-// a missing document is reported in a message box. quit: nothing to do here.
+// documentation folder) and shows it in the help window; a missing document is reported in a
+// message box. quit: closes the help window.
 void winHelp(const char* fileName, HelpCommand command);
 
 // Where the help document of that name is found; empty when nowhere.

@@ -18,7 +18,9 @@
 
 #include "app/run_protocol.h"
 #include "platform/canvas_qt.h"
+#include "platform/dialog_keys.h"
 #include "platform/display.h"
+#include "platform/key_translation.h"
 #include "platform/screen_presenter.h"
 #include "platform/template_dialog.h"
 #include "platform/text_encoding.h"
@@ -83,10 +85,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void buildMenu();
+    void openMenuBar();
     WindowProcedure procedure_;
+    bool altAlone_ = false;  // Alt is down and no other key came since
 };
 
 MainWindow* theWindow = nullptr;
@@ -165,6 +171,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
+    // Alt held while the window lost the keyboard (a window manager's Alt-drag or Alt+Tab)
+    // was not pressed alone.
+    if (event->type() == QEvent::ActivationChange) altAlone_ = false;
     if (event->type() == QEvent::WindowStateChange) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
         if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
@@ -172,6 +181,34 @@ void MainWindow::changeEvent(QEvent* event) {
         }
     }
     QMainWindow::changeEvent(event);
+}
+
+// F10, or Alt pressed and released alone, opens the menu bar at its first menu, so that the
+// whole menu can be worked from the keyboard.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    altAlone_ = event->key() == Qt::Key_Alt && (mods & ~Qt::AltModifier) == Qt::NoModifier;
+    if (event->key() == Qt::Key_F10 && mods == Qt::NoModifier) {
+        openMenuBar();
+        return;
+    }
+    KeyPress key;
+    if (translateKey(*event, key) && sendKeyToHook(nullptr, key)) return;
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Alt && altAlone_ && !event->isAutoRepeat()) {
+        altAlone_ = false;
+        openMenuBar();
+        return;
+    }
+    QMainWindow::keyReleaseEvent(event);
+}
+
+void MainWindow::openMenuBar() {
+    const QList<QAction*> menus = menuBar()->actions();
+    if (!menus.isEmpty()) menuBar()->setActiveAction(menus.first());
 }
 
 }  // namespace

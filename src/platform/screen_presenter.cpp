@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
 
@@ -22,7 +23,7 @@ struct ScreenPresenter {
     std::mutex mutex;
     std::condition_variable shownChanged;
     QWidget* client = nullptr;      // written on the main thread under the mutex
-    Rect pending{0, 0, 0, 0};       // region handed over and not yet painted
+    DirtyRegion pending;            // region handed over and not yet painted
     bool posted = false;            // a paint request is on its way to the main thread
     std::uint64_t requested = 0;    // frames handed over
     std::uint64_t shown = 0;        // frames whose region has been painted
@@ -32,24 +33,15 @@ struct ScreenPresenter {
 };
 ScreenPresenter screen;
 
-bool isEmpty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
-
-Rect unite(const Rect& a, const Rect& b) {
-    if (isEmpty(a)) return b;
-    if (isEmpty(b)) return a;
-    return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                std::max(a.bottom, b.bottom)};
-}
-
 // Main thread: paint what was handed over, then let the waiting frames go on.
 void paintPending() {
-    Rect region;
+    DirtyRegion region;
     std::uint64_t ticket;
     QWidget* client;
     {
         std::lock_guard<std::mutex> lock(screen.mutex);
         region = screen.pending;
-        screen.pending = Rect{0, 0, 0, 0};
+        screen.pending.clear();
         screen.posted = false;
         ticket = screen.requested;
         client = screen.client;
@@ -59,7 +51,9 @@ void paintPending() {
     // run does not race ahead unseen.
     const bool visible = client->isVisible() && !(client->window()->windowState() & Qt::WindowMinimized);
     if (!visible) return;
-    client->repaint(QRect(region.left, region.top, region.right - region.left, region.bottom - region.top));
+    QRegion rects;
+    for (const Rect& r : region) rects += QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    client->repaint(rects);
     {
         std::lock_guard<std::mutex> lock(screen.mutex);
         screen.shown = std::max(screen.shown, ticket);
@@ -70,14 +64,14 @@ void paintPending() {
 // Animation thread, after each frame. Only a timed wait: the main thread may itself be blocked
 // waiting for this thread to end (STOP), and must never be needed for the thread to go on.
 void presentOnScreen(Canvas& canvas, void*) {
-    const Rect dirty = canvas.takeDirtyRect();
+    const DirtyRegion dirty = canvas.takeDirtyRegion();
     std::unique_lock<std::mutex> lock(screen.mutex);
     if (!screen.client) return;
     const auto gone = [] { return screen.client == nullptr; };
     // A frame shows for one refresh period: the animation never runs faster than the screen
     // (which would make it too fast to watch and burn a core), nor waits much longer.
-    if (!isEmpty(dirty)) {
-        screen.pending = unite(screen.pending, dirty);
+    if (!dirty.empty()) {
+        screen.pending.add(dirty);
         const std::uint64_t ticket = ++screen.requested;
         if (!screen.posted) {
             screen.posted = true;
@@ -98,7 +92,7 @@ void installScreenPresenter(QWidget* client) {
     {
         std::lock_guard<std::mutex> lock(screen.mutex);
         screen.client = client;
-        screen.pending = Rect{0, 0, 0, 0};
+        screen.pending.clear();
         screen.posted = false;
         const QScreen* display = client->screen();
         const double hz = display ? display->refreshRate() : 0.0;
@@ -115,7 +109,7 @@ void removeScreenPresenter() {
     {
         std::lock_guard<std::mutex> lock(screen.mutex);
         screen.client = nullptr;
-        screen.pending = Rect{0, 0, 0, 0};
+        screen.pending.clear();
         screen.posted = false;
     }
     screen.shownChanged.notify_all();

@@ -2,9 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
-#include <QFontInfo>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -14,7 +12,12 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/dialog_font.h"
+#include "platform/dialog_keys.h"
 #include "platform/dialog_units.h"
+#include "platform/group_frame.h"
+#include "platform/help_window.h"
+#include "platform/key_translation.h"
 #include "platform/panel_scroll_bar.h"
 #include "platform/text_encoding.h"
 
@@ -42,44 +45,20 @@ QString staticText(const char* text) {
     return out;
 }
 
-QFont dialogFont(const DialogTemplate& t) {
-    QFont font;
-    font.setFamilies({QString::fromLatin1(t.fontFace ? t.fontFace : "MS Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    return font;
+// A static text is never shrunk: all of a dialog's texts share one font (dialogFont), in which
+// every text of the templates fits. A text set later that is wider than its control (a value
+// such as 0.050 in a narrow field) is shown whole rather than cut: the control grows to the
+// right, never above the room the text needs.
+void fitStaticText(QLabel* label, int templateWidth) {
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : label->text().split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+    label->resize(std::max(templateWidth, widest), label->height());
 }
 
-// The sans faces here run a little wider than the one the dialogs were laid out for. A static
-// text whose lines do not fit its control is set up to two pixels smaller, when that makes it fit.
-void fitStaticText(QLabel* label, const QFont& dialogFont) {
-    // Only text with blanks breaks into lines; a number such as 1.00 stays whole.
-    label->setWordWrap(label->text().contains(QLatin1Char(' ')));
-    const QStringList lines = label->text().split(QLatin1Char('\n'));
-    QFont font = dialogFont;
-    const int size = QFontInfo(dialogFont).pixelSize();
-    for (int px = size; px >= size - 2 && px > 6; --px) {
-        font.setPixelSize(px);
-        const QFontMetrics metrics(font);
-        int widest = 0;
-        for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-        if (widest <= label->width() && static_cast<int>(lines.size()) * metrics.height() <= label->height()) {
-            label->setFont(font);
-            return;
-        }
-    }
-    label->setFont(dialogFont);
-    // A single word that still does not fit is shown whole rather than cut.
-    if (!label->wordWrap()) {
-        const int widest = QFontMetrics(dialogFont).horizontalAdvance(label->text());
-        if (widest > label->width()) label->resize(widest, label->height());
-    }
-}
-
-QRect controlRect(const ControlTemplate& c, int inset) {
-    return QRect(inset + dialogUnitsToPixelsX(c.x), inset + dialogUnitsToPixelsY(c.y), dialogUnitsToPixelsX(c.cx),
-                 dialogUnitsToPixelsY(c.cy));
+QRect controlRect(const ControlTemplate& c, int points, int inset) {
+    return QRect(inset + dialogUnitsToPixelsX(c.x, points), inset + dialogUnitsToPixelsY(c.y, points),
+                 dialogUnitsToPixelsX(c.cx, points), dialogUnitsToPixelsY(c.cy, points));
 }
 
 class TemplateDialog final : public QDialog, public DialogHost {
@@ -100,12 +79,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Control {
         int id;
         ControlKind kind;
         QWidget* widget;
+        int templateWidth;  // in pixels
     };
     const Control* control(int id) const;
     QScrollBar* scrollBar(int id) const;
@@ -121,15 +102,18 @@ private:
 TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedure, QWidget* owner)
     : QDialog(owner ? owner->window() : nullptr), procedure_(procedure), bordered_(t.caption == nullptr) {
     setFont(dialogFont(t));
+    const int points = t.fontPoints;
+    // A control panel's thin border lies outside its client area, which takes the template's
+    // position and size.
     const int inset = bordered_ ? 1 : 0;
-    const QSize client(dialogUnitsToPixelsX(t.cx), dialogUnitsToPixelsY(t.cy));
+    const QSize client(dialogUnitsToPixelsX(t.cx, points), dialogUnitsToPixelsY(t.cy, points));
     if (bordered_) {
         // A control panel: a popup with a thin border and no caption.
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         setFixedSize(client + QSize(2 * inset, 2 * inset));
     } else {
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowCloseButtonHint);
+        // A dialog window with a caption and a close button, and nothing to minimise or maximise.
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         setWindowTitle(controlText(t.caption));
         setFixedSize(client);
     }
@@ -155,13 +139,16 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedur
         case ControlKind::staticCentred: {
             auto* label = new QLabel(staticText(c.text), this);
             label->setTextFormat(Qt::PlainText);
-            label->setWordWrap(true);
+            label->setWordWrap(false);
+            label->setContentsMargins(0, 0, 0, 0);
+            label->setIndent(0);
             label->setAlignment(Qt::AlignTop | (c.kind == ControlKind::staticCentred ? Qt::AlignHCenter : Qt::AlignLeft));
             w = label;
             break;
         }
         case ControlKind::groupBox:
-            w = new QGroupBox(staticText(c.text), this);
+        case ControlKind::groupBoxRight:
+            w = new GroupFrame(staticText(c.text), c.kind == ControlKind::groupBoxRight, this);
             groups.push_back(w);
             break;
         case ControlKind::horizontalScrollBar:
@@ -176,15 +163,24 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedur
             break;
         }
         }
-        w->setGeometry(controlRect(c, inset));
-        if (auto* label = qobject_cast<QLabel*>(w)) fitStaticText(label, font());
-        controls_.push_back(Control{c.id, c.kind, w});
+        const QRect placed = controlRect(c, points, inset);
+        w->setGeometry(placed);
+        // Tests find each control by its place in the template.
+        w->setObjectName(QStringLiteral("control%1").arg(k));
+        if (auto* label = qobject_cast<QLabel*>(w)) fitStaticText(label, placed.width());
+        controls_.push_back(Control{c.id, c.kind, w, placed.width()});
     }
     // A group box only frames the controls that lie on it; it must not cover them.
     for (QWidget* g : groups) g->lower();
 
-    if (!t.centred && owner) {
-        move(owner->mapToGlobal(QPoint(dialogUnitsToPixelsX(t.x), dialogUnitsToPixelsY(t.y))));
+    if (owner && !t.centred) {
+        const QPoint clientOrigin = owner->mapToGlobal(QPoint(dialogUnitsToPixelsX(t.x, points), dialogUnitsToPixelsY(t.y, points)));
+        move(clientOrigin - QPoint(inset, inset));
+    } else if (owner) {
+        // Centred on the main window.
+        QRect placed(QPoint(0, 0), size());
+        placed.moveCenter(owner->window()->geometry().center());
+        setGeometry(placed);
     }
 }
 
@@ -219,10 +215,11 @@ void TemplateDialog::setItemText(int id, const char* text) {
     case ControlKind::staticLeft:
     case ControlKind::staticCentred:
         static_cast<QLabel*>(c->widget)->setText(staticText(text));
-        fitStaticText(static_cast<QLabel*>(c->widget), font());
+        fitStaticText(static_cast<QLabel*>(c->widget), c->templateWidth);
         break;
     case ControlKind::groupBox:
-        static_cast<QGroupBox*>(c->widget)->setTitle(staticText(text));
+    case ControlKind::groupBoxRight:
+        static_cast<GroupFrame*>(c->widget)->setTitle(staticText(text));
         break;
     default:
         break;
@@ -270,6 +267,9 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
             break;
         }
     }
+    // Other keys the program may use in any dialog (help, and the like); the panel keeps running.
+    KeyPress key;
+    if (translateKey(*event, key) && sendKeyToHook(this, key)) return;
     QDialog::keyPressEvent(event);
 }
 
@@ -285,6 +285,12 @@ void TemplateDialog::closeEvent(QCloseEvent* event) {
 
 void TemplateDialog::reject() {
     if (!ended_) send(commandMessage(commandCancel));
+}
+
+void TemplateDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Help opened before this dialog, or from it, can be read and scrolled while it runs.
+    keepHelpWindowUsableBeside(this);
 }
 
 void TemplateDialog::paintEvent(QPaintEvent* event) {

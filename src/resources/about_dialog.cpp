@@ -8,7 +8,7 @@ const ControlTemplate aboutControls[] = {
     {ControlKind::staticCentred, -1, "Marovelin", 50, 7, 50, 11},
     {ControlKind::staticCentred, -1,
      "Superposition of stationary Quantum Waves\rAn educational program written by\r"
-     "the Marovelin team\rfor students and teachers of quantum mechanics",
+     "the Marovelin team\rfor teachers and students of physics",
      7, 22, 141, 35},
     {ControlKind::staticCentred, -1, "Version 1.1\r12. May 1998", 43, 59, 68, 18},
 };

@@ -12,7 +12,7 @@ constexpr int rowY(int n) { return 256 - 13 * n; }
         {ControlKind::staticLeft, number, numberText, 13, rowY(n), 8, 10}
 
 #define MV_BOUND_PANEL_BODY                                                                   \
-    {ControlKind::groupBox, -1, "Amplitudes", 4, 34, 187, 238},                               \
+    {ControlKind::groupBoxRight, -1, "Amplitudes", 4, 34, 187, 238},                          \
         MV_AMPLITUDE_ROW(0, 1003, 1004, 1048, "0"), MV_AMPLITUDE_ROW(1, 1033, 1034, 1047, "1"), \
         MV_AMPLITUDE_ROW(2, 1035, 1036, 1046, "2"), MV_AMPLITUDE_ROW(3, 1038, 1041, 1045, "3"), \
         MV_AMPLITUDE_ROW(4, 1039, 1042, 1044, "4"), MV_AMPLITUDE_ROW(5, 1040, 1043, 1068, "5"), \
@@ -25,7 +25,7 @@ constexpr int rowY(int n) { return 256 - 13 * n; }
         {ControlKind::staticLeft, -1, "Alpha =", 39, 291, 25, 8},                             \
         {ControlKind::staticLeft, 1006, "2.00", 66, 291, 17, 8},                              \
         {ControlKind::verticalScrollBar, 1005, nullptr, 19, 290, 12, 71},                     \
-        {ControlKind::groupBox, -1, "Display Speed", 41, 364, 150, 38},                       \
+        {ControlKind::groupBoxRight, -1, "Display Speed", 41, 364, 150, 38},                  \
         {ControlKind::staticLeft, 1053, "slow", 52, 375, 15, 10},                             \
         {ControlKind::staticLeft, 1054, "fast", 119, 377, 15, 10},                            \
         {ControlKind::horizontalScrollBar, 1049, nullptr, 50, 386, 83, 10},                   \

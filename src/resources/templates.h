@@ -20,7 +20,8 @@ enum class ControlKind {
     pushButton,
     staticLeft,
     staticCentred,
-    groupBox,
+    groupBox,       // title at the left
+    groupBoxRight,  // title at the right
     horizontalScrollBar,
     verticalScrollBar,
 };

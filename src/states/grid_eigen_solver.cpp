@@ -74,7 +74,7 @@ void solveGridEigenstates(double gridStep, double particleMass) {
             static_cast<float>(eigenvalue[state] * hbarSquared / (2.0 * m) / e);
         const double* column = eigenvectorMatrix + state * gridPointCount;
         for (int i = 0; i < gridPointCount; ++i)
-            EigenBasis.eigenfunction[state][i] = static_cast<float>(column[i]);
+            EigenBasis.eigenfunction[state][i] = eigenfunctionSample(column[i]);
     }
 }
 

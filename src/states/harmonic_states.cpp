@@ -78,7 +78,7 @@ void setUpHarmonic() {
             const double h = hermiteValue(n, xi);
             // psi_n = N0 / sqrt(2^n n!) H_n(xi) exp(-xi^2/2); positive for large positive x.
             EigenBasis.eigenfunction[n][i] =
-                static_cast<float>(std::exp(-xi * xi / 2.0) * (h * groundNormPm / normDivisor));
+                eigenfunctionSample(std::exp(-xi * xi / 2.0) * (h * groundNormPm / normDivisor));
         }
     }
 }

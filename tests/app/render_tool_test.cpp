@@ -1,13 +1,23 @@
 // The render tool's command line: refusals and what it writes.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <gif_lib.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
-#include <string>
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -16,8 +26,9 @@ struct Outcome {
     std::string output;
 };
 
-Outcome runTool(const std::string& arguments) {
-    const std::string command = std::string(MAROVELIN_RENDER) + " " + arguments + " 2>&1";
+// shellPrefix runs in the shell before the tool, for example to limit the file size.
+Outcome runTool(const std::string& arguments, const std::string& shellPrefix = "") {
+    const std::string command = shellPrefix + std::string(MAROVELIN_RENDER) + " " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     Outcome outcome{-1, {}};
     if (!pipe) return outcome;
@@ -26,6 +37,85 @@ Outcome runTool(const std::string& arguments) {
     const int status = ::pclose(pipe);
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
+}
+
+// A fresh folder for one test, removed with everything in it.
+class Folder {
+public:
+    Folder() {
+        char name[] = "/tmp/marovelin-render-test-XXXXXX";
+        path_ = ::mkdtemp(name) ? name : "";
+    }
+    ~Folder() {
+        if (!path_.empty()) (void)std::system(("rm -rf " + path_).c_str());
+    }
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    void put(const std::string& name, const std::string& content) const {
+        std::ofstream(*this / name, std::ios::binary) << content;
+    }
+    // Every file's name and content.
+    std::map<std::string, std::string> contents() const {
+        std::map<std::string, std::string> files;
+        DIR* dir = ::opendir(path_.c_str());
+        if (!dir) return files;
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            std::ifstream in(*this / name, std::ios::binary);
+            std::ostringstream content;
+            content << in.rdbuf();
+            files[name] = content.str();
+        }
+        ::closedir(dir);
+        return files;
+    }
+
+private:
+    std::string path_;
+};
+
+std::string listing(const std::map<std::string, std::string>& files) {
+    std::string names;
+    for (const auto& [name, content] : files) names += name + " (" + std::to_string(content.size()) + " bytes) ";
+    return names;
+}
+
+// A whole PNG file: the signature, then chunks up to and including IEND.
+bool isCompletePng(const std::string& bytes) {
+    static const std::string signature = "\x89PNG\r\n\x1a\n";
+    static const std::string end("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+    return bytes.size() > signature.size() + end.size() && bytes.compare(0, signature.size(), signature) == 0 &&
+           bytes.compare(bytes.size() - end.size(), end.size(), end) == 0;
+}
+
+// Starts the tool in the folder with the signals at their defaults (a test runner may have
+// started us with SIGINT ignored).
+pid_t startTool(const Folder& folder, const std::vector<std::string>& arguments) {
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    ::signal(SIGINT, SIG_DFL);
+    ::signal(SIGTERM, SIG_DFL);
+    if (::chdir(folder.path().c_str()) != 0) ::_exit(127);
+    if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) ::_exit(127);
+    std::vector<char*> argv{const_cast<char*>(MAROVELIN_RENDER)};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(MAROVELIN_RENDER, argv.data());
+    ::_exit(127);
+}
+
+// Waits for the child's end (watchdog: a minute, then it is killed); its wait status.
+int waitForEnd(pid_t pid) {
+    int status = 0;
+    for (int k = 0; k < 6000; ++k) {
+        if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    ADD_FAILURE() << "the tool did not end";
+    return status;
 }
 
 TEST(RenderTool, RefusesBadCommandLinesWithAReason) {
@@ -131,4 +221,132 @@ TEST(RenderTool, RefusesBadExportOptions) {
     }
 }
 
+// Exports whose writes fail (a full disk, here a file-size limit that the tool sees as failing
+// writes) report the file and the reason with a non-zero exit, and leave the folder as it was:
+// no truncated file under the target's name, no temporary file beside it.
+TEST(RenderTool, FailedWritesAreReportedAndLeaveTheFolderAsItWas) {
+    struct Case {
+        const char* arguments;
+        const char* target;
+    } cases[] = {
+        {"box --frames 3 --out keep.png", "keep.png"},
+        {"double-box --frames 200 --every 20 --gif keep.gif", "keep.gif"},
+        {"double-box --frames 200 --every 20 --gif keep.gif --png-pattern f-%02d.png", "keep.gif"},
+        {"double-box --frames 200 --every 20 --png-pattern f-%02d.png", "f-00.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        Folder folder;
+        folder.put("keep.png", "the previous picture");
+        folder.put("keep.gif", "the previous animation");
+        const auto before = folder.contents();
+        // Writes beyond 4 blocks fail with EFBIG instead of ending the process.
+        const Outcome o = runTool(c.arguments, "cd " + folder.path() + " && trap '' XFSZ && ulimit -f 4 && ");
+        EXPECT_EQ(o.exitCode, 1) << o.output;
+        EXPECT_NE(o.output.find(std::string("'") + c.target + "': File too large"), std::string::npos) << o.output;
+        EXPECT_EQ(folder.contents(), before) << listing(folder.contents());
+    }
+    const Outcome full = runTool("box --frames 1 --out /dev/full");
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_NE(full.output.find("'/dev/full': No space left on device"), std::string::npos) << full.output;
+    EXPECT_EQ(full.output.find("drawn into"), std::string::npos) << full.output;
+}
+
+// Everything is checked before a file is opened: a refused command leaves existing files alone
+// and creates none.
+TEST(RenderTool, RefusedCommandsTouchNoFile) {
+    const std::string longName(300, 'n');
+    const std::string longPath = std::string(2100, 'd') + "/" + std::string(2100, 'e') + "-%d.png";
+    struct Case {
+        std::string arguments;
+        const char* expectedWords;
+    } cases[] = {
+        {"box --frames 50 --gif keep.gif --set amplitude[1]=2", "outside the panel's range"},
+        {"box --frames 50 --out keep.png --gif keep.gif --set noSuchField=1", "is not a field"},
+        {"box --frames 50 --png-pattern f-%02d.png --set amplitude[1]=x", "not a number"},
+        {"box --frames 5 --png-pattern " + longPath, "characters long"},
+        {"box --frames 5 --png-pattern " + longName + "-%d.png", "characters long"},
+        {"box --frames 5 --out " + longName + ".png --gif keep.gif", "characters long"},
+        {"box --frames 5 --out keep.gif --gif keep.gif", "same file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.substr(0, 80));
+        Folder folder;
+        folder.put("keep.png", "the previous picture");
+        folder.put("keep.gif", "the previous animation");
+        folder.put("f-00.png", "the previous frame");
+        const auto before = folder.contents();
+        const Outcome o = runTool(c.arguments, "cd " + folder.path() + " && ");
+        EXPECT_EQ(o.exitCode, 2) << o.output;
+        EXPECT_NE(o.output.find(c.expectedWords), std::string::npos) << o.output;
+        EXPECT_EQ(folder.contents(), before) << listing(folder.contents());
+    }
+}
+
+// Interrupted in the middle of an export, the tool ends by the signal and removes what it had
+// not finished: the previous GIF stays as it was, and every PNG of the sequence is complete.
+TEST(RenderTool, AnInterruptedExportLeavesOnlyCompleteFiles) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        Folder folder;
+        folder.put("keep.gif", "the previous animation");
+        const pid_t pid = startTool(folder, {"double-box", "--frames", "10000000", "--every", "2", "--gif",
+                                             "keep.gif", "--png-pattern", "f-%07d.png"});
+        ASSERT_GT(pid, 0);
+        // Wait (watchdog: a minute) until a few frames are out, so that the signal comes mid-export.
+        bool started = false;
+        for (int k = 0; k < 6000 && !started; ++k) {
+            started = folder.contents().count("f-0000003.png") > 0;
+            if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(started);
+        ::kill(pid, signal);
+        const int status = waitForEnd(pid);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        const auto files = folder.contents();
+        EXPECT_EQ(files.at("keep.gif"), "the previous animation");
+        for (const auto& [name, content] : files) {
+            if (name == "keep.gif") continue;
+            EXPECT_EQ(name.rfind("f-", 0), 0u) << name << " is left over";
+            EXPECT_TRUE(isCompletePng(content)) << name << " is incomplete";
+        }
+    }
+}
+
+// Compressed on one thread or on several, an export is the same file for file, byte for byte:
+// frames are written in their order whichever thread finishes first.
+TEST(RenderTool, AnExportIsTheSameOnOneThreadAndOnSeveral) {
+    Folder one, several;
+    const std::string arguments = "double-box --frames 120 --every 3 --size 400x300 --gif t.gif --png-pattern f-%02d.png";
+    const Outcome a = runTool(arguments + " --jobs 1", "cd " + one.path() + " && ");
+    const Outcome b = runTool(arguments + " --jobs 5", "cd " + several.path() + " && ");
+    ASSERT_EQ(a.exitCode, 0) << a.output;
+    ASSERT_EQ(b.exitCode, 0) << b.output;
+    const auto files = one.contents();
+    EXPECT_EQ(files.size(), 41u) << listing(files);  // the GIF and frames 0, 3, ..., 117
+    EXPECT_TRUE(files == several.contents()) << listing(several.contents());
+    // Consecutive exported frames differ, so frames out of order could not go unnoticed.
+    EXPECT_NE(files.at("f-10.png"), files.at("f-11.png"));
+}
+
+// The tools draw offscreen whatever platform the environment names.
+TEST(RenderTool, DrawsOffscreenWhateverPlatformTheEnvironmentNames) {
+    Folder folder;
+    const Outcome o = runTool("box --frames 1 --out p.png", "cd " + folder.path() + " && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb ");
+    EXPECT_EQ(o.exitCode, 0) << o.output;
+    const auto files = folder.contents();
+    ASSERT_EQ(files.size(), 1u) << listing(files);
+    EXPECT_TRUE(isCompletePng(files.at("p.png")));
+}
+
 }  // namespace
+
+TEST(RenderTool, AValueBetweenTheBarsStepsIsReportedAsStored) {
+    const std::string path = "/tmp/marovelin-render-set-" + std::to_string(::getpid()) + ".png";
+    const Outcome o = runTool("sixteen-waves --frames 1 --size 200x100 --out " + path +
+                              " --set amplitude[5]=0.446 --set amplitude[6]=0.5");
+    EXPECT_EQ(o.exitCode, 0) << o.output;
+    EXPECT_NE(o.output.find("amplitude[5]=0.446 is stored as 0.45"), std::string::npos) << o.output;
+    EXPECT_EQ(o.output.find("amplitude[6]"), std::string::npos) << o.output;  // stored as asked
+    std::remove(path.c_str());
+}

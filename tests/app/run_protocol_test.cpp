@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
+#include <cstdio>
+#include <string>
 #include <thread>
 
+#include "app/demonstration.h"
 #include "app/headless_runner.h"
 #include "app/run_flags.h"
 #include "app/run_protocol.h"
@@ -71,13 +73,14 @@ TEST_F(RunProtocol, StopAfterTheThreadEndedByItselfClosesThePanelAtOnce) {
     TestParameters.frameLimit = 4;
     HeadlessRun run;
     run.stopAfterFrame = -1;  // the runner gives STOP only once the thread has ended
-    const auto begin = std::chrono::steady_clock::now();
+    const AnimationThreadCounts before = animationThreadCounts();
     const HeadlessResult result = runHeadless(test::freeTestDemonstration, canvas, run);
-    const auto took = std::chrono::steady_clock::now() - begin;
+    const AnimationThreadCounts after = animationThreadCounts();
     ASSERT_TRUE(result.ok);
     EXPECT_TRUE(result.threadEndedItself);
     EXPECT_EQ(result.framesShown, 5);
-    EXPECT_LT(took, std::chrono::seconds(5));  // a hang guard, not a speed measurement
+    EXPECT_EQ(after.started, before.started + 1);
+    EXPECT_EQ(after.ended, after.started);
 
     // The next run animates normally: a late STOP left nothing behind.
     TestParameters.frameLimit = -1;
@@ -165,6 +168,70 @@ TEST(HeadlessRunner, RefusesUnknownFieldsAndValuesOutsideTheRange) {
         EXPECT_EQ(result.framesShown, 0);
     }
     EXPECT_FALSE(RunFlags.runThread.joinable());
+}
+
+// What a setting stores never depends on where the thumb stood: a field set to the value its
+// opened panel shows is stored as if it had been dragged there from the far end. (Bars that take
+// a value only when their thumb moves used to keep an off-step start value.)
+TEST(HeadlessRunner, ASettingIsStoredWhereverTheThumbStood) {
+    int offStepStarts = 0;
+    for (int d = 0; d < demonstrationCount(); ++d) {
+        const Demonstration& demo = demonstrationAt(d);
+        if (std::string(demo.renderName).rfind("test-", 0) == 0) continue;
+        for (int k = 0; k < demo.fieldCount; ++k) {
+            const ParameterField& field = demo.fields[k];
+            SCOPED_TRACE(std::string(demo.renderName) + " " + field.name);
+            RecordingDialog atTheThumb(demo.panel);
+            atTheThumb.init();
+            char shown[32];
+            std::snprintf(shown, sizeof shown, "%.9g", static_cast<double>(field.currentValue()));
+            StoredSetting direct;
+            ASSERT_EQ(applySetting(demo, atTheThumb, field.name, shown, &direct), "");
+            EXPECT_EQ(direct.stored, field.currentValue());
+            EXPECT_EQ(direct.name, field.name);
+            offStepStarts += direct.differs;
+
+            RecordingDialog fromTheEnd(demo.panel);
+            fromTheEnd.init();
+            const bool nearTheTop = field.positionForValue(field.maximum) == field.positionForValue(std::stof(shown));
+            const std::string end = std::to_string(nearTheTop ? field.minimum : field.maximum);
+            ASSERT_EQ(applySetting(demo, fromTheEnd, field.name, end), "");
+            StoredSetting dragged;
+            ASSERT_EQ(applySetting(demo, fromTheEnd, field.name, shown, &dragged), "");
+            EXPECT_EQ(direct.stored, dragged.stored);
+            EXPECT_EQ(atTheThumb.scrollPos(field.barId), fromTheEnd.scrollPos(field.barId));
+        }
+    }
+    // The fault needs a start value between two steps of its bar; there are some.
+    EXPECT_GT(offStepStarts, 0);
+}
+
+// The values the bar cannot give are reported as what was stored.
+TEST(HeadlessRunner, ARunReportsTheValuesItsSettingsStored) {
+    Canvas canvas(320, 200);
+    struct Case {
+        const char* demo;
+        const char* field;
+        const char* value;
+        float stored;
+        bool differs;
+    } cases[] = {
+        {"sixteen-waves", "amplitude[5]", "0.45", 0.45f, false},
+        {"sixteen-waves", "amplitude[5]", "0.446", 0.45f, true},
+        {"five-waves", "kineticEnergy[3]", "1.4", 1.4f, false},
+        {"box", "timeStep", "0.0123", 0.01f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.demo) + " " + c.field + "=" + c.value);
+        HeadlessRun run;
+        run.settings = {{c.field, c.value}};
+        const HeadlessResult result = runHeadless(*findDemonstrationByName(c.demo), canvas, run);
+        ASSERT_TRUE(result.ok) << result.error;
+        ASSERT_EQ(result.settings.size(), 1u);
+        EXPECT_EQ(result.settings[0].asked, c.value);
+        EXPECT_NEAR(result.settings[0].stored, c.stored, 1e-6f);
+        EXPECT_EQ(result.settings[0].differs, c.differs);
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "app/headless_runner.h"
 #include "app/run_flags.h"
@@ -197,8 +199,13 @@ void amplitudeOffAfterFrameZero(int frame, Canvas& canvas, RecordingDialog& pane
     if (frame < 2) {
         for (int i = 0; i < gridPointCount - 1; ++i) log.potentialShown[frame][i] = canvas.pixel(52 + 2 * i + 1, 200) == green;
     }
-    // Posted before START (which the runner posts after this), so frame 1 sees it.
-    if (frame == 0) panel.post(scrollMessage(MessageKind::hScroll, panel.findControl(amplitudeBarIds[0]), scrollThumbPosition, 1));
+    // After START, so that it is not a change made while waiting (which would draw frame 0 again
+    // on a clean picture); frame 1 is drawn only once the panel has taken it.
+    if (frame == 0) {
+        panel.post(commandMessage(commandCancel));
+        panel.post(scrollMessage(MessageKind::hScroll, panel.findControl(amplitudeBarIds[0]), scrollThumbPosition, 1));
+        while (panel.scrollPos(amplitudeBarIds[0]) != 1) std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
 }
 
 TEST_F(BoundAnimation, ErasingTheOldWaveRestoresOnlyTheFivePotentialSegmentsNearTheEnds) {

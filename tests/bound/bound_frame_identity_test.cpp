@@ -1,6 +1,6 @@
 // The bound-state frame code gives the very rows of the straightforward computation (17 complex
-// exponentials at every grid point), for the six Demonstrations' own states, many amplitude sets
-// and the times of whole cycles.
+// exponentials at every grid point), on every instruction set the processor runs, for the six
+// Demonstrations' own states, many amplitude sets and the times of whole cycles.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,10 +20,25 @@
 namespace mv {
 namespace {
 
-void expectSameRows(const BoundWaveRows& actual, const BoundWaveRows& expected, double t) {
+void expectSameRows(const BoundWaveRows& actual, const BoundWaveRows& expected, double t, InstructionSet set) {
     for (int i = 0; i < gridPointCount; ++i) {
-        ASSERT_EQ(actual.realPart[i], expected.realPart[i]) << "real part, point " << i << " t " << t;
-        ASSERT_EQ(actual.density[i], expected.density[i]) << "density, point " << i << " t " << t;
+        ASSERT_EQ(actual.realPart[i], expected.realPart[i])
+            << instructionSetName(set) << ": real part, point " << i << " t " << t;
+        ASSERT_EQ(actual.density[i], expected.density[i])
+            << instructionSetName(set) << ": density, point " << i << " t " << t;
+    }
+}
+
+// The frame code on every instruction set the processor runs against the reference rows.
+template <typename Real>
+void expectReferenceRows(const float (&amplitude)[stateCount], const EigenBasisRecord& basis,
+                         const Real (&rate)[stateCount], Real t, const BoundWaveScales& scales) {
+    BoundWaveRows actual, expected;
+    reference::computeBoundWaveRows(amplitude, basis, rate, t, scales, expected);
+    for (const InstructionSet set : instructionSets) {
+        if (!processorRuns(set)) continue;
+        computeBoundWaveRows(set, amplitude, basis, rate, t, scales, actual);
+        expectSameRows(actual, expected, static_cast<double>(t), set);
     }
 }
 
@@ -66,7 +81,6 @@ void checkVariant(const BoundVariant& variant, std::mt19937& rng) {
     // Scales 2^20 times larger make the rows show the last bit of psi and of |psi|.
     const BoundWaveScales magnified{realPartBaselineY, densityBaselineY, variant.realPartScale * 1048576.0f,
                                     variant.densityScale * 1048576.0f};
-    BoundWaveRows actual, expected;
     for (const std::vector<float>& set : amplitudeSets(rng)) {
         float amplitude[stateCount];
         for (int n = 0; n < stateCount; ++n) amplitude[n] = set[n];
@@ -76,9 +90,7 @@ void checkVariant(const BoundVariant& variant, std::mt19937& rng) {
         for (int frame = 0; frame <= variant.lastFrameIndex; ++frame, t += step) {
             if (frame >= 10 && frame % 601 != 0 && frame != variant.lastFrameIndex) continue;
             for (const BoundWaveScales& s : {scales, magnified}) {
-                computeBoundWaveRows(amplitude, EigenBasis, rate, t, s, actual);
-                reference::computeBoundWaveRows(amplitude, EigenBasis, rate, t, s, expected);
-                expectSameRows(actual, expected, static_cast<double>(t));
+                expectReferenceRows(amplitude, EigenBasis, rate, t, s);
             }
         }
     }
@@ -114,17 +126,12 @@ TEST(BoundFrameIdentity, ExtremeValuesGiveTheReferenceRowsToo) {
         for (int i = 0; i < gridPointCount; ++i) basis.eigenfunction[n][i] = 0.01f * static_cast<float>(i % 7);
     }
     const BoundWaveScales scales{180, 130, 160.0f, 1600.0f};
-    BoundWaveRows actual, expected;
     for (float special : {huge, -huge, inf, nan, 3.0e4f}) {
         SCOPED_TRACE(special);
         basis.eigenfunction[3][100] = special;
         for (double t : {0.0, 2.5}) {
-            computeBoundWaveRows(amplitude, basis, rate, t, scales, actual);
-            reference::computeBoundWaveRows(amplitude, basis, rate, t, scales, expected);
-            expectSameRows(actual, expected, t);
-            computeBoundWaveRows(amplitude, basis, rateSingle, static_cast<float>(t), scales, actual);
-            reference::computeBoundWaveRows(amplitude, basis, rateSingle, static_cast<float>(t), scales, expected);
-            expectSameRows(actual, expected, t);
+            expectReferenceRows(amplitude, basis, rate, t, scales);
+            expectReferenceRows(amplitude, basis, rateSingle, static_cast<float>(t), scales);
         }
     }
 }

@@ -74,12 +74,16 @@ TEST_F(SegmentedRedraw, SegmentsOfEightIntervalsShareTheirEndPoints) {
         std::vector<int> starts;
         Canvas* dc;
         bool drawnBefore = false;
+        bool erasedAsPrevious = true;
     } log;
     Canvas dc(700, 100);
     log.dc = &dc;
-    auto restorer = [](Canvas& c, int start, void* context) {
+    auto restorer = [](Canvas& c, const Point* erased, int count, int start, void* context) {
         auto* l = static_cast<Log*>(context);
         l->starts.push_back(start);
+        // The stroke just erased: the segment's previous points, sharing its ends with its neighbours.
+        l->erasedAsPrevious = l->erasedAsPrevious && erased == curve.previous + start &&
+                              count == std::min(8, curvePointCount - 1 - start) + 1;
         // Between the erase and the draw the segment's new points are not drawn yet.
         l->drawnBefore = l->drawnBefore || !(c.pixel(2 * start + 4, 50) == black);
     };
@@ -91,6 +95,7 @@ TEST_F(SegmentedRedraw, SegmentsOfEightIntervalsShareTheirEndPoints) {
     ASSERT_EQ(log.starts.size(), 38u);
     for (int k = 0; k < 38; ++k) EXPECT_EQ(log.starts[k], 8 * k);
     EXPECT_FALSE(log.drawnBefore);
+    EXPECT_TRUE(log.erasedAsPrevious);
     // The whole curve moved, including the last, shorter segment (points 296 to 300).
     for (int x = 0; x <= 600; ++x) {
         ASSERT_TRUE(dc.pixel(x, 50) == black) << x;
@@ -106,7 +111,7 @@ TEST_F(SegmentedRedraw, FixedLinesRedrawnByTheRestorerStay) {
     Curve* order[1] = {&curve};
     const Pen pens[1] = {Palette.penRed1};
     Canvas dc(620, 200);
-    auto zeroLine = [](Canvas& c, int start, void*) {
+    auto zeroLine = [](Canvas& c, const Point*, int, int start, void*) {
         const Point line[2] = {{2 * start, 100}, {2 * std::min(start + 8, 300), 100}};
         c.selectPen(Palette.penLightGrey1);
         c.polyline(line, 2);
@@ -115,7 +120,7 @@ TEST_F(SegmentedRedraw, FixedLinesRedrawnByTheRestorerStay) {
     std::uniform_int_distribution<int> y(60, 140);
     for (int frame = 0; frame < 20; ++frame) {
         for (int i = 0; i < curvePointCount; ++i) curve.current[i].y = y(random);
-        if (frame == 0) zeroLine(dc, 0, nullptr);
+        if (frame == 0) zeroLine(dc, nullptr, 0, 0, nullptr);
         redrawCurves(dc, order, pens, 1, frame > 0, zeroLine, nullptr);
     }
     int grey = 0;

@@ -1,11 +1,9 @@
 // The free-particle frame code gives the very rows of the straightforward computation (one
-// complex exponential per component and point), for many parameter sets over whole scenes.
+// correctly rounded unit phase per component and point), on every instruction set the processor
+// runs, for many parameter sets over whole scenes.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <complex>
-#include <cstdint>
-#include <cstring>
 #include <random>
 #include <vector>
 
@@ -36,6 +34,13 @@ std::vector<float> sceneTimes(float step, int lastFrame) {
     return times;
 }
 
+std::vector<InstructionSet> runnableSets() {
+    std::vector<InstructionSet> sets;
+    for (const InstructionSet set : instructionSets)
+        if (processorRuns(set)) sets.push_back(set);
+    return sets;
+}
+
 template <int curves>
 void expectSameRows(const int (&actual)[curves][freePointCount], const int (&expected)[curves][freePointCount],
                     const char* what, float t) {
@@ -46,6 +51,7 @@ void expectSameRows(const int (&actual)[curves][freePointCount], const int (&exp
 }
 
 TEST(FreeFrameIdentity, TwoWavesOverWholeRuns) {
+    const std::vector<InstructionSet> sets = runnableSets();
     std::mt19937 rng(21);
     struct Energies {
         float e1, e2, v;
@@ -61,14 +67,17 @@ TEST(FreeFrameIdentity, TwoWavesOverWholeRuns) {
         p.potentialEnergy.store(e.v);
         for (int n = 0; n <= twoWaveLastFrame; n += n < 40 ? 1 : 373) {
             const float t = twoWaveFrameTime(n);
-            computeTwoWaveRows(p, t, actual);
             reference::computeTwoWaveRows(p, t, expected);
-            expectSameRows(actual, expected, "two waves", t);
+            for (const InstructionSet set : sets) {
+                computeTwoWaveRows(set, p, t, actual);
+                expectSameRows(actual, expected, instructionSetName(set), t);
+            }
         }
     }
 }
 
 TEST(FreeFrameIdentity, FiveWavesOverWholeScenes) {
+    const std::vector<InstructionSet> sets = runnableSets();
     std::mt19937 rng(22);
     FiveWaveRows actual, expected;
     for (int k = 0; k < 14; ++k) {
@@ -85,14 +94,17 @@ TEST(FreeFrameIdentity, FiveWavesOverWholeScenes) {
             step = static_cast<float>(1 + rng() % 100) / 100.0f;
         }
         for (float t : sceneTimes(step, sceneLastFrame)) {
-            computeFiveWaveRows(p, scale, t, actual);
             reference::computeFiveWaveRows(p, scale, t, expected);
-            expectSameRows(actual, expected, "five waves", t);
+            for (const InstructionSet set : sets) {
+                computeFiveWaveRows(set, p, scale, t, actual);
+                expectSameRows(actual, expected, instructionSetName(set), t);
+            }
         }
     }
 }
 
 TEST(FreeFrameIdentity, SixteenWavesOverWholeScenes) {
+    const std::vector<InstructionSet> sets = runnableSets();
     std::mt19937 rng(23);
     SixteenWaveRows actual, expected;
     for (int k = 0; k < 10; ++k) {
@@ -105,32 +117,13 @@ TEST(FreeFrameIdentity, SixteenWavesOverWholeScenes) {
             step = static_cast<float>(1 + rng() % 100) / 100.0f;
         }
         for (float t : sceneTimes(step, sceneLastFrame)) {
-            computeSixteenWaveRows(p, scale, t, actual);
             reference::computeSixteenWaveRows(p, scale, t, expected);
-            expectSameRows(actual, expected, "sixteen waves", t);
+            for (const InstructionSet set : sets) {
+                computeSixteenWaveRows(set, p, scale, t, actual);
+                expectSameRows(actual, expected, instructionSetName(set), t);
+            }
         }
     }
-}
-
-// What the frames rely on: the single-precision complex exponential of a purely imaginary
-// argument is (cos, sin) exactly as sincosf gives them, for arguments of every size. (Checked
-// exhaustively over all finite floats once; here over a wide sample of bit patterns.)
-TEST(FreeFrameIdentity, ImaginaryExponentialIsSincosBitForBit) {
-    int checked = 0;
-    for (std::uint64_t bits = 0; bits < (std::uint64_t{1} << 32); bits += 4093) {
-        const auto word = static_cast<std::uint32_t>(bits);
-        float phi;
-        std::memcpy(&phi, &word, sizeof phi);
-        if (!std::isfinite(phi)) continue;
-        const std::complex<float> e = std::exp(std::complex<float>(0.0f, phi));
-        float s, c;
-        ::sincosf(phi, &s, &c);
-        const float re = e.real(), im = e.imag();
-        ASSERT_EQ(std::memcmp(&re, &c, sizeof c), 0) << phi;
-        ASSERT_EQ(std::memcmp(&im, &s, sizeof s), 0) << phi;
-        ++checked;
-    }
-    EXPECT_GT(checked, 1000000);
 }
 
 }  // namespace

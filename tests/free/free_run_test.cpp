@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,7 +15,9 @@
 #include "app/run_flags.h"
 #include "draw/palette.h"
 #include "draw/text_output.h"
+#include "free/five_wave_animation.h"
 #include "free/five_wave_panel.h"
+#include "free/sixteen_wave_animation.h"
 #include "free/sixteen_wave_panel.h"
 #include "free/two_wave_panel.h"
 #include "free_records.h"
@@ -236,21 +240,91 @@ struct ScaleChange {
     int axisY;
     int timeX;
     bool parameterArrived = false;
-    bool oldTickBefore = false, timeBefore = false;
-    bool oldTickAfter = true, newTickAfter = false, timeAfter = true;
+    bool oldTickBefore = false;
+    bool oldTickAfter = true, newTickAfter = false;
+    std::vector<std::uint32_t> timeBefore{}, timeAfter{};
 };
 
-bool timeShown(const Canvas& dc, int timeX) { return inkIn(dc, Rect{timeX, 42, timeX + 60, 66}) > 0; }
+Rect timePlace(int timeX) { return Rect{timeX, 42, timeX + 60, 66}; }
+bool timeShown(const Canvas& dc, int timeX) { return inkIn(dc, timePlace(timeX)) > 0; }
+// The pixels where the running time stands, to tell one number from another.
+std::vector<std::uint32_t> timePixels(const Canvas& dc, int timeX) {
+    std::vector<std::uint32_t> pixels;
+    const Rect r = timePlace(timeX);
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            const Rgb c = dc.pixel(x, y);
+            pixels.push_back(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+        }
+    }
+    return pixels;
+}
+
+// What the running time looks like at a scene's first frame: the time 0.
+std::vector<std::uint32_t> timeZeroPixels(const Demonstration& d, Canvas& dc, int timeX) {
+    HeadlessRun run;
+    run.stopAfterFrame = 0;
+    EXPECT_TRUE(runHeadless(d, dc, run).ok);
+    EXPECT_TRUE(timeShown(dc, timeX)) << "no time with the first frame";
+    return timePixels(dc, timeX);
+}
+
+// The running time of five and sixteen waves: 0 from the first frame, then each whole
+// femtosecond on the frame whose time first reaches it, summed frame by frame in single
+// precision as the animation sums it.
+struct TimeWatch {
+    int timeX;
+    std::vector<std::vector<std::uint32_t>> shown{};  // per frame
+    bool shownAtFirstFrame = false;
+};
+
+void watchTime(int frame, Canvas& dc, RecordingDialog&, void* context) {
+    auto& w = *static_cast<TimeWatch*>(context);
+    w.shown.push_back(timePixels(dc, w.timeX));
+    if (frame == 0) w.shownAtFirstFrame = timeShown(dc, w.timeX);
+}
+
+TEST_F(FreeRun, FiveAndSixteenWavesShowTheTimeZeroFirstAndEachWholeFemtosecondWhenReached) {
+    struct Case {
+        const char* name;
+        const char* timeStep;
+    } cases[] = {{"five-waves", "0.2"}, {"five-waves", "0.37"}, {"sixteen-waves", "0.01"}, {"sixteen-waves", "1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " time step " + c.timeStep);
+        canvas.selectFont(Palette.fontLarge);
+        TimeWatch watch{691 + captionWidth(canvas, "Time =")};
+        HeadlessRun run;
+        run.settings = {{"timeStep", c.timeStep}};
+        run.stopAfterFrame = static_cast<int>(3.5f / std::stof(c.timeStep));
+        run.onFrame = watchTime;
+        run.context = &watch;
+        ASSERT_TRUE(runHeadless(demo(c.name), canvas, run).ok);
+        ASSERT_EQ(watch.shown.size(), static_cast<std::size_t>(run.stopAfterFrame + 1));
+        EXPECT_TRUE(watch.shownAtFirstFrame);
+        const float step = fieldNamed(demo(c.name), "timeStep")->currentValue();  // as the bar stored it
+        float t = 0.0f;
+        int changes = 0;
+        for (std::size_t n = 1; n < watch.shown.size(); ++n) {
+            const float before = t;
+            t += step;
+            const bool newWholeFs = std::trunc(t) > std::trunc(before);
+            const bool changed = watch.shown[n] != watch.shown[n - 1];
+            EXPECT_EQ(changed, newWholeFs) << "frame " << n << " at " << t << " fs";
+            changes += changed;
+        }
+        EXPECT_EQ(changes, 3);  // 1, 2 and 3 fs
+    }
+}
 
 void watchScaleChange(int frame, Canvas& dc, RecordingDialog& panel, void* context) {
     auto& w = *static_cast<ScaleChange*>(context);
     if (frame == w.changeFrame) {
         w.oldTickBefore = tickAt(dc, 164, w.axisY + 5);  // tick 1 at 80 pm per pixel
-        w.timeBefore = timeShown(dc, w.timeX);
+        w.timeBefore = timePixels(dc, w.timeX);
         panel.post(scrollMessage(MessageKind::hScroll, panel.findControl(w.barId), scrollThumbTrack, 10));
         // Hold this frame's end until the panel has stored the scale, as a user's drag would
         // have done while the frame was drawn.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);  // a hang guard only
         while (w.scale->load() != 10.0f && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
@@ -258,7 +332,7 @@ void watchScaleChange(int frame, Canvas& dc, RecordingDialog& panel, void* conte
     } else if (frame == w.changeFrame + 1) {
         w.oldTickAfter = tickAt(dc, 164, w.axisY + 5);
         w.newTickAfter = tickAt(dc, 252, w.axisY + 5);  // tick 1 at 10 pm per pixel
-        w.timeAfter = timeShown(dc, w.timeX);
+        w.timeAfter = timePixels(dc, w.timeX);
     }
 }
 
@@ -278,6 +352,7 @@ TEST_F(FreeRun, NewHorizontalScaleStartsANewSceneAfterTheFrameInProgress) {
         test::restoreFreeStartValues();
         canvas.selectFont(Palette.fontLarge);
         ScaleChange watch{10, c.barId, c.scale, c.axisY, 691 + captionWidth(canvas, "Time =")};
+        const std::vector<std::uint32_t> timeZero = timeZeroPixels(demo(c.name), canvas, watch.timeX);
         HeadlessRun run;
         run.stopAfterFrame = watch.changeFrame + 1;
         run.onFrame = watchScaleChange;
@@ -288,11 +363,11 @@ TEST_F(FreeRun, NewHorizontalScaleStartsANewSceneAfterTheFrameInProgress) {
         ASSERT_TRUE(watch.parameterArrived);
         // Frame 10 (t = 2 fs) still belongs to the old scene ...
         EXPECT_TRUE(watch.oldTickBefore);
-        EXPECT_TRUE(watch.timeBefore);
+        EXPECT_NE(watch.timeBefore, timeZero);
         // ... the next frame is frame 0 of a new one: cleared, relabelled, the time back at 0.
         EXPECT_FALSE(watch.oldTickAfter);
         EXPECT_TRUE(watch.newTickAfter);
-        EXPECT_FALSE(watch.timeAfter);
+        EXPECT_EQ(watch.timeAfter, timeZero);
     }
 }
 
@@ -319,14 +394,13 @@ protected:
 struct SceneEnd {
     int lastFrame;
     int timeX;
-    bool timeAtLastFrame = false;
-    bool timeAfterLastFrame = true;
+    std::vector<std::uint32_t> timeAtLastFrame{}, timeAfterLastFrame{};
 };
 
 void watchSceneEnd(int frame, Canvas& dc, RecordingDialog&, void* context) {
     auto& w = *static_cast<SceneEnd*>(context);
-    if (frame == w.lastFrame) w.timeAtLastFrame = timeShown(dc, w.timeX);
-    if (frame == w.lastFrame + 1) w.timeAfterLastFrame = timeShown(dc, w.timeX);
+    if (frame == w.lastFrame) w.timeAtLastFrame = timePixels(dc, w.timeX);
+    if (frame == w.lastFrame + 1) w.timeAfterLastFrame = timePixels(dc, w.timeX);
 }
 
 TEST_F(FreeLongRun, FiveAndSixteenWavesStartOverAfterFrame20000) {
@@ -334,6 +408,7 @@ TEST_F(FreeLongRun, FiveAndSixteenWavesStartOverAfterFrame20000) {
         SCOPED_TRACE(name);
         canvas.selectFont(Palette.fontLarge);
         SceneEnd watch{20000, 691 + captionWidth(canvas, "Time =")};
+        const std::vector<std::uint32_t> timeZero = timeZeroPixels(demo(name), canvas, watch.timeX);
         HeadlessRun run;
         run.stopAfterFrame = 20001;
         run.onFrame = watchSceneEnd;
@@ -342,8 +417,8 @@ TEST_F(FreeLongRun, FiveAndSixteenWavesStartOverAfterFrame20000) {
         ASSERT_TRUE(result.ok) << result.error;
         EXPECT_EQ(result.framesShown, 20002);
         EXPECT_FALSE(result.threadEndedItself);
-        EXPECT_TRUE(watch.timeAtLastFrame);
-        EXPECT_FALSE(watch.timeAfterLastFrame);
+        EXPECT_NE(watch.timeAtLastFrame, timeZero);
+        EXPECT_EQ(watch.timeAfterLastFrame, timeZero);  // the new scene starts at the time 0
     }
 }
 
@@ -354,6 +429,43 @@ TEST_F(FreeLongRun, TwoWaveThreadEndsByItselfAfterFrame100000AndStopThenClosesTh
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_TRUE(result.threadEndedItself);
     EXPECT_EQ(result.framesShown, 100001);  // frames 0 to 100000
+}
+
+// With the largest amplitudes the curves leave their bands and sweep over the frame and the zero
+// line (and reach the tops of the axis ticks) frame after frame; what their erasing blackens of
+// that fixed picture is drawn again.
+TEST_F(FreeRun, CurvesOutsideTheirBandsLeaveTheFixedPictureInPlace) {
+    struct Case {
+        const char* name;
+        int (*scene)(Canvas&, float);
+        const char* amplitude;
+        int amplitudes;
+    } cases[] = {{"five-waves", drawFiveWaveScene, "2", 5}, {"sixteen-waves", drawSixteenWaveScene, "1", 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::restoreFreeStartValues();
+        HeadlessRun run;
+        for (int j = 1; j <= c.amplitudes; ++j) run.settings.emplace_back("amplitude[" + std::to_string(j) + "]", c.amplitude);
+        run.stopAfterFrame = 399;
+        ASSERT_TRUE(runHeadless(demo(c.name), canvas, run).ok);
+
+        Canvas fixed(canvas.clientRect().right, canvas.clientRect().bottom);
+        beginScene(fixed);
+        const int timeX = c.scene(fixed, fieldNamed(demo(c.name), "horizontalScale")->currentValue());
+        const Rect number = timePlace(timeX);
+        const Rgb black = rgb(0, 0, 0);
+        int fixedPixels = 0, lost = 0;
+        for (int y = 0; y < fixed.clientRect().bottom; ++y) {
+            for (int x = 0; x < fixed.clientRect().right; ++x) {
+                if (fixed.pixel(x, y) == black || (x >= number.left && x < number.right && y >= number.top && y < number.bottom))
+                    continue;
+                ++fixedPixels;
+                lost += canvas.pixel(x, y) == black;
+            }
+        }
+        EXPECT_GT(fixedPixels, 2000);
+        EXPECT_EQ(lost, 0) << "of " << fixedPixels << " pixels of the fixed picture";
+    }
 }
 
 TEST_F(FreeRun, StopEndsARunAfterTheFrameInProgress) {

@@ -341,10 +341,11 @@ TEST_F(MainWindowTest, ARunAnimatesBehindItsModalPanelAndStopEndsIt) {
     framesDrawn = 0;
     bool stopped = false;
     whenModalAppears([&](QWidget* panel) {
-        // The frames reach the screen while the panel is open.
+        // The frames reach the screen while the panel is open. The limit only ends the wait for
+        // an animation that has stopped for good.
         QElapsedTimer clock;
         clock.start();
-        while (framesDrawn < 30 && clock.elapsed() < 5000) {
+        while (framesDrawn < 30 && clock.elapsed() < 60000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

@@ -3,7 +3,6 @@
 // scroll bars that move only when the procedure sets them.
 #include <gtest/gtest.h>
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -16,6 +15,7 @@
 
 #include "modal_driver.h"
 #include "platform/dialog_units.h"
+#include "platform/group_frame.h"
 #include "platform/main_window.h"
 #include "platform/template_dialog.h"
 
@@ -132,9 +132,10 @@ TEST_F(TemplateDialogTest, ControlsArePlacedInDialogUnitsOnAThinBorderedPopup) {
     static_assert(dialogUnitsToPixelsX(1) == 2 && dialogUnitsToPixelsY(1) == 2 && dialogUnitsToPixelsY(3) == 5);
     const int result = runPanel([](QWidget* dialog) {
         EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
-        // Placed at (x, y) of the main window's client area; the border is one pixel.
+        // The client area at (x, y) of the main window's client area; the one-pixel border
+        // lies outside it.
         const QPoint origin = mainClientWidget()->mapToGlobal(QPoint(150, 65));
-        EXPECT_EQ(dialog->pos(), origin);
+        EXPECT_EQ(dialog->pos(), origin - QPoint(1, 1));
         EXPECT_EQ(dialog->size(), QSize(297 + 2, 374 + 2));
         for (const ControlTemplate& c : panelControls) {
             if (c.id < 0) continue;
@@ -147,7 +148,8 @@ TEST_F(TemplateDialogTest, ControlsArePlacedInDialogUnitsOnAThinBorderedPopup) {
         // The group box lies under the controls it frames.
         const QPoint onBar = bar(hBarId)->geometry().center();
         EXPECT_EQ(dialog->childAt(onBar), bar(hBarId));
-        EXPECT_EQ(dialog->findChild<QGroupBox*>()->title(), QStringLiteral("Energies"));
+        ASSERT_NE(dialog->findChild<GroupFrame*>(), nullptr);
+        EXPECT_EQ(dialog->findChild<GroupFrame*>()->title(), QStringLiteral("Energies"));
         // Texts: a carriage return breaks the line.
         EXPECT_EQ(static_cast<QLabel*>(controlWidget(host->findControl(labelId)))->text(),
                   QStringLiteral("Energy\n1.80 eV"));

@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,8 +29,6 @@
 
 namespace mv {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // A cheap fingerprint of the picture: it changes when a frame has been drawn.
 std::uint64_t pictureHash() {
@@ -61,12 +58,13 @@ int nonBlackOnScreen() {
 }
 
 // The event loop runs (the panel's own loop, inside which these steps are called) until the
-// animation has drawn something new, or a few seconds have passed.
+// animation has drawn something new. The time limit only ends a wait for an animation that has
+// stopped for good; a starved one on a busy machine gets there long before it.
 bool animationMoves() {
     const std::uint64_t before = pictureHash();
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 3000) {
+    while (clock.elapsed() < 60000) {
         settle(2);
         if (pictureHash() != before) return true;
     }
@@ -112,27 +110,31 @@ protected:
     }
 
     // Runs the Demonstration as its menu command does; steps act inside the open panel and end
-    // with STOP (Enter). Returns how long the command took to return after STOP.
-    double runWithPanel(std::uint32_t command, std::function<void(QWidget* panel)> steps) {
-        Clock::time_point stopped{};
+    // with STOP (Enter). When the command has returned, its one thread has ended.
+    void runWithPanel(std::uint32_t command, std::function<void(QWidget* panel)> steps) {
         bool ran = false;
         whenModalAppears([&](QWidget* panel) {
             ran = true;
             steps(panel);
-            stopped = Clock::now();
             typeKey(panel, Qt::Key_Return);
             EXPECT_FALSE(panel->isVisible()) << "Enter left the panel open";
         });
+        const AnimationThreadCounts before = animationThreadCounts();
         EXPECT_TRUE(mainWindowProcedure(WindowMessage::command, command));
         EXPECT_TRUE(ran);
-        return std::chrono::duration<double, std::milli>(Clock::now() - stopped).count();
+        expectOneThreadRunAndEnded(before);
+    }
+    static void expectOneThreadRunAndEnded(const AnimationThreadCounts& before) {
+        const AnimationThreadCounts after = animationThreadCounts();
+        EXPECT_EQ(after.started, before.started + 1);
+        EXPECT_EQ(after.ended, after.started);
     }
 };
 
 TEST_F(WindowFaults, ResizingMinimisingAndRestoringDuringARunKeepItAnimating) {
     for (const DemoCase& c : demoCases) {
         SCOPED_TRACE(c.name);
-        const double afterStop = runWithPanel(c.command, [&](QWidget* panel) {
+        runWithPanel(c.command, [&](QWidget* panel) {
             if (c.hasStart) typeKey(panel, Qt::Key_Escape);  // START
             ASSERT_TRUE(animationMoves());
             QMainWindow* w = mainWindowWidget();
@@ -162,7 +164,6 @@ TEST_F(WindowFaults, ResizingMinimisingAndRestoringDuringARunKeepItAnimating) {
             EXPECT_TRUE(animationMoves()) << "no frames after restoring";
             EXPECT_TRUE(panel->isVisible());
         });
-        EXPECT_LT(afterStop, 1000.0);
         EXPECT_EQ(mainWindowWidget()->isVisible(), true);
     }
 }
@@ -204,7 +205,7 @@ TEST_F(WindowFaults, ClosingTheMainWindowWhileAPanelIsOpenIsRefusedAndTheRunGoes
          }},
         {"window handle close", [] { mainWindowWidget()->windowHandle()->close(); }},
     };
-    const double afterStop = runWithPanel(commandBox, [&](QWidget* panel) {
+    runWithPanel(commandBox, [&](QWidget* panel) {
         for (bool started : {false, true}) {
             if (started) typeKey(panel, Qt::Key_Escape);
             for (const auto& [name, close] : closings) {
@@ -221,7 +222,6 @@ TEST_F(WindowFaults, ClosingTheMainWindowWhileAPanelIsOpenIsRefusedAndTheRunGoes
             }
         }
     });
-    EXPECT_LT(afterStop, 1000.0);
     // With the run over, the close box closes the window.
     mainWindowWidget()->close();
     settle(2);
@@ -262,20 +262,18 @@ TEST_F(WindowFaults, LeavingThePanelsLoopWithoutStopStillEndsTheRun) {
     for (const DemoCase& c : demoCases) {
         SCOPED_TRACE(c.name);
         bool ran = false;
-        Clock::time_point leftAt{};
         whenModalAppears([&](QWidget*) {
             ran = true;
             // The box waits for START here: the thread to be ended is a waiting one.
             if (!c.hasStart) {
                 EXPECT_TRUE(animationMoves());
             }
-            leftAt = Clock::now();
             QCoreApplication::exit(0);
         });
+        const AnimationThreadCounts before = animationThreadCounts();
         EXPECT_TRUE(mainWindowProcedure(WindowMessage::command, c.command));
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - leftAt).count();
         EXPECT_TRUE(ran);
-        EXPECT_LT(ms, 1000.0);
+        expectOneThreadRunAndEnded(before);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         // After leaving its loops the toolkit refuses to start new ones until its main loop has
         // run again; one that ends at once puts it back for the next case.

@@ -8,6 +8,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <dlfcn.h>
+#include <string>
 
 #include "states/eigen_basis.h"
 #include "states/units.h"
@@ -135,6 +137,58 @@ TEST(GridEigenSolver, SymmetricStepProfilesGiveAlternatingParityAboutTheCentre) 
         // The ground state is symmetric and nowhere zero.
         EXPECT_GT(EigenBasis.eigenfunction[0][150], 0.0f);
     }
+}
+
+// The sign of each state as the program has always drawn it, written as the sign of its first
+// lobe from the left (the first sample beyond a hundredth of the state's largest magnitude), a
+// quantity rounding cannot decide. DSTEIN makes the largest sample positive, which for the odd
+// states of the symmetric wells is a choice between two mirror images equal to 1e-12: another
+// LAPACK than the reference one flips some of them (box state 5, double box state 15).
+struct PinnedSigns {
+    const char* name;
+    const char* signs;  // states 0 to 16
+};
+const PinnedSigns pinnedSigns[] = {
+    {"box", "++--+-+-+++-+--++"},
+    {"double-box", "+++++++++---+---+"},
+    {"thin-wall-box", "++------+---++++-"},
+    {"morse", "+-+-+-+-+-+-+-+-+"},
+    {"morse2", "+-+-+-+-+-+-+-+-+"},
+};
+
+char firstLobeSign(const float* state) {
+    float largest = 0.0f;
+    for (int i = 0; i < gridPointCount; ++i) largest = std::max(largest, std::fabs(state[i]));
+    int i = 0;
+    while (std::fabs(state[i]) < 0.01f * largest) ++i;
+    return state[i] > 0.0f ? '+' : '-';
+}
+
+TEST_F(GridDemonstrationStates, EveryStateOfTheFiveGridPotentialsKeepsItsSign) {
+    for (const PinnedSigns& pinned : pinnedSigns) {
+        SCOPED_TRACE(pinned.name);
+        const test::GridDemonstration* demo = nullptr;
+        for (const test::GridDemonstration& d : test::gridDemonstrations) {
+            if (std::string(d.name) == pinned.name) demo = &d;
+        }
+        ASSERT_NE(demo, nullptr);
+        demo->setUp();
+        std::string signs;
+        for (int n = 0; n < stateCount; ++n) signs += firstLobeSign(EigenBasis.eigenfunction[n]);
+        EXPECT_EQ(signs, pinned.signs);
+    }
+}
+
+// The solver is the reference LAPACK linked into the program, not whichever liblapack.so.3 the
+// system has selected: DSTEVX lies in the same file as this test's own code.
+extern "C" void dstevx_();
+void codeOfThisProgram() {}
+
+TEST(GridEigenSolver, TheReferenceSolverIsPartOfTheProgram) {
+    Dl_info solver{}, program{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&dstevx_), &solver), 0);
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&codeOfThisProgram), &program), 0);
+    EXPECT_EQ(solver.dli_fbase, program.dli_fbase) << "DSTEVX comes from " << solver.dli_fname;
 }
 
 // A stand-in that records what the solver is given and then runs the real DSTEVX.

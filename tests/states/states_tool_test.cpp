@@ -115,5 +115,24 @@ TEST(StatesTool, RefusesUnknownNamesAndOptionsWithTheValidNames) {
     }
 }
 
+// Output that cannot be written is a failure with a reason, never a silent exit.
+TEST(StatesTool, AnOutputThatCannotBeWrittenFailsWithTheReason) {
+    struct Case {
+        const char* redirection;  // standard error into the pipe, standard output elsewhere
+        const char* reason;
+    } cases[] = {
+        {"2>&1 >/dev/full", "No space left on device"},
+        {"2>&1 >&-", "Bad file descriptor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.redirection);
+        const ToolRun run = runTool("box --eigenfunctions", c.redirection);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.out.find(std::string("marovelin-states: cannot write the output: ") + c.reason),
+                  std::string::npos)
+            << run.out;
+    }
+}
+
 }  // namespace
 }  // namespace mv

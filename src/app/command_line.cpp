@@ -1,0 +1,69 @@
+#include "app/command_line.h"
+
+#include <cstring>
+
+namespace mv {
+
+namespace {
+
+constexpr const char* usageText =
+    "Usage: marovelin [--help] [--version]\n"
+    "Animated superpositions of stationary quantum waves: free particles and bound states.\n"
+    "Everything is chosen in the window's menu; the program takes no arguments.\n"
+    "\n"
+    "  -h, --help     print this text and exit\n"
+    "  --version      print the version and exit\n";
+
+// The toolkit's own options, which it also takes with two dashes; it removes them itself.
+constexpr const char* toolkitOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "reverse", "session", "display", "geometry", "style", "stylesheet", "widgetcount",
+    "nograb", "dograb", "sync", "name", "title", "qmljsdebugger",
+};
+
+bool isToolkitOption(const char* name) {
+    const char* end = std::strchr(name, '=');
+    const std::size_t length = end ? static_cast<std::size_t>(end - name) : std::strlen(name);
+    for (const char* option : toolkitOptions) {
+        if (std::strlen(option) == length && std::strncmp(option, name, length) == 0) return true;
+    }
+    return false;
+}
+
+void printUsage(std::FILE* to) { std::fputs(usageText, to); }
+
+void printUnknown(const char* argument, std::FILE* err) {
+    std::fprintf(err, "marovelin: unknown option or argument '%s'\n", argument);
+    printUsage(err);
+}
+
+}  // namespace
+
+int handleCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err) {
+    for (int k = 1; k < argc; ++k) {
+        const char* a = argv[k];
+        if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
+            printUsage(out);
+            return 0;
+        }
+        if (std::strcmp(a, "--version") == 0) {
+            std::fputs("Marovelin 1.1 (file version " MAROVELIN_FILE_VERSION ")\n", out);
+            return 0;
+        }
+        // Unknown "--" options are reported before a window is asked for, so that this works
+        // without a display too; whatever else the toolkit leaves is rejected once it has run.
+        if (std::strncmp(a, "--", 2) == 0 && !isToolkitOption(a + 2)) {
+            printUnknown(a, err);
+            return 2;
+        }
+    }
+    return -1;
+}
+
+int rejectRemainingArguments(int argc, char** argv, std::FILE* err) {
+    if (argc <= 1) return -1;
+    printUnknown(argv[1], err);
+    return 2;
+}
+
+}  // namespace mv

@@ -1,0 +1,12 @@
+// The program's keys beyond the menu and the dialogs' Enter and Esc: F1 opens help from the
+// main window and from every dialog (a panel keeps running meanwhile).
+#pragma once
+
+#include "platform/dialog_keys.h"
+
+namespace mv {
+
+// The key hook of the program; dialog is nullptr for the main window.
+bool keyProcedure(DialogHost* dialog, const KeyPress& key);
+
+}  // namespace mv

@@ -1,0 +1,56 @@
+#include "app/scene_command.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace mv {
+
+namespace {
+int settingsOf(const Demonstration& demo, SceneSetting (&settings)[sceneSettingLimit]) {
+    return demo.sceneSettings ? demo.sceneSettings(settings) : 0;
+}
+
+std::string assignment(const SceneSetting& setting) {
+    return std::string(setting.field) + "=" + shortestFloatText(setting.value);
+}
+}  // namespace
+
+std::string shortestFloatText(float value) {
+    char buffer[48];
+    // Plain decimals as the panels show them; nine significant digits always read back.
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) return buffer;
+    }
+    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+    return buffer;
+}
+
+std::string sceneRenderCommand(const Demonstration& demo, const SceneView& view) {
+    std::string command = std::string("marovelin-render ") + demo.renderName + " --frames " +
+                          std::to_string(view.frames) + " --size " + std::to_string(view.width) + "x" +
+                          std::to_string(view.height);
+    if (view.numbers) command += " --numbers";
+    SceneSetting settings[sceneSettingLimit];
+    const int count = settingsOf(demo, settings);
+    for (int k = 0; k < count; ++k) {
+        const std::string text = assignment(settings[k]);
+        // Brackets are a shell's pattern characters.
+        command += text.find('[') == std::string::npos ? " --set " + text : " --set '" + text + "'";
+    }
+    return command + " --out scene.png";
+}
+
+std::string sceneAddress(const Demonstration& demo, const SceneView& view) {
+    std::string address = std::string("marovelin.html#demo=") + demo.renderName;
+    SceneSetting settings[sceneSettingLimit];
+    const int count = settingsOf(demo, settings);
+    for (int k = 0; k < count; ++k) address += "&set=" + assignment(settings[k]);
+    return address + "&frames=" + std::to_string(view.frames);
+}
+
+std::string sceneClipboardText(const Demonstration& demo, const SceneView& view) {
+    return sceneRenderCommand(demo, view) + "\n" + sceneAddress(demo, view) + "\n";
+}
+
+}  // namespace mv

@@ -1,0 +1,27 @@
+// A scene passed on: the marovelin-render command and the web edition's address that draw the
+// picture a running Demonstration shows, from the values its panel has set.
+#pragma once
+#include <string>
+
+#include "app/demonstration.h"
+
+namespace mv {
+
+struct SceneView {
+    int frames = 1;        // frames 0 to frames - 1 of the scene or cycle
+    int width = 1280, height = 800;
+    bool numbers = false;  // the energies and sums shown on request
+};
+
+// "marovelin-render box --frames 121 --size 1280x800 --set alpha=0.5 --out scene.png"; fields
+// with brackets are quoted for the shell.
+std::string sceneRenderCommand(const Demonstration& demo, const SceneView& view);
+// "marovelin.html#demo=box&set=alpha=0.5&frames=121"
+std::string sceneAddress(const Demonstration& demo, const SceneView& view);
+// Both, one a line: what Ctrl+C in a panel copies.
+std::string sceneClipboardText(const Demonstration& demo, const SceneView& view);
+
+// The shortest decimal that reads back as exactly this single-precision value.
+std::string shortestFloatText(float value);
+
+}  // namespace mv

@@ -1,0 +1,56 @@
+#include "draw/lecture_marks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "draw/palette.h"
+
+namespace mv {
+
+namespace {
+constexpr const char* pausedText = "paused";
+constexpr int largeCellHeight = 24;
+
+int length(const char* text) { return static_cast<int>(std::strlen(text)); }
+}  // namespace
+
+void drawPauseSign(Canvas& dc, int x, int y, bool shown) {
+    if (shown) {
+        dc.textOut(x, y, pausedText, length(pausedText));
+        return;
+    }
+    const int width = dc.textExtent(pausedText, length(pausedText)).cx;
+    dc.fillRect(Rect{x, y, x + width, y + largeCellHeight}, Palette.brushBlack);
+}
+
+void updateLabel(Canvas& dc, CanvasLabel& label, const char* text) {
+    if (std::strncmp(label.shown, text, sizeof label.shown) == 0) return;
+    const int height = label.small ? smallTextHeight : largeCellHeight;
+    if (label.shownWidth > 0) {
+        dc.fillRect(Rect{label.x, label.y, label.x + label.shownWidth, label.y + height}, Palette.brushBlack);
+    }
+    std::snprintf(label.shown, sizeof label.shown, "%s", text);
+    const int n = length(label.shown);
+    if (label.small) dc.selectFont(Palette.fontSmall);
+    label.shownWidth = n > 0 ? dc.textExtent(label.shown, n).cx : 0;
+    if (n > 0) dc.textOut(label.x, label.y, label.shown, n);
+    if (label.small) dc.selectFont(Palette.fontLarge);
+}
+
+void drawSmallCaption(Canvas& dc, int x, int y, const char* text) {
+    dc.selectFont(Palette.fontSmall);
+    dc.textOut(x, y, text, length(text));
+    dc.selectFont(Palette.fontLarge);
+}
+
+void formatElectronVolts(char (&buffer)[24], double energy) {
+    // %.3g would switch to exponents below 1e-4; the levels here lie between 1e-4 and 100 eV.
+    const double magnitude = std::fabs(energy);
+    int decimals = 2;
+    if (magnitude > 0.0) decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(magnitude))));
+    std::snprintf(buffer, sizeof buffer, "%.*f eV", std::min(decimals, 8), energy);
+}
+
+}  // namespace mv

@@ -1,0 +1,34 @@
+// What the picture shows on a teacher's request, beside its fixed captions: the sign of a pause
+// and lines of numbers that replace their previous text. Drawn in the canvas's current font
+// and colours unless a font is given; nothing here touches the curves' bands.
+#pragma once
+#include "platform/canvas.h"
+
+namespace mv {
+
+// Shows "paused" at (x, y), or paints its place black again.
+void drawPauseSign(Canvas& dc, int x, int y, bool shown);
+
+// A line of numbers at a fixed place that is redrawn only when its text changes: the old text's
+// place is painted black first. small: fontSmall (fontLarge is selected again afterwards).
+struct CanvasLabel {
+    int x = 0, y = 0;
+    bool small = false;
+    char shown[48] = {};
+    int shownWidth = 0;
+};
+// After the canvas was cleared: nothing of the label is on it.
+inline void forgetLabel(CanvasLabel& label) {
+    label.shown[0] = '\0';
+    label.shownWidth = 0;
+}
+// An empty text only clears.
+void updateLabel(Canvas& dc, CanvasLabel& label, const char* text);
+constexpr int smallTextHeight = 16;
+// A fixed caption in fontSmall; fontLarge is selected again afterwards.
+void drawSmallCaption(Canvas& dc, int x, int y, const char* text);
+
+// Energy with three significant digits and its unit, as "0.0305 eV" or "1.23 eV".
+void formatElectronVolts(char (&buffer)[24], double energy);
+
+}  // namespace mv

@@ -1,0 +1,31 @@
+#include "simd/instruction_set.h"
+
+namespace mv {
+
+const char* instructionSetName(InstructionSet set) {
+    switch (set) {
+    case InstructionSet::avx2: return "avx2";
+    case InstructionSet::avx512: return "avx512";
+    case InstructionSet::baseline: break;
+    }
+    return "baseline";
+}
+
+bool processorRuns(InstructionSet set) {
+    __builtin_cpu_init();
+    switch (set) {
+    case InstructionSet::avx2: return __builtin_cpu_supports("avx2");
+    case InstructionSet::avx512: return __builtin_cpu_supports("avx512f");
+    case InstructionSet::baseline: break;
+    }
+    return true;
+}
+
+InstructionSet bestInstructionSet() {
+    static const InstructionSet best = processorRuns(InstructionSet::avx512) ? InstructionSet::avx512
+                                       : processorRuns(InstructionSet::avx2) ? InstructionSet::avx2
+                                                                             : InstructionSet::baseline;
+    return best;
+}
+
+}  // namespace mv

@@ -1,0 +1,393 @@
+// Pause and single steps, frame 0 shaped before START, and the numbers shown on request, through
+// the headless runner: the real launcher, animation threads and panel procedures.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/demonstration.h"
+#include "app/headless_runner.h"
+#include "app/lecture_controls.h"
+#include "app/lecture_keys.h"
+#include "app/run_flags.h"
+#include "app/scene_command.h"
+#include "bound/alpha_presets.h"
+#include "bound/bound_numbers.h"
+#include "bound/bound_panel.h"
+#include "bound/bound_plot_rows.h"
+#include "bound/bound_run_parameters.h"
+#include "bound/bound_variants.h"
+#include "platform/clipboard.h"
+#include "platform/display.h"
+#include "states/eigen_basis.h"
+
+namespace mv {
+namespace {
+
+using Pixels = std::vector<std::uint32_t>;
+
+Pixels snapshot(const Canvas& canvas) {
+    Pixels pixels;
+    int w = 0, h = 0;
+    canvas.copyPixels(pixels, &w, &h);
+    return pixels;
+}
+
+const Demonstration& demo(const char* name) {
+    const Demonstration* d = findDemonstrationByName(name);
+    EXPECT_NE(d, nullptr) << name;
+    return *d;
+}
+
+// Waits for a state of the thread's bookkeeping; the limit only guards against a hang.
+bool waitFor(const std::function<bool()>& condition) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+int sceneFrame() { return LectureControls.sceneFrame.load(std::memory_order_relaxed); }
+bool holding() { return isSet(LectureControls.holding); }
+
+// The picture a run without any lecture key shows after frames 0..frames-1 of its scene.
+Pixels plainPicture(const Demonstration& d, int frames, const HeadlessRun& like = HeadlessRun{}) {
+    Canvas canvas(1000, 760);
+    HeadlessRun run = like;
+    run.stopAfterFrame = frames - 1;
+    run.onFrame = nullptr;
+    EXPECT_TRUE(runHeadless(d, canvas, run).ok);
+    return snapshot(canvas);
+}
+
+// ---- pause and step
+
+struct PauseScript {
+    int pauseAfterFrame = 0;                 // P is pressed once this presentation is drawn
+    std::atomic<RecordingDialog*> panel{nullptr};
+};
+
+void pressPauseAt(int frame, Canvas&, RecordingDialog& panel, void* context) {
+    auto& script = *static_cast<PauseScript*>(context);
+    script.panel.store(&panel);
+    if (frame == script.pauseAfterFrame) togglePause();
+}
+
+struct PauseCase {
+    const char* demo;
+    int pauseAfterFrame;
+};
+
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.demo << " paused after frame " << c.pauseAfterFrame; }
+
+class PauseAndStep : public ::testing::TestWithParam<PauseCase> {};
+
+// Frames 0..K, the pause sign, one step (frame K+1), the sign taken away, then on to the end:
+// while it holds neither the picture nor the frame moves, the step is exactly one frame, and
+// the last picture is the one of a run that never paused.
+TEST_P(PauseAndStep, HoldsThePictureStepsOneFrameAndGoesOnFromTheSameTime) {
+    const PauseCase c = GetParam();
+    const Demonstration& d = demo(c.demo);
+    const int lastSceneFrame = c.pauseAfterFrame + 20;
+
+    Canvas canvas(1000, 760);
+    PauseScript script;
+    script.pauseAfterFrame = c.pauseAfterFrame;
+    HeadlessRun run;
+    run.onFrame = pressPauseAt;
+    run.context = &script;
+    // Two presentations (the sign shown, the sign taken away) are not frames of the scene.
+    run.stopAfterFrame = lastSceneFrame + 2;
+
+    bool held = false, stepped = false, heldAgain = false;
+    Pixels whileHeld, afterWait, afterStep;
+    int heldFrame = -1, frameAfterWait = -1;
+    std::thread teacher([&] {
+        held = waitFor(holding);
+        heldFrame = sceneFrame();
+        whileHeld = snapshot(canvas);
+        // Long enough for dozens of frames had the thread not held.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        frameAfterWait = sceneFrame();
+        afterWait = snapshot(canvas);
+        requestStep();
+        stepped = waitFor([&] { return sceneFrame() == heldFrame + 1 && holding(); });
+        afterStep = snapshot(canvas);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        heldAgain = sceneFrame() == heldFrame + 1 && holding();
+        togglePause();
+    });
+    const HeadlessResult result = runHeadless(d, canvas, run);
+    teacher.join();
+
+    ASSERT_TRUE(result.ok);
+    ASSERT_TRUE(held) << "the thread never held";
+    EXPECT_EQ(heldFrame, c.pauseAfterFrame);
+    EXPECT_EQ(frameAfterWait, heldFrame);
+    EXPECT_TRUE(afterWait == whileHeld) << "the picture moved while paused";
+    EXPECT_TRUE(stepped) << "'.' did not draw exactly one more frame";
+    EXPECT_TRUE(heldAgain) << "after one step the animation went on by itself";
+    EXPECT_FALSE(afterStep == whileHeld) << "the step drew nothing new";
+    EXPECT_EQ(result.lastSceneFrame, lastSceneFrame);
+    EXPECT_FALSE(isSet(LectureControls.pauseRequested));
+    EXPECT_TRUE(snapshot(canvas) == plainPicture(d, lastSceneFrame + 1))
+        << "the run that paused does not end on the picture of one that did not";
+}
+
+INSTANTIATE_TEST_SUITE_P(Demonstrations, PauseAndStep,
+                         ::testing::Values(PauseCase{"box", 12}, PauseCase{"harmonic", 7}, PauseCase{"two-waves", 25},
+                                           PauseCase{"sixteen-waves", 9}),
+                         [](const auto& info) {
+                             std::string name = info.param.demo;
+                             for (char& ch : name) ch = ch == '-' ? '_' : ch;
+                             return name;
+                         });
+
+TEST(Pause, StopWhilePausedEndsTheRunWithoutAnotherFrame) {
+    for (const char* name : {"double-box", "five-waves"}) {
+        SCOPED_TRACE(name);
+        Canvas canvas(1000, 760);
+        PauseScript script;
+        script.pauseAfterFrame = 5;
+        HeadlessRun run;
+        run.onFrame = pressPauseAt;
+        run.context = &script;
+        run.stopAfterFrame = 100000;  // only the teacher's STOP ends it
+        bool held = false;
+        std::thread teacher([&] {
+            held = waitFor(holding);
+            if (RecordingDialog* panel = script.panel.load()) panel->post(commandMessage(commandOk));
+            if (!held) togglePause();
+        });
+        const HeadlessResult result = runHeadless(demo(name), canvas, run);
+        teacher.join();
+        ASSERT_TRUE(result.ok);
+        EXPECT_TRUE(held);
+        EXPECT_EQ(result.lastSceneFrame, 5);
+        EXPECT_EQ(result.framesShown, 7);  // frames 0..5 and the pause sign
+    }
+}
+
+TEST(Pause, ANewRunStartsUnpaused) {
+    togglePause();
+    requestStep();
+    Canvas canvas(1000, 760);
+    HeadlessRun run;
+    run.stopAfterFrame = 10;
+    const HeadlessResult result = runHeadless(demo("five-waves"), canvas, run);
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.lastSceneFrame, 10);
+    EXPECT_FALSE(isSet(LectureControls.pauseRequested));
+}
+
+// ---- frame 0 while waiting for START
+
+struct ShapeScript {
+    int bar = 0;
+    int position = 0;
+    Pixels redrawn;
+    int sceneFrameOfRedraw = -1;
+};
+
+void shapeThenStart(int frame, Canvas& canvas, RecordingDialog& panel, void* context) {
+    auto& script = *static_cast<ShapeScript*>(context);
+    if (frame == 0) {
+        const bool alpha = script.bar == alphaBarId;
+        panel.post(scrollMessage(alpha ? MessageKind::vScroll : MessageKind::hScroll, panel.findControl(script.bar),
+                                 scrollThumbPosition, script.position));
+    } else if (frame == 1) {
+        script.redrawn = snapshot(canvas);
+        script.sceneFrameOfRedraw = sceneFrame();
+        panel.post(commandMessage(commandCancel));  // START
+    }
+}
+
+TEST(ShapeBeforeStart, FrameZeroFollowsTheAmplitudesAndStartRunsFromThem) {
+    struct Case {
+        const char* demo;
+        int bar, position;
+        const char* field;
+        const char* value;
+    } cases[] = {
+        {"box", amplitudeBarIds[3], amplitudePositionFromValue(0.75f), "amplitude[3]", "0.75"},
+        {"double-box", alphaBarId, alphaPositionFromValue(0.25f), "alpha", "0.25"},
+        {"morse", amplitudeBarIds[0], amplitudePositionFromValue(0.0f), "amplitude[0]", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.demo);
+        const Demonstration& d = demo(c.demo);
+        Canvas canvas(1000, 760);
+        ShapeScript script;
+        script.bar = c.bar;
+        script.position = c.position;
+        HeadlessRun run;
+        run.startAfterFirstFrame = false;
+        run.onFrame = shapeThenStart;
+        run.context = &script;
+        run.stopAfterFrame = 1 + 15;  // frame 0, frame 0 again, frames 1..15
+        const HeadlessResult result = runHeadless(d, canvas, run);
+        ASSERT_TRUE(result.ok);
+        EXPECT_EQ(script.sceneFrameOfRedraw, 0) << "the time moved before START";
+        EXPECT_EQ(result.lastSceneFrame, 15);
+
+        HeadlessRun set;
+        set.settings.emplace_back(c.field, c.value);
+        EXPECT_TRUE(script.redrawn == plainPicture(d, 1, set)) << "frame 0 does not show the new amplitudes";
+        EXPECT_TRUE(snapshot(canvas) == plainPicture(d, 16, set)) << "START did not run from the shaped state";
+    }
+}
+
+// ---- numbers on request
+
+// Everything inside the frames (and left of them) is the same picture with or without the
+// numbers; the numbers are drawn somewhere right of the frames.
+TEST(Numbers, NeverCoverACurveBand) {
+    for (const char* name : demonstrationNames) {
+        SCOPED_TRACE(name);
+        const Demonstration& d = demo(name);
+        HeadlessRun with;
+        with.showNumbers = true;
+        const Pixels plain = plainPicture(d, 40);
+        const Pixels numbers = plainPicture(d, 40, with);
+        ASSERT_EQ(plain.size(), numbers.size());
+        int differentRight = 0, differentInside = 0;
+        for (std::size_t k = 0; k < plain.size(); ++k) {
+            if (plain[k] == numbers[k]) continue;
+            (static_cast<int>(k % 1000) < plotRight ? differentInside : differentRight) += 1;
+        }
+        EXPECT_EQ(differentInside, 0);
+        EXPECT_GT(differentRight, 0) << "no numbers were drawn";
+    }
+    EXPECT_FALSE(numbersShown()) << "a run's --numbers must not outlive it";
+}
+
+TEST(Numbers, LevelLabelsAreTheSolversEnergiesInOrderWithoutOverlap) {
+    for (const BoundVariant* variant : {&boxVariant, &doubleBoxVariant, &morseVariant, &harmonicVariant}) {
+        variant->grid->pixelsPerStep = boundPixelsPerStep;
+        variant->grid->pmPerPixel = variant->pmPerPixel;
+        variant->setUp();
+        BoundCurveSet curves{};
+        const int shown = variant->shownStateCount;
+        for (int n = 0; n < shown; ++n) curves.baselineY[n] = levelRow(variant->energyPixelsPerEv, EigenBasis.energy[n]);
+        LevelLabels labels;
+        placeLevelLabels(*variant, curves, labels);
+        ASSERT_GT(labels.count, 0);
+        for (int k = 0; k < labels.count; ++k) {
+            const int n = labels.state[k];
+            const double energy = EigenBasis.energy[n];
+            const double shownValue = std::strtod(labels.text[k], nullptr);
+            EXPECT_NEAR(shownValue, energy, 0.005 * std::fabs(energy)) << labels.text[k];
+            EXPECT_NE(std::string(labels.text[k]).find(" eV"), std::string::npos);
+            EXPECT_GE(labels.y[k], plotTop);
+            EXPECT_LE(labels.y[k] + smallTextHeight, plotBottom);
+            if (k > 0) {
+                EXPECT_GT(n, labels.state[k - 1]);
+                EXPECT_LE(labels.y[k] + smallTextHeight, labels.y[k - 1]) << "labels " << k - 1 << " and " << k << " overlap";
+            }
+        }
+    }
+}
+
+TEST(Numbers, FormatsOfEnergyAndAmplitudeSum) {
+    struct EnergyCase {
+        double energy;
+        const char* text;
+    } energies[] = {{0.0304567, "0.0305 eV"}, {1.234, "1.23 eV"}, {12.34, "12.3 eV"}, {0.000123, "0.000123 eV"},
+                    {0.0, "0.00 eV"},         {-0.5, "-0.500 eV"}};
+    for (const EnergyCase& c : energies) {
+        char buffer[24];
+        formatElectronVolts(buffer, c.energy);
+        EXPECT_STREQ(buffer, c.text);
+    }
+
+    float amplitude[stateCount] = {};
+    char text[48];
+    presetAmplitudes(applyCoherentPreset, 1.2f, amplitude);  // weight beyond state 16 is negligible
+    formatAmplitudeSum(text, amplitude);
+    EXPECT_STREQ(text, "Sum of a\xB2 = 1.00");
+    for (float& a : amplitude) a = 0.5f;
+    formatAmplitudeSum(text, amplitude);
+    EXPECT_STREQ(text, "Sum of a\xB2 = 4.25 (not 1)");
+}
+
+// ---- the keys
+
+class LectureKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setMainWindowCanvas(&canvas);
+        resetLectureControlsForRun();
+        numbersBefore = LectureControls.showNumbers.load();
+    }
+    void TearDown() override {
+        setRunningDemonstration(nullptr);
+        resetLectureControlsForRun();
+        LectureControls.showNumbers.store(numbersBefore);
+        setMainWindowCanvas(nullptr);
+    }
+    static KeyPress key(int code, bool control = false, bool shift = false) {
+        KeyPress k;
+        k.key = code;
+        k.control = control;
+        k.shift = shift;
+        return k;
+    }
+    Canvas canvas{1280, 800};
+    std::int32_t numbersBefore = 0;
+};
+
+TEST_F(LectureKeys, EachKeyDoesItsOneThingAndOnlyWhileADemonstrationRuns) {
+    EXPECT_FALSE(lectureKey(key('P'))) << "no Demonstration runs";
+    EXPECT_FALSE(isSet(LectureControls.pauseRequested));
+
+    setRunningDemonstration(&demo("box"));
+    EXPECT_TRUE(lectureKey(key('.')));
+    EXPECT_FALSE(isSet(LectureControls.stepRequested)) << "a step is only taken while paused";
+    EXPECT_TRUE(lectureKey(key('P')));
+    EXPECT_TRUE(isSet(LectureControls.pauseRequested));
+    EXPECT_TRUE(lectureKey(key('.')));
+    EXPECT_TRUE(isSet(LectureControls.stepRequested));
+    EXPECT_TRUE(lectureKey(key(keyPause)));
+    EXPECT_FALSE(isSet(LectureControls.pauseRequested));
+
+    const bool shown = numbersShown();
+    EXPECT_TRUE(lectureKey(key('E')));
+    EXPECT_NE(numbersShown(), shown);
+    EXPECT_TRUE(isSet(LectureControls.redrawRequested));
+
+    // Keys with other modifiers, and others, are left to the dialog.
+    EXPECT_FALSE(lectureKey(key('P', false, true)));
+    EXPECT_FALSE(lectureKey(key('E', true)));
+    EXPECT_FALSE(lectureKey(key('C')));
+    EXPECT_FALSE(lectureKey(key(' ')));
+}
+
+TEST_F(LectureKeys, CtrlCCopiesTheRenderCommandAndTheAddress) {
+    const Demonstration& box = demo("box");
+    setRunningDemonstration(&box);
+    LectureControls.sceneFrame.store(41);
+    copyTextToClipboard("");
+    EXPECT_TRUE(lectureKey(key('C', true)));
+    SceneView view;
+    view.frames = 42;
+    view.width = 1280;
+    view.height = 800;
+    view.numbers = numbersShown();
+    const std::string copied = clipboardText();
+    EXPECT_EQ(copied, sceneClipboardText(box, view));
+    EXPECT_EQ(copied.rfind("marovelin-render box --frames 42 --size 1280x800", 0), 0u) << copied;
+    EXPECT_NE(copied.find("\nmarovelin.html#demo=box"), std::string::npos) << copied;
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,117 @@
+// The export's pool: frames encoded on several threads come out in order, each encoding sees its
+// own frame and the one before it intact, and a failure anywhere stops the pool with its reason.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ordered_frame_pool.h"
+
+namespace mv {
+namespace {
+
+constexpr int frameWords = 64;
+
+// A frame's pixels all hold its number, so a slot reused too early shows another number.
+void fill(OrderedFramePool::Slot& slot) { slot.pixels.assign(frameWords, static_cast<std::uint32_t>(slot.index)); }
+
+// Encoding takes a random while (yields, not sleeps) so that workers overtake each other.
+void jitter(int index) {
+    thread_local std::minstd_rand random(static_cast<unsigned>(std::hash<std::thread::id>()(std::this_thread::get_id())));
+    const int spins = static_cast<int>(random() % 200) + (index % 7 == 0 ? 2000 : 0);
+    for (int k = 0; k < spins; ++k) std::this_thread::yield();
+}
+
+TEST(OrderedFramePool, FramesAreWrittenInOrderAndEachEncodingSeesItsFrameAndTheOneBefore) {
+    struct Case {
+        int workers;
+        std::size_t memoryBudget;  // in frames of frameWords words
+    } cases[] = {{1, 1000}, {4, 1000}, {7, 3}, {16, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.workers << " workers, budget " << c.memoryBudget);
+        const int frames = 300;
+        std::atomic<int> badEncodings{0};
+        std::vector<int> writtenOrder;
+        std::vector<std::uint8_t> writtenBytes;
+        OrderedFramePool pool(
+            c.workers, frameWords * 4,
+            [&](int worker, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot* previous) {
+                jitter(slot.index);
+                const bool ownFrame = slot.pixels == std::vector<std::uint32_t>(frameWords, slot.index);
+                const bool frameBefore = slot.index == 0
+                                             ? previous == nullptr
+                                             : previous && previous->index == slot.index - 1 &&
+                                                   previous->pixels ==
+                                                       std::vector<std::uint32_t>(frameWords, slot.index - 1);
+                if (!ownFrame || !frameBefore || worker < 0 || worker >= c.workers) ++badEncodings;
+                slot.encoded[0].assign(1, static_cast<std::uint8_t>(slot.index));
+                return std::string();
+            },
+            [&](OrderedFramePool::Slot& slot) {
+                writtenOrder.push_back(slot.index);
+                writtenBytes.push_back(slot.encoded[0].at(0));
+                return std::string();
+            },
+            c.memoryBudget * frameWords * 4);
+        EXPECT_GE(pool.slotCount(), 3);
+        EXPECT_LE(static_cast<std::size_t>(pool.slotCount()), std::max<std::size_t>(3, c.memoryBudget));
+        for (int f = 0; f < frames; ++f) {
+            OrderedFramePool::Slot* slot = pool.acquire();
+            ASSERT_NE(slot, nullptr);
+            EXPECT_EQ(slot->index, f);
+            fill(*slot);
+            pool.submit(slot);
+        }
+        ASSERT_TRUE(pool.finish()) << pool.error();
+        EXPECT_EQ(pool.framesWritten(), frames);
+        EXPECT_EQ(badEncodings.load(), 0);
+        ASSERT_EQ(writtenOrder.size(), static_cast<std::size_t>(frames));
+        for (int f = 0; f < frames; ++f) {
+            EXPECT_EQ(writtenOrder[f], f);
+            EXPECT_EQ(writtenBytes[f], static_cast<std::uint8_t>(f));
+        }
+    }
+}
+
+TEST(OrderedFramePool, TheFirstFailureStopsThePoolWithItsReason) {
+    struct Case {
+        bool inEncoding;  // else in writing
+        int failingFrame;
+    } cases[] = {{true, 0}, {true, 37}, {false, 0}, {false, 37}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.inEncoding ? "encoding" : "writing") << " frame " << c.failingFrame);
+        std::vector<int> written;
+        OrderedFramePool pool(
+            4, frameWords * 4,
+            [&](int, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot*) {
+                jitter(slot.index);
+                return c.inEncoding && slot.index == c.failingFrame ? std::string("encoding failed") : std::string();
+            },
+            [&](OrderedFramePool::Slot& slot) {
+                if (!c.inEncoding && slot.index == c.failingFrame) return std::string("writing failed");
+                written.push_back(slot.index);
+                return std::string();
+            });
+        // The producer is told to stop: it never waits for ever on a pool that has failed.
+        int submitted = 0;
+        for (; submitted < 100000; ++submitted) {
+            OrderedFramePool::Slot* slot = pool.acquire();
+            if (!slot) break;
+            fill(*slot);
+            pool.submit(slot);
+        }
+        EXPECT_LT(submitted, 100000);
+        EXPECT_FALSE(pool.finish());
+        EXPECT_EQ(pool.error(), c.inEncoding ? "encoding failed" : "writing failed");
+        // Nothing at or after the failing frame is written; what is written is in order.
+        EXPECT_LE(static_cast<int>(written.size()), c.failingFrame);
+        for (std::size_t k = 0; k < written.size(); ++k) EXPECT_EQ(written[k], static_cast<int>(k));
+        EXPECT_EQ(pool.framesWritten(), static_cast<int>(written.size()));
+    }
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,159 @@
+// A scene passed on: the copied render command, run by the real render tool in a fresh
+// process, draws the picture of the run it was copied from.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <QImage>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/demonstration.h"
+#include "app/headless_runner.h"
+#include "app/lecture_controls.h"
+#include "app/scene_command.h"
+#include "bound/bound_panel.h"
+
+namespace mv {
+namespace {
+
+const Demonstration& demo(const char* name) {
+    const Demonstration* d = findDemonstrationByName(name);
+    EXPECT_NE(d, nullptr) << name;
+    return *d;
+}
+
+int runShell(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// After the panel opened: the settings, then bar moves of the kind a preset follows.
+struct Move {
+    int bar;
+    bool vertical;
+    int position;
+};
+
+struct RoundTripCase {
+    const char* demo;
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::vector<Move> moves;  // made before frame 0, as a teacher would before START
+    int frames;
+    bool numbers;
+};
+
+struct MoveScript {
+    const std::vector<Move>* moves;
+};
+
+// The thread goes on only once the panel has taken every move, so that they make one redraw of
+// frame 0 together.
+void moveBars(int frame, Canvas&, RecordingDialog& panel, void* context) {
+    if (frame != 0) return;
+    const std::vector<Move>& moves = *static_cast<MoveScript*>(context)->moves;
+    for (const Move& m : moves) {
+        panel.post(scrollMessage(m.vertical ? MessageKind::vScroll : MessageKind::hScroll, panel.findControl(m.bar),
+                                 scrollThumbPosition, m.position));
+    }
+    for (const Move& m : moves) {
+        while (panel.scrollPos(m.bar) != m.position) std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+}
+
+TEST(SceneCommand, TheCopiedCommandDrawsThePictureInAFreshRenderTool) {
+    // The harmonic panel opens with the amplitudes as it finds them: first, while they are the
+    // program's start values (after a preset of another run the bars could not give them).
+    const std::vector<RoundTripCase> cases = {
+        {"harmonic", {{"amplitude[2]", "0.4"}}, {}, 75, false},
+        // Alpha moved, then one amplitude by hand: alpha must come first in the command.
+        {"box", {{"timeStep", "0.1"}}, {{alphaBarId, true, alphaPositionFromValue(0.5f)}, {amplitudeBarIds[3], false, 51}}, 90, false},
+        // The thin-wall box's Alpha bar gives its even-state packet, not the coherent one.
+        {"thin-wall-box", {}, {{alphaBarId, true, alphaPositionFromValue(1.0f)}}, 60, true},
+        {"morse2", {{"amplitude[9]", "0.3"}, {"amplitude[0]", "0"}}, {}, 40, true},
+        {"two-waves", {{"potentialEnergy", "0.5"}, {"kineticEnergy2", "2.2"}}, {}, 130, true},
+        {"five-waves", {{"kineticEnergy[3]", "1.5"}, {"horizontalScale", "40"}, {"amplitude[5]", "0"}}, {}, 70, false},
+        {"sixteen-waves", {{"meanMomentum", "1"}, {"timeStep", "0.5"}}, {}, 50, true},
+    };
+    for (const RoundTripCase& c : cases) {
+        SCOPED_TRACE(c.demo);
+        const Demonstration& d = demo(c.demo);
+        Canvas canvas(1100, 780);
+        MoveScript script{&c.moves};
+        HeadlessRun run;
+        run.settings = c.settings;
+        run.showNumbers = c.numbers;
+        run.stopAfterFrame = c.frames - 1 + (c.moves.empty() ? 0 : 1);  // the moves draw frame 0 again
+        run.onFrame = moveBars;
+        run.context = &script;
+        const HeadlessResult result = runHeadless(d, canvas, run);
+        ASSERT_TRUE(result.ok) << result.error;
+
+        // What Ctrl+C in the panel would copy at that moment.
+        SceneView view;
+        view.frames = result.lastSceneFrame + 1;
+        view.width = 1100;
+        view.height = 780;
+        view.numbers = c.numbers;
+        std::string command = sceneRenderCommand(d, view);
+        ASSERT_EQ(command.rfind("marovelin-render ", 0), 0u) << command;
+        EXPECT_EQ(view.frames, c.frames);
+        const std::string out = ::testing::TempDir() + "scene-" + c.demo + ".png";
+        command = std::string(MAROVELIN_RENDER) + command.substr(std::string("marovelin-render").size());
+        command.replace(command.rfind("--out scene.png"), std::string("--out scene.png").size(), "--out '" + out + "'");
+        ASSERT_EQ(runShell(command + " >/dev/null 2>&1"), 0) << command;
+
+        QImage rendered(QString::fromStdString(out));
+        ASSERT_FALSE(rendered.isNull());
+        rendered = rendered.convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(rendered.width(), 1100);
+        ASSERT_EQ(rendered.height(), 780);
+        int different = 0;
+        for (int y = 0; y < 780; ++y) {
+            for (int x = 0; x < 1100; ++x) {
+                const Rgb p = canvas.pixel(x, y);
+                const QRgb q = rendered.pixel(x, y);
+                different += rgb(qRed(q), qGreen(q), qBlue(q)) != p;
+            }
+        }
+        EXPECT_EQ(different, 0) << command;
+        std::remove(out.c_str());
+    }
+}
+
+TEST(SceneCommand, GivesOnlyWhatDiffersAlphaFirstAndTheAddressSaysTheSame) {
+    const Demonstration& box = demo("box");
+    Canvas canvas(900, 700);
+    HeadlessRun run;
+    run.stopAfterFrame = 3;
+    run.settings = {{"timeStep", "0.05"}, {"alpha", "0.75"}, {"amplitude[16]", "0.5"}};
+    ASSERT_TRUE(runHeadless(box, canvas, run).ok);
+    SceneView view;
+    view.frames = 4;
+    view.width = 900;
+    view.height = 700;
+    EXPECT_EQ(sceneRenderCommand(box, view),
+              "marovelin-render box --frames 4 --size 900x700 --set alpha=0.75 --set 'amplitude[16]=0.5' --out scene.png");
+    EXPECT_EQ(sceneAddress(box, view), "marovelin.html#demo=box&set=alpha=0.75&set=amplitude[16]=0.5&frames=4");
+
+    // The box opens at alpha 1.2 with its coherent packet: nothing to give.
+    run.settings.clear();
+    ASSERT_TRUE(runHeadless(box, canvas, run).ok);
+    EXPECT_EQ(sceneRenderCommand(box, view), "marovelin-render box --frames 4 --size 900x700 --out scene.png");
+}
+
+TEST(SceneCommand, NumbersAreTheShortestThatReadBackExactly) {
+    const std::pair<float, const char*> cases[] = {
+        {0.1f, "0.1"}, {1.2f, "1.2"}, {0.005f, "0.005"}, {80.0f, "80"}, {-0.25f, "-0.25"}, {0.0f, "0"},
+        {1.0f / 3.0f, "0.33333334"}, {3e-9f, "0.000000003"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(shortestFloatText(value), text) << text;
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,132 @@
+// The unit phases are correctly rounded on every instruction set the processor runs, and so is
+// the straightforward yardstick: both against cosl and sinl (64-bit precision, with the full
+// argument reduction), over a large sample of angles that includes the hard cases of argument
+// reduction, the floats closest to multiples of pi/2.
+#include "simd/unit_phases.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace mv {
+namespace {
+
+float fromBits(std::uint32_t bits) {
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+std::uint32_t bitsOf(float f) {
+    std::uint32_t b;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
+
+std::vector<float> sampleAngles() {
+    std::vector<float> angles;
+    std::mt19937 rng(17);
+    // Every finite float is as likely as any other: all magnitudes up to 3.4e38.
+    while (angles.size() < 600000) {
+        const float a = fromBits(static_cast<std::uint32_t>(rng()));
+        if (std::isfinite(a)) angles.push_back(a);
+    }
+    // The angles the frames meet: k x - w t of a long run, up to about 2^20 rad.
+    std::uniform_real_distribution<float> frameRange(-1048576.0f, 1048576.0f);
+    for (int n = 0; n < 600000; ++n) angles.push_back(frameRange(rng));
+    std::uniform_real_distribution<float> small(-8.0f, 8.0f);
+    for (int n = 0; n < 200000; ++n) angles.push_back(small(rng));
+    // The floats nearest to k pi/2 and their neighbours, where the reduced angle is smallest
+    // and the reduction must keep the most bits: every k up to 2^17, then k spread up to 2^40.
+    const long double halfPi = 1.570796326794896619231321691639751442L;
+    const auto nearMultiple = [&](long double k) {
+        const float f = static_cast<float>(k * halfPi);
+        for (int d = -2; d <= 2; ++d) {
+            const float g = fromBits(bitsOf(f) + static_cast<std::uint32_t>(d));
+            angles.push_back(g);
+            angles.push_back(-g);
+        }
+    };
+    for (int k = 1; k <= 131072; ++k) nearMultiple(k);
+    for (int n = 0; n < 20000; ++n) nearMultiple(std::ldexp(static_cast<long double>(rng() | 1u), 8 + n % 9));
+    // Powers of two, the extremes and the smallest angles.
+    for (int e = -149; e <= 127; ++e) {
+        angles.push_back(std::ldexp(1.0f, e));
+        angles.push_back(-std::ldexp(1.0f, e));
+    }
+    for (float a : {0.0f, -0.0f, 3.4028235e38f, -3.4028235e38f, 1.1754944e-38f}) angles.push_back(a);
+    return angles;
+}
+
+// The correctly rounded float of a long-double value, or false where the long double itself
+// (within a few of its own units of the exact value) lies too close to halfway between two floats.
+bool correctlyRounded(long double exact, float& rounded) {
+    rounded = static_cast<float>(exact);
+    const float other = std::nextafter(rounded, exact > rounded ? INFINITY : -INFINITY);
+    const long double halfway = (static_cast<long double>(rounded) + other) / 2;
+    return std::fabs(exact - halfway) > 8 * std::fabs(exact) * 0x1p-64L;
+}
+
+TEST(UnitPhases, CorrectlyRoundedOnEveryInstructionSetAndInTheYardstick) {
+    const std::vector<float> angles = sampleAngles();
+    const int count = static_cast<int>(angles.size());
+    std::vector<float> expectedCos(count), expectedSin(count);
+    std::vector<bool> decidable(count);
+    int undecided = 0;
+    for (int n = 0; n < count; ++n) {
+        const long double a = angles[n];
+        decidable[n] = correctlyRounded(cosl(a), expectedCos[n]) && correctlyRounded(sinl(a), expectedSin[n]);
+        undecided += !decidable[n];
+    }
+    // The few angles cosl and sinl cannot decide say nothing either way; there must be few.
+    EXPECT_LT(undecided, 10);
+
+    for (int n = 0; n < count; ++n) {
+        if (!decidable[n]) continue;
+        float c, s;
+        unitPhaseReference(angles[n], c, s);
+        ASSERT_EQ(bitsOf(c), bitsOf(expectedCos[n])) << "reference cos " << angles[n];
+        ASSERT_EQ(bitsOf(s), bitsOf(expectedSin[n])) << "reference sin " << angles[n];
+    }
+    for (const InstructionSet set : instructionSets) {
+        if (!processorRuns(set)) continue;
+        SCOPED_TRACE(instructionSetName(set));
+        std::vector<float> cosine(count), sine(count);
+        unitPhases(set, angles.data(), cosine.data(), sine.data(), count);
+        for (int n = 0; n < count; ++n) {
+            if (!decidable[n]) continue;
+            ASSERT_EQ(bitsOf(cosine[n]), bitsOf(expectedCos[n])) << "cos " << angles[n];
+            ASSERT_EQ(bitsOf(sine[n]), bitsOf(expectedSin[n])) << "sin " << angles[n];
+        }
+    }
+}
+
+// Counts that are not whole vectors, and single angles, give the same floats as whole vectors.
+TEST(UnitPhases, ShortAndUnevenCountsGiveTheSameFloats) {
+    std::vector<float> angles(37);
+    for (int n = 0; n < 37; ++n) angles[n] = 0.37f * static_cast<float>(n * n) - 50.0f;
+    for (const InstructionSet set : instructionSets) {
+        if (!processorRuns(set)) continue;
+        SCOPED_TRACE(instructionSetName(set));
+        std::vector<float> wholeCos(40), wholeSin(40);
+        std::vector<float> padded(angles);
+        padded.resize(40, 1.0f);
+        unitPhases(set, padded.data(), wholeCos.data(), wholeSin.data(), 40);
+        for (const int count : {1, 3, 7, 9, 37}) {
+            std::vector<float> c(count + 1, -7.0f), s(count + 1, -7.0f);
+            unitPhases(set, angles.data(), c.data(), s.data(), count);
+            for (int n = 0; n < count; ++n) {
+                EXPECT_EQ(bitsOf(c[n]), bitsOf(wholeCos[n])) << count << " " << n;
+                EXPECT_EQ(bitsOf(s[n]), bitsOf(wholeSin[n])) << count << " " << n;
+            }
+            EXPECT_EQ(c[count], -7.0f) << "wrote past the end";
+            EXPECT_EQ(s[count], -7.0f) << "wrote past the end";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,30 @@
+// The render tool's command line, read into one record. Each option is a row of the table in
+// render_options.cpp; a new option is a new row.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mv {
+
+struct RenderOptions {
+    std::string demonstration;
+    int frames = 0;
+    int width = 1280, height = 800;
+    std::string out;         // the last picture as a PNG
+    int every = 1;           // the GIF and the PNG sequence take every K-th frame
+    std::string gifPath;
+    std::string pngPattern;
+    int jobs = 0;            // compressing threads; 0: one per core
+    std::vector<std::pair<std::string, std::string>> settings;
+    bool numbers = false;    // the energies and sums a panel shows on the key E
+    bool help = false;
+};
+
+// Reads argv[1..]; returns an empty string or the reason for refusing the command line.
+std::string parseRenderOptions(int argc, char** argv, RenderOptions& options);
+
+// The option summary for the usage text.
+const char* renderOptionSummary();
+
+}  // namespace mv
