@@ -71,7 +71,9 @@ int main(int argc, char** argv) {
     bool first = true;
     for (int c = 0; c < t->controlCount; ++c) {
         const mv::ControlTemplate& control = t->controls[c];
-        if (control.id < 0 || isBar(control.kind) || control.kind == mv::ControlKind::groupBox) continue;
+        if (control.id < 0 || isBar(control.kind) || control.kind == mv::ControlKind::groupBox ||
+            control.kind == mv::ControlKind::groupBoxRight)
+            continue;
         std::printf("%s\"%d\": ", first ? "" : ", ", control.id);
         first = false;
         const std::string set = panel.text(control.id);

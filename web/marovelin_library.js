@@ -35,11 +35,11 @@ mergeInto(LibraryManager.library, {
   mvWebCloseHelp: function() { MV.closeHelp(); },
   mvWebShowEnded: function() { MV.showEnded(); },
   mvWebSceneHeld: function(frames) { MV.sceneHeld(frames); },
-  mvWebOpenDialog: function(id, x, y, cx, cy, centred, hasCaption, caption, captionLength) {
-    MV.openDialog(id, x, y, cx, cy, centred, hasCaption ? UTF16ToString(caption, captionLength * 2) : null);
+  mvWebOpenDialog: function(id, x, y, cx, cy, centred, fontPoints, hasCaption, caption, captionLength) {
+    MV.openDialog(id, x, y, cx, cy, centred, fontPoints, hasCaption ? UTF16ToString(caption, captionLength * 2) : null);
   },
   mvWebAddControl: function(kind, id, text, length, x, y, cx, cy) {
-    MV.addControl(kind, id, UTF16ToString(text, length * 2), x, y, cx, cy);
+    MV.addControl(UTF8ToString(kind), id, UTF16ToString(text, length * 2), x, y, cx, cy);
   },
   mvWebSetItemText: function(id, text, length) { MV.setItemText(id, UTF16ToString(text, length * 2)); },
   mvWebSetScrollBar: function(id, minimum, maximum, position) { MV.setScrollBar(id, minimum, maximum, position); },

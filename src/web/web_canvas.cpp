@@ -77,7 +77,7 @@ struct Canvas::Impl {
     Rgb textColour = rgb(0, 0, 0);
     Rgb backgroundColour = rgb(255, 255, 255);
     BackgroundMode backgroundMode = BackgroundMode::opaque;
-    Rect dirty{0, 0, 0, 0};
+    DirtyRegion dirty;
     mutable std::mutex mutex;
 
     void start(int w, int h) {
@@ -88,7 +88,8 @@ struct Canvas::Impl {
         // The page hands the rows to its canvas as they are, so a row is exactly as long as the picture.
         if (!curveSteps || pixels.stride != width) curveSteps.reset(createCurveStepOffsets(width));
         pixels = PixelTarget{storage.get(), width, width, height, curveSteps.get()};
-        dirty = Rect{0, 0, width, height};
+        dirty.clear();
+        dirty.add(Rect{0, 0, width, height});
     }
 
     void touch(int left, int top, int right, int bottom) {
@@ -97,12 +98,7 @@ struct Canvas::Impl {
         right = std::min(right, width);
         bottom = std::min(bottom, height);
         if (left >= right || top >= bottom) return;
-        if (dirty.left >= dirty.right) {
-            dirty = Rect{left, top, right, bottom};
-        } else {
-            dirty = Rect{std::min(dirty.left, left), std::min(dirty.top, top), std::max(dirty.right, right),
-                         std::max(dirty.bottom, bottom)};
-        }
+        dirty.add(Rect{left, top, right, bottom});
     }
 
     void fill(int left, int top, int right, int bottom, std::uint32_t value) {
@@ -227,8 +223,6 @@ Rgb Canvas::pixel(int x, int y) const {
     return fromPageWord(d.storage[static_cast<std::size_t>(y) * d.width + x]);
 }
 
-bool Canvas::savePng(const char*) const { return false; }
-
 void Canvas::copyPixels(std::vector<std::uint32_t>& out, int* width, int* height) const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const Impl& d = *impl_;
@@ -243,11 +237,13 @@ void Canvas::copyPixels(std::vector<std::uint32_t>& out, int* width, int* height
 
 double Canvas::devicePixelRatio() const { return 1.0; }
 
-Rect Canvas::takeDirtyRect() {
+Rect Canvas::takeDirtyRect() { return takeDirtyRegion().bounds(); }
+
+DirtyRegion Canvas::takeDirtyRegion() {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    const Rect r = impl_->dirty;
-    impl_->dirty = Rect{0, 0, 0, 0};
-    return r;
+    const DirtyRegion region = impl_->dirty;
+    impl_->dirty.clear();
+    return region;
 }
 
 std::mutex& Canvas::mutex() const { return impl_->mutex; }

@@ -4,16 +4,18 @@
 
 #include <cstring>
 
+#include "platform/dialog_keys.h"
 #include "platform/text_code_points.h"
+#include "platform/dialog_units.h"
 #include "resources/templates.h"
 #include "web/page_wait.h"
 #include "web/web_run_protocol.h"
 
 // Page side (web/marovelin.js).
 extern "C" {
-void mvWebOpenDialog(int id, int x, int y, int cx, int cy, int centred, int hasCaption, const char16_t* caption,
-                     int captionLength);
-void mvWebAddControl(int kind, int id, const char16_t* text, int length, int x, int y, int cx, int cy);
+void mvWebOpenDialog(int id, int x, int y, int cx, int cy, int centred, int fontPoints, int hasCaption,
+                     const char16_t* caption, int captionLength);
+void mvWebAddControl(const char* kind, int id, const char16_t* text, int length, int x, int y, int cx, int cy);
 void mvWebSetItemText(int id, const char16_t* text, int length);
 void mvWebSetScrollBar(int id, int minimum, int maximum, int position);
 void mvWebCloseDialog(int id);
@@ -38,6 +40,21 @@ struct PageText {
     }
 };
 
+// The page's names of the control kinds.
+const char* kindName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::defaultPushButton: return "defaultPushButton";
+    case ControlKind::pushButton: return "pushButton";
+    case ControlKind::staticLeft: return "staticLeft";
+    case ControlKind::staticCentred: return "staticCentred";
+    case ControlKind::groupBox: return "groupBox";
+    case ControlKind::groupBoxRight: return "groupBoxRight";
+    case ControlKind::horizontalScrollBar: return "horizontalScrollBar";
+    case ControlKind::verticalScrollBar: return "verticalScrollBar";
+    }
+    return "staticLeft";
+}
+
 const ControlTemplate* findTemplateControl(int dialogId, int id) {
     const DialogTemplate* t = findDialogTemplate(dialogId);
     if (!t || id < 0) return nullptr;
@@ -52,12 +69,17 @@ WebDialog::WebDialog(int dialogId, DialogProcedure procedure) : RecordingDialog(
     const DialogTemplate* t = findDialogTemplate(dialogId);
     if (!t) return;
     const PageText caption(t->caption);
-    mvWebOpenDialog(dialogId, t->x, t->y, t->cx, t->cy, t->centred, t->caption != nullptr, caption.chars,
-                    caption.length);
+    // Dialog units in picture pixels as the desktop rounds them (a larger font has larger units).
+    const int points = t->fontPoints;
+    const auto px = [points](int units) { return dialogUnitsToPixelsX(units, points); };
+    const auto py = [points](int units) { return dialogUnitsToPixelsY(units, points); };
+    // The panels' own places are in the owner's units, those of the panels' 8-point font.
+    mvWebOpenDialog(dialogId, dialogUnitsToPixelsX(t->x), dialogUnitsToPixelsY(t->y), px(t->cx), py(t->cy),
+                    t->centred, points, t->caption != nullptr, caption.chars, caption.length);
     for (int k = 0; k < t->controlCount; ++k) {
         const ControlTemplate& c = t->controls[k];
         const PageText text(c.text);
-        mvWebAddControl(static_cast<int>(c.kind), c.id, text.chars, text.length, c.x, c.y, c.cx, c.cy);
+        mvWebAddControl(kindName(c.kind), c.id, text.chars, text.length, px(c.x), py(c.y), px(c.cx), py(c.cy));
         if (c.kind == ControlKind::horizontalScrollBar || c.kind == ControlKind::verticalScrollBar) showBar(c.id);
     }
 }
@@ -111,7 +133,7 @@ int runWebDialog(int dialogId, DialogProcedure procedure, void*) {
     (void)dialog.init();
     const ThreadRoutine routine = takeStartedRoutine();
     if (routine && openHook) openHook(dialog, openHookContext);
-    if (routine) (void)routine(nullptr);
+    if (routine) runStartedRoutine(routine);
     while (!dialog.ended()) waitForPage();
     current = outer;
     return dialog.result();
@@ -133,5 +155,11 @@ EMSCRIPTEN_KEEPALIVE void mv_web_dialog_command(int id) {
 }
 EMSCRIPTEN_KEEPALIVE void mv_web_dialog_scroll(int barId, int code, int position) {
     if (mv::WebDialog* d = mv::openWebDialog()) d->pageScroll(barId, code, position);
+}
+// A key beyond Enter and Esc, typed in the open dialog or in the main window; 1 when it was used.
+EMSCRIPTEN_KEEPALIVE int mv_web_key(int key, int control, int shift, int alt) {
+    mv::WebDialog* d = mv::openWebDialog();
+    if (d && d->ended()) return 0;
+    return mv::sendKeyToHook(d, mv::KeyPress{key, control != 0, shift != 0, alt != 0}) ? 1 : 0;
 }
 }

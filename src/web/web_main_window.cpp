@@ -47,11 +47,13 @@ struct HeldScene {
     int framesOfRun = 0;
 } scene;
 
+// Only the rectangles drawn since the last hand-over go to the page's canvas.
 void showPicture(Canvas& canvas) {
-    const Rect r = canvas.takeDirtyRect();
-    if (r.right <= r.left || r.bottom <= r.top) return;
+    const DirtyRegion region = canvas.takeDirtyRegion();
     const Rect all = canvas.clientRect();
-    mvWebPresent(canvasPagePixels(canvas), all.right, all.bottom, r.left, r.top, r.right, r.bottom);
+    for (const Rect& r : region) {
+        mvWebPresent(canvasPagePixels(canvas), all.right, all.bottom, r.left, r.top, r.right, r.bottom);
+    }
 }
 
 void applySceneSettings(WebDialog& panel, void*) {

@@ -1,11 +1,12 @@
 // The run protocol of the browser edition, which has no threads: the animation routine runs on
 // the page's one thread and gives the page back after every frame (the presenter sleeps until
-// the next display refresh), so the panel's clicks and keys reach its procedure between frames.
+// the next display refresh; its waits for START or in a pause do the same, see
+// page_auto_reset_event.cpp), so the panel's clicks and keys reach its procedure between frames.
 // What the routine and the panel see of each other is the same as on the desktop: the flags,
 // the start event, the parameter record.
+#include "app/lecture_controls.h"
 #include "app/run_flags.h"
 #include "app/run_protocol.h"
-#include "web/page_wait.h"
 #include "web/web_run_protocol.h"
 
 namespace mv {
@@ -14,9 +15,11 @@ namespace {
 ModalDialogRunner dialogRunner = nullptr;
 void* dialogRunnerContext = nullptr;
 ThreadRoutine startedRoutine = nullptr;
+AnimationThreadCounts counts{0, 0};
 
 void stopThread(bool waitsForStart) {
     setFlag(RunFlags.stopRequested, true);
+    wakeHoldingThread();
     if (waitsForStart && isSet(RunFlags.awaitingStart)) {
         setFlag(RunFlags.awaitingStart, false);
         signalStartEvent();
@@ -38,6 +41,7 @@ void setThreadStartGate(ThreadStartGate, ThreadEndNotice, void*) {}
 
 void startAnimationThread(const AnimationEntry& entry) {
     setFlag(RunFlags.stopRequested, false);
+    resetLectureControlsForRun();
     if (entry.waitsForStart) {
         setFlag(RunFlags.awaitingStart, true);
         createStartEvent();
@@ -51,6 +55,14 @@ ThreadRoutine takeStartedRoutine() {
     return routine;
 }
 
+void runStartedRoutine(ThreadRoutine routine) {
+    ++counts.started;
+    (void)routine(nullptr);
+    ++counts.ended;
+}
+
+AnimationThreadCounts animationThreadCounts() { return counts; }
+
 void runDemonstration(const AnimationEntry& entry, int dialogId, DialogProcedure panelProcedure) {
     startAnimationThread(entry);
     (void)runModalDialog(dialogId, panelProcedure);
@@ -61,6 +73,7 @@ void runDemonstration(const AnimationEntry& entry, int dialogId, DialogProcedure
 
 void panelStop(DialogHost& dialog, bool panelHasStart) {
     setFlag(RunFlags.stopRequested, true);
+    wakeHoldingThread();
     // A routine waiting for START is released; it sees the stop before it draws again.
     if (panelHasStart && isSet(RunFlags.awaitingStart)) {
         setFlag(RunFlags.awaitingStart, false);
@@ -75,8 +88,7 @@ void panelStart() {
 }
 
 bool frameEndsRun(bool waitsForStart) {
-    // The start event's wait would block the page; the page is handed back until START.
-    while (waitsForStart && isSet(RunFlags.awaitingStart)) waitForPage();
+    if (waitsForStart && isSet(RunFlags.awaitingStart)) waitStartEvent();
     return isSet(RunFlags.stopRequested);
 }
 

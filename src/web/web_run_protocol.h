@@ -7,5 +7,7 @@ namespace mv {
 // The routine of the Demonstration just launched (nullptr when none); taken once, by the panel
 // that runs it after opening.
 ThreadRoutine takeStartedRoutine();
+// Runs it to its end on the page's thread, counted as an animation thread.
+void runStartedRoutine(ThreadRoutine routine);
 
 }  // namespace mv

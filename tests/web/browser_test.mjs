@@ -133,7 +133,7 @@ async function pagePanel(page) {
     const texts = {}, bars = {};
     for (const element of document.querySelectorAll('.dialog [data-id]')) {
       const id = element.dataset.id, kind = element.dataset.kind;
-      if (Number(id) < 0 || kind === 'groupBox') continue;
+      if (Number(id) < 0 || kind.startsWith('groupBox')) continue;
       if (kind.endsWith('ScrollBar')) bars[id] = [Number(element.dataset.min), Number(element.dataset.max), Number(element.dataset.pos)];
       else texts[id] = element.innerText.replace(/\n/g, '\r');
     }

@@ -1,0 +1,5 @@
+// Program entry of the browser edition: the page has no command line; the address says what to open.
+#include "app/main_window_procedure.h"
+#include "platform/window.h"
+
+int main() { return mv::runMainWindow(0, nullptr, mv::mainWindowProcedure); }
