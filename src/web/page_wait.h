@@ -5,5 +5,7 @@
 namespace mv {
 
 void waitForPage();
+// When the module last woke up (milliseconds of the page's clock).
+double pageResumedAt();
 
 }  // namespace mv

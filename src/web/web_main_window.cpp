@@ -40,6 +40,14 @@ std::deque<std::uint32_t> commands;
 bool quitPosted = false;
 int framesShown = 0;
 
+// What each frame cost in the page, from the module's wake-up to the hand-over of the changed
+// rectangles (computation, drawing, copy to the 2D canvas), in microseconds of the page's clock
+// (which a page without cross-origin isolation coarsens; the benchmark takes the mean of many).
+// Frame 0 and its set-up are left out; the first frames of the page's life are kept.
+constexpr int frameTimeCapacity = 8192;
+float frameTimes[frameTimeCapacity];
+int frameTimeCount = 0;
+
 // The scene the address opened, while it runs.
 struct HeldScene {
     SceneAddress address;
@@ -65,6 +73,9 @@ void applySceneSettings(WebDialog& panel, void*) {
 // its next refresh. A held scene stops after its last frame and keeps the picture and panel.
 void presentToPage(Canvas& canvas, void*) {
     showPicture(canvas);
+    if (framesShown > 0 && frameTimeCount < frameTimeCapacity) {
+        frameTimes[frameTimeCount++] = static_cast<float>((emscripten_get_now() - pageResumedAt()) * 1000.0);
+    }
     ++framesShown;
     if (scene.active) {
         const int ofRun = scene.framesOfRun++;
@@ -156,4 +167,8 @@ EMSCRIPTEN_KEEPALIVE void mv_web_resize(int width, int height) {
     if (mv::windowProcedure) mv::mainWindowCanvas().resize(width, height);
 }
 EMSCRIPTEN_KEEPALIVE int mv_web_frames_shown() { return mv::framesShown; }
+EMSCRIPTEN_KEEPALIVE int mv_web_frame_time_count() { return mv::frameTimeCount; }
+EMSCRIPTEN_KEEPALIVE float mv_web_frame_time(int k) {
+    return k >= 0 && k < mv::frameTimeCount ? mv::frameTimes[k] : 0.0f;
+}
 }

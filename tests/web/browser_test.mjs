@@ -227,6 +227,50 @@ describe('running', () => {
     await page.close();
   });
 
+  it('About opens centred with its caption and texts; Esc leaves it open, Enter closes it', { timeout: testWatchdog }, async () => {
+    const page = await open('');
+    await page.evaluate(() => Module._mv_web_menu_command(40007));
+    await page.waitForFunction(() => document.querySelector('.dialog[data-dialog="105"]'), { timeout: watchdog });
+    const about = await page.evaluate(() => document.querySelector('.dialog[data-dialog="105"]').innerText);
+    assert.match(about, /About Marovelin/);
+    assert.match(about, /Superposition of stationary Quantum Waves/);
+    await page.keyboard.press('Escape');
+    await refreshes(page, 5);
+    assert.ok(await page.$('.dialog[data-dialog="105"]'));
+    // The menu cannot be used while the box is open.
+    assert.equal(await page.evaluate(() => document.getElementById('menubar').classList.contains('disabled')), true);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('.dialog'), { timeout: watchdog });
+    assert.equal(await page.evaluate(() => document.getElementById('menubar').classList.contains('disabled')), false);
+    await page.close();
+  });
+
+  it('Help and Instructions shows the help document inside the page, without its scripts', { timeout: testWatchdog }, async () => {
+    const page = await open('');
+    await page.evaluate(() => Module._mv_web_menu_command(40006));
+    await page.waitForFunction(() => document.getElementById('help').style.display === 'block', { timeout: watchdog });
+    const frame = await page.$('#help iframe');
+    assert.equal(await frame.evaluate((f) => f.getAttribute('sandbox')), 'allow-same-origin');
+    const text = await (await frame.contentFrame()).evaluate(() => document.body.innerText);
+    assert.match(text, /Demonstration/);
+    await page.click('#help-close');
+    assert.equal(await page.evaluate(() => document.getElementById('help').style.display), 'none');
+    await page.close();
+  });
+
+  it('Clear Screen leaves a black picture after a run', { timeout: testWatchdog }, async () => {
+    const page = await held('box', 1);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('.dialog'), { timeout: watchdog });
+    const { picture: before } = await pagePicture(page);
+    assert.ok(before.rgba.some((v, k) => k % 4 !== 3 && v !== 0));
+    await page.evaluate(() => Module._mv_web_menu_command(40005));
+    await refreshes(page, 5);
+    const { picture } = await pagePicture(page);
+    assert.ok(picture.rgba.every((v, k) => k % 4 === 3 || v === 0));
+    await page.close();
+  });
+
   it('Exit ends the page with a way to start again', { timeout: testWatchdog }, async () => {
     const page = await open('');
     await page.evaluate(() => Module._mv_web_menu_command(40004));
@@ -234,6 +278,35 @@ describe('running', () => {
     assert.match(await page.evaluate(() => document.body.innerText), /Marovelin has ended\.\s*Start again/);
     await page.close();
   });
+});
+
+describe('the layout fits the window', () => {
+  // Whole device pixels per picture pixel wherever the layout fits at one or more; the panel
+  // inside the window.
+  const windows = [
+    { width: 1024, height: 600, deviceScaleFactor: 1 },
+    { width: 1366, height: 768, deviceScaleFactor: 1 },
+    { width: 1920, height: 1080, deviceScaleFactor: 1 },
+    { width: 3840, height: 2160, deviceScaleFactor: 1 },
+    { width: 1440, height: 900, deviceScaleFactor: 2 },
+  ];
+  for (const size of windows) {
+    it(`${size.width}x${size.height} at ${size.deviceScaleFactor}x`, { timeout: testWatchdog }, async () => {
+      const page = await browser.newPage();
+      await page.setViewport(size);
+      await page.goto('file://' + pageFile + '#demo=box&frames=1');
+      await page.waitForFunction(() => document.body.dataset.held === '1', { timeout: watchdog });
+      const shown = await page.evaluate(() => {
+        const picture = document.getElementById('picture'), box = picture.getBoundingClientRect();
+        const panel = document.querySelector('.dialog').getBoundingClientRect();
+        return { devicePerPixel: box.width * devicePixelRatio / picture.width,
+                 panelRight: panel.right, panelBottom: panel.bottom };
+      });
+      if (shown.devicePerPixel >= 1) assert.equal(shown.devicePerPixel, Math.round(shown.devicePerPixel));
+      assert.ok(shown.panelRight <= size.width && shown.panelBottom <= size.height, JSON.stringify(shown));
+      await page.close();
+    });
+  }
 });
 
 describe('grid states', () => {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "app/scene_command.h"
+
 namespace mv {
 namespace {
 
@@ -68,6 +70,23 @@ TEST(SceneAddress, RefusesWhatItCannotOpenAndSaysWhy) {
         const SceneAddress scene = parseSceneAddress(c.fragment);
         EXPECT_EQ(scene.demo, nullptr) << c.fragment;
         EXPECT_NE(scene.error.find(c.reason), std::string::npos) << c.fragment << " gave: " << scene.error;
+    }
+}
+
+// What Ctrl+C in a running panel copies must open the same scene in the page.
+TEST(SceneAddress, OpensTheAddressesThePanelsCopy) {
+    for (const char* name : demonstrationNames) {
+        const Demonstration* demo = findDemonstrationByName(name);
+        ASSERT_NE(demo, nullptr) << name;
+        SceneView view;
+        view.frames = 121;
+        const std::string address = sceneAddress(*demo, view);
+        const std::size_t hash = address.find('#');
+        ASSERT_NE(hash, std::string::npos) << address;
+        const SceneAddress scene = parseSceneAddress(address.substr(hash + 1));
+        EXPECT_EQ(scene.error, "") << address;
+        EXPECT_EQ(scene.demo, demo) << address;
+        EXPECT_EQ(scene.frames, 121) << address;
     }
 }
 
