@@ -9,7 +9,7 @@
 #include <string>
 
 #include "animation_export.h"
-#include "app/demonstration.h"
+#include "app/demonstration_table.h"
 #include "app/headless_runner.h"
 #include "platform/canvas.h"
 

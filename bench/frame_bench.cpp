@@ -24,7 +24,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/demonstration.h"
+#include "app/demonstration_table.h"
 #include "app/headless_runner.h"
 #include "bound/bound_animation.h"
 #include "bound/bound_curve_set.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/recording_dialog.h"
+#include "run/recording_dialog.h"
 #include "gif_encoding.h"
 #include "ordered_frame_pool.h"
 #include "output_file.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "animation_export.h"
-#include "app/demonstration.h"
+#include "app/demonstration_table.h"
 #include "app/headless_runner.h"
 #include "interrupt_cleanup.h"
 #include "output_file.h"

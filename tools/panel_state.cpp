@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/demonstration.h"
-#include "app/recording_dialog.h"
+#include "app/demonstration_table.h"
+#include "run/recording_dialog.h"
 #include "platform/text_code_points.h"
 #include "resources/templates.h"
 

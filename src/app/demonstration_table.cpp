@@ -1,7 +1,8 @@
 #include <cstring>
 
-#include "app/demonstration.h"
-#include "app/demonstration_lists.h"
+#include "app/demonstration_table.h"
+#include "bound/bound_demonstrations.h"
+#include "free/free_demonstrations.h"
 
 namespace mv {
 

@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <mutex>
 #include <optional>
 #include <semaphore>
 #include <thread>
 
-#include "app/lecture_controls.h"
-#include "app/parameter_setting.h"
+#include "platform/modal_dialog.h"
+#include "run/run_flags.h"
+#include "run/lecture_controls.h"
 #include "app/lecture_keys.h"
-#include "app/run_flags.h"
 #include "draw/palette.h"
 #include "platform/display.h"
 

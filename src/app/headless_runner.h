@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/demonstration.h"
-#include "app/parameter_setting.h"
-#include "app/recording_dialog.h"
+#include "app/demonstration_table.h"
+#include "run/parameter_setting.h"
+#include "run/recording_dialog.h"
 #include "platform/canvas.h"
 
 namespace mv {

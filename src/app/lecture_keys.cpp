@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "app/lecture_controls.h"
+#include "run/lecture_controls.h"
 #include "app/scene_command.h"
 #include "platform/clipboard.h"
 #include "platform/display.h"

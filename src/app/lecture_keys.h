@@ -2,7 +2,7 @@
 // animation and lets it go on, '.' draws one more frame while it holds, E shows or hides the
 // numbers, Ctrl+C copies the scene as a render command and an address.
 #pragma once
-#include "app/demonstration.h"
+#include "app/demonstration_table.h"
 #include "platform/dialog_keys.h"
 
 namespace mv {

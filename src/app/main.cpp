@@ -6,11 +6,12 @@
 #include "app/command_line.h"
 #include "app/main_window_procedure.h"
 #include "platform/window.h"
+#include "resources/templates.h"
 
 int main(int argc, char** argv) {
     if (const int code = mv::handleCommandLine(argc, argv, stdout, stderr); code >= 0) return code;
     // The toolkit takes its own options out of argv; nothing else may be left.
     QApplication app(argc, argv);
     if (const int code = mv::rejectRemainingArguments(argc, argv, stderr); code >= 0) return code;
-    return mv::runMainWindow(argc, argv, mv::mainWindowProcedure);
+    return mv::runMainWindow(argc, argv, mv::mainWindowProcedure, mv::programResources());
 }

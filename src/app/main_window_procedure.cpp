@@ -1,9 +1,10 @@
 #include "app/main_window_procedure.h"
 
-#include "app/demonstration.h"
+#include "app/demonstration_table.h"
 #include "app/key_procedure.h"
+#include "platform/modal_dialog.h"
+#include "run/run_protocol.h"
 #include "app/lecture_keys.h"
-#include "app/run_protocol.h"
 #include "draw/palette.h"
 #include "platform/display.h"
 #include "platform/help.h"

@@ -3,26 +3,10 @@
 #include <cstdint>
 
 #include "platform/dialog.h"
+#include "resources/menu_commands.h"
 #include "platform/window.h"
 
 namespace mv {
-
-// Command identifiers of menu 104.
-enum MenuCommand : std::uint32_t {
-    commandTwoWaves = 40003,
-    commandExit = 40004,
-    commandClearScreen = 40005,
-    commandHelp = 40006,
-    commandAbout = 40007,
-    commandFiveWaves = 40008,
-    commandSixteenWaves = 40011,
-    commandHarmonic = 40013,
-    commandMorse = 40016,
-    commandMorse2 = 40019,
-    commandBox = 40022,
-    commandThinWallBox = 40024,
-    commandDoubleBox = 40025,
-};
 
 // The help document is opened by one name and closed by another spelling of it.
 constexpr const char* helpFileOpen = "Marovelin.hlp";

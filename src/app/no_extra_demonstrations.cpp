@@ -1,4 +1,4 @@
-#include "app/demonstration_lists.h"
+#include "app/demonstration_table.h"
 
 namespace mv {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "app/demonstration.h"
+#include "app/demonstration_table.h"
 
 namespace mv {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/lecture_controls.h"
-#include "app/run_protocol.h"
+#include "run/run_protocol.h"
+#include "run/lecture_controls.h"
 #include "bound/bound_curve_set.h"
 #include "bound/bound_frame.h"
 #include "bound/bound_numbers.h"

@@ -1,11 +1,11 @@
 // The six bound-state Demonstrations as the menu, the render tool and the tests see them.
-#include "app/demonstration_lists.h"
-#include "app/main_window_procedure.h"
+#include "bound/bound_demonstrations.h"
 #include "bound/bound_animation.h"
 #include "bound/bound_panel_configs.h"
 #include "bound/bound_parameter_fields.h"
 #include "bound/bound_scene_settings.h"
 #include "bound/bound_variants.h"
+#include "resources/menu_commands.h"
 
 namespace mv {
 

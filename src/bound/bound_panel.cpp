@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/lecture_controls.h"
-#include "app/run_protocol.h"
+#include "run/run_protocol.h"
+#include "run/lecture_controls.h"
 #include "bound/bound_run_parameters.h"
 #include "draw/number_format.h"
 

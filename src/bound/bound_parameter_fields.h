@@ -2,7 +2,7 @@
 // scroll bar that sets it: amplitude[0]..amplitude[16], timeStep and alpha. Alpha goes through
 // the Alpha bar, so it runs the Demonstration's Alpha-bar preset as the bar does.
 #pragma once
-#include "app/demonstration.h"
+#include "run/demonstration.h"
 #include "states/eigen_basis.h"
 
 namespace mv {

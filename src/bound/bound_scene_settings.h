@@ -1,7 +1,7 @@
 // The settings that bring a fresh bound-state run to the parameters as they are: what a
 // render command or an address must give so that its picture is the one on the screen.
 #pragma once
-#include "app/demonstration.h"
+#include "run/demonstration.h"
 #include "bound/bound_panel.h"
 
 namespace mv {

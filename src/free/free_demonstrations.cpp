@@ -1,6 +1,6 @@
 // The three free-particle Demonstrations as the menu and the render tool see them, with the
 // parameter fields a --set may assign through the panel's bars.
-#include "app/demonstration_lists.h"
+#include "free/free_demonstrations.h"
 #include "free/bar_scale.h"
 #include "free/five_wave_animation.h"
 #include "free/five_wave_panel.h"
@@ -11,6 +11,7 @@
 #include "free/two_wave_animation.h"
 #include "free/two_wave_panel.h"
 #include "free/two_wave_parameters.h"
+#include "resources/menu_commands.h"
 
 namespace mv {
 
@@ -162,15 +163,15 @@ int sixteenWaveScene(SceneSetting (&out)[sceneSettingLimit]) {
 }
 
 const Demonstration twoWaves{
-    "two-waves", "Free Particle: Two Waves", 40003, AnimationEntry{twoWaveThread, false}, twoWaveDialogId,
+    "two-waves", "Free Particle: Two Waves", commandTwoWaves, AnimationEntry{twoWaveThread, false}, twoWaveDialogId,
     twoWavePanel, false, twoWaveFields, countOf(twoWaveFields), twoWaveScene,
 };
 const Demonstration fiveWaves{
-    "five-waves", "Free Particle: Five Waves", 40008, AnimationEntry{fiveWaveThread, false}, fiveWaveDialogId,
+    "five-waves", "Free Particle: Five Waves", commandFiveWaves, AnimationEntry{fiveWaveThread, false}, fiveWaveDialogId,
     fiveWavePanel, false, fiveWaveFields, countOf(fiveWaveFields), fiveWaveScene,
 };
 const Demonstration sixteenWaves{
-    "sixteen-waves", "Free Particle: Sixteen Waves", 40011, AnimationEntry{sixteenWaveThread, false},
+    "sixteen-waves", "Free Particle: Sixteen Waves", commandSixteenWaves, AnimationEntry{sixteenWaveThread, false},
     sixteenWaveDialogId, sixteenWavePanel, false, sixteenWaveFields, countOf(sixteenWaveFields), sixteenWaveScene,
 };
 }  // namespace

@@ -1,6 +1,6 @@
 #include "free/free_panel.h"
 
-#include "app/run_protocol.h"
+#include "run/run_protocol.h"
 
 namespace mv {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/lecture_controls.h"
-#include "app/run_protocol.h"
+#include "run/run_protocol.h"
+#include "run/lecture_controls.h"
 #include "draw/lecture_marks.h"
 #include "draw/palette.h"
 #include "draw/text_output.h"

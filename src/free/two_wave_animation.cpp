@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/lecture_controls.h"
-#include "app/run_protocol.h"
+#include "run/run_protocol.h"
+#include "run/lecture_controls.h"
 #include "draw/lecture_marks.h"
 #include "draw/palette.h"
 #include "draw/segmented_redraw.h"

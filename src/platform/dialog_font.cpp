@@ -16,7 +16,7 @@ namespace mv {
 
 namespace {
 
-constexpr int firstTemplateId = 105, lastTemplateId = 114;
+std::span<const DialogTemplate* const> family;
 constexpr int smallestPixelSize = 6;
 
 QFont faceAtPixels(const DialogTemplate& t, int pixels) {
@@ -80,6 +80,8 @@ QString firstTextThatDoesNotFit(const DialogTemplate& t, const QFont& font) {
     return QString();
 }
 
+void setDialogFontFamily(std::span<const DialogTemplate* const> templates) { family = templates; }
+
 QFont dialogFont(const DialogTemplate& t) {
     // One size per face and points, found once for all templates that use them.
     static std::map<std::pair<std::string, int>, int> sizes;
@@ -92,9 +94,9 @@ QFont dialogFont(const DialogTemplate& t) {
         for (; pixels > smallestPixelSize; --pixels) {
             const QFont font = faceAtPixels(t, pixels);
             bool fits = true;
-            for (int id = firstTemplateId; id <= lastTemplateId && fits; ++id) {
-                const DialogTemplate* other = findDialogTemplate(id);
-                if (other && sameFont(*other, t)) fits = firstTextThatDoesNotFit(*other, font).isEmpty();
+            for (const DialogTemplate* other : family) {
+                if (!fits) break;
+                if (sameFont(*other, t)) fits = firstTextThatDoesNotFit(*other, font).isEmpty();
             }
             if (fits && firstTextThatDoesNotFit(t, font).isEmpty()) break;
         }

@@ -6,10 +6,15 @@
 #include <QFont>
 #include <QString>
 
-#include "resources/templates.h"
+#include <span>
+
+#include "platform/dialog_template.h"
 
 namespace mv {
 
+// The templates whose texts share a font with a dialog of the same face and points; the window
+// gives its own when it is created.
+void setDialogFontFamily(std::span<const DialogTemplate* const> templates);
 QFont dialogFont(const DialogTemplate& dialogTemplate);
 
 // The first text of the template that does not fit its control in font, described for a test

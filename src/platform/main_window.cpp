@@ -13,18 +13,19 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
-#include "app/run_protocol.h"
 #include "platform/canvas_qt.h"
 #include "platform/dialog_keys.h"
+#include "platform/dialog_font.h"
 #include "platform/display.h"
 #include "platform/key_translation.h"
+#include "platform/modal_dialog.h"
 #include "platform/screen_presenter.h"
 #include "platform/template_dialog.h"
 #include "platform/text_encoding.h"
-#include "resources/templates.h"
 
 namespace mv {
 
@@ -97,13 +98,16 @@ private:
 
 MainWindow* theWindow = nullptr;
 WindowProcedure theProcedure = nullptr;
+WindowResources theResources{};
 bool loopRunning = false;
 bool quitPosted = false;
 int quitCode = 0;
 
 int runDialogOverMainWindow(int dialogId, DialogProcedure procedure, void*) {
-    const DialogTemplate* t = findDialogTemplate(dialogId);
-    if (!t) return -1;
+    const auto found = std::find_if(theResources.dialogs.begin(), theResources.dialogs.end(),
+                                    [dialogId](const DialogTemplate* d) { return d->id == dialogId; });
+    if (found == theResources.dialogs.end()) return -1;
+    const DialogTemplate* t = *found;
     return runTemplateDialog(*t, procedure, theWindow ? theWindow->client : nullptr);
 }
 
@@ -130,8 +134,7 @@ MainWindow::MainWindow(WindowProcedure procedure, QSize initialSize) : procedure
 void MainWindow::buildMenu() {
     QMenu* menu = nullptr;
     const char* popup = nullptr;
-    for (int k = 0; k < menu104Count; ++k) {
-        const MenuItem& item = menu104[k];
+    for (const MenuItem& item : theResources.menu) {
         if (!menu || std::strcmp(popup, item.popup) != 0) {
             popup = item.popup;
             menu = menuBar()->addMenu(decodeText(popup, static_cast<int>(std::strlen(popup)), false));
@@ -213,10 +216,12 @@ void MainWindow::openMenuBar() {
 
 }  // namespace
 
-QMainWindow* createMainWindow(WindowProcedure procedure) {
+QMainWindow* createMainWindow(WindowProcedure procedure, const WindowResources& resources) {
     if (theWindow) return theWindow;
     quitPosted = false;
     theProcedure = procedure;
+    theResources = resources;
+    setDialogFontFamily(resources.dialogs);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize initial = screen ? screen->availableGeometry().size() : QSize(800, 600);
     auto* w = new MainWindow(procedure, initial);
@@ -270,12 +275,12 @@ void scheduleAutostart(MainWindow* window) {
 }
 }  // namespace
 
-int runMainWindow(int argc, char** argv, WindowProcedure procedure) {
+int runMainWindow(int argc, char** argv, WindowProcedure procedure, const WindowResources& resources) {
     std::unique_ptr<QApplication> app;
     if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
     // Only the quit message ends the loop, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
-    if (!createMainWindow(procedure)) return 0;
+    if (!createMainWindow(procedure, resources)) return 0;
     scheduleAutostart(theWindow);
     int code = quitCode;
     if (!quitPosted) {

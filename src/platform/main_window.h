@@ -7,11 +7,11 @@
 
 namespace mv {
 
-// Creates the window "Wave": its canvas becomes the main window's display context, the frame
+// Creates the window "Wave" with the given menu and dialog templates: its canvas becomes the main window's display context, the frame
 // presenter and the dialog runner are installed, WindowMessage::create is sent, and the window
 // is shown maximised. Does not enter the message loop. Returns the existing window when there
 // is one.
-QMainWindow* createMainWindow(WindowProcedure procedure);
+QMainWindow* createMainWindow(WindowProcedure procedure, const WindowResources& resources);
 // The main window while it exists, else nullptr.
 QMainWindow* mainWindowWidget();
 // Its client area: the widget whose picture is the canvas.

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "platform/dialog.h"
-#include "resources/templates.h"
+#include "platform/dialog_template.h"
 
 namespace mv {
 

@@ -1,6 +1,10 @@
 // The main window as the application shell sees it. Qt-free; implemented on Qt Widgets.
 #pragma once
 #include <cstdint>
+#include <span>
+
+#include "platform/dialog_template.h"
+#include "platform/menu_item.h"
 
 namespace mv {
 
@@ -11,9 +15,16 @@ enum class WindowMessage { create, command, destroy };
 // menu choice.
 using WindowProcedure = bool (*)(WindowMessage message, std::uint32_t command);
 
-// Creates the top-level window "Wave" shown maximised, black client area, menu 104, and runs the
-// message loop until the quit message. Returns the quit message's exit code.
-int runMainWindow(int argc, char** argv, WindowProcedure procedure);
+// What the window is built from: the menu's items in order and every dialog template (a dialog
+// is run by its template's identifier). The program's own come from its resources.
+struct WindowResources {
+    std::span<const MenuItem> menu;
+    std::span<const DialogTemplate* const> dialogs;
+};
+
+// Creates the top-level window "Wave" shown maximised, black client area, the given menu, and runs
+// the message loop until the quit message. Returns the quit message's exit code.
+int runMainWindow(int argc, char** argv, WindowProcedure procedure, const WindowResources& resources);
 
 // Sends the close message to the main window (the default processing destroys it).
 void closeMainWindow();

@@ -1,3 +1,4 @@
+#include "resources/menu_commands.h"
 #include "resources/templates.h"
 
 namespace mv {
@@ -5,20 +6,20 @@ namespace mv {
 // "Particle in a double Box" stands before "Particle in a thin wall Box" although its command
 // number is higher.
 const MenuItem menu104[] = {
-    {"File", "Exit", 40004},
-    {"Functions", "Free Particle: Two Waves", 40003},
-    {"Functions", "Free Particle: Five Waves", 40008},
-    {"Functions", "Free Particle: Sixteen Waves", 40011},
-    {"Functions", "Particle in Harmonic Potential", 40013},
-    {"Functions", "Particle in Morse Potential", 40016},
-    {"Functions", "Particle in Morse Potential 2", 40019},
-    {"Functions", "Particle in a Box", 40022},
-    {"Functions", "Particle in a double Box", 40025},
-    {"Functions", "Particle in a thin wall Box", 40024},
-    {"Functions", "Clear Screen", 40005},
-    {"Help", "Help and Instructions", 40006},
+    {"File", "Exit", commandExit},
+    {"Functions", "Free Particle: Two Waves", commandTwoWaves},
+    {"Functions", "Free Particle: Five Waves", commandFiveWaves},
+    {"Functions", "Free Particle: Sixteen Waves", commandSixteenWaves},
+    {"Functions", "Particle in Harmonic Potential", commandHarmonic},
+    {"Functions", "Particle in Morse Potential", commandMorse},
+    {"Functions", "Particle in Morse Potential 2", commandMorse2},
+    {"Functions", "Particle in a Box", commandBox},
+    {"Functions", "Particle in a double Box", commandDoubleBox},
+    {"Functions", "Particle in a thin wall Box", commandThinWallBox},
+    {"Functions", "Clear Screen", commandClearScreen},
+    {"Help", "Help and Instructions", commandHelp},
     {"Help", nullptr, 0},
-    {"Help", "About Marovelin", 40007},
+    {"Help", "About Marovelin", commandAbout},
 };
 const int menu104Count = static_cast<int>(sizeof(menu104) / sizeof(menu104[0]));
 

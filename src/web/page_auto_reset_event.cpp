@@ -1,7 +1,7 @@
 // The auto-reset event of the browser edition, where the routine that waits and the panel that
 // signals share the page's one thread: a wait hands the page back, refresh by refresh, until
 // the signal has come (from a click or key handled meanwhile).
-#include "app/auto_reset_event.h"
+#include "run/auto_reset_event.h"
 
 #include <emscripten.h>
 

@@ -1,6 +1,6 @@
 #include "web/scene_address.h"
 
-#include "app/parameter_setting.h"
+#include "run/parameter_setting.h"
 
 namespace mv {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/demonstration.h"
+#include "app/demonstration_table.h"
 
 namespace mv {
 

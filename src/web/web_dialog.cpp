@@ -7,7 +7,6 @@
 #include "platform/dialog_keys.h"
 #include "platform/text_code_points.h"
 #include "platform/dialog_units.h"
-#include "resources/templates.h"
 #include "web/page_wait.h"
 #include "web/web_run_protocol.h"
 
@@ -24,6 +23,7 @@ void mvWebCloseDialog(int id);
 namespace mv {
 
 namespace {
+std::span<const DialogTemplate* const> dialogTemplates;
 WebDialog* current = nullptr;
 PanelOpenHook openHook = nullptr;
 void* openHookContext = nullptr;
@@ -55,8 +55,15 @@ const char* kindName(ControlKind kind) {
     return "staticLeft";
 }
 
+const DialogTemplate* findTemplate(int dialogId) {
+    for (const DialogTemplate* t : dialogTemplates) {
+        if (t && t->id == dialogId) return t;
+    }
+    return nullptr;
+}
+
 const ControlTemplate* findTemplateControl(int dialogId, int id) {
-    const DialogTemplate* t = findDialogTemplate(dialogId);
+    const DialogTemplate* t = findTemplate(dialogId);
     if (!t || id < 0) return nullptr;
     for (int k = 0; k < t->controlCount; ++k) {
         if (t->controls[k].id == id) return &t->controls[k];
@@ -66,7 +73,7 @@ const ControlTemplate* findTemplateControl(int dialogId, int id) {
 }  // namespace
 
 WebDialog::WebDialog(int dialogId, DialogProcedure procedure) : RecordingDialog(procedure), dialogId_(dialogId) {
-    const DialogTemplate* t = findDialogTemplate(dialogId);
+    const DialogTemplate* t = findTemplate(dialogId);
     if (!t) return;
     const PageText caption(t->caption);
     // Dialog units in picture pixels as the desktop rounds them (a larger font has larger units).
@@ -138,6 +145,8 @@ int runWebDialog(int dialogId, DialogProcedure procedure, void*) {
     current = outer;
     return dialog.result();
 }
+
+void setWebDialogTemplates(std::span<const DialogTemplate* const> templates) { dialogTemplates = templates; }
 
 void setPanelOpenHook(PanelOpenHook hook, void* context) {
     openHook = hook;

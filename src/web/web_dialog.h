@@ -2,7 +2,10 @@
 // The dialog keeps the texts, ranges and positions itself (as the recording dialog does, with
 // the same clamping as real scroll bars) and shows every change in the page.
 #pragma once
-#include "app/recording_dialog.h"
+#include <span>
+
+#include "platform/dialog_template.h"
+#include "run/recording_dialog.h"
 
 namespace mv {
 
@@ -30,6 +33,9 @@ private:
 // runs the Demonstration's routine if one was launched, then hands the page back until the
 // dialog ends.
 int runWebDialog(int dialogId, DialogProcedure procedure, void* context);
+
+// The templates dialogs are built from (the window's resources).
+void setWebDialogTemplates(std::span<const DialogTemplate* const> templates);
 
 // Called once the panel of a Demonstration has opened and taken init (a scene's settings).
 using PanelOpenHook = void (*)(WebDialog& panel, void* context);

@@ -1,5 +1,6 @@
 // Program entry of the browser edition: the page has no command line; the address says what to open.
 #include "app/main_window_procedure.h"
 #include "platform/window.h"
+#include "resources/templates.h"
 
-int main() { return mv::runMainWindow(0, nullptr, mv::mainWindowProcedure); }
+int main() { return mv::runMainWindow(0, nullptr, mv::mainWindowProcedure, mv::programResources()); }

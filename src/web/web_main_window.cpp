@@ -6,12 +6,12 @@
 #include <deque>
 #include <string>
 
-#include "app/parameter_setting.h"
+#include "run/parameter_setting.h"
 #include "draw/palette.h"
 #include "platform/display.h"
 #include "platform/help.h"
 #include "platform/window.h"
-#include "resources/templates.h"
+#include "platform/modal_dialog.h"
 #include "web/page_wait.h"
 #include "web/scene_address.h"
 #include "web/web_canvas_access.h"
@@ -93,8 +93,9 @@ void presentToPage(Canvas& canvas, void*) {
 
 }  // namespace
 
-int runMainWindow(int, char**, WindowProcedure procedure) {
+int runMainWindow(int, char**, WindowProcedure procedure, const WindowResources& resources) {
     windowProcedure = procedure;
+    setWebDialogTemplates(resources.dialogs);
     char fragment[sceneAddressLimit + 2];
     const int length = mvWebAddressFragment(fragment, sizeof fragment);
     scene.address = length < 0 ? parseSceneAddress(std::string(sceneAddressLimit + 1, ' '))
@@ -107,8 +108,8 @@ int runMainWindow(int, char**, WindowProcedure procedure) {
     setFramePresenter(presentToPage, nullptr);
     setModalDialogRunner(runWebDialog, nullptr);
     setPanelOpenHook(applySceneSettings, nullptr);
-    for (int k = 0; k < menu104Count; ++k) {
-        mvWebAddMenuItem(menu104[k].popup, menu104[k].text, static_cast<int>(menu104[k].command));
+    for (const MenuItem& item : resources.menu) {
+        mvWebAddMenuItem(item.popup, item.text, static_cast<int>(item.command));
     }
     (void)windowProcedure(WindowMessage::create, 0);
 

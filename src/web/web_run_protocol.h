@@ -1,6 +1,6 @@
 // What the browser edition's dialog runner needs of its run protocol.
 #pragma once
-#include "app/run_protocol.h"
+#include "run/run_protocol.h"
 
 namespace mv {
 

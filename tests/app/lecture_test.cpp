@@ -13,11 +13,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/demonstration.h"
+#include "app/demonstration_table.h"
 #include "app/headless_runner.h"
-#include "app/lecture_controls.h"
+#include "run/lecture_controls.h"
 #include "app/lecture_keys.h"
-#include "app/run_flags.h"
+#include "run/run_flags.h"
 #include "app/scene_command.h"
 #include "bound/alpha_presets.h"
 #include "bound/bound_numbers.h"

@@ -16,9 +16,9 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-#include "app/demonstration.h"
+#include "app/demonstration_table.h"
 #include "app/headless_runner.h"
-#include "app/run_flags.h"
+#include "run/run_flags.h"
 #include "draw/palette.h"
 #include "test_environment.h"
 

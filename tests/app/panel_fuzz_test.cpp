@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/recording_dialog.h"
-#include "app/run_flags.h"
+#include "run/recording_dialog.h"
+#include "run/run_flags.h"
 #include "bound/bound_panel.h"
 #include "bound/bound_panel_configs.h"
 #include "bound/bound_run_parameters.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <thread>
 
-#include "app/demonstration.h"
+#include "app/demonstration_table.h"
 #include "app/headless_runner.h"
-#include "app/run_flags.h"
-#include "app/run_protocol.h"
+#include "run/run_flags.h"
+#include "run/run_protocol.h"
 #include "draw/palette.h"
 #include "platform/display.h"
 #include "support/test_demonstration.h"

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/demonstration.h"
+#include "app/demonstration_table.h"
 #include "app/headless_runner.h"
-#include "app/lecture_controls.h"
+#include "run/lecture_controls.h"
 #include "app/scene_command.h"
 #include "bound/bound_panel.h"
 

@@ -22,10 +22,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/demonstration.h"
+#include "app/demonstration_table.h"
 #include "app/headless_runner.h"
-#include "app/run_flags.h"
-#include "app/run_protocol.h"
+#include "run/run_flags.h"
+#include "run/run_protocol.h"
 #include "draw/palette.h"
 #include "free/two_wave_animation.h"
 #include "free/two_wave_frame.h"

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "app/headless_runner.h"
-#include "app/run_flags.h"
+#include "run/run_flags.h"
 #include "bound/bound_animation.h"
 #include "bound/bound_panel.h"
 #include "bound/bound_panel_configs.h"

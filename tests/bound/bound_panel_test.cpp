@@ -7,9 +7,9 @@
 #include <string>
 #include <thread>
 
-#include "app/recording_dialog.h"
-#include "app/run_flags.h"
-#include "app/run_protocol.h"
+#include "run/recording_dialog.h"
+#include "run/run_flags.h"
+#include "run/run_protocol.h"
 #include "bound/bound_panel.h"
 #include "bound/bound_panel_configs.h"
 #include "bound/bound_run_parameters.h"

@@ -2,8 +2,8 @@
 // would open them. This executable holds this one test only, so it sees the record untouched.
 #include <gtest/gtest.h>
 
-#include "app/recording_dialog.h"
-#include "app/run_flags.h"
+#include "run/recording_dialog.h"
+#include "run/run_flags.h"
 #include "bound/bound_panel.h"
 #include "bound/bound_panel_configs.h"
 #include "bound/bound_run_parameters.h"

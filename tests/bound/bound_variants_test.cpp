@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/demonstration.h"
+#include "app/demonstration_table.h"
 #include "app/headless_runner.h"
-#include "app/run_flags.h"
+#include "run/run_flags.h"
 #include "bound/bound_curve_set.h"
 #include "bound/bound_panel.h"
 #include "bound/bound_plot_layout.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/recording_dialog.h"
-#include "app/run_flags.h"
+#include "run/recording_dialog.h"
+#include "run/run_flags.h"
 #include "free/five_wave_panel.h"
 #include "free/sixteen_wave_panel.h"
 #include "free/two_wave_panel.h"

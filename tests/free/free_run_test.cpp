@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/demonstration.h"
+#include "app/demonstration_table.h"
 #include "app/headless_runner.h"
-#include "app/run_flags.h"
+#include "run/run_flags.h"
 #include "draw/palette.h"
 #include "draw/text_output.h"
 #include "free/five_wave_animation.h"

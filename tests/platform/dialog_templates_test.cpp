@@ -17,6 +17,7 @@
 #include "platform/group_frame.h"
 #include "platform/main_window.h"
 #include "platform/template_dialog.h"
+#include "resources/templates.h"
 
 namespace mv {
 namespace {
@@ -47,7 +48,7 @@ protected:
     static bool quiet(WindowMessage, std::uint32_t) { return false; }
     void SetUp() override {
         timeStepText = nullptr;
-        ASSERT_NE(createMainWindow(quiet), nullptr);
+        ASSERT_NE(createMainWindow(quiet, programResources()), nullptr);
         settle(10);
     }
     void TearDown() override { destroyMainWindowForTest(); }

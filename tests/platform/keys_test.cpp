@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "app/main_window_procedure.h"
-#include "app/run_protocol.h"
+#include "run/run_protocol.h"
 #include "draw/palette.h"
 #include "draw/text_output.h"
 #include "modal_driver.h"
@@ -26,6 +26,7 @@
 #include "platform/help.h"
 #include "platform/help_window.h"
 #include "platform/main_window.h"
+#include "resources/templates.h"
 #include "platform/template_dialog.h"
 
 namespace mv {
@@ -48,7 +49,7 @@ QString helpShown() {
 class KeysTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(createMainWindow(mainWindowProcedure), nullptr);
+        ASSERT_NE(createMainWindow(mainWindowProcedure, programResources()), nullptr);
         settle(5);
     }
     void TearDown() override {

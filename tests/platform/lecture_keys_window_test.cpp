@@ -11,13 +11,14 @@
 #include <string>
 #include <thread>
 
-#include "app/lecture_controls.h"
+#include "run/lecture_controls.h"
 #include "app/main_window_procedure.h"
-#include "app/run_flags.h"
+#include "run/run_flags.h"
 #include "draw/palette.h"
 #include "modal_driver.h"
 #include "platform/clipboard.h"
 #include "platform/main_window.h"
+#include "resources/templates.h"
 
 namespace mv {
 namespace {
@@ -46,7 +47,7 @@ int sceneFrame() { return LectureControls.sceneFrame.load(std::memory_order_rela
 bool holding() { return isSet(LectureControls.holding); }
 
 TEST(LectureKeysWindow, PauseStepCopyAndGoOnInARunningPanel) {
-    ASSERT_NE(createMainWindow(mainWindowProcedure), nullptr);
+    ASSERT_NE(createMainWindow(mainWindowProcedure, programResources()), nullptr);
     settle(5);
     bool checked = false;
     whenModalAppears([&](QWidget* panel) {

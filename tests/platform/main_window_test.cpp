@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "app/main_window_procedure.h"
-#include "app/run_protocol.h"
+#include "run/run_protocol.h"
 #include "draw/text_output.h"
 #include "draw/palette.h"
 #include "modal_driver.h"
@@ -82,7 +82,7 @@ class MainWindowTest : public testing::Test {
 protected:
     void open(WindowProcedure procedure) {
         received.clear();
-        ASSERT_NE(createMainWindow(procedure), nullptr);
+        ASSERT_NE(createMainWindow(procedure, programResources()), nullptr);
         waitForLayout();
     }
     void TearDown() override {
@@ -376,7 +376,7 @@ bool quittingProcedure(WindowMessage message, std::uint32_t) {
 
 TEST(MessageLoop, EndsWithTheExitCodePostedWhenTheWindowIsDestroyed) {
     received.clear();
-    EXPECT_EQ(runMainWindow(0, nullptr, quittingProcedure), 3);
+    EXPECT_EQ(runMainWindow(0, nullptr, quittingProcedure, programResources()), 3);
     EXPECT_EQ(mainWindowWidget(), nullptr);
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[0].message, WindowMessage::create);

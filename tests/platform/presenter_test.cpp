@@ -14,6 +14,7 @@
 #include "modal_driver.h"
 #include "platform/display.h"
 #include "platform/main_window.h"
+#include "resources/templates.h"
 
 namespace mv {
 namespace {
@@ -44,7 +45,7 @@ public:
 class Presenter : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(createMainWindow(quietProcedure), nullptr);
+        ASSERT_NE(createMainWindow(quietProcedure, programResources()), nullptr);
         for (int k = 0; k < 50 && !mainClientWidget()->isVisible(); ++k) settle(1);
         settle(10);
         mainClientWidget()->installEventFilter(&log);

@@ -17,6 +17,7 @@
 #include "platform/dialog_units.h"
 #include "platform/group_frame.h"
 #include "platform/main_window.h"
+#include "resources/templates.h"
 #include "platform/template_dialog.h"
 
 namespace mv {
@@ -115,7 +116,7 @@ protected:
     void SetUp() override {
         logged = Log{};
         host = nullptr;
-        ASSERT_NE(createMainWindow(quiet), nullptr);
+        ASSERT_NE(createMainWindow(quiet, programResources()), nullptr);
         settle(10);
     }
     void TearDown() override { destroyMainWindowForTest(); }

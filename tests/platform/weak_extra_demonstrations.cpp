@@ -1,6 +1,6 @@
 // The window tests link the Demonstration table; when the test support brings no Demonstration
 // of its own, this empty list stands in for it.
-#include "app/demonstration_lists.h"
+#include "app/demonstration_table.h"
 
 namespace mv {
 

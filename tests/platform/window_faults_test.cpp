@@ -20,12 +20,13 @@
 #include <vector>
 
 #include "app/main_window_procedure.h"
-#include "app/run_flags.h"
-#include "app/run_protocol.h"
+#include "run/run_flags.h"
+#include "run/run_protocol.h"
 #include "draw/palette.h"
 #include "modal_driver.h"
 #include "platform/display.h"
 #include "platform/main_window.h"
+#include "resources/templates.h"
 
 namespace mv {
 namespace {
@@ -98,7 +99,7 @@ const DemoCase demoCases[] = {
 class WindowFaults : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(createMainWindow(mainWindowProcedure), nullptr);
+        ASSERT_NE(createMainWindow(mainWindowProcedure, programResources()), nullptr);
         for (int k = 0; k < 100 && !(mainClientWidget()->isVisible() && canvasFitsClient()); ++k) settle(1);
     }
     void TearDown() override {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/demonstration_lists.h"
-#include "app/run_flags.h"
+#include "app/demonstration_table.h"
+#include "run/run_flags.h"
 #include "draw/number_format.h"
 #include "draw/palette.h"
 #include "draw/segmented_redraw.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <atomic>
 
-#include "app/demonstration.h"
+#include "app/demonstration_table.h"
 
 namespace mv::test {
 

@@ -241,7 +241,8 @@ describe('running', () => {
     assert.equal(await page.evaluate(() => document.getElementById('menubar').classList.contains('disabled')), true);
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => !document.querySelector('.dialog'), { timeout: watchdog });
-    assert.equal(await page.evaluate(() => document.getElementById('menubar').classList.contains('disabled')), false);
+    // The menu is usable again once the command has returned.
+    await page.waitForFunction(() => !document.getElementById('menubar').classList.contains('disabled'), { timeout: watchdog });
     await page.close();
   });
 

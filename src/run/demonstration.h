@@ -1,8 +1,8 @@
-// What the menu, the render tool and the tests need to know of one Demonstration.
+// One Demonstration as the menu, the render tool and the tests see it.
 #pragma once
 #include <cstdint>
 
-#include "app/run_protocol.h"
+#include "run/run_protocol.h"
 #include "platform/dialog.h"
 
 namespace mv {
@@ -40,14 +40,5 @@ struct Demonstration {
     // just opened) to the parameters as they are now; returns how many it wrote.
     int (*sceneSettings)(SceneSetting (&out)[sceneSettingLimit]) = nullptr;
 };
-
-// All Demonstrations that exist, in menu order; nullptr when a name or command is unknown.
-const Demonstration* findDemonstrationByName(const char* renderName);
-const Demonstration* findDemonstrationByCommand(std::uint32_t command);
-int demonstrationCount();
-const Demonstration& demonstrationAt(int index);
-
-// The nine names the render tool knows, whether built yet or not, in menu order.
-extern const char* const demonstrationNames[9];
 
 }  // namespace mv

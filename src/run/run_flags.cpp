@@ -1,4 +1,4 @@
-#include "app/run_flags.h"
+#include "run/run_flags.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "app/auto_reset_event.h"
+#include "run/auto_reset_event.h"
 
 #include <chrono>
 

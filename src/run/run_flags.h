@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <thread>
 
-#include "app/auto_reset_event.h"
+#include "run/auto_reset_event.h"
 
 namespace mv {
 

@@ -1,4 +1,4 @@
-#include "app/parameter_setting.h"
+#include "run/parameter_setting.h"
 
 #include <algorithm>
 #include <cerrno>

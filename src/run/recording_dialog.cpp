@@ -1,4 +1,4 @@
-#include "app/recording_dialog.h"
+#include "run/recording_dialog.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "app/lecture_controls.h"
+#include "run/lecture_controls.h"
 
-#include "app/auto_reset_event.h"
-#include "app/run_flags.h"
+#include "run/auto_reset_event.h"
+#include "run/run_flags.h"
 
 namespace mv {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/demonstration.h"
-#include "app/recording_dialog.h"
+#include "run/demonstration.h"
+#include "run/recording_dialog.h"
 
 namespace mv {
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/dialog.h"
+#include "platform/modal_dialog.h"
 
 namespace mv {
 
@@ -32,12 +33,6 @@ AnimationThreadCounts animationThreadCounts();
 // What the main window does for a Demonstration command: start the thread, run the panel
 // modally, then wait for the thread to end.
 void runDemonstration(const AnimationEntry& entry, int dialogId, DialogProcedure panelProcedure);
-
-// Runs dialog dialogId modally with the given procedure and returns the dialog's result.
-// The real window and the headless runner each install their own.
-using ModalDialogRunner = int (*)(int dialogId, DialogProcedure procedure, void* context);
-void setModalDialogRunner(ModalDialogRunner runner, void* context);
-int runModalDialog(int dialogId, DialogProcedure procedure);
 
 // Panel commands shared by all control panels.
 // STOP: stopRequested true; with START also release a thread that waits; end the dialog with 1.
