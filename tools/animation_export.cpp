@@ -62,10 +62,12 @@ bool AnimationExport::begin(int width, int height) {
     return true;
 }
 
-std::string AnimationExport::encode(int worker, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot*) {
+std::string AnimationExport::encode(int worker, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot* previous) {
     if (!gifPath.empty()) {
+        // Each GIF frame after the first stores only what changed since the frame before.
+        const std::uint32_t* before = previous ? previous->pixels.data() : nullptr;
         std::string reason;
-        if (!gifEncoders_[static_cast<std::size_t>(worker)].encode(slot.pixels.data(), nullptr, width_, height_,
+        if (!gifEncoders_[static_cast<std::size_t>(worker)].encode(slot.pixels.data(), before, width_, height_,
                                                                     delayCentiseconds, slot.encoded[0], reason)) {
             return "cannot write '" + gifPath + "': " + reason;
         }

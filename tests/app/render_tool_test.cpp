@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <gif_lib.h>
+#include <QImage>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,6 +19,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "gif_frames.h"
 
 namespace {
 
@@ -163,9 +166,9 @@ TEST(RenderTool, AGifHoldsEveryKthFrameAtTheCanvasSizeAndLoops) {
     ASSERT_EQ(DGifSavedExtensionToGCB(gif, 0, &gcb), GIF_OK);
     EXPECT_EQ(gcb.DelayTime, 4);  // 25 frames a second
     // Lossless: the few colours of the picture are there as they are, among them the potential's
-    // green and the frame's light grey.
+    // green and the frame's light grey (in the first frame, which is stored whole).
     std::set<int> colours;
-    const ColorMapObject* map = gif->SavedImages[6].ImageDesc.ColorMap;
+    const ColorMapObject* map = gif->SavedImages[0].ImageDesc.ColorMap;
     ASSERT_NE(map, nullptr);
     for (int k = 0; k < map->ColorCount; ++k) {
         colours.insert(map->Colors[k].Red << 16 | map->Colors[k].Green << 8 | map->Colors[k].Blue);
@@ -327,6 +330,40 @@ TEST(RenderTool, AnExportIsTheSameOnOneThreadAndOnSeveral) {
     EXPECT_TRUE(files == several.contents()) << listing(several.contents());
     // Consecutive exported frames differ, so frames out of order could not go unnoticed.
     EXPECT_NE(files.at("f-10.png"), files.at("f-11.png"));
+}
+
+// The README's tunnelling example, shortened: the GIF shows exactly the frames of the PNG
+// sequence of the same run, while its frames after the first store only what changed.
+TEST(RenderTool, AGifShowsExactlyTheExportedFramesAndStoresOnlyWhatChanged) {
+    Folder folder;
+    const Outcome o = runTool("double-box --frames 400 --every 20 --gif t.gif --png-pattern f-%02d.png --set alpha=0 "
+                              "--set amplitude[1]=1 --set timeStep=0.5",
+                              "cd " + folder.path() + " && ");
+    ASSERT_EQ(o.exitCode, 0) << o.output;
+    const auto files = folder.contents();
+    const mv::test::GifFrames gif = mv::test::decodeGifFrames(files.at("t.gif"));
+    ASSERT_TRUE(gif.ok) << gif.error;
+    ASSERT_EQ(gif.pictures.size(), 20u);
+    double storedArea = 0;
+    for (std::size_t k = 0; k < gif.pictures.size(); ++k) {
+        SCOPED_TRACE(k);
+        const std::string& png = files.at(mv::test::frameName("f-%02d.png", static_cast<int>(k)));
+        QImage expected;
+        ASSERT_TRUE(expected.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size())));
+        expected = expected.convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(expected.width(), gif.width);
+        ASSERT_EQ(expected.height(), gif.height);
+        int wrong = 0;
+        for (int y = 0; y < gif.height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(expected.constScanLine(y));
+            for (int x = 0; x < gif.width; ++x) wrong += row[x] != gif.pictures[k][static_cast<std::size_t>(y) * gif.width + x];
+        }
+        EXPECT_EQ(wrong, 0);
+        if (k > 0) storedArea += static_cast<double>(gif.frameWidth[k]) * gif.frameHeight[k];
+    }
+    // The moving curves cover a small part of the picture: every later frame together stores
+    // less than a third of what whole frames would.
+    EXPECT_LT(storedArea, 19.0 * gif.width * gif.height / 3);
 }
 
 // The tools draw offscreen whatever platform the environment names.

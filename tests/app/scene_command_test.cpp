@@ -1,6 +1,7 @@
 // A scene passed on: the copied render command, run by the real render tool in a fresh
 // process, draws the picture of the run it was copied from.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/wait.h>
 
@@ -103,7 +104,8 @@ TEST(SceneCommand, TheCopiedCommandDrawsThePictureInAFreshRenderTool) {
         std::string command = sceneRenderCommand(d, view);
         ASSERT_EQ(command.rfind("marovelin-render ", 0), 0u) << command;
         EXPECT_EQ(view.frames, c.frames);
-        const std::string out = ::testing::TempDir() + "scene-" + c.demo + ".png";
+        // Named per process: other runs of this test on the machine use the same folder.
+        const std::string out = ::testing::TempDir() + "scene-" + c.demo + "-" + std::to_string(::getpid()) + ".png";
         command = std::string(MAROVELIN_RENDER) + command.substr(std::string("marovelin-render").size());
         command.replace(command.rfind("--out scene.png"), std::string("--out scene.png").size(), "--out '" + out + "'");
         ASSERT_EQ(runShell(command + " >/dev/null 2>&1"), 0) << command;
