@@ -4,7 +4,7 @@
 #include "platform/headless_platform.h"
 
 int main(int argc, char** argv) {
-    mv::ensureHeadlessPlatform(false);
+    mv::platform::ensureHeadlessPlatform(false);
     ::benchmark::Initialize(&argc, argv);
     if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     ::benchmark::RunSpecifiedBenchmarks();

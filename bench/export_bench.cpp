@@ -28,20 +28,20 @@ long long folderBytes(const std::string& folder, const std::string& gif, int png
 }
 
 void BM_Export(benchmark::State& state, Format format) {
-    const mv::Demonstration* demo = mv::findDemonstrationByName("double-box");
+    const mv::run::Demonstration* demo = mv::app::findDemonstrationByName("double-box");
     char name[] = "/tmp/marovelin-export-bench-XXXXXX";
     if (!demo || !::mkdtemp(name)) {
         state.SkipWithError("no double box or no scratch folder");
         return;
     }
     const std::string folder = name;
-    mv::HeadlessRun run;
+    mv::app::HeadlessRun run;
     run.settings = {{"alpha", "0"}, {"amplitude[1]", "1"}, {"timeStep", "0.5"}};
     run.stopAfterFrame = 3999;
     int exported = 0;
     long long bytes = 0;
     for (auto _ : state) {
-        mv::Canvas canvas(1280, 800);
+        mv::platform::Canvas canvas(1280, 800);
         mv::AnimationExport animation;
         animation.every = 20;
         animation.jobs = static_cast<int>(state.range(0));
@@ -49,7 +49,7 @@ void BM_Export(benchmark::State& state, Format format) {
             folder + (format == Format::gif ? "/tunnel.gif" : "/f-%04d.png");
         run.onFrame = mv::AnimationExport::onFrame;
         run.context = &animation;
-        if (!animation.begin(1280, 800) || !mv::runHeadless(*demo, canvas, run).ok || !animation.finish()) {
+        if (!animation.begin(1280, 800) || !mv::app::runHeadless(*demo, canvas, run).ok || !animation.finish()) {
             state.SkipWithError(animation.error.c_str());
             break;
         }

@@ -26,6 +26,7 @@
 
 #include "app/demonstration_table.h"
 #include "app/headless_runner.h"
+#include "resources/demonstration_catalog.h"
 #include "bound/bound_animation.h"
 #include "bound/bound_curve_set.h"
 #include "bound/bound_frame.h"
@@ -60,31 +61,31 @@ int spreadFrame(std::int64_t iteration, int lastFrame) {
     return static_cast<int>((iteration * 7919) % (lastFrame + 1));
 }
 
-Canvas& benchCanvas() {
-    static Canvas canvas(canvasWidth, canvasHeight);
-    if (!paletteExists()) createPalette();
+platform::Canvas& benchCanvas() {
+    static platform::Canvas canvas(canvasWidth, canvasHeight);
+    if (!draw::paletteExists()) draw::createPalette();
     return canvas;
 }
 
 // ---- the three free particles
 
 float fiveWaveTime(int frame) {
-    return static_cast<float>(frame) * FiveWaveParameters.timeStep.load(std::memory_order_relaxed);
+    return static_cast<float>(frame) * free::FiveWaveParameters.timeStep.load(std::memory_order_relaxed);
 }
 float sixteenWaveTime(int frame) {
-    return static_cast<float>(frame) * SixteenWaveParameters.timeStep.load(std::memory_order_relaxed);
+    return static_cast<float>(frame) * free::SixteenWaveParameters.timeStep.load(std::memory_order_relaxed);
 }
 
 template <bool reference>
 void BM_TwoWaveCompute(benchmark::State& state) {
-    TwoWaveRows rows;
+    free::TwoWaveRows rows;
     std::int64_t i = 0;
     for (auto _ : state) {
-        const float t = twoWaveFrameTime(spreadFrame(i++, twoWaveLastFrame));
+        const float t = free::twoWaveFrameTime(spreadFrame(i++, free::twoWaveLastFrame));
         if constexpr (reference) {
-            reference::computeTwoWaveRows(TwoWaveParameters, t, rows);
+            reference::computeTwoWaveRows(free::TwoWaveParameters, t, rows);
         } else {
-            computeTwoWaveRows(TwoWaveParameters, t, rows);
+            free::computeTwoWaveRows(free::TwoWaveParameters, t, rows);
         }
         benchmark::DoNotOptimize(rows);
     }
@@ -92,15 +93,15 @@ void BM_TwoWaveCompute(benchmark::State& state) {
 
 template <bool reference>
 void BM_FiveWaveCompute(benchmark::State& state) {
-    FiveWaveRows rows;
-    const float scale = FiveWaveParameters.horizontalScale.load();
+    free::FiveWaveRows rows;
+    const float scale = free::FiveWaveParameters.horizontalScale.load();
     std::int64_t i = 0;
     for (auto _ : state) {
-        const float t = fiveWaveTime(spreadFrame(i++, sceneLastFrame));
+        const float t = fiveWaveTime(spreadFrame(i++, free::sceneLastFrame));
         if constexpr (reference) {
-            reference::computeFiveWaveRows(FiveWaveParameters, scale, t, rows);
+            reference::computeFiveWaveRows(free::FiveWaveParameters, scale, t, rows);
         } else {
-            computeFiveWaveRows(FiveWaveParameters, scale, t, rows);
+            free::computeFiveWaveRows(free::FiveWaveParameters, scale, t, rows);
         }
         benchmark::DoNotOptimize(rows);
     }
@@ -108,15 +109,15 @@ void BM_FiveWaveCompute(benchmark::State& state) {
 
 template <bool reference>
 void BM_SixteenWaveCompute(benchmark::State& state) {
-    SixteenWaveRows rows;
-    const float scale = SixteenWaveParameters.horizontalScale.load();
+    free::SixteenWaveRows rows;
+    const float scale = free::SixteenWaveParameters.horizontalScale.load();
     std::int64_t i = 0;
     for (auto _ : state) {
-        const float t = sixteenWaveTime(spreadFrame(i++, sceneLastFrame));
+        const float t = sixteenWaveTime(spreadFrame(i++, free::sceneLastFrame));
         if constexpr (reference) {
-            reference::computeSixteenWaveRows(SixteenWaveParameters, scale, t, rows);
+            reference::computeSixteenWaveRows(free::SixteenWaveParameters, scale, t, rows);
         } else {
-            computeSixteenWaveRows(SixteenWaveParameters, scale, t, rows);
+            free::computeSixteenWaveRows(free::SixteenWaveParameters, scale, t, rows);
         }
         benchmark::DoNotOptimize(rows);
     }
@@ -128,59 +129,59 @@ constexpr int drawnFrames = 64;
 int drawnFrame(int f, int lastFrame) { return lastFrame / 2 + f; }
 
 template <int curveCount, typename Rows, typename Compute>
-void redrawFreeCurves(benchmark::State& state, int (*picture)(Canvas&), const Pen (&pens)[curveCount],
+void redrawFreeCurves(benchmark::State& state, int (*picture)(platform::Canvas&), const platform::Pen (&pens)[curveCount],
                       int lastFrame, Compute compute) {
-    Canvas& dc = benchCanvas();
-    beginScene(dc);
+    platform::Canvas& dc = benchCanvas();
+    draw::beginScene(dc);
     picture(dc);
-    prepareOpaqueNumbers(dc);
-    static Curve curves[curveCount];
-    Curve* order[curveCount];
+    draw::prepareOpaqueNumbers(dc);
+    static draw::Curve curves[curveCount];
+    draw::Curve* order[curveCount];
     for (int c = 0; c < curveCount; ++c) {
-        setCurveColumns(curves[c], freeFirstColumn, freeColumnStep);
+        draw::setCurveColumns(curves[c], free::freeFirstColumn, free::freeColumnStep);
         order[c] = &curves[c];
     }
     std::vector<Rows> frames(drawnFrames);
     for (int f = 0; f < drawnFrames; ++f) compute(drawnFrame(f, lastFrame), frames[f]);
-    setCurveRows(curves, frames[0], curveCount);
-    redrawCurves(dc, order, pens, curveCount, false);
+    free::setCurveRows(curves, frames[0], curveCount);
+    draw::redrawCurves(dc, order, pens, curveCount, false);
     int f = 1;
     for (auto _ : state) {
-        setCurveRows(curves, frames[f], curveCount);
-        redrawCurves(dc, order, pens, curveCount, true);
+        free::setCurveRows(curves, frames[f], curveCount);
+        draw::redrawCurves(dc, order, pens, curveCount, true);
         f = (f + 1) % drawnFrames;
     }
     (void)dc.takeDirtyRect();
 }
 
 void BM_TwoWaveDraw(benchmark::State& state) {
-    const Pen pens[twoWaveCurves] = {Palette.penGreen2, Palette.penGreen2, Palette.penRed1, Palette.penBlue1};
-    redrawFreeCurves<twoWaveCurves, TwoWaveRows>(
-        state, drawTwoWavePicture, pens, twoWaveLastFrame,
-        [](int frame, TwoWaveRows& rows) { computeTwoWaveRows(TwoWaveParameters, twoWaveFrameTime(frame), rows); });
+    const platform::Pen pens[free::twoWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penRed1, draw::Palette.penBlue1};
+    redrawFreeCurves<free::twoWaveCurves, free::TwoWaveRows>(
+        state, free::drawTwoWavePicture, pens, free::twoWaveLastFrame,
+        [](int frame, free::TwoWaveRows& rows) { free::computeTwoWaveRows(free::TwoWaveParameters, free::twoWaveFrameTime(frame), rows); });
 }
 
 void BM_FiveWaveDraw(benchmark::State& state) {
     benchCanvas();
-    const Pen pens[fiveWaveCurves] = {Palette.penGreen2, Palette.penGreen2, Palette.penGreen2, Palette.penGreen2,
-                                      Palette.penGreen2, Palette.penRed1,   Palette.penBlue1};
-    const float scale = FiveWaveParameters.horizontalScale.load();
-    redrawFreeCurves<fiveWaveCurves, FiveWaveRows>(
-        state, [](Canvas& dc) { return drawFiveWaveScene(dc, FiveWaveParameters.horizontalScale.load()); }, pens,
-        sceneLastFrame,
-        [scale](int frame, FiveWaveRows& rows) {
-            computeFiveWaveRows(FiveWaveParameters, scale, fiveWaveTime(frame), rows);
+    const platform::Pen pens[free::fiveWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2,
+                                      draw::Palette.penGreen2, draw::Palette.penRed1,   draw::Palette.penBlue1};
+    const float scale = free::FiveWaveParameters.horizontalScale.load();
+    redrawFreeCurves<free::fiveWaveCurves, free::FiveWaveRows>(
+        state, [](platform::Canvas& dc) { return free::drawFiveWaveScene(dc, free::FiveWaveParameters.horizontalScale.load()); }, pens,
+        free::sceneLastFrame,
+        [scale](int frame, free::FiveWaveRows& rows) {
+            free::computeFiveWaveRows(free::FiveWaveParameters, scale, fiveWaveTime(frame), rows);
         });
 }
 
 void BM_SixteenWaveDraw(benchmark::State& state) {
     benchCanvas();
-    const Pen pens[sixteenWaveCurves] = {Palette.penRed1, Palette.penBlue1};
-    const float scale = SixteenWaveParameters.horizontalScale.load();
-    redrawFreeCurves<sixteenWaveCurves, SixteenWaveRows>(
-        state, [](Canvas& dc) { return drawSixteenWaveScene(dc, SixteenWaveParameters.horizontalScale.load()); },
-        pens, sceneLastFrame, [scale](int frame, SixteenWaveRows& rows) {
-            computeSixteenWaveRows(SixteenWaveParameters, scale, sixteenWaveTime(frame), rows);
+    const platform::Pen pens[free::sixteenWaveCurves] = {draw::Palette.penRed1, draw::Palette.penBlue1};
+    const float scale = free::SixteenWaveParameters.horizontalScale.load();
+    redrawFreeCurves<free::sixteenWaveCurves, free::SixteenWaveRows>(
+        state, [](platform::Canvas& dc) { return free::drawSixteenWaveScene(dc, free::SixteenWaveParameters.horizontalScale.load()); },
+        pens, free::sceneLastFrame, [scale](int frame, free::SixteenWaveRows& rows) {
+            free::computeSixteenWaveRows(free::SixteenWaveParameters, scale, sixteenWaveTime(frame), rows);
         });
 }
 
@@ -189,45 +190,45 @@ void BM_SixteenWaveDraw(benchmark::State& state) {
 // The variant's states in EigenBasis, its phase rates and the scales of its wave rows.
 template <typename Real>
 struct BoundFrameInputs {
-    Real phaseRate[stateCount];
-    BoundWaveScales scales;
-    float amplitude[stateCount];
+    Real phaseRate[states::stateCount];
+    bound::BoundWaveScales scales;
+    float amplitude[states::stateCount];
     Real timeStep;
 };
 
 template <typename Real>
-BoundFrameInputs<Real> setUpBoundFrames(const BoundVariant& variant) {
-    variant.grid->pixelsPerStep = boundPixelsPerStep;
+BoundFrameInputs<Real> setUpBoundFrames(const bound::BoundVariant& variant) {
+    variant.grid->pixelsPerStep = bound::boundPixelsPerStep;
     variant.grid->pmPerPixel = variant.pmPerPixel;
     variant.setUp();
     BoundFrameInputs<Real> in{};
-    for (int n = 0; n < stateCount; ++n) {
-        in.phaseRate[n] = static_cast<Real>(units::energyToAngularFrequency) * static_cast<Real>(EigenBasis.energy[n]);
-        in.amplitude[n] = loadParameter(BoundRunParameters.amplitude[n]);
+    for (int n = 0; n < states::stateCount; ++n) {
+        in.phaseRate[n] = static_cast<Real>(states::units::energyToAngularFrequency) * static_cast<Real>(states::EigenBasis.energy[n]);
+        in.amplitude[n] = bound::loadParameter(bound::BoundRunParameters.amplitude[n]);
     }
-    in.scales = BoundWaveScales{realPartBaselineY, densityBaselineY, variant.realPartScale, variant.densityScale};
-    in.timeStep = static_cast<Real>(loadParameter(BoundRunParameters.timeStep));
+    in.scales = bound::BoundWaveScales{bound::realPartBaselineY, bound::densityBaselineY, variant.realPartScale, variant.densityScale};
+    in.timeStep = static_cast<Real>(bound::loadParameter(bound::BoundRunParameters.timeStep));
     return in;
 }
 
 template <typename Real, bool reference>
-void BM_BoundComputeIn(benchmark::State& state, const BoundVariant& variant) {
+void BM_BoundComputeIn(benchmark::State& state, const bound::BoundVariant& variant) {
     const BoundFrameInputs<Real> in = setUpBoundFrames<Real>(variant);
-    BoundWaveRows rows;
+    bound::BoundWaveRows rows;
     std::int64_t i = 0;
     for (auto _ : state) {
         const Real t = static_cast<Real>(spreadFrame(i++, variant.lastFrameIndex)) * in.timeStep;
         if constexpr (reference) {
-            reference::computeBoundWaveRows(in.amplitude, EigenBasis, in.phaseRate, t, in.scales, rows);
+            reference::computeBoundWaveRows(in.amplitude, states::EigenBasis, in.phaseRate, t, in.scales, rows);
         } else {
-            computeBoundWaveRows(in.amplitude, EigenBasis, in.phaseRate, t, in.scales, rows);
+            bound::computeBoundWaveRows(in.amplitude, states::EigenBasis, in.phaseRate, t, in.scales, rows);
         }
         benchmark::DoNotOptimize(rows);
     }
 }
 
 template <bool reference>
-void BM_BoundCompute(benchmark::State& state, const BoundVariant* variant) {
+void BM_BoundCompute(benchmark::State& state, const bound::BoundVariant* variant) {
     if (variant->singlePrecisionTime) {
         BM_BoundComputeIn<float, reference>(state, *variant);
     } else {
@@ -236,40 +237,40 @@ void BM_BoundCompute(benchmark::State& state, const BoundVariant* variant) {
 }
 
 template <typename Real>
-void BM_BoundDrawIn(benchmark::State& state, const BoundVariant& variant) {
-    Canvas& dc = benchCanvas();
-    static BoundCurveSet curves;
-    variant.grid->pixelsPerStep = boundPixelsPerStep;
+void BM_BoundDrawIn(benchmark::State& state, const bound::BoundVariant& variant) {
+    platform::Canvas& dc = benchCanvas();
+    static bound::BoundCurveSet curves;
+    variant.grid->pixelsPerStep = bound::boundPixelsPerStep;
     variant.grid->pmPerPixel = variant.pmPerPixel;
-    drawBoundPictureBeforeSetUp(dc, variant, curves);
-    setCurveSetColumns(curves, boundPixelsPerStep);
+    bound::drawBoundPictureBeforeSetUp(dc, variant, curves);
+    bound::setCurveSetColumns(curves, bound::boundPixelsPerStep);
     const BoundFrameInputs<Real> in = setUpBoundFrames<Real>(variant);
-    drawBoundPictureAfterSetUp(dc, variant, curves);
-    std::vector<BoundWaveRows> frames(drawnFrames);
+    bound::drawBoundPictureAfterSetUp(dc, variant, curves);
+    std::vector<bound::BoundWaveRows> frames(drawnFrames);
     for (int f = 0; f < drawnFrames; ++f) {
         const Real t = static_cast<Real>(drawnFrame(f, variant.lastFrameIndex)) * in.timeStep;
-        computeBoundWaveRows(in.amplitude, EigenBasis, in.phaseRate, t, in.scales, frames[f]);
+        bound::computeBoundWaveRows(in.amplitude, states::EigenBasis, in.phaseRate, t, in.scales, frames[f]);
     }
-    Curve* const waveCurves[2] = {&curves.realPart, &curves.density};
-    const Pen wavePens[2] = {Palette.penOrange2, Palette.penViolet2};
-    const auto setRows = [&](const BoundWaveRows& rows) {
-        for (int i = 0; i < gridPointCount; ++i) {
+    draw::Curve* const waveCurves[2] = {&curves.realPart, &curves.density};
+    const platform::Pen wavePens[2] = {draw::Palette.penOrange2, draw::Palette.penViolet2};
+    const auto setRows = [&](const bound::BoundWaveRows& rows) {
+        for (int i = 0; i < states::gridPointCount; ++i) {
             curves.realPart.current[i].y = rows.realPart[i];
             curves.density.current[i].y = rows.density[i];
         }
     };
     setRows(frames[0]);
-    redrawCurves(dc, waveCurves, wavePens, 2, false, restorePotentialSegment, &curves);
+    draw::redrawCurves(dc, waveCurves, wavePens, 2, false, bound::restorePotentialSegment, &curves);
     int f = 1;
     for (auto _ : state) {
         setRows(frames[f]);
-        redrawCurves(dc, waveCurves, wavePens, 2, true, restorePotentialSegment, &curves);
+        draw::redrawCurves(dc, waveCurves, wavePens, 2, true, bound::restorePotentialSegment, &curves);
         f = (f + 1) % drawnFrames;
     }
     (void)dc.takeDirtyRect();
 }
 
-void BM_BoundDraw(benchmark::State& state, const BoundVariant* variant) {
+void BM_BoundDraw(benchmark::State& state, const bound::BoundVariant* variant) {
     if (variant->singlePrecisionTime) {
         BM_BoundDrawIn<float>(state, *variant);
     } else {
@@ -284,8 +285,8 @@ void BM_BoundDraw(benchmark::State& state, const BoundVariant* variant) {
 struct DirtyArea {
     double sum = 0, boxSum = 0;
     long frames = 0;
-    void add(const DirtyRegion& region) {
-        const Rect r = region.bounds();
+    void add(const platform::DirtyRegion& region) {
+        const platform::Rect r = region.bounds();
         sum += static_cast<double>(region.area());
         boxSum += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
         ++frames;
@@ -305,74 +306,74 @@ Real timeAfter(int frames, Real step) {
 }
 
 void BM_TwoWaveFrame(benchmark::State& state) {
-    Canvas& dc = benchCanvas();
-    beginScene(dc);
-    const int timeX = drawTwoWavePicture(dc);
-    static Curve curves[twoWaveCurves];
-    Curve* order[twoWaveCurves];
-    for (int c = 0; c < twoWaveCurves; ++c) {
-        setCurveColumns(curves[c], freeFirstColumn, freeColumnStep);
+    platform::Canvas& dc = benchCanvas();
+    draw::beginScene(dc);
+    const int timeX = free::drawTwoWavePicture(dc);
+    static draw::Curve curves[free::twoWaveCurves];
+    draw::Curve* order[free::twoWaveCurves];
+    for (int c = 0; c < free::twoWaveCurves; ++c) {
+        draw::setCurveColumns(curves[c], free::freeFirstColumn, free::freeColumnStep);
         order[c] = &curves[c];
     }
-    prepareOpaqueNumbers(dc);
-    const Pen pens[twoWaveCurves] = {Palette.penGreen2, Palette.penGreen2, Palette.penRed1, Palette.penBlue1};
-    TwoWaveRows rows;
-    const int first = twoWaveLastFrame / 2;
+    draw::prepareOpaqueNumbers(dc);
+    const platform::Pen pens[free::twoWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penRed1, draw::Palette.penBlue1};
+    free::TwoWaveRows rows;
+    const int first = free::twoWaveLastFrame / 2;
     int n = first;
     bool erase = false;
     DirtyArea dirty;
     for (auto _ : state) {
-        const float t = twoWaveFrameTime(n);
-        if (twoWaveShowsTime(t)) drawCanvasInteger(dc, timeX, 442, static_cast<int>(std::trunc(t)), 6);
-        computeTwoWaveRows(TwoWaveParameters, t, rows);
-        setCurveRows(curves, rows, twoWaveCurves);
-        redrawCurves(dc, order, pens, twoWaveCurves, erase);
-        presentFrame(dc);
+        const float t = free::twoWaveFrameTime(n);
+        if (free::twoWaveShowsTime(t)) draw::drawCanvasInteger(dc, timeX, 442, static_cast<int>(std::trunc(t)), 6);
+        free::computeTwoWaveRows(free::TwoWaveParameters, t, rows);
+        free::setCurveRows(curves, rows, free::twoWaveCurves);
+        draw::redrawCurves(dc, order, pens, free::twoWaveCurves, erase);
+        platform::presentFrame(dc);
         dirty.add(dc.takeDirtyRegion());
         erase = true;
-        n = n == twoWaveLastFrame ? first : n + 1;
+        n = n == free::twoWaveLastFrame ? first : n + 1;
     }
     dirty.report(state);
 }
 
 // Five and sixteen waves share the frame: time label, rows, redraw, hand-over.
 template <int curveCount, typename Record, typename Rows>
-void freeSceneFrames(benchmark::State& state, Record& parameters, int (*scene)(Canvas&, float),
-                     const ScaledSceneLayout& layout, void (*compute)(const Record&, float, float, Rows&),
-                     const Pen (&pens)[curveCount]) {
-    Canvas& dc = benchCanvas();
+void freeSceneFrames(benchmark::State& state, Record& parameters, int (*scene)(platform::Canvas&, float),
+                     const free::ScaledSceneLayout& layout, void (*compute)(const Record&, float, float, Rows&),
+                     const platform::Pen (&pens)[curveCount]) {
+    platform::Canvas& dc = benchCanvas();
     const float scale = parameters.horizontalScale.load(std::memory_order_relaxed);
     const float step = parameters.timeStep.load(std::memory_order_relaxed);
-    beginScene(dc);
+    draw::beginScene(dc);
     const int timeX = scene(dc, scale);
-    static SceneLines lines;
-    prepareSceneLines(lines, layout, scale);
-    static Curve curves[curveCount];
-    Curve* order[curveCount];
+    static free::SceneLines lines;
+    free::prepareSceneLines(lines, layout, scale);
+    static draw::Curve curves[curveCount];
+    draw::Curve* order[curveCount];
     for (int c = 0; c < curveCount; ++c) {
-        setCurveColumns(curves[c], freeFirstColumn, freeColumnStep);
+        draw::setCurveColumns(curves[c], free::freeFirstColumn, free::freeColumnStep);
         order[c] = &curves[c];
     }
-    prepareOpaqueNumbers(dc);
+    draw::prepareOpaqueNumbers(dc);
     static Rows rows;
-    const float middle = timeAfter(sceneLastFrame / 2, step);
+    const float middle = timeAfter(free::sceneLastFrame / 2, step);
     float t = middle;
     int lastShown = static_cast<int>(std::trunc(t)) - 1;
-    int n = sceneLastFrame / 2;
+    int n = free::sceneLastFrame / 2;
     bool erase = false;
     DirtyArea dirty;
     for (auto _ : state) {
-        showElapsedTime(dc, timeX, t, lastShown);
+        free::showElapsedTime(dc, timeX, t, lastShown);
         const float timeStep = parameters.timeStep.load(std::memory_order_relaxed);
         compute(parameters, scale, t, rows);
-        setCurveRows(curves, rows, curveCount);
-        redrawCurves(dc, order, pens, curveCount, erase, restoreSceneLines, &lines);
-        presentFrame(dc);
+        free::setCurveRows(curves, rows, curveCount);
+        draw::redrawCurves(dc, order, pens, curveCount, erase, free::restoreSceneLines, &lines);
+        platform::presentFrame(dc);
         dirty.add(dc.takeDirtyRegion());
         erase = true;
         t += timeStep;
-        if (++n > sceneLastFrame) {
-            n = sceneLastFrame / 2;
+        if (++n > free::sceneLastFrame) {
+            n = free::sceneLastFrame / 2;
             t = middle;
         }
     }
@@ -381,40 +382,40 @@ void freeSceneFrames(benchmark::State& state, Record& parameters, int (*scene)(C
 
 void BM_FiveWaveFrame(benchmark::State& state) {
     benchCanvas();
-    const Pen pens[fiveWaveCurves] = {Palette.penGreen2, Palette.penGreen2, Palette.penGreen2, Palette.penGreen2,
-                                      Palette.penGreen2, Palette.penRed1,   Palette.penBlue1};
-    freeSceneFrames<fiveWaveCurves>(state, FiveWaveParameters, drawFiveWaveScene, fiveWaveLayout, computeFiveWaveRows,
+    const platform::Pen pens[free::fiveWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2,
+                                      draw::Palette.penGreen2, draw::Palette.penRed1,   draw::Palette.penBlue1};
+    freeSceneFrames<free::fiveWaveCurves>(state, free::FiveWaveParameters, free::drawFiveWaveScene, free::fiveWaveLayout, free::computeFiveWaveRows,
                                     pens);
 }
 
 void BM_SixteenWaveFrame(benchmark::State& state) {
     benchCanvas();
-    const Pen pens[sixteenWaveCurves] = {Palette.penRed1, Palette.penBlue1};
-    freeSceneFrames<sixteenWaveCurves>(state, SixteenWaveParameters, drawSixteenWaveScene, sixteenWaveLayout,
-                                       computeSixteenWaveRows, pens);
+    const platform::Pen pens[free::sixteenWaveCurves] = {draw::Palette.penRed1, draw::Palette.penBlue1};
+    freeSceneFrames<free::sixteenWaveCurves>(state, free::SixteenWaveParameters, free::drawSixteenWaveScene, free::sixteenWaveLayout,
+                                       free::computeSixteenWaveRows, pens);
 }
 
 template <typename Real>
-void BM_BoundFrameIn(benchmark::State& state, const BoundVariant& variant) {
-    Canvas& dc = benchCanvas();
-    static BoundCurveSet curves;
-    variant.grid->pixelsPerStep = boundPixelsPerStep;
+void BM_BoundFrameIn(benchmark::State& state, const bound::BoundVariant& variant) {
+    platform::Canvas& dc = benchCanvas();
+    static bound::BoundCurveSet curves;
+    variant.grid->pixelsPerStep = bound::boundPixelsPerStep;
     variant.grid->pmPerPixel = variant.pmPerPixel;
-    const int timeLabelX = drawBoundPictureBeforeSetUp(dc, variant, curves);
-    setCurveSetColumns(curves, boundPixelsPerStep);
+    const int timeLabelX = bound::drawBoundPictureBeforeSetUp(dc, variant, curves);
+    bound::setCurveSetColumns(curves, bound::boundPixelsPerStep);
     const BoundFrameInputs<Real> in = setUpBoundFrames<Real>(variant);
-    drawBoundPictureAfterSetUp(dc, variant, curves);
+    bound::drawBoundPictureAfterSetUp(dc, variant, curves);
     // The thread's own frame step, from the middle of a cycle.
     const Real middle = timeAfter(variant.lastFrameIndex / 2, in.timeStep);
-    BoundFrameClock<Real> clock;
+    bound::BoundFrameClock<Real> clock;
     clock.elapsedFs = middle;
     clock.shownWholeFs = static_cast<int>(std::lround(middle)) - 1;
     int frameIndex = variant.lastFrameIndex / 2;
     bool erase = false;
     DirtyArea dirty;
     for (auto _ : state) {
-        drawBoundFrame(dc, curves, timeLabelX, in.phaseRate, in.scales, clock, erase);
-        presentFrame(dc);
+        bound::drawBoundFrame(dc, curves, timeLabelX, in.phaseRate, in.scales, clock, erase);
+        platform::presentFrame(dc);
         dirty.add(dc.takeDirtyRegion());
         erase = true;
         if (++frameIndex > variant.lastFrameIndex) {
@@ -425,7 +426,7 @@ void BM_BoundFrameIn(benchmark::State& state, const BoundVariant& variant) {
     dirty.report(state);
 }
 
-void BM_BoundFrame(benchmark::State& state, const BoundVariant* variant) {
+void BM_BoundFrame(benchmark::State& state, const bound::BoundVariant* variant) {
     if (variant->singlePrecisionTime) {
         BM_BoundFrameIn<float>(state, *variant);
     } else {
@@ -438,11 +439,11 @@ void BM_BoundFrame(benchmark::State& state, const BoundVariant* variant) {
 // The time value: six characters of text on an opaque background, through the toolkit's painter
 // (every 5th frame of five and sixteen waves, every 20th of the others).
 void BM_TimeLabel(benchmark::State& state) {
-    Canvas& dc = benchCanvas();
-    beginScene(dc);
-    prepareOpaqueNumbers(dc);
+    platform::Canvas& dc = benchCanvas();
+    draw::beginScene(dc);
+    draw::prepareOpaqueNumbers(dc);
     int value = 0;
-    for (auto _ : state) drawCanvasInteger(dc, 700, 42, ++value, 6);
+    for (auto _ : state) draw::drawCanvasInteger(dc, 700, 42, ++value, 6);
     (void)dc.takeDirtyRect();
 }
 
@@ -463,37 +464,37 @@ void BM_PresentRegion(benchmark::State& state) {
 
 // BM_FrameComputeOn/<demo>/<set>: the frame code built for instruction set 0 (x86-64), 1 (AVX2)
 // or 2 (AVX-512), where the processor runs it. Every set gives the same rows.
-bool chooseInstructionSet(benchmark::State& state, InstructionSet& set) {
-    set = instructionSets[state.range(0)];
-    state.SetLabel(instructionSetName(set));
-    if (processorRuns(set)) return true;
+bool chooseInstructionSet(benchmark::State& state, simd::InstructionSet& set) {
+    set = simd::instructionSets[state.range(0)];
+    state.SetLabel(simd::instructionSetName(set));
+    if (simd::processorRuns(set)) return true;
     state.SkipWithError("the processor does not run this instruction set");
     return false;
 }
 
 void BM_FrameComputeOnFree(benchmark::State& state, const char* name) {
-    InstructionSet set;
+    simd::InstructionSet set;
     if (!chooseInstructionSet(state, set)) return;
     const std::string demo = name;
     std::int64_t i = 0;
     if (demo == "two-waves") {
-        TwoWaveRows rows;
+        free::TwoWaveRows rows;
         for (auto _ : state) {
-            computeTwoWaveRows(set, TwoWaveParameters, twoWaveFrameTime(spreadFrame(i++, twoWaveLastFrame)), rows);
+            free::computeTwoWaveRows(set, free::TwoWaveParameters, free::twoWaveFrameTime(spreadFrame(i++, free::twoWaveLastFrame)), rows);
             benchmark::DoNotOptimize(rows);
         }
     } else if (demo == "five-waves") {
-        static FiveWaveRows rows;
-        const float scale = FiveWaveParameters.horizontalScale.load();
+        static free::FiveWaveRows rows;
+        const float scale = free::FiveWaveParameters.horizontalScale.load();
         for (auto _ : state) {
-            computeFiveWaveRows(set, FiveWaveParameters, scale, fiveWaveTime(spreadFrame(i++, sceneLastFrame)), rows);
+            free::computeFiveWaveRows(set, free::FiveWaveParameters, scale, fiveWaveTime(spreadFrame(i++, free::sceneLastFrame)), rows);
             benchmark::DoNotOptimize(rows);
         }
     } else {
-        SixteenWaveRows rows;
-        const float scale = SixteenWaveParameters.horizontalScale.load();
+        free::SixteenWaveRows rows;
+        const float scale = free::SixteenWaveParameters.horizontalScale.load();
         for (auto _ : state) {
-            computeSixteenWaveRows(set, SixteenWaveParameters, scale, sixteenWaveTime(spreadFrame(i++, sceneLastFrame)),
+            free::computeSixteenWaveRows(set, free::SixteenWaveParameters, scale, sixteenWaveTime(spreadFrame(i++, free::sceneLastFrame)),
                                    rows);
             benchmark::DoNotOptimize(rows);
         }
@@ -501,19 +502,19 @@ void BM_FrameComputeOnFree(benchmark::State& state, const char* name) {
 }
 
 template <typename Real>
-void boundComputeOn(benchmark::State& state, InstructionSet set, const BoundVariant& variant) {
+void boundComputeOn(benchmark::State& state, simd::InstructionSet set, const bound::BoundVariant& variant) {
     const BoundFrameInputs<Real> in = setUpBoundFrames<Real>(variant);
-    BoundWaveRows rows;
+    bound::BoundWaveRows rows;
     std::int64_t i = 0;
     for (auto _ : state) {
         const Real t = static_cast<Real>(spreadFrame(i++, variant.lastFrameIndex)) * in.timeStep;
-        computeBoundWaveRows(set, in.amplitude, EigenBasis, in.phaseRate, t, in.scales, rows);
+        bound::computeBoundWaveRows(set, in.amplitude, states::EigenBasis, in.phaseRate, t, in.scales, rows);
         benchmark::DoNotOptimize(rows);
     }
 }
 
-void BM_FrameComputeOnBound(benchmark::State& state, const BoundVariant* variant) {
-    InstructionSet set;
+void BM_FrameComputeOnBound(benchmark::State& state, const bound::BoundVariant* variant) {
+    simd::InstructionSet set;
     if (!chooseInstructionSet(state, set)) return;
     if (variant->singlePrecisionTime) {
         boundComputeOn<float>(state, set, *variant);
@@ -530,11 +531,11 @@ void BM_FrameComputeOnBound(benchmark::State& state, const BoundVariant* variant
 // shows the penalty the canvas avoids.
 template <typename Compute>
 void computeAfterPainter(benchmark::State& state, Compute compute) {
-    Canvas& dc = benchCanvas();
+    platform::Canvas& dc = benchCanvas();
     static QImage image(canvasWidth, canvasHeight, QImage::Format_RGB32);
     QPainter painter(&image);
-    const Rect box{600, 30, 700, 50};
-    const Brush brush = Palette.brushBlack;
+    const platform::Rect box{600, 30, 700, 50};
+    const platform::Brush brush = draw::Palette.brushBlack;
     const long before = state.range(0);
     std::int64_t i = 0;
     for (auto _ : state) {
@@ -551,23 +552,23 @@ void computeAfterPainter(benchmark::State& state, Compute compute) {
 void BM_FrameComputeAfterPainterFree(benchmark::State& state, const char* name) {
     const std::string demo = name;
     if (demo == "two-waves") {
-        TwoWaveRows rows;
+        free::TwoWaveRows rows;
         computeAfterPainter(state, [&](std::int64_t i) {
-            computeTwoWaveRows(TwoWaveParameters, twoWaveFrameTime(spreadFrame(i, twoWaveLastFrame)), rows);
+            free::computeTwoWaveRows(free::TwoWaveParameters, free::twoWaveFrameTime(spreadFrame(i, free::twoWaveLastFrame)), rows);
             benchmark::DoNotOptimize(rows);
         });
     } else if (demo == "five-waves") {
-        static FiveWaveRows rows;
-        const float scale = FiveWaveParameters.horizontalScale.load();
+        static free::FiveWaveRows rows;
+        const float scale = free::FiveWaveParameters.horizontalScale.load();
         computeAfterPainter(state, [&](std::int64_t i) {
-            computeFiveWaveRows(FiveWaveParameters, scale, fiveWaveTime(spreadFrame(i, sceneLastFrame)), rows);
+            free::computeFiveWaveRows(free::FiveWaveParameters, scale, fiveWaveTime(spreadFrame(i, free::sceneLastFrame)), rows);
             benchmark::DoNotOptimize(rows);
         });
     } else {
-        SixteenWaveRows rows;
-        const float scale = SixteenWaveParameters.horizontalScale.load();
+        free::SixteenWaveRows rows;
+        const float scale = free::SixteenWaveParameters.horizontalScale.load();
         computeAfterPainter(state, [&](std::int64_t i) {
-            computeSixteenWaveRows(SixteenWaveParameters, scale, sixteenWaveTime(spreadFrame(i, sceneLastFrame)),
+            free::computeSixteenWaveRows(free::SixteenWaveParameters, scale, sixteenWaveTime(spreadFrame(i, free::sceneLastFrame)),
                                    rows);
             benchmark::DoNotOptimize(rows);
         });
@@ -575,17 +576,17 @@ void BM_FrameComputeAfterPainterFree(benchmark::State& state, const char* name) 
 }
 
 template <typename Real>
-void boundComputeAfterPainter(benchmark::State& state, const BoundVariant& variant) {
+void boundComputeAfterPainter(benchmark::State& state, const bound::BoundVariant& variant) {
     const BoundFrameInputs<Real> in = setUpBoundFrames<Real>(variant);
-    BoundWaveRows rows;
+    bound::BoundWaveRows rows;
     computeAfterPainter(state, [&](std::int64_t i) {
         const Real t = static_cast<Real>(spreadFrame(i, variant.lastFrameIndex)) * in.timeStep;
-        computeBoundWaveRows(in.amplitude, EigenBasis, in.phaseRate, t, in.scales, rows);
+        bound::computeBoundWaveRows(in.amplitude, states::EigenBasis, in.phaseRate, t, in.scales, rows);
         benchmark::DoNotOptimize(rows);
     });
 }
 
-void BM_FrameComputeAfterPainterBound(benchmark::State& state, const BoundVariant* variant) {
+void BM_FrameComputeAfterPainterBound(benchmark::State& state, const bound::BoundVariant* variant) {
     if (variant->singlePrecisionTime) {
         boundComputeAfterPainter<float>(state, *variant);
     } else {
@@ -605,39 +606,39 @@ struct FrameClock {
 constexpr int framesPerRun = 200;
 
 void BM_FrameOnThread(benchmark::State& state, const char* name) {
-    const Demonstration* demo = findDemonstrationByName(name);
-    Canvas canvas(canvasWidth, canvasHeight);
+    const run::Demonstration* demo = app::findDemonstrationByName(name);
+    platform::Canvas canvas(canvasWidth, canvasHeight);
     for (auto _ : state) {
         FrameClock clock;
-        HeadlessRun run;
+        app::HeadlessRun run;
         run.stopAfterFrame = framesPerRun - 1;
         run.context = &clock;
-        run.onFrame = [](int frame, Canvas&, RecordingDialog&, void* context) {
+        run.onFrame = [](int frame, platform::Canvas&, run::RecordingDialog&, void* context) {
             auto& c = *static_cast<FrameClock*>(context);
             const Clock::time_point now = Clock::now();
             if (frame == 1) c.second = now;
             c.last = now;
             c.lastFrame = frame;
         };
-        (void)runHeadless(*demo, canvas, run);
+        (void)app::runHeadless(*demo, canvas, run);
         const std::chrono::duration<double> span = clock.last - clock.second;
         state.SetIterationTime(span.count() / (clock.lastFrame - 1));
     }
 }
 
 void BM_FirstFrame(benchmark::State& state, const char* name) {
-    const Demonstration* demo = findDemonstrationByName(name);
-    Canvas canvas(canvasWidth, canvasHeight);
+    const run::Demonstration* demo = app::findDemonstrationByName(name);
+    platform::Canvas canvas(canvasWidth, canvasHeight);
     for (auto _ : state) {
         FrameClock clock;
-        HeadlessRun run;
+        app::HeadlessRun run;
         run.stopAfterFrame = 0;
         run.context = &clock;
-        run.onFrame = [](int, Canvas&, RecordingDialog&, void* context) {
+        run.onFrame = [](int, platform::Canvas&, run::RecordingDialog&, void* context) {
             static_cast<FrameClock*>(context)->first = Clock::now();
         };
         const Clock::time_point start = Clock::now();
-        (void)runHeadless(*demo, canvas, run);
+        (void)app::runHeadless(*demo, canvas, run);
         const std::chrono::duration<double> span = clock.first - start;
         state.SetIterationTime(span.count());
     }
@@ -658,10 +659,10 @@ const bool registered = [] {
     };
     const struct {
         const char* name;
-        const BoundVariant* variant;
+        const bound::BoundVariant* variant;
     } boundDemos[] = {
-        {"harmonic", &harmonicVariant}, {"morse", &morseVariant},           {"morse2", &morse2Variant},
-        {"box", &boxVariant},           {"double-box", &doubleBoxVariant}, {"thin-wall-box", &thinWallBoxVariant},
+        {"harmonic", &bound::harmonicVariant}, {"morse", &bound::morseVariant},           {"morse2", &bound::morse2Variant},
+        {"box", &bound::boxVariant},           {"double-box", &bound::doubleBoxVariant}, {"thin-wall-box", &bound::thinWallBoxVariant},
     };
     const auto named = [](const char* kind, const char* demo) { return std::string(kind) + "/" + demo; };
     for (const auto& d : freeDemos) {
@@ -706,7 +707,8 @@ const bool registered = [] {
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }
-    for (const char* name : demonstrationNames) {
+    for (const auto& info : resources::demonstrationCatalog) {
+        const char* name = info.renderName;
         benchmark::RegisterBenchmark(named("BM_FrameOnThread", name).c_str(), BM_FrameOnThread, name)
             ->UseManualTime()
             ->Iterations(20)

@@ -10,7 +10,7 @@ namespace {
 void BM_Solve(benchmark::State& state, void (*setUp)()) {
     for (auto _ : state) {
         setUp();
-        benchmark::DoNotOptimize(mv::EigenBasis.energy[0]);
+        benchmark::DoNotOptimize(mv::states::EigenBasis.energy[0]);
         benchmark::ClobberMemory();
     }
 }
@@ -20,11 +20,11 @@ const bool registered = [] {
         const char* name;
         void (*setUp)();
     } demos[] = {
-        {"BM_Solve/box", mv::setUpBox},
-        {"BM_Solve/double-box", mv::setUpDoubleBox},
-        {"BM_Solve/thin-wall-box", mv::setUpThinWallBox},
-        {"BM_Solve/morse", mv::setUpMorse},
-        {"BM_Solve/morse2", mv::setUpMorse2},
+        {"BM_Solve/box", mv::states::setUpBox},
+        {"BM_Solve/double-box", mv::states::setUpDoubleBox},
+        {"BM_Solve/thin-wall-box", mv::states::setUpThinWallBox},
+        {"BM_Solve/morse", mv::states::setUpMorse},
+        {"BM_Solve/morse2", mv::states::setUpMorse2},
     };
     for (const auto& demo : demos)
         benchmark::RegisterBenchmark(demo.name, BM_Solve, demo.setUp)

@@ -72,7 +72,7 @@ std::string AnimationExport::encode(int worker, OrderedFramePool::Slot& slot, co
             return "cannot write '" + gifPath + "': " + reason;
         }
     }
-    if (!pngPattern.empty() && !encodePng(slot.pixels.data(), width_, height_, slot.encoded[1])) {
+    if (!pngPattern.empty() && !platform::encodePng(slot.pixels.data(), width_, height_, slot.encoded[1])) {
         return "cannot write '" + frameFileName(pngPattern, slot.index) + "': the picture could not be encoded";
     }
     return {};
@@ -91,13 +91,13 @@ std::string AnimationExport::write(OrderedFramePool::Slot& slot) {
     return {};
 }
 
-void AnimationExport::onFrame(int frame, Canvas& canvas, RecordingDialog& panel, void* context) {
+void AnimationExport::onFrame(int frame, platform::Canvas& canvas, run::RecordingDialog& panel, void* context) {
     auto& self = *static_cast<AnimationExport*>(context);
     if (self.failed_ || frame % self.every != 0) return;
     OrderedFramePool::Slot* slot = self.pool_->acquire();
     if (!slot) {
         self.failed_ = true;
-        panel.post(commandMessage(commandOk));
+        panel.post(platform::commandMessage(platform::commandOk));
         return;
     }
     int width = 0, height = 0;

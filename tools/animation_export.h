@@ -39,7 +39,7 @@ struct AnimationExport {
     bool begin(int width, int height);
     // HeadlessRun::onFrame: runs on the animation thread after each frame. After a failure it
     // posts STOP, so that the run ends soon.
-    static void onFrame(int frame, Canvas& canvas, RecordingDialog& panel, void* context);
+    static void onFrame(int frame, platform::Canvas& canvas, run::RecordingDialog& panel, void* context);
     // Waits for the last frame to be written and completes the files; false (and error) when
     // anything failed.
     bool finish();

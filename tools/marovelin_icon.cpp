@@ -16,19 +16,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: marovelin-icon FOLDER\n");
         return 2;
     }
-    mv::ensureOffscreenPlatform();
+    mv::platform::ensureOffscreenPlatform();
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
-    for (int size : mv::programIconSizes) {
+    for (int size : mv::platform::programIconSizes) {
         const QString path = folder + QStringLiteral("/marovelin-%1.png").arg(size);
-        if (!mv::drawProgramIcon(size).save(path, "PNG")) {
+        if (!mv::platform::drawProgramIcon(size).save(path, "PNG")) {
             std::fprintf(stderr, "marovelin-icon: cannot write %s\n", qPrintable(path));
             return 1;
         }
     }
     const QString svgPath = folder + QStringLiteral("/marovelin.svg");
     QFile svg(svgPath);
-    const QByteArray text = mv::programIconSvg();
+    const QByteArray text = mv::platform::programIconSvg();
     if (!svg.open(QIODevice::WriteOnly) || svg.write(text) != text.size() || !svg.flush()) {
         std::fprintf(stderr, "marovelin-icon: cannot write %s\n", qPrintable(svgPath));
         return 1;

@@ -1,6 +1,7 @@
 // marovelin-render: draws frames of a Demonstration without a window and writes the picture.
 //   marovelin-render DEMO --frames N --out FILE.png [--size WxH] [--set FIELD=VALUE ...]
 //   marovelin-render DEMO --frames N --every K --gif FILE.gif | --png-pattern out-%05d.png
+//   marovelin-render --list      (each Demonstration's menu command and name, in menu order)
 // Everything is checked before any file is opened; a file appears under its name only when it
 // is complete. Exit 0: done; 1: a file could not be written; 2: the command was refused.
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "interrupt_cleanup.h"
 #include "output_file.h"
 #include "platform/canvas.h"
+#include "resources/demonstration_catalog.h"
 #include "platform/headless_platform.h"
 #include "platform/png_encoding.h"
 #include "render_options.h"
@@ -26,7 +28,7 @@ namespace {
 void printUsage(FILE* out) {
     std::fputs(mv::renderOptionSummary(), out);
     std::fprintf(out, "DEMO is one of:");
-    for (const char* name : mv::demonstrationNames) std::fprintf(out, " %s", name);
+    for (const auto& demo : mv::resources::demonstrationCatalog) std::fprintf(out, " %s", demo.renderName);
     std::fprintf(out, "\n");
 }
 
@@ -66,12 +68,12 @@ std::string checkOutputs(const mv::RenderOptions& o) {
     return {};
 }
 
-bool writePicture(const mv::Canvas& canvas, const std::string& path, std::string& error) {
+bool writePicture(const mv::platform::Canvas& canvas, const std::string& path, std::string& error) {
     std::vector<std::uint32_t> pixels;
     std::vector<std::uint8_t> bytes;
     int width = 0, height = 0;
     canvas.copyPixels(pixels, &width, &height);
-    if (!mv::encodePng(pixels.data(), width, height, bytes)) {
+    if (!mv::platform::encodePng(pixels.data(), width, height, bytes)) {
         error = "cannot write '" + path + "': the picture could not be encoded";
         return false;
     }
@@ -86,6 +88,13 @@ bool writePicture(const mv::Canvas& canvas, const std::string& path, std::string
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+        // One line per Demonstration, in menu order: its menu command and its name.
+        for (const auto& demo : mv::resources::demonstrationCatalog) {
+            std::printf("%u %s\n", static_cast<unsigned>(demo.command), demo.renderName);
+        }
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     mv::installInterruptCleanup();
     mv::RenderOptions options;
     const std::string refusal = mv::parseRenderOptions(argc, argv, options);
@@ -99,26 +108,26 @@ int main(int argc, char** argv) {
     }
     const std::string& name = options.demonstration;
     bool known = false;
-    for (const char* n : mv::demonstrationNames) known = known || name == n;
+    for (const auto& demo : mv::resources::demonstrationCatalog) known = known || name == demo.renderName;
     if (!known) {
         printUsage(stderr);
         return refuse("unknown Demonstration '" + name + "'");
     }
-    const mv::Demonstration* demo = mv::findDemonstrationByName(name.c_str());
+    const mv::run::Demonstration* demo = mv::app::findDemonstrationByName(name.c_str());
     if (!demo) return refuse("the Demonstration '" + name + "' does not exist in this build yet");
     if (options.frames < 1) return refuse("--frames N is required");
     std::string problem = checkOutputs(options);
-    if (problem.empty()) problem = mv::checkSettings(*demo, options.settings);
+    if (problem.empty()) problem = mv::app::checkSettings(*demo, options.settings);
     if (!problem.empty()) return refuse(problem);
 
-    mv::ensureOffscreenPlatform();
-    mv::Canvas canvas(options.width, options.height);
+    mv::platform::ensureOffscreenPlatform();
+    mv::platform::Canvas canvas(options.width, options.height);
     mv::AnimationExport animation;
     animation.every = options.every;
     animation.gifPath = options.gifPath;
     animation.pngPattern = options.pngPattern;
     animation.jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    mv::HeadlessRun run;
+    mv::app::HeadlessRun run;
     run.settings = options.settings;
     run.showNumbers = options.numbers;
     run.stopAfterFrame = options.frames - 1;
@@ -130,9 +139,9 @@ int main(int argc, char** argv) {
         run.onFrame = mv::AnimationExport::onFrame;
         run.context = &animation;
     }
-    const mv::HeadlessResult result = mv::runHeadless(*demo, canvas, run);
+    const mv::app::HeadlessResult result = mv::app::runHeadless(*demo, canvas, run);
     if (!result.ok) return refuse(result.error);
-    for (const mv::StoredSetting& s : result.settings) {
+    for (const mv::app::StoredSetting& s : result.settings) {
         if (s.differs) std::printf("%s=%s is stored as %g, the nearest its bar gives\n", s.name.c_str(), s.asked.c_str(), static_cast<double>(s.stored));
     }
     if (animation.active() && !animation.finish()) return failWriting(animation.error);

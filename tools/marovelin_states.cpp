@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "resources/demonstration_catalog.h"
 #include "states/eigen_basis.h"
 #include "states/harmonic_states.h"
 #include "states/potential_shapes.h"
@@ -13,19 +14,18 @@
 namespace {
 
 struct StatesDemo {
-    const char* name;
-    const char* menuText;
+    const mv::resources::DemonstrationInfo& info;
     void (*setUp)();
-    const mv::SpatialGrid* grid;
+    const mv::states::SpatialGrid* grid;
 };
 
 const StatesDemo demos[] = {
-    {"harmonic", "Particle in Harmonic Potential", mv::setUpHarmonic, &mv::harmonicGrid},
-    {"morse", "Particle in Morse Potential", mv::setUpMorse, &mv::morseGrid},
-    {"morse2", "Particle in Morse Potential 2", mv::setUpMorse2, &mv::morse2Grid},
-    {"box", "Particle in a Box", mv::setUpBox, &mv::boxGrid},
-    {"double-box", "Particle in a double Box", mv::setUpDoubleBox, &mv::doubleBoxGrid},
-    {"thin-wall-box", "Particle in a thin wall Box", mv::setUpThinWallBox, &mv::thinWallBoxGrid},
+    {mv::resources::harmonicInfo, mv::states::setUpHarmonic, &mv::states::harmonicGrid},
+    {mv::resources::morseInfo, mv::states::setUpMorse, &mv::states::morseGrid},
+    {mv::resources::morse2Info, mv::states::setUpMorse2, &mv::states::morse2Grid},
+    {mv::resources::boxInfo, mv::states::setUpBox, &mv::states::boxGrid},
+    {mv::resources::doubleBoxInfo, mv::states::setUpDoubleBox, &mv::states::doubleBoxGrid},
+    {mv::resources::thinWallBoxInfo, mv::states::setUpThinWallBox, &mv::states::thinWallBoxGrid},
 };
 
 enum class Output { energies, potential, eigenfunctions };
@@ -33,7 +33,7 @@ enum class Output { energies, potential, eigenfunctions };
 void printUsage(std::FILE* to) {
     std::fprintf(to, "usage: marovelin-states DEMO [--potential | --eigenfunctions]\n"
                      "DEMO is one of:");
-    for (const StatesDemo& d : demos) std::fprintf(to, " %s", d.name);
+    for (const StatesDemo& d : demos) std::fprintf(to, " %s", d.info.renderName);
     std::fprintf(to,
                  "\nwithout an option: one line 'n energy_eV' per state, n = 0..16\n"
                  "--potential:       301 lines 'i x_pm potential_eV'\n"
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
         }
         if (demo) return refuse("more than one Demonstration given, also", arg);
         for (const StatesDemo& d : demos)
-            if (std::strcmp(arg, d.name) == 0) demo = &d;
+            if (std::strcmp(arg, d.info.renderName) == 0) demo = &d;
         if (!demo) return refuse("unknown Demonstration", arg);
     }
     if (!demo) {
@@ -78,26 +78,26 @@ int main(int argc, char** argv) {
     }
 
     demo->setUp();
-    const mv::EigenBasisRecord& basis = mv::EigenBasis;
+    const mv::states::EigenBasisRecord& basis = mv::states::EigenBasis;
     errno = 0;  // from here on, a set errno tells why a write failed
     switch (output) {
     case Output::energies:
-        std::printf("# %s: n energy_eV\n", demo->menuText);
-        for (int n = 0; n < mv::stateCount; ++n)
+        std::printf("# %s: n energy_eV\n", demo->info.menuText);
+        for (int n = 0; n < mv::states::stateCount; ++n)
             std::printf("%d %.9g\n", n, static_cast<double>(basis.energy[n]));
         break;
     case Output::potential:
-        std::printf("# %s: i x_pm potential_eV\n", demo->menuText);
-        for (int i = 0; i < mv::gridPointCount; ++i)
+        std::printf("# %s: i x_pm potential_eV\n", demo->info.menuText);
+        for (int i = 0; i < mv::states::gridPointCount; ++i)
             std::printf("%d %.9g %.9g\n", i,
-                        static_cast<double>(mv::gridCoordinate(*demo->grid, i)),
+                        static_cast<double>(mv::states::gridCoordinate(*demo->grid, i)),
                         static_cast<double>(basis.potential[i]));
         break;
     case Output::eigenfunctions:
-        std::printf("# %s: i x_pm state_0 .. state_16\n", demo->menuText);
-        for (int i = 0; i < mv::gridPointCount; ++i) {
-            std::printf("%d %.9g", i, static_cast<double>(mv::gridCoordinate(*demo->grid, i)));
-            for (int n = 0; n < mv::stateCount; ++n)
+        std::printf("# %s: i x_pm state_0 .. state_16\n", demo->info.menuText);
+        for (int i = 0; i < mv::states::gridPointCount; ++i) {
+            std::printf("%d %.9g", i, static_cast<double>(mv::states::gridCoordinate(*demo->grid, i)));
+            for (int n = 0; n < mv::states::stateCount; ++n)
                 std::printf(" %.9g", static_cast<double>(basis.eigenfunction[n][i]));
             std::printf("\n");
         }

@@ -16,7 +16,7 @@ namespace {
 void putJsonString(const char* bytes) {
     std::string out = "\"";
     for (const char* p = bytes; *p; ++p) {
-        const char16_t c = mv::decodeTextByte(static_cast<unsigned char>(*p), false);
+        const char16_t c = mv::platform::decodeTextByte(static_cast<unsigned char>(*p), false);
         if (c == '"' || c == '\\') {
             out += '\\';
             out += static_cast<char>(c);
@@ -36,26 +36,26 @@ void putJsonString(const char* bytes) {
     std::fputs((out + "\"").c_str(), stdout);
 }
 
-bool isBar(mv::ControlKind kind) {
-    return kind == mv::ControlKind::horizontalScrollBar || kind == mv::ControlKind::verticalScrollBar;
+bool isBar(mv::platform::ControlKind kind) {
+    return kind == mv::platform::ControlKind::horizontalScrollBar || kind == mv::platform::ControlKind::verticalScrollBar;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const mv::Demonstration* demo = argc >= 2 ? mv::findDemonstrationByName(argv[1]) : nullptr;
-    const mv::DialogTemplate* t = demo ? mv::findDialogTemplate(demo->dialogId) : nullptr;
+    const mv::run::Demonstration* demo = argc >= 2 ? mv::app::findDemonstrationByName(argv[1]) : nullptr;
+    const mv::platform::DialogTemplate* t = demo ? mv::resources::findDialogTemplate(demo->dialogId) : nullptr;
     if (!t) {
         std::fprintf(stderr, "usage: marovelin-panel-state DEMO [BAR:CODE ...]\n");
         return 2;
     }
-    mv::RecordingDialog panel(demo->panel);
+    mv::run::RecordingDialog panel(demo->panel);
     (void)panel.init();
     for (int k = 2; k < argc; ++k) {
         char* end = nullptr;
         const long bar = std::strtol(argv[k], &end, 10);
         const long code = *end == ':' ? std::strtol(end + 1, &end, 10) : -1;
-        const mv::ControlTemplate* control = nullptr;
+        const mv::platform::ControlTemplate* control = nullptr;
         for (int c = 0; c < t->controlCount; ++c) {
             if (t->controls[c].id == bar && isBar(t->controls[c].kind)) control = &t->controls[c];
         }
@@ -63,16 +63,16 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "marovelin-panel-state: '%s' is not BAR:CODE of a bar, code 0 to 3\n", argv[k]);
             return 2;
         }
-        const bool vertical = control->kind == mv::ControlKind::verticalScrollBar;
+        const bool vertical = control->kind == mv::platform::ControlKind::verticalScrollBar;
         (void)panel.scroll(static_cast<int>(bar), vertical, static_cast<int>(code));
-        (void)panel.scroll(static_cast<int>(bar), vertical, mv::scrollEnd);
+        (void)panel.scroll(static_cast<int>(bar), vertical, mv::platform::scrollEnd);
     }
     std::printf("{\"texts\": {");
     bool first = true;
     for (int c = 0; c < t->controlCount; ++c) {
-        const mv::ControlTemplate& control = t->controls[c];
-        if (control.id < 0 || isBar(control.kind) || control.kind == mv::ControlKind::groupBox ||
-            control.kind == mv::ControlKind::groupBoxRight)
+        const mv::platform::ControlTemplate& control = t->controls[c];
+        if (control.id < 0 || isBar(control.kind) || control.kind == mv::platform::ControlKind::groupBox ||
+            control.kind == mv::platform::ControlKind::groupBoxRight)
             continue;
         std::printf("%s\"%d\": ", first ? "" : ", ", control.id);
         first = false;
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     std::printf("}, \"bars\": {");
     first = true;
     for (int c = 0; c < t->controlCount; ++c) {
-        const mv::ControlTemplate& control = t->controls[c];
+        const mv::platform::ControlTemplate& control = t->controls[c];
         if (!isBar(control.kind)) continue;
         std::printf("%s\"%d\": [%d, %d, %d]", first ? "" : ", ", control.id, panel.rangeMin(control.id),
                     panel.rangeMax(control.id), panel.scrollPos(control.id));

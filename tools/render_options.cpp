@@ -81,6 +81,7 @@ const char* renderOptionSummary() {
     return "usage: marovelin-render DEMO --frames N [--out FILE.png] [--every K] [--gif FILE.gif]\n"
            "                        [--png-pattern out-%05d.png] [--size WxH] [--set FIELD=VALUE ...]\n"
            "                        [--jobs N] [--numbers]\n"
+           "       marovelin-render --list\n"
            "Frames 0 to N-1 are drawn; --out writes the last picture, --gif and --png-pattern every K-th frame,\n"
            "compressed on N threads (--jobs, one per core by default). --numbers shows the energies and\n"
            "the sum of the squared amplitudes, as the key E does in a panel.\n";

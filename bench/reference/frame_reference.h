@@ -12,19 +12,19 @@
 
 namespace mv::reference {
 
-void computeTwoWaveRows(const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows);
-void computeFiveWaveRows(const FiveWaveParametersRecord& parameters, float scale, float t, FiveWaveRows& rows);
-void computeSixteenWaveRows(const SixteenWaveParametersRecord& parameters, float scale, float t,
-                            SixteenWaveRows& rows);
+void computeTwoWaveRows(const free::TwoWaveParametersRecord& parameters, float t, free::TwoWaveRows& rows);
+void computeFiveWaveRows(const free::FiveWaveParametersRecord& parameters, float scale, float t, free::FiveWaveRows& rows);
+void computeSixteenWaveRows(const free::SixteenWaveParametersRecord& parameters, float scale, float t,
+                            free::SixteenWaveRows& rows);
 
 // psi_i = sum over n of (a_n phi_n(x_i)) exp(-i omega_n t), each term stored as a single-precision
 // complex number and summed from n = 0; time and exponential in double precision ...
-void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
-                          const double (&phaseRate)[stateCount], double timeFs, const BoundWaveScales& scales,
-                          BoundWaveRows& rows);
+void computeBoundWaveRows(const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,
+                          const double (&phaseRate)[states::stateCount], double timeFs, const bound::BoundWaveScales& scales,
+                          bound::BoundWaveRows& rows);
 // ... or in single precision (the harmonic Demonstration).
-void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
-                          const float (&phaseRate)[stateCount], float timeFs, const BoundWaveScales& scales,
-                          BoundWaveRows& rows);
+void computeBoundWaveRows(const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,
+                          const float (&phaseRate)[states::stateCount], float timeFs, const bound::BoundWaveScales& scales,
+                          bound::BoundWaveRows& rows);
 
 }  // namespace mv::reference

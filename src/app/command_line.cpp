@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace mv {
+namespace mv::app {
 
 namespace {
 
@@ -66,4 +66,4 @@ int rejectRemainingArguments(int argc, char** argv, std::FILE* err) {
     return 2;
 }
 
-}  // namespace mv
+}  // namespace mv::app

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdio>
 
-namespace mv {
+namespace mv::app {
 
 // Handles the options that end the program before any window exists. Returns the exit code
 // when the program is to end (0 after --help or --version, 2 after an unknown option, whose
@@ -14,4 +14,4 @@ int handleCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err);
 // with the usage. Returns 2 when there is one, else -1.
 int rejectRemainingArguments(int argc, char** argv, std::FILE* err);
 
-}  // namespace mv
+}  // namespace mv::app

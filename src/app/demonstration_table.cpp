@@ -4,20 +4,16 @@
 #include "bound/bound_demonstrations.h"
 #include "free/free_demonstrations.h"
 
-namespace mv {
+namespace mv::app {
 
-const char* const demonstrationNames[9] = {
-    "two-waves", "five-waves", "sixteen-waves", "harmonic", "morse",
-    "morse2",    "box",        "double-box",    "thin-wall-box",
-};
 
 namespace {
-const Demonstration* const* const lists[] = {freeDemonstrationList, boundDemonstrationList,
+const run::Demonstration* const* const lists[] = {free::freeDemonstrationList, bound::boundDemonstrationList,
                                              extraDemonstrationList};
 
 template <typename Match>
-const Demonstration* findFirst(Match match) {
-    for (const Demonstration* const* list : lists) {
+const run::Demonstration* findFirst(Match match) {
+    for (const run::Demonstration* const* list : lists) {
         for (int k = 0; list[k] != nullptr; ++k) {
             if (match(*list[k])) return list[k];
         }
@@ -26,29 +22,29 @@ const Demonstration* findFirst(Match match) {
 }
 }  // namespace
 
-const Demonstration* findDemonstrationByName(const char* renderName) {
-    return findFirst([renderName](const Demonstration& d) { return std::strcmp(d.renderName, renderName) == 0; });
+const run::Demonstration* findDemonstrationByName(const char* renderName) {
+    return findFirst([renderName](const run::Demonstration& d) { return std::strcmp(d.renderName, renderName) == 0; });
 }
 
-const Demonstration* findDemonstrationByCommand(std::uint32_t command) {
-    return findFirst([command](const Demonstration& d) { return d.command != 0 && d.command == command; });
+const run::Demonstration* findDemonstrationByCommand(std::uint32_t command) {
+    return findFirst([command](const run::Demonstration& d) { return d.command != 0 && d.command == command; });
 }
 
 int demonstrationCount() {
     int count = 0;
-    for (const Demonstration* const* list : lists) {
+    for (const run::Demonstration* const* list : lists) {
         for (int k = 0; list[k] != nullptr; ++k) ++count;
     }
     return count;
 }
 
-const Demonstration& demonstrationAt(int index) {
-    for (const Demonstration* const* list : lists) {
+const run::Demonstration& demonstrationAt(int index) {
+    for (const run::Demonstration* const* list : lists) {
         for (int k = 0; list[k] != nullptr; ++k) {
             if (index-- == 0) return *list[k];
         }
     }
-    return *freeDemonstrationList[0];
+    return *free::freeDemonstrationList[0];
 }
 
-}  // namespace mv
+}  // namespace mv::app

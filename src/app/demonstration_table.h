@@ -5,17 +5,15 @@
 
 #include "run/demonstration.h"
 
-namespace mv {
+namespace mv::app {
 
-extern const Demonstration* const extraDemonstrationList[];
+extern const run::Demonstration* const extraDemonstrationList[];
 
 // All Demonstrations that exist, in menu order; nullptr when a name or command is unknown.
-const Demonstration* findDemonstrationByName(const char* renderName);
-const Demonstration* findDemonstrationByCommand(std::uint32_t command);
+const run::Demonstration* findDemonstrationByName(const char* renderName);
+const run::Demonstration* findDemonstrationByCommand(std::uint32_t command);
 int demonstrationCount();
-const Demonstration& demonstrationAt(int index);
+const run::Demonstration& demonstrationAt(int index);
 
-// The nine names the render tool knows, whether built yet or not, in menu order.
-extern const char* const demonstrationNames[9];
 
-}  // namespace mv
+}  // namespace mv::app

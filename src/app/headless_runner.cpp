@@ -15,16 +15,16 @@
 #include "draw/palette.h"
 #include "platform/display.h"
 
-namespace mv {
+namespace mv::app {
 
 namespace {
 
 struct RunState {
-    const Demonstration* demo = nullptr;
+    const run::Demonstration* demo = nullptr;
     const HeadlessRun* run = nullptr;
-    RecordingDialog* dialog = nullptr;
+    run::RecordingDialog* dialog = nullptr;
     // The panel outlives the thread: the thread may still post to it while the panel closes.
-    std::optional<RecordingDialog> panel;
+    std::optional<run::RecordingDialog> panel;
     std::binary_semaphore threadMayStart{0};
     std::atomic<int> framesShown{0};
     std::atomic<bool> stopPosted{false};
@@ -34,20 +34,20 @@ struct RunState {
 };
 
 void postStop(RunState& state) {
-    if (!state.stopPosted.exchange(true)) state.dialog->post(commandMessage(commandOk));
+    if (!state.stopPosted.exchange(true)) state.dialog->post(platform::commandMessage(platform::commandOk));
 }
 
-void presentHeadless(Canvas& canvas, void* context) {
+void presentHeadless(platform::Canvas& canvas, void* context) {
     auto& state = *static_cast<RunState*>(context);
     const int frame = state.framesShown.fetch_add(1);
     (void)canvas.takeDirtyRect();
     if (state.run->onFrame) state.run->onFrame(frame, canvas, *state.dialog, state.run->context);
-    if (frame == 0 && state.run->startAfterFirstFrame) state.dialog->post(commandMessage(commandCancel));
+    if (frame == 0 && state.run->startAfterFirstFrame) state.dialog->post(platform::commandMessage(platform::commandCancel));
     if (frame == state.run->stopAfterFrame) {
         postStop(state);
         // Hold the thread until the panel has taken STOP, so that exactly the asked frames are
         // drawn; the panel's thread never waits for this one, so this cannot deadlock.
-        while (!isSet(RunFlags.stopRequested) && !state.dialog->ended()) {
+        while (!run::isSet(run::RunFlags.stopRequested) && !state.dialog->ended()) {
             std::this_thread::sleep_for(std::chrono::microseconds(50));
         }
     }
@@ -58,18 +58,18 @@ void holdThread(void* context) { static_cast<RunState*>(context)->threadMayStart
 void noteThreadEnd(void* context) {
     auto& state = *static_cast<RunState*>(context);
     state.threadEnded.store(true);
-    if (state.dialog->commandsDelivered(commandOk) == 0) {
+    if (state.dialog->commandsDelivered(platform::commandOk) == 0) {
         // The thread ended by itself (two waves after its last frame); the panel stays open
         // until STOP, which the runner gives now.
         state.endedBeforeStop.store(true);
         state.stopPosted.store(true);
-        state.dialog->post(commandMessage(commandOk));
+        state.dialog->post(platform::commandMessage(platform::commandOk));
     }
 }
 
-int runPanel(int, DialogProcedure procedure, void* context) {
+int runPanel(int, platform::DialogProcedure procedure, void* context) {
     auto& state = *static_cast<RunState*>(context);
-    RecordingDialog& dialog = state.panel.emplace(procedure);
+    run::RecordingDialog& dialog = state.panel.emplace(procedure);
     state.dialog = &dialog;
     dialog.init();
     for (const auto& [name, value] : state.run->settings) {
@@ -82,37 +82,37 @@ int runPanel(int, DialogProcedure procedure, void* context) {
 
 }  // namespace
 
-HeadlessResult runHeadless(const Demonstration& demo, Canvas& canvas, const HeadlessRun& run) {
+HeadlessResult runHeadless(const run::Demonstration& demo, platform::Canvas& canvas, const HeadlessRun& run) {
     HeadlessResult result;
     result.error = checkSettings(demo, run.settings);
     if (!result.error.empty()) return result;
-    if (!paletteExists()) createPalette();
+    if (!draw::paletteExists()) draw::createPalette();
 
     RunState state;
     state.demo = &demo;
     state.run = &run;
-    setMainWindowCanvas(&canvas);
-    setFramePresenter(presentHeadless, &state);
-    setModalDialogRunner(runPanel, &state);
-    setThreadStartGate(holdThread, noteThreadEnd, &state);
+    platform::setMainWindowCanvas(&canvas);
+    platform::setFramePresenter(presentHeadless, &state);
+    platform::setModalDialogRunner(runPanel, &state);
+    run::setThreadStartGate(holdThread, noteThreadEnd, &state);
 
-    const std::int32_t numbersBefore = LectureControls.showNumbers.load(std::memory_order_relaxed);
-    setFlag(LectureControls.showNumbers, run.showNumbers);
+    const std::int32_t numbersBefore = run::LectureControls.showNumbers.load(std::memory_order_relaxed);
+    run::setFlag(run::LectureControls.showNumbers, run.showNumbers);
     setRunningDemonstration(&demo);
-    runDemonstration(demo.entry, demo.dialogId, demo.panel);
+    run::runDemonstration(demo.entry, demo.dialogId, demo.panel);
     setRunningDemonstration(nullptr);
-    LectureControls.showNumbers.store(numbersBefore, std::memory_order_relaxed);
+    run::LectureControls.showNumbers.store(numbersBefore, std::memory_order_relaxed);
 
-    setThreadStartGate(nullptr, nullptr, nullptr);
-    setModalDialogRunner(nullptr, nullptr);
-    setFramePresenter(nullptr, nullptr);
+    run::setThreadStartGate(nullptr, nullptr, nullptr);
+    platform::setModalDialogRunner(nullptr, nullptr);
+    platform::setFramePresenter(nullptr, nullptr);
 
     result.ok = true;
     result.framesShown = state.framesShown.load();
-    result.lastSceneFrame = LectureControls.sceneFrame.load(std::memory_order_relaxed);
+    result.lastSceneFrame = run::LectureControls.sceneFrame.load(std::memory_order_relaxed);
     result.threadEndedItself = state.endedBeforeStop.load();
     result.settings = std::move(state.settings);
     return result;
 }
 
-}  // namespace mv
+}  // namespace mv::app

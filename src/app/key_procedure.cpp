@@ -4,16 +4,16 @@
 #include "app/main_window_procedure.h"
 #include "platform/help.h"
 
-namespace mv {
+namespace mv::app {
 
-bool keyProcedure(DialogHost* dialog, const KeyPress& key) {
+bool keyProcedure(platform::DialogHost* dialog, const platform::KeyPress& key) {
     const bool plain = !key.control && !key.shift && !key.alt;
-    if (key.key == keyF1 && plain) {
-        winHelp(helpFileOpen, HelpCommand::contents);
+    if (key.key == platform::keyF1 && plain) {
+        platform::winHelp(helpFileOpen, platform::HelpCommand::contents);
         return true;
     }
     // The lecture keys belong to a running Demonstration's panel.
     return dialog != nullptr && lectureKey(key);
 }
 
-}  // namespace mv
+}  // namespace mv::app

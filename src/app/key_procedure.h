@@ -4,9 +4,9 @@
 
 #include "platform/dialog_keys.h"
 
-namespace mv {
+namespace mv::app {
 
 // The key hook of the program; dialog is nullptr for the main window.
-bool keyProcedure(DialogHost* dialog, const KeyPress& key);
+bool keyProcedure(platform::DialogHost* dialog, const platform::KeyPress& key);
 
-}  // namespace mv
+}  // namespace mv::app

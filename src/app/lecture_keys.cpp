@@ -7,40 +7,40 @@
 #include "platform/clipboard.h"
 #include "platform/display.h"
 
-namespace mv {
+namespace mv::app {
 
 namespace {
 // Written by the main thread around a run, read by the main thread's key handling.
-const Demonstration* running = nullptr;
+const run::Demonstration* running = nullptr;
 
-bool plain(const KeyPress& key) { return !key.control && !key.shift && !key.alt; }
+bool plain(const platform::KeyPress& key) { return !key.control && !key.shift && !key.alt; }
 
-void copyScene(const Demonstration& demo) {
+void copyScene(const run::Demonstration& demo) {
     SceneView view;
-    view.frames = LectureControls.sceneFrame.load(std::memory_order_relaxed) + 1;
-    const Rect client = mainWindowCanvas().clientRect();
+    view.frames = run::LectureControls.sceneFrame.load(std::memory_order_relaxed) + 1;
+    const platform::Rect client = platform::mainWindowCanvas().clientRect();
     view.width = client.right - client.left;
     view.height = client.bottom - client.top;
-    view.numbers = numbersShown();
-    copyTextToClipboard(sceneClipboardText(demo, view));
+    view.numbers = run::numbersShown();
+    platform::copyTextToClipboard(sceneClipboardText(demo, view));
 }
 }  // namespace
 
-void setRunningDemonstration(const Demonstration* demo) { running = demo; }
-const Demonstration* runningDemonstration() { return running; }
+void setRunningDemonstration(const run::Demonstration* demo) { running = demo; }
+const run::Demonstration* runningDemonstration() { return running; }
 
-bool lectureKey(const KeyPress& key) {
+bool lectureKey(const platform::KeyPress& key) {
     if (!running) return false;
-    if ((key.key == 'P' || key.key == keyPause) && plain(key)) {
-        togglePause();
+    if ((key.key == 'P' || key.key == platform::keyPause) && plain(key)) {
+        run::togglePause();
         return true;
     }
     if (key.key == '.' && plain(key)) {
-        requestStep();
+        run::requestStep();
         return true;
     }
     if (key.key == 'E' && plain(key)) {
-        toggleNumbers();
+        run::toggleNumbers();
         return true;
     }
     if (key.key == 'C' && key.control && !key.shift && !key.alt) {
@@ -50,4 +50,4 @@ bool lectureKey(const KeyPress& key) {
     return false;
 }
 
-}  // namespace mv
+}  // namespace mv::app

@@ -5,13 +5,13 @@
 #include "app/demonstration_table.h"
 #include "platform/dialog_keys.h"
 
-namespace mv {
+namespace mv::app {
 
 // Set for the time a Demonstration's panel is open; nullptr otherwise.
-void setRunningDemonstration(const Demonstration* demo);
-const Demonstration* runningDemonstration();
+void setRunningDemonstration(const run::Demonstration* demo);
+const run::Demonstration* runningDemonstration();
 
 // true when the key was one of these and a Demonstration runs.
-bool lectureKey(const KeyPress& key);
+bool lectureKey(const platform::KeyPress& key);
 
-}  // namespace mv
+}  // namespace mv::app

@@ -9,9 +9,9 @@
 #include "resources/templates.h"
 
 int main(int argc, char** argv) {
-    if (const int code = mv::handleCommandLine(argc, argv, stdout, stderr); code >= 0) return code;
+    if (const int code = mv::app::handleCommandLine(argc, argv, stdout, stderr); code >= 0) return code;
     // The toolkit takes its own options out of argv; nothing else may be left.
     QApplication app(argc, argv);
-    if (const int code = mv::rejectRemainingArguments(argc, argv, stderr); code >= 0) return code;
-    return mv::runMainWindow(argc, argv, mv::mainWindowProcedure, mv::programResources());
+    if (const int code = mv::app::rejectRemainingArguments(argc, argv, stderr); code >= 0) return code;
+    return mv::platform::runMainWindow(argc, argv, mv::app::mainWindowProcedure, mv::resources::programResources());
 }

@@ -9,14 +9,14 @@
 #include "platform/display.h"
 #include "platform/help.h"
 
-namespace mv {
+namespace mv::app {
 
-bool aboutDialogProcedure(DialogHost& dialog, const DialogMessage& message) {
+bool aboutDialogProcedure(platform::DialogHost& dialog, const platform::DialogMessage& message) {
     switch (message.kind) {
-    case MessageKind::init:
+    case platform::MessageKind::init:
         return true;
-    case MessageKind::command:
-        if (lowWord(message.command) == commandOk) {
+    case platform::MessageKind::command:
+        if (platform::lowWord(message.command) == platform::commandOk) {
             dialog.endDialog(1);
             return true;
         }
@@ -27,50 +27,50 @@ bool aboutDialogProcedure(DialogHost& dialog, const DialogMessage& message) {
 }
 
 void clearScreen() {
-    Canvas& dc = mainWindowCanvas();
-    dc.fillRect(dc.clientRect(), Palette.brushBlack);
+    platform::Canvas& dc = platform::mainWindowCanvas();
+    dc.fillRect(dc.clientRect(), draw::Palette.brushBlack);
 }
 
-bool mainWindowProcedure(WindowMessage message, std::uint32_t command) {
+bool mainWindowProcedure(platform::WindowMessage message, std::uint32_t command) {
     switch (message) {
-    case WindowMessage::create:
-        createPalette();
-        setKeyHook(keyProcedure);
+    case platform::WindowMessage::create:
+        draw::createPalette();
+        platform::setKeyHook(keyProcedure);
         return true;
-    case WindowMessage::destroy:
-        setKeyHook(nullptr);
-        releasePalette();
-        winHelp(helpFileClose, HelpCommand::quit);
-        postQuitMessage(0);
+    case platform::WindowMessage::destroy:
+        platform::setKeyHook(nullptr);
+        draw::releasePalette();
+        platform::winHelp(helpFileClose, platform::HelpCommand::quit);
+        platform::postQuitMessage(0);
         return true;
-    case WindowMessage::command:
+    case platform::WindowMessage::command:
         break;
     }
 
     // The whole value is compared, so a notification (non-zero high word) never matches.
-    if (const Demonstration* demo = findDemonstrationByCommand(command)) {
+    if (const run::Demonstration* demo = findDemonstrationByCommand(command)) {
         setRunningDemonstration(demo);
-        runDemonstration(demo->entry, demo->dialogId, demo->panel);
+        run::runDemonstration(demo->entry, demo->dialogId, demo->panel);
         setRunningDemonstration(nullptr);
         return true;
     }
     switch (command) {
-    case commandExit:
-        winHelp(helpFileClose, HelpCommand::quit);
-        closeMainWindow();
+    case resources::commandExit:
+        platform::winHelp(helpFileClose, platform::HelpCommand::quit);
+        platform::closeMainWindow();
         return true;
-    case commandClearScreen:
+    case resources::commandClearScreen:
         clearScreen();
         return true;
-    case commandHelp:
-        winHelp(helpFileOpen, HelpCommand::contents);
+    case resources::commandHelp:
+        platform::winHelp(helpFileOpen, platform::HelpCommand::contents);
         return true;
-    case commandAbout:
-        (void)runModalDialog(105, aboutDialogProcedure);
+    case resources::commandAbout:
+        (void)platform::runModalDialog(105, aboutDialogProcedure);
         return true;
     default:
         return false;
     }
 }
 
-}  // namespace mv
+}  // namespace mv::app

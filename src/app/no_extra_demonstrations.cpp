@@ -1,7 +1,7 @@
 #include "app/demonstration_table.h"
 
-namespace mv {
+namespace mv::app {
 
-const Demonstration* const extraDemonstrationList[] = {nullptr};
+const run::Demonstration* const extraDemonstrationList[] = {nullptr};
 
-}  // namespace mv
+}  // namespace mv::app

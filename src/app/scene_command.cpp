@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace mv {
+namespace mv::app {
 
 namespace {
-int settingsOf(const Demonstration& demo, SceneSetting (&settings)[sceneSettingLimit]) {
+int settingsOf(const run::Demonstration& demo, run::SceneSetting (&settings)[run::sceneSettingLimit]) {
     return demo.sceneSettings ? demo.sceneSettings(settings) : 0;
 }
 
-std::string assignment(const SceneSetting& setting) {
+std::string assignment(const run::SceneSetting& setting) {
     return std::string(setting.field) + "=" + shortestFloatText(setting.value);
 }
 }  // namespace
@@ -26,12 +26,12 @@ std::string shortestFloatText(float value) {
     return buffer;
 }
 
-std::string sceneRenderCommand(const Demonstration& demo, const SceneView& view) {
+std::string sceneRenderCommand(const run::Demonstration& demo, const SceneView& view) {
     std::string command = std::string("marovelin-render ") + demo.renderName + " --frames " +
                           std::to_string(view.frames) + " --size " + std::to_string(view.width) + "x" +
                           std::to_string(view.height);
     if (view.numbers) command += " --numbers";
-    SceneSetting settings[sceneSettingLimit];
+    run::SceneSetting settings[run::sceneSettingLimit];
     const int count = settingsOf(demo, settings);
     for (int k = 0; k < count; ++k) {
         const std::string text = assignment(settings[k]);
@@ -41,16 +41,16 @@ std::string sceneRenderCommand(const Demonstration& demo, const SceneView& view)
     return command + " --out scene.png";
 }
 
-std::string sceneAddress(const Demonstration& demo, const SceneView& view) {
+std::string sceneAddress(const run::Demonstration& demo, const SceneView& view) {
     std::string address = std::string("marovelin.html#demo=") + demo.renderName;
-    SceneSetting settings[sceneSettingLimit];
+    run::SceneSetting settings[run::sceneSettingLimit];
     const int count = settingsOf(demo, settings);
     for (int k = 0; k < count; ++k) address += "&set=" + assignment(settings[k]);
     return address + "&frames=" + std::to_string(view.frames);
 }
 
-std::string sceneClipboardText(const Demonstration& demo, const SceneView& view) {
+std::string sceneClipboardText(const run::Demonstration& demo, const SceneView& view) {
     return sceneRenderCommand(demo, view) + "\n" + sceneAddress(demo, view) + "\n";
 }
 
-}  // namespace mv
+}  // namespace mv::app

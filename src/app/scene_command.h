@@ -5,7 +5,7 @@
 
 #include "app/demonstration_table.h"
 
-namespace mv {
+namespace mv::app {
 
 struct SceneView {
     int frames = 1;        // frames 0 to frames - 1 of the scene or cycle
@@ -15,13 +15,13 @@ struct SceneView {
 
 // "marovelin-render box --frames 121 --size 1280x800 --set alpha=0.5 --out scene.png"; fields
 // with brackets are quoted for the shell.
-std::string sceneRenderCommand(const Demonstration& demo, const SceneView& view);
+std::string sceneRenderCommand(const run::Demonstration& demo, const SceneView& view);
 // "marovelin.html#demo=box&set=alpha=0.5&frames=121"
-std::string sceneAddress(const Demonstration& demo, const SceneView& view);
+std::string sceneAddress(const run::Demonstration& demo, const SceneView& view);
 // Both, one a line: what Ctrl+C in a panel copies.
-std::string sceneClipboardText(const Demonstration& demo, const SceneView& view);
+std::string sceneClipboardText(const run::Demonstration& demo, const SceneView& view);
 
 // The shortest decimal that reads back as exactly this single-precision value.
 std::string shortestFloatText(float value);
 
-}  // namespace mv
+}  // namespace mv::app

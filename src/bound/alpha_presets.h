@@ -2,7 +2,7 @@
 #pragma once
 #include "states/eigen_basis.h"
 
-namespace mv {
+namespace mv::bound {
 
 // Coherent state of parameter alpha: amplitude[n] = exp(-alpha^2/2) alpha^n / sqrt(n!), so the
 // weights follow a Poisson distribution of mean alpha^2. Not renormalised: the weight beyond
@@ -13,6 +13,6 @@ void applyCoherentPreset();
 void applyEvenStatePreset();
 
 // The amplitudes a preset (one of the two above) gives for alpha, without storing them.
-void presetAmplitudes(void (*preset)(), float alpha, float (&amplitude)[stateCount]);
+void presetAmplitudes(void (*preset)(), float alpha, float (&amplitude)[states::stateCount]);
 
-}  // namespace mv
+}  // namespace mv::bound

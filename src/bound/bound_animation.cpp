@@ -17,7 +17,7 @@
 #include "states/eigen_basis.h"
 #include "states/units.h"
 
-namespace mv {
+namespace mv::bound {
 
 namespace {
 // Per-run state of the one animation thread that can exist; static so no frame allocates.
@@ -30,68 +30,68 @@ enum class CycleEnd { stopped, lastFrameDrawn };
 struct BoundLectureMarks {
     int pauseX = 0;
     bool pauseShown = false;
-    CanvasLabel amplitudeSum;
+    draw::CanvasLabel amplitudeSum;
 };
 
 // The static picture of a cycle; the set-up runs only the first time, a rebuild at the same
 // time draws from the energies and states it left.
-int drawStaticPicture(Canvas& dc, const BoundVariant& variant, bool setUp, BoundLectureMarks& marks) {
+int drawStaticPicture(platform::Canvas& dc, const BoundVariant& variant, bool setUp, BoundLectureMarks& marks) {
     const int timeLabelX = drawBoundPictureBeforeSetUp(dc, variant, curves);
     setCurveSetColumns(curves, variant.grid->pixelsPerStep);
     if (setUp) variant.setUp();
     drawBoundPictureAfterSetUp(dc, variant, curves);
-    const int captionW = captionWidth(dc, "Time =");
-    marks.pauseX = captionW + timeUnitOffset + captionWidth(dc, "fs") + 16;
-    forgetLabel(marks.amplitudeSum);
+    const int captionW = draw::captionWidth(dc, "Time =");
+    marks.pauseX = captionW + timeUnitOffset + draw::captionWidth(dc, "fs") + 16;
+    draw::forgetLabel(marks.amplitudeSum);
     marks.amplitudeSum.x = timeCaptionX;
     marks.amplitudeSum.y = amplitudeSumY;
-    if (numbersShown()) {
+    if (run::numbersShown()) {
         static LevelLabels labels;
         placeLevelLabels(variant, curves, labels);
         drawLevelLabels(dc, labels);
     }
-    if (marks.pauseShown) drawPauseSign(dc, marks.pauseX, timeRowY, true);
+    if (marks.pauseShown) draw::drawPauseSign(dc, marks.pauseX, timeRowY, true);
     return timeLabelX;
 }
 
-void showAmplitudeSum(Canvas& dc, BoundLectureMarks& marks) {
-    if (!numbersShown()) return;
-    float amplitude[stateCount];
-    for (int n = 0; n < stateCount; ++n) amplitude[n] = loadParameter(BoundRunParameters.amplitude[n]);
+void showAmplitudeSum(platform::Canvas& dc, BoundLectureMarks& marks) {
+    if (!run::numbersShown()) return;
+    float amplitude[states::stateCount];
+    for (int n = 0; n < states::stateCount; ++n) amplitude[n] = loadParameter(BoundRunParameters.amplitude[n]);
     char text[48];
     formatAmplitudeSum(text, amplitude);
-    updateLabel(dc, marks.amplitudeSum, text);
+    draw::updateLabel(dc, marks.amplitudeSum, text);
 }
 
 // One drawing cycle: static picture, set-up, then frames 0..lastFrameIndex. Real is the
 // precision of the time and the phase rates.
 template <typename Real>
-CycleEnd runCycle(Canvas& dc, const BoundVariant& variant) {
+CycleEnd runCycle(platform::Canvas& dc, const BoundVariant& variant) {
     variant.grid->pmPerPixel = variant.pmPerPixel;
     static BoundLectureMarks marks;
     marks.pauseShown = false;
     int timeLabelX = drawStaticPicture(dc, variant, true, marks);
 
     // omega_n = E_n / hbar for every state, shown or not.
-    Real phaseRate[stateCount];
-    for (int n = 0; n < stateCount; ++n) {
-        phaseRate[n] = static_cast<Real>(units::energyToAngularFrequency) * static_cast<Real>(EigenBasis.energy[n]);
+    Real phaseRate[states::stateCount];
+    for (int n = 0; n < states::stateCount; ++n) {
+        phaseRate[n] = static_cast<Real>(states::units::energyToAngularFrequency) * static_cast<Real>(states::EigenBasis.energy[n]);
     }
     const BoundWaveScales scales{curves.baselineY[realPartCurveIndex], curves.baselineY[densityCurveIndex],
                                  variant.realPartScale, variant.densityScale};
     BoundFrameClock<Real> clock;
     // Frame 0 is drawn from the amplitudes as they are now: an earlier wish to redraw is met.
-    takeRedrawRequest();
+    run::takeRedrawRequest();
     for (int frameIndex = 0; frameIndex <= variant.lastFrameIndex; ++frameIndex) {
         drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, frameIndex != 0);
         showAmplitudeSum(dc, marks);
-        LectureControls.sceneFrame.store(frameIndex, std::memory_order_relaxed);
-        presentFrame(dc);
+        run::LectureControls.sceneFrame.store(frameIndex, std::memory_order_relaxed);
+        platform::presentFrame(dc);
         for (;;) {
-            const FrameEnd end = frameEnd(variant.waitsForStart, marks.pauseShown);
-            if (end == FrameEnd::stop) return CycleEnd::stopped;
-            if (end == FrameEnd::next) break;
-            if (end == FrameEnd::redraw) {
+            const run::FrameEnd end = run::frameEnd(variant.waitsForStart, marks.pauseShown);
+            if (end == run::FrameEnd::stop) return CycleEnd::stopped;
+            if (end == run::FrameEnd::next) break;
+            if (end == run::FrameEnd::redraw) {
                 // The same time from a clean picture: amplitudes shaped before START, numbers
                 // switched on or off.
                 timeLabelX = drawStaticPicture(dc, variant, false, marks);
@@ -101,10 +101,10 @@ CycleEnd runCycle(Canvas& dc, const BoundVariant& variant) {
                 drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, false);
                 showAmplitudeSum(dc, marks);
             } else {
-                marks.pauseShown = end == FrameEnd::showPause;
-                drawPauseSign(dc, marks.pauseX, timeRowY, marks.pauseShown);
+                marks.pauseShown = end == run::FrameEnd::showPause;
+                draw::drawPauseSign(dc, marks.pauseX, timeRowY, marks.pauseShown);
             }
-            presentFrame(dc);
+            platform::presentFrame(dc);
         }
     }
     return CycleEnd::lastFrameDrawn;
@@ -112,7 +112,7 @@ CycleEnd runCycle(Canvas& dc, const BoundVariant& variant) {
 }  // namespace
 
 template <typename Real>
-void drawBoundFrame(Canvas& dc, BoundCurveSet& curves, int timeLabelX, const Real (&phaseRate)[stateCount],
+void drawBoundFrame(platform::Canvas& dc, BoundCurveSet& curves, int timeLabelX, const Real (&phaseRate)[states::stateCount],
                     const BoundWaveScales& scales, BoundFrameClock<Real>& clock, bool erase) {
     clock.elapsedFs += clock.pendingStep;
     // The time value appears at 0.5 fs and is redrawn only when it grows.
@@ -121,36 +121,36 @@ void drawBoundFrame(Canvas& dc, BoundCurveSet& curves, int timeLabelX, const Rea
         drawBoundTimeValue(dc, timeLabelX, wholeFs);
         clock.shownWholeFs = wholeFs;
     }
-    float amplitudeSnapshot[stateCount];
-    for (int n = 0; n < stateCount; ++n) amplitudeSnapshot[n] = loadParameter(BoundRunParameters.amplitude[n]);
+    float amplitudeSnapshot[states::stateCount];
+    for (int n = 0; n < states::stateCount; ++n) amplitudeSnapshot[n] = loadParameter(BoundRunParameters.amplitude[n]);
     clock.pendingStep = static_cast<Real>(loadParameter(BoundRunParameters.timeStep));
 
-    computeBoundWaveRows(amplitudeSnapshot, EigenBasis, phaseRate, clock.elapsedFs, scales, waveRows);
-    for (int i = 0; i < gridPointCount; ++i) {
+    computeBoundWaveRows(amplitudeSnapshot, states::EigenBasis, phaseRate, clock.elapsedFs, scales, waveRows);
+    for (int i = 0; i < states::gridPointCount; ++i) {
         curves.realPart.current[i].y = waveRows.realPart[i];
         curves.density.current[i].y = waveRows.density[i];
     }
-    Curve* const waveCurves[2] = {&curves.realPart, &curves.density};
-    const Pen wavePens[2] = {Palette.penOrange2, Palette.penViolet2};
-    redrawCurves(dc, waveCurves, wavePens, 2, erase, restorePotentialSegment, &curves);
+    draw::Curve* const waveCurves[2] = {&curves.realPart, &curves.density};
+    const platform::Pen wavePens[2] = {draw::Palette.penOrange2, draw::Palette.penViolet2};
+    draw::redrawCurves(dc, waveCurves, wavePens, 2, erase, restorePotentialSegment, &curves);
 }
 
-template void drawBoundFrame<float>(Canvas&, BoundCurveSet&, int, const float (&)[stateCount],
+template void drawBoundFrame<float>(platform::Canvas&, BoundCurveSet&, int, const float (&)[states::stateCount],
                                     const BoundWaveScales&, BoundFrameClock<float>&, bool);
-template void drawBoundFrame<double>(Canvas&, BoundCurveSet&, int, const double (&)[stateCount],
+template void drawBoundFrame<double>(platform::Canvas&, BoundCurveSet&, int, const double (&)[states::stateCount],
                                      const BoundWaveScales&, BoundFrameClock<double>&, bool);
 
 unsigned runBoundAnimation(const BoundVariant& variant) {
     // awaitingStart and startEvent are already in place: the launcher prepares them before the
     // thread starts, so START or STOP can never come too early.
     variant.grid->pixelsPerStep = boundPixelsPerStep;
-    Canvas& dc = mainWindowCanvas();
+    platform::Canvas& dc = platform::mainWindowCanvas();
     for (;;) {
         const CycleEnd end = variant.singlePrecisionTime ? runCycle<float>(dc, variant) : runCycle<double>(dc, variant);
         if (end == CycleEnd::stopped) break;
         // After the last frame the picture is rebuilt and the time restarts at 0, without a wait.
     }
-    return endAnimationThread(variant.waitsForStart);
+    return run::endAnimationThread(variant.waitsForStart);
 }
 
-}  // namespace mv
+}  // namespace mv::bound

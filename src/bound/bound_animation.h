@@ -5,7 +5,7 @@
 #include "bound/bound_variant.h"
 #include "platform/canvas.h"
 
-namespace mv {
+namespace mv::bound {
 
 // Sets up the Demonstration's states, draws the static picture and animates the real part and
 // the density of the superposition until STOP; starts a new cycle after lastFrameIndex.
@@ -26,7 +26,7 @@ struct BoundFrameClock {
 // compute the two wave rows and redraw them segment by segment (erasing unless erase is false,
 // the first frame since the canvas was cleared).
 template <typename Real>
-void drawBoundFrame(Canvas& dc, BoundCurveSet& curves, int timeLabelX, const Real (&phaseRate)[stateCount],
+void drawBoundFrame(platform::Canvas& dc, BoundCurveSet& curves, int timeLabelX, const Real (&phaseRate)[states::stateCount],
                     const BoundWaveScales& scales, BoundFrameClock<Real>& clock, bool erase);
 
-}  // namespace mv
+}  // namespace mv::bound

@@ -2,13 +2,13 @@
 
 #include "bound/bound_plot_rows.h"
 
-namespace mv {
+namespace mv::bound {
 
 void setCurveSetColumns(BoundCurveSet& curves, int pixelsPerStep) {
-    setCurveColumns(curves.potential, curveLeftX, pixelsPerStep);
-    for (Curve& c : curves.state) setCurveColumns(c, curveLeftX, pixelsPerStep);
-    setCurveColumns(curves.realPart, curveLeftX, pixelsPerStep);
-    setCurveColumns(curves.density, curveLeftX, pixelsPerStep);
+    draw::setCurveColumns(curves.potential, curveLeftX, pixelsPerStep);
+    for (draw::Curve& c : curves.state) draw::setCurveColumns(c, curveLeftX, pixelsPerStep);
+    draw::setCurveColumns(curves.realPart, curveLeftX, pixelsPerStep);
+    draw::setCurveColumns(curves.density, curveLeftX, pixelsPerStep);
 }
 
-}  // namespace mv
+}  // namespace mv::bound

@@ -6,21 +6,21 @@
 #include "draw/segmented_redraw.h"
 #include "states/eigen_basis.h"
 
-namespace mv {
+namespace mv::bound {
 
-constexpr int realPartCurveIndex = stateCount;       // 17
-constexpr int densityCurveIndex = stateCount + 1;    // 18
+constexpr int realPartCurveIndex = states::stateCount;       // 17
+constexpr int densityCurveIndex = states::stateCount + 1;    // 18
 
 struct BoundCurveSet {
-    Curve potential;
-    Curve state[stateCount];
-    Curve realPart;
-    Curve density;
+    draw::Curve potential;
+    draw::Curve state[states::stateCount];
+    draw::Curve realPart;
+    draw::Curve density;
     // Rows of zero: a shown state's level row, then the real part's and the density's baselines.
-    std::int32_t baselineY[stateCount + 2];
+    std::int32_t baselineY[states::stateCount + 2];
 };
 
 // Sets the x of every point of every polyline to curveLeftX + pixelsPerStep * i.
 void setCurveSetColumns(BoundCurveSet& curves, int pixelsPerStep);
 
-}  // namespace mv
+}  // namespace mv::bound

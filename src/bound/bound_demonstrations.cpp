@@ -5,17 +5,17 @@
 #include "bound/bound_parameter_fields.h"
 #include "bound/bound_scene_settings.h"
 #include "bound/bound_variants.h"
-#include "resources/menu_commands.h"
+#include "resources/demonstration_catalog.h"
 
-namespace mv {
+namespace mv::bound {
 
 namespace {
-int harmonicScene(SceneSetting (&out)[sceneSettingLimit]) { return boundSceneSettings(harmonicPanelConfig, out); }
-int morseScene(SceneSetting (&out)[sceneSettingLimit]) { return boundSceneSettings(morsePanelConfig, out); }
-int morse2Scene(SceneSetting (&out)[sceneSettingLimit]) { return boundSceneSettings(morse2PanelConfig, out); }
-int boxScene(SceneSetting (&out)[sceneSettingLimit]) { return boundSceneSettings(boxPanelConfig, out); }
-int doubleBoxScene(SceneSetting (&out)[sceneSettingLimit]) { return boundSceneSettings(doubleBoxPanelConfig, out); }
-int thinWallBoxScene(SceneSetting (&out)[sceneSettingLimit]) { return boundSceneSettings(thinWallBoxPanelConfig, out); }
+int harmonicScene(run::SceneSetting (&out)[run::sceneSettingLimit]) { return boundSceneSettings(harmonicPanelConfig, out); }
+int morseScene(run::SceneSetting (&out)[run::sceneSettingLimit]) { return boundSceneSettings(morsePanelConfig, out); }
+int morse2Scene(run::SceneSetting (&out)[run::sceneSettingLimit]) { return boundSceneSettings(morse2PanelConfig, out); }
+int boxScene(run::SceneSetting (&out)[run::sceneSettingLimit]) { return boundSceneSettings(boxPanelConfig, out); }
+int doubleBoxScene(run::SceneSetting (&out)[run::sceneSettingLimit]) { return boundSceneSettings(doubleBoxPanelConfig, out); }
+int thinWallBoxScene(run::SceneSetting (&out)[run::sceneSettingLimit]) { return boundSceneSettings(thinWallBoxPanelConfig, out); }
 
 unsigned harmonicThread(void*) { return runBoundAnimation(harmonicVariant); }
 unsigned morseThread(void*) { return runBoundAnimation(morseVariant); }
@@ -24,37 +24,31 @@ unsigned boxThread(void*) { return runBoundAnimation(boxVariant); }
 unsigned doubleBoxThread(void*) { return runBoundAnimation(doubleBoxVariant); }
 unsigned thinWallBoxThread(void*) { return runBoundAnimation(thinWallBoxVariant); }
 
-const Demonstration harmonicDemonstration{
-    "harmonic", "Particle in Harmonic Potential", commandHarmonic, {harmonicThread, false}, 108,
-    harmonicPanel, false, boundParameterFields, boundParameterFieldCount, harmonicScene,
-};
-const Demonstration morseDemonstration{
-    "morse", "Particle in Morse Potential", commandMorse, {morseThread, true}, 110,
-    morsePanel, true, boundParameterFields, boundParameterFieldCount, morseScene,
-};
-const Demonstration morse2Demonstration{
-    "morse2", "Particle in Morse Potential 2", commandMorse2, {morse2Thread, true}, 111,
-    morse2Panel, true, boundParameterFields, boundParameterFieldCount, morse2Scene,
-};
-const Demonstration boxDemonstration{
-    "box", "Particle in a Box", commandBox, {boxThread, true}, 112,
-    boxPanel, true, boundParameterFields, boundParameterFieldCount, boxScene,
-};
-const Demonstration doubleBoxDemonstration{
-    "double-box", "Particle in a double Box", commandDoubleBox, {doubleBoxThread, true}, 113,
-    doubleBoxPanel, true, boundParameterFields, boundParameterFieldCount, doubleBoxScene,
-};
-const Demonstration thinWallBoxDemonstration{
-    "thin-wall-box", "Particle in a thin wall Box", commandThinWallBox, {thinWallBoxThread, true}, 114,
-    thinWallBoxPanel, true, boundParameterFields, boundParameterFieldCount, thinWallBoxScene,
-};
+const run::Demonstration harmonicDemonstration =
+    run::makeDemonstration(resources::harmonicInfo, harmonicThread, harmonicPanel, boundParameterFields,
+                           harmonicScene);
+const run::Demonstration morseDemonstration =
+    run::makeDemonstration(resources::morseInfo, morseThread, morsePanel, boundParameterFields,
+                           morseScene);
+const run::Demonstration morse2Demonstration =
+    run::makeDemonstration(resources::morse2Info, morse2Thread, morse2Panel, boundParameterFields,
+                           morse2Scene);
+const run::Demonstration boxDemonstration =
+    run::makeDemonstration(resources::boxInfo, boxThread, boxPanel, boundParameterFields,
+                           boxScene);
+const run::Demonstration doubleBoxDemonstration =
+    run::makeDemonstration(resources::doubleBoxInfo, doubleBoxThread, doubleBoxPanel, boundParameterFields,
+                           doubleBoxScene);
+const run::Demonstration thinWallBoxDemonstration =
+    run::makeDemonstration(resources::thinWallBoxInfo, thinWallBoxThread, thinWallBoxPanel, boundParameterFields,
+                           thinWallBoxScene);
 }  // namespace
 
 // Menu order.
-const Demonstration* const boundDemonstrationList[] = {
+const run::Demonstration* const boundDemonstrationList[] = {
     &harmonicDemonstration, &morseDemonstration,       &morse2Demonstration,
     &boxDemonstration,      &doubleBoxDemonstration,   &thinWallBoxDemonstration,
     nullptr,
 };
 
-}  // namespace mv
+}  // namespace mv::bound

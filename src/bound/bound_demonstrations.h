@@ -2,8 +2,8 @@
 #pragma once
 #include "run/demonstration.h"
 
-namespace mv {
+namespace mv::bound {
 
-extern const Demonstration* const boundDemonstrationList[];
+extern const run::Demonstration* const boundDemonstrationList[];
 
-}  // namespace mv
+}  // namespace mv::bound

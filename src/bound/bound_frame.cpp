@@ -9,7 +9,7 @@
 
 #include "bound/round_half_away.h"
 
-namespace mv {
+namespace mv::bound {
 
 namespace {
 
@@ -19,8 +19,8 @@ namespace {
 // over all points (the same additions in the same order for each point), which lets the compiler
 // work on several points at once.
 struct PsiRows {
-    float re[gridPointCount];
-    float im[gridPointCount];
+    float re[states::gridPointCount];
+    float im[states::gridPointCount];
 };
 
 // Far in the tails of the states (Morse's above all) the terms a_n phi_n(x_i) times a phase part
@@ -51,17 +51,17 @@ public:
 #endif
 
 template <typename Real>
-[[gnu::always_inline]] inline void sumTerms(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
-              const std::complex<Real> (&phase)[stateCount], PsiRows& psi) {
-    for (int i = 0; i < gridPointCount; ++i) {
+[[gnu::always_inline]] inline void sumTerms(const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,
+              const std::complex<Real> (&phase)[states::stateCount], PsiRows& psi) {
+    for (int i = 0; i < states::gridPointCount; ++i) {
         psi.re[i] = 0.0f;
         psi.im[i] = 0.0f;
     }
-    for (int n = 0; n < stateCount; ++n) {
+    for (int n = 0; n < states::stateCount; ++n) {
         const Real a = static_cast<Real>(amplitudeSnapshot[n]);
         const Real c = phase[n].real(), s = phase[n].imag();
         const float* phi = basis.eigenfunction[n];
-        for (int i = 0; i < gridPointCount; ++i) {
+        for (int i = 0; i < states::gridPointCount; ++i) {
             const Real weight = a * static_cast<Real>(phi[i]);
             psi.re[i] += static_cast<float>(weight * c);
             psi.im[i] += static_cast<float>(weight * s);
@@ -71,7 +71,7 @@ template <typename Real>
 
 // Neither row is clamped. |psi|^2 is the square of the modulus sqrt(Re^2 + Im^2).
 void storeRowsExactly(const PsiRows& psi, const BoundWaveScales& scales, BoundWaveRows& rows) {
-    for (int i = 0; i < gridPointCount; ++i) {
+    for (int i = 0; i < states::gridPointCount; ++i) {
         rows.realPart[i] = scales.realPartBaseline -
                            roundHalfAway(static_cast<double>(scales.realPartScale) * static_cast<double>(psi.re[i]));
         const float modulus = std::abs(std::complex<float>(psi.re[i], psi.im[i]));
@@ -95,7 +95,7 @@ inline int roundOrdinary(float v) {
 // range (never met with the Demonstrations' amplitudes) take the exact path above.
 [[gnu::always_inline]] inline void storeRows(const PsiRows& psi, const BoundWaveScales& scales, BoundWaveRows& rows) {
     bool ordinary = true;
-    for (int i = 0; i < gridPointCount; ++i) {
+    for (int i = 0; i < states::gridPointCount; ++i) {
         const double re = psi.re[i], im = psi.im[i];
         const float modulus = static_cast<float>(std::sqrt(re * re + im * im));
         const float realPart = static_cast<float>(static_cast<double>(scales.realPartScale) * re);
@@ -113,9 +113,9 @@ inline int roundOrdinary(float v) {
 // The terms and the rows, built for each instruction set: the same operations in the same order
 // on every set (no fused multiply-adds), only more points at a time.
 template <typename Real>
-[[gnu::always_inline]] inline void termsToRows(const float (&amplitudeSnapshot)[stateCount],
-                                               const EigenBasisRecord& basis,
-                                               const std::complex<Real> (&phase)[stateCount],
+[[gnu::always_inline]] inline void termsToRows(const float (&amplitudeSnapshot)[states::stateCount],
+                                               const states::EigenBasisRecord& basis,
+                                               const std::complex<Real> (&phase)[states::stateCount],
                                                const BoundWaveScales& scales, BoundWaveRows& rows) {
     PsiRows psi;
     sumTerms(amplitudeSnapshot, basis, phase, psi);
@@ -123,62 +123,62 @@ template <typename Real>
 }
 
 template <typename Real>
-[[gnu::target("avx512f")]] void termsToRowsAvx512(const float (&amplitudeSnapshot)[stateCount],
-                                                  const EigenBasisRecord& basis,
-                                                  const std::complex<Real> (&phase)[stateCount],
+[[gnu::target("avx512f")]] void termsToRowsAvx512(const float (&amplitudeSnapshot)[states::stateCount],
+                                                  const states::EigenBasisRecord& basis,
+                                                  const std::complex<Real> (&phase)[states::stateCount],
                                                   const BoundWaveScales& scales, BoundWaveRows& rows) {
     termsToRows(amplitudeSnapshot, basis, phase, scales, rows);
 }
 
 template <typename Real>
-[[gnu::target("avx2")]] void termsToRowsAvx2(const float (&amplitudeSnapshot)[stateCount],
-                                             const EigenBasisRecord& basis,
-                                             const std::complex<Real> (&phase)[stateCount],
+[[gnu::target("avx2")]] void termsToRowsAvx2(const float (&amplitudeSnapshot)[states::stateCount],
+                                             const states::EigenBasisRecord& basis,
+                                             const std::complex<Real> (&phase)[states::stateCount],
                                              const BoundWaveScales& scales, BoundWaveRows& rows) {
     termsToRows(amplitudeSnapshot, basis, phase, scales, rows);
 }
 
 template <typename Real>
-void termsToRowsOn(InstructionSet set, const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
-                   const std::complex<Real> (&phase)[stateCount], const BoundWaveScales& scales,
+void termsToRowsOn(simd::InstructionSet set, const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,
+                   const std::complex<Real> (&phase)[states::stateCount], const BoundWaveScales& scales,
                    BoundWaveRows& rows) {
     const FlushSubnormalResults flush;
     switch (set) {
-    case InstructionSet::avx512: termsToRowsAvx512(amplitudeSnapshot, basis, phase, scales, rows); return;
-    case InstructionSet::avx2: termsToRowsAvx2(amplitudeSnapshot, basis, phase, scales, rows); return;
-    case InstructionSet::baseline: break;
+    case simd::InstructionSet::avx512: termsToRowsAvx512(amplitudeSnapshot, basis, phase, scales, rows); return;
+    case simd::InstructionSet::avx2: termsToRowsAvx2(amplitudeSnapshot, basis, phase, scales, rows); return;
+    case simd::InstructionSet::baseline: break;
     }
     termsToRows(amplitudeSnapshot, basis, phase, scales, rows);
 }
 
 }  // namespace
 
-void computeBoundWaveRows(InstructionSet set, const float (&amplitudeSnapshot)[stateCount],
-                          const EigenBasisRecord& basis, const double (&phaseRate)[stateCount], double timeFs,
+void computeBoundWaveRows(simd::InstructionSet set, const float (&amplitudeSnapshot)[states::stateCount],
+                          const states::EigenBasisRecord& basis, const double (&phaseRate)[states::stateCount], double timeFs,
                           const BoundWaveScales& scales, BoundWaveRows& rows) {
-    std::complex<double> phase[stateCount];
-    for (int n = 0; n < stateCount; ++n) phase[n] = std::exp(std::complex<double>(0.0, -phaseRate[n] * timeFs));
+    std::complex<double> phase[states::stateCount];
+    for (int n = 0; n < states::stateCount; ++n) phase[n] = std::exp(std::complex<double>(0.0, -phaseRate[n] * timeFs));
     termsToRowsOn(set, amplitudeSnapshot, basis, phase, scales, rows);
 }
 
-void computeBoundWaveRows(InstructionSet set, const float (&amplitudeSnapshot)[stateCount],
-                          const EigenBasisRecord& basis, const float (&phaseRate)[stateCount], float timeFs,
+void computeBoundWaveRows(simd::InstructionSet set, const float (&amplitudeSnapshot)[states::stateCount],
+                          const states::EigenBasisRecord& basis, const float (&phaseRate)[states::stateCount], float timeFs,
                           const BoundWaveScales& scales, BoundWaveRows& rows) {
-    std::complex<float> phase[stateCount];
-    for (int n = 0; n < stateCount; ++n) phase[n] = std::exp(std::complex<float>(0.0f, -(phaseRate[n] * timeFs)));
+    std::complex<float> phase[states::stateCount];
+    for (int n = 0; n < states::stateCount; ++n) phase[n] = std::exp(std::complex<float>(0.0f, -(phaseRate[n] * timeFs)));
     termsToRowsOn(set, amplitudeSnapshot, basis, phase, scales, rows);
 }
 
-void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
-                          const double (&phaseRate)[stateCount], double timeFs, const BoundWaveScales& scales,
+void computeBoundWaveRows(const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,
+                          const double (&phaseRate)[states::stateCount], double timeFs, const BoundWaveScales& scales,
                           BoundWaveRows& rows) {
-    computeBoundWaveRows(bestInstructionSet(), amplitudeSnapshot, basis, phaseRate, timeFs, scales, rows);
+    computeBoundWaveRows(simd::bestInstructionSet(), amplitudeSnapshot, basis, phaseRate, timeFs, scales, rows);
 }
 
-void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
-                          const float (&phaseRate)[stateCount], float timeFs, const BoundWaveScales& scales,
+void computeBoundWaveRows(const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,
+                          const float (&phaseRate)[states::stateCount], float timeFs, const BoundWaveScales& scales,
                           BoundWaveRows& rows) {
-    computeBoundWaveRows(bestInstructionSet(), amplitudeSnapshot, basis, phaseRate, timeFs, scales, rows);
+    computeBoundWaveRows(simd::bestInstructionSet(), amplitudeSnapshot, basis, phaseRate, timeFs, scales, rows);
 }
 
-}  // namespace mv
+}  // namespace mv::bound

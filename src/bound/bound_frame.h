@@ -8,7 +8,7 @@
 #include "simd/instruction_set.h"
 #include "states/eigen_basis.h"
 
-namespace mv {
+namespace mv::bound {
 
 // Baselines (pixel rows of zero) and pixels per unit of the two wave curves.
 struct BoundWaveScales {
@@ -19,26 +19,26 @@ struct BoundWaveScales {
 };
 
 struct BoundWaveRows {
-    std::int32_t realPart[gridPointCount];
-    std::int32_t density[gridPointCount];
+    std::int32_t realPart[states::gridPointCount];
+    std::int32_t density[states::gridPointCount];
 };
 
 // Time, phase rates (rad/fs) and the complex exponential in double precision.
-void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
-                          const double (&phaseRate)[stateCount], double timeFs, const BoundWaveScales& scales,
+void computeBoundWaveRows(const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,
+                          const double (&phaseRate)[states::stateCount], double timeFs, const BoundWaveScales& scales,
                           BoundWaveRows& rows);
 // The same in single precision throughout (the harmonic Demonstration).
-void computeBoundWaveRows(const float (&amplitudeSnapshot)[stateCount], const EigenBasisRecord& basis,
-                          const float (&phaseRate)[stateCount], float timeFs, const BoundWaveScales& scales,
+void computeBoundWaveRows(const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,
+                          const float (&phaseRate)[states::stateCount], float timeFs, const BoundWaveScales& scales,
                           BoundWaveRows& rows);
 
 // Both built for the given instruction set, which the processor must run (the ones above use the
 // widest it has). Every set gives the same rows.
-void computeBoundWaveRows(InstructionSet set, const float (&amplitudeSnapshot)[stateCount],
-                          const EigenBasisRecord& basis, const double (&phaseRate)[stateCount], double timeFs,
+void computeBoundWaveRows(simd::InstructionSet set, const float (&amplitudeSnapshot)[states::stateCount],
+                          const states::EigenBasisRecord& basis, const double (&phaseRate)[states::stateCount], double timeFs,
                           const BoundWaveScales& scales, BoundWaveRows& rows);
-void computeBoundWaveRows(InstructionSet set, const float (&amplitudeSnapshot)[stateCount],
-                          const EigenBasisRecord& basis, const float (&phaseRate)[stateCount], float timeFs,
+void computeBoundWaveRows(simd::InstructionSet set, const float (&amplitudeSnapshot)[states::stateCount],
+                          const states::EigenBasisRecord& basis, const float (&phaseRate)[states::stateCount], float timeFs,
                           const BoundWaveScales& scales, BoundWaveRows& rows);
 
-}  // namespace mv
+}  // namespace mv::bound

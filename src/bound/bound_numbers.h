@@ -6,7 +6,7 @@
 #include "draw/lecture_marks.h"
 #include "platform/canvas.h"
 
-namespace mv {
+namespace mv::bound {
 
 // Labels start right of the frame, outside every curve's band.
 constexpr int levelLabelX = 659;
@@ -14,18 +14,18 @@ constexpr int amplitudeSumY = 63;
 
 struct LevelLabels {
     int count = 0;   // shown states whose level line lies inside the frame, lowest first
-    int state[stateCount];
-    int y[stateCount];
-    char text[stateCount][24];
+    int state[states::stateCount];
+    int y[states::stateCount];
+    char text[states::stateCount][24];
 };
 
 // From the set-up's energies and the level rows of the shown states. A label is centred on its
 // line; where levels lie closer than a line of small text, the higher one moves up just so far
 // that the labels do not overlap.
 void placeLevelLabels(const BoundVariant& variant, const BoundCurveSet& curves, LevelLabels& labels);
-void drawLevelLabels(Canvas& dc, const LevelLabels& labels);
+void drawLevelLabels(platform::Canvas& dc, const LevelLabels& labels);
 
 // "Sum of a\xB2 = 1.00", followed by " (not 1)" when the two decimals differ from 1.00.
-void formatAmplitudeSum(char (&buffer)[48], const float (&amplitude)[stateCount]);
+void formatAmplitudeSum(char (&buffer)[48], const float (&amplitude)[states::stateCount]);
 
-}  // namespace mv
+}  // namespace mv::bound

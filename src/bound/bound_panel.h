@@ -4,10 +4,11 @@
 #pragma once
 #include <cstdint>
 
+#include "panel/bar_scale.h"
 #include "platform/dialog.h"
 #include "states/eigen_basis.h"
 
-namespace mv {
+namespace mv::bound {
 
 struct BoundPanelConfig {
     int dialogId;
@@ -19,9 +20,9 @@ struct BoundPanelConfig {
 };
 
 // Control identifiers, index n = state.
-extern const int amplitudeBarIds[stateCount];
-extern const int amplitudeLabelIds[stateCount];
-extern const int amplitudeNumberLabelIds[stateCount];
+extern const int amplitudeBarIds[states::stateCount];
+extern const int amplitudeLabelIds[states::stateCount];
+extern const int amplitudeNumberLabelIds[states::stateCount];
 constexpr int alphaBarId = 1005;
 constexpr int alphaLabelId = 1006;
 constexpr int timeStepBarId = 1049;
@@ -34,6 +35,15 @@ constexpr int alphaScale = 80;
 constexpr int amplitudeBarMin = 1, amplitudeBarMax = 201;
 constexpr int timeStepBarMin = 1, timeStepBarMax = 100;
 constexpr int alphaBarMin = 1, alphaBarMax = 201;
+// Amplitudes 0 to 1.00 in steps of 0.005 from the left end; time steps of 0.005 fs; alpha 2.50
+// at the top (position 1) down to 0 at the bottom in steps of 0.0125.
+constexpr panel::BarScale amplitudeBarScale{.minimum = amplitudeBarMin, .maximum = amplitudeBarMax,
+                                            .anchor = amplitudeBarMin, .direction = +1,
+                                            .unitsPerValue = amplitudeScale, .offset = 0.0};
+constexpr panel::BarScale timeStepBarScale{.minimum = timeStepBarMin, .maximum = timeStepBarMax, .anchor = 0,
+                                           .direction = +1, .unitsPerValue = timeStepScale, .offset = 0.0};
+constexpr panel::BarScale alphaBarScale{.minimum = alphaBarMin, .maximum = alphaBarMax, .anchor = alphaBarMax,
+                                        .direction = -1, .unitsPerValue = alphaScale, .offset = 0.0};
 
 // Position from value: the single-precision value times the scale in double, truncated toward
 // zero, so a value stored just below its decimal lands one step off the position that made it.
@@ -45,11 +55,6 @@ float amplitudeFromPosition(int position);
 float timeStepFromPosition(int position);
 float alphaFromPosition(int position);
 
-// Panel state, used only by the open panel: the amplitude bars' current thumbs and the positions
-// last turned into amplitudes. Filled when a panel opens and after every preset.
-extern std::int32_t barPosition[stateCount];
-extern std::int32_t appliedPosition[stateCount];
+bool boundPanelProcedure(const BoundPanelConfig& config, platform::DialogHost& dialog, const platform::DialogMessage& message);
 
-bool boundPanelProcedure(const BoundPanelConfig& config, DialogHost& dialog, const DialogMessage& message);
-
-}  // namespace mv
+}  // namespace mv::bound

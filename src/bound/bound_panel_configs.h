@@ -2,7 +2,7 @@
 #pragma once
 #include "bound/bound_panel.h"
 
-namespace mv {
+namespace mv::bound {
 
 extern const BoundPanelConfig harmonicPanelConfig;
 extern const BoundPanelConfig morsePanelConfig;
@@ -11,11 +11,11 @@ extern const BoundPanelConfig boxPanelConfig;
 extern const BoundPanelConfig doubleBoxPanelConfig;
 extern const BoundPanelConfig thinWallBoxPanelConfig;
 
-bool harmonicPanel(DialogHost& dialog, const DialogMessage& message);
-bool morsePanel(DialogHost& dialog, const DialogMessage& message);
-bool morse2Panel(DialogHost& dialog, const DialogMessage& message);
-bool boxPanel(DialogHost& dialog, const DialogMessage& message);
-bool doubleBoxPanel(DialogHost& dialog, const DialogMessage& message);
-bool thinWallBoxPanel(DialogHost& dialog, const DialogMessage& message);
+bool harmonicPanel(platform::DialogHost& dialog, const platform::DialogMessage& message);
+bool morsePanel(platform::DialogHost& dialog, const platform::DialogMessage& message);
+bool morse2Panel(platform::DialogHost& dialog, const platform::DialogMessage& message);
+bool boxPanel(platform::DialogHost& dialog, const platform::DialogMessage& message);
+bool doubleBoxPanel(platform::DialogHost& dialog, const platform::DialogMessage& message);
+bool thinWallBoxPanel(platform::DialogHost& dialog, const platform::DialogMessage& message);
 
-}  // namespace mv
+}  // namespace mv::bound

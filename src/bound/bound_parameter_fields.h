@@ -5,14 +5,14 @@
 #include "run/demonstration.h"
 #include "states/eigen_basis.h"
 
-namespace mv {
+namespace mv::bound {
 
-constexpr int boundParameterFieldCount = stateCount + 2;
-extern const ParameterField boundParameterFields[boundParameterFieldCount];
+constexpr int boundParameterFieldCount = states::stateCount + 2;
+extern const run::ParameterField boundParameterFields[boundParameterFieldCount];
 
 // The bar position whose value lies nearest to the asked value, within the bar's range.
 int nearestAmplitudePosition(float amplitude);
 int nearestTimeStepPosition(float timeStep);
 int nearestAlphaPosition(float alpha);
 
-}  // namespace mv
+}  // namespace mv::bound

@@ -6,7 +6,7 @@
 #include "bound/round_half_away.h"
 #include "states/spatial_grid.h"
 
-namespace mv {
+namespace mv::bound {
 
 int axisTickColumn(std::int32_t originPixel, std::int32_t tickPm, float pmPerPixel, int k) {
     const double offset = static_cast<double>(k) * tickPm / static_cast<double>(pmPerPixel);
@@ -36,8 +36,8 @@ PointWindow harmonicStateWindow(int halfWidth, int pixelsPerStep) {
     int first = harmonicCentrePoint - m;
     if (first <= 0) first = 0;
     int count = 2 * m;
-    if (first + count > gridPointCount) count = gridPointCount - first;
+    if (first + count > states::gridPointCount) count = states::gridPointCount - first;
     return PointWindow{first, count};
 }
 
-}  // namespace mv
+}  // namespace mv::bound

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-namespace mv {
+namespace mv::bound {
 
 // The frame rectangle (right and bottom exclusive): border on columns 48 and 654, rows 10 and 659.
 constexpr int plotLeft = 48, plotTop = 10, plotRight = 655, plotBottom = 660;
@@ -50,4 +50,4 @@ struct PointWindow {
 };
 PointWindow harmonicStateWindow(int halfWidth, int pixelsPerStep);
 
-}  // namespace mv
+}  // namespace mv::bound

@@ -1,6 +1,6 @@
 #include "bound/bound_run_parameters.h"
 
-namespace mv {
+namespace mv::bound {
 
 // Static initial values; no code sets them again.
 BoundRunParametersRecord BoundRunParameters{
@@ -13,10 +13,10 @@ BoundRunParametersRecord BoundRunParameters{
 // Taken from the record before any code runs (the same file initialises both, in this order).
 const BoundRunValues boundStartValues = [] {
     BoundRunValues v{};
-    for (int n = 0; n < stateCount; ++n) v.amplitude[n] = loadParameter(BoundRunParameters.amplitude[n]);
+    for (int n = 0; n < states::stateCount; ++n) v.amplitude[n] = loadParameter(BoundRunParameters.amplitude[n]);
     v.timeStep = loadParameter(BoundRunParameters.timeStep);
     v.alpha = loadParameter(BoundRunParameters.alpha);
     return v;
 }();
 
-}  // namespace mv
+}  // namespace mv::bound

@@ -7,11 +7,11 @@
 
 #include "states/eigen_basis.h"
 
-namespace mv {
+namespace mv::bound {
 
 struct BoundRunParametersRecord {
     // Real, non-negative weights of states 0..16; not normalised.
-    std::atomic<float> amplitude[stateCount];
+    std::atomic<float> amplitude[states::stateCount];
     std::atomic<float> timeStep;  // fs per frame
     std::atomic<float> alpha;     // coherent-preset parameter
 };
@@ -21,7 +21,7 @@ extern BoundRunParametersRecord BoundRunParameters;
 
 // The record's values as plain numbers; boundStartValues holds them as the program starts.
 struct BoundRunValues {
-    float amplitude[stateCount];
+    float amplitude[states::stateCount];
     float timeStep;
     float alpha;
 };
@@ -32,4 +32,4 @@ inline void storeParameter(std::atomic<float>& field, float value) {
     field.store(value, std::memory_order_relaxed);
 }
 
-}  // namespace mv
+}  // namespace mv::bound

@@ -4,11 +4,11 @@
 #include "run/demonstration.h"
 #include "bound/bound_panel.h"
 
-namespace mv {
+namespace mv::bound {
 
 // Alpha comes first, since its bar overwrites every amplitude with its preset; then the
 // amplitudes that differ from what the panel's opening (or that preset) leaves; then the time
 // step when it differs from its start value.
-int boundSceneSettings(const BoundPanelConfig& config, SceneSetting (&out)[sceneSettingLimit]);
+int boundSceneSettings(const BoundPanelConfig& config, run::SceneSetting (&out)[run::sceneSettingLimit]);
 
-}  // namespace mv
+}  // namespace mv::bound

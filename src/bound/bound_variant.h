@@ -5,7 +5,7 @@
 
 #include "states/spatial_grid.h"
 
-namespace mv {
+namespace mv::bound {
 
 enum class StateCurvePens {
     turquoise,  // every state in penTurquoise1
@@ -14,7 +14,7 @@ enum class StateCurvePens {
 
 struct BoundVariant {
     void (*setUp)();            // fills EigenBasis from the grid below
-    SpatialGrid* grid;          // the Demonstration's grid; the thread sets its steps and scale
+    states::SpatialGrid* grid;          // the Demonstration's grid; the thread sets its steps and scale
     bool waitsForStart;         // draws frame 0, then waits for START
     float pmPerPixel;
     std::int32_t originPixel;   // pixels from grid point 0 to x = 0
@@ -35,4 +35,4 @@ struct BoundVariant {
     bool singlePrecisionTime;         // time, phase rates and the exponential in single precision
 };
 
-}  // namespace mv
+}  // namespace mv::bound

@@ -1,47 +1,145 @@
 #include "bound/bound_variants.h"
 
+#include "resources/demonstration_catalog.h"
 #include "states/harmonic_states.h"
 #include "states/potential_shapes.h"
 
-namespace mv {
-
-// Fields in the order of BoundVariant: setUp, grid, waitsForStart, pmPerPixel, originPixel,
-// tickPm, energyPixelsPerEv, shownStateCount, levelLineRight, springConstant, stateCurveSquared,
-// stateCurveScale, stateCurvePoints, stateCurvePens, levelsFirst, densityScale, realPartScale,
-// lastFrameIndex, singlePrecisionTime.
+namespace mv::bound {
 
 // The oscillator starts at once; its levels span the classical turning points and its states
 // show phi over a window around the centre. Single-precision time over a shorter cycle.
 const BoundVariant harmonicVariant{
-    setUpHarmonic, &harmonicGrid, false, 0.101f, 300, 1, 200.0f, 11, 0, &springConstant,
-    false, 50.0f, 0, StateCurvePens::turquoise, false, 800.0f, 100.0f, 20000, true,
+    .setUp = states::setUpHarmonic,
+    .grid = &states::harmonicGrid,
+    .waitsForStart = resources::harmonicInfo.waitsForStart,
+    .pmPerPixel = 0.101f,
+    .originPixel = 300,
+    .tickPm = 1,
+    .energyPixelsPerEv = 200.0f,
+    .shownStateCount = 11,
+    .levelLineRight = 0,
+    .springConstant = &states::springConstant,
+    .stateCurveSquared = false,
+    .stateCurveScale = 50.0f,
+    .stateCurvePoints = 0,
+    .stateCurvePens = StateCurvePens::turquoise,
+    .levelsFirst = false,
+    .densityScale = 800.0f,
+    .realPartScale = 100.0f,
+    .lastFrameIndex = 20000,
+    .singlePrecisionTime = true,
 };
 
 // Levels up to the right-hand flank of the well; the states' density over the first 128 points.
 const BoundVariant morseVariant{
-    setUpMorse, &morseGrid, true, 0.4f, 90, 5, 120.0f, 17, 275, nullptr,
-    true, 240.0f, 128, StateCurvePens::turquoise, false, 800.0f, 100.0f, 80000, false,
+    .setUp = states::setUpMorse,
+    .grid = &states::morseGrid,
+    .waitsForStart = resources::morseInfo.waitsForStart,
+    .pmPerPixel = 0.4f,
+    .originPixel = 90,
+    .tickPm = 5,
+    .energyPixelsPerEv = 120.0f,
+    .shownStateCount = 17,
+    .levelLineRight = 275,
+    .springConstant = nullptr,
+    .stateCurveSquared = true,
+    .stateCurveScale = 240.0f,
+    .stateCurvePoints = 128,
+    .stateCurvePens = StateCurvePens::turquoise,
+    .levelsFirst = false,
+    .densityScale = 800.0f,
+    .realPartScale = 100.0f,
+    .lastFrameIndex = 80000,
+    .singlePrecisionTime = false,
 };
 
 const BoundVariant morse2Variant{
-    setUpMorse2, &morse2Grid, true, 0.3f, 90, 5, 850.0f, 9, 575, nullptr,
-    true, 780.0f, 262, StateCurvePens::turquoise, false, 1600.0f, 160.0f, 80000, false,
+    .setUp = states::setUpMorse2,
+    .grid = &states::morse2Grid,
+    .waitsForStart = resources::morse2Info.waitsForStart,
+    .pmPerPixel = 0.3f,
+    .originPixel = 90,
+    .tickPm = 5,
+    .energyPixelsPerEv = 850.0f,
+    .shownStateCount = 9,
+    .levelLineRight = 575,
+    .springConstant = nullptr,
+    .stateCurveSquared = true,
+    .stateCurveScale = 780.0f,
+    .stateCurvePoints = 262,
+    .stateCurvePens = StateCurvePens::turquoise,
+    .levelsFirst = false,
+    .densityScale = 1600.0f,
+    .realPartScale = 160.0f,
+    .lastFrameIndex = 80000,
+    .singlePrecisionTime = false,
 };
 
 const BoundVariant boxVariant{
-    setUpBox, &boxGrid, true, 0.3f, 90, 5, 780.0f, 5, 650, nullptr,
-    true, 2400.0f, 300, StateCurvePens::turquoise, false, 1600.0f, 160.0f, 80000, false,
+    .setUp = states::setUpBox,
+    .grid = &states::boxGrid,
+    .waitsForStart = resources::boxInfo.waitsForStart,
+    .pmPerPixel = 0.3f,
+    .originPixel = 90,
+    .tickPm = 5,
+    .energyPixelsPerEv = 780.0f,
+    .shownStateCount = 5,
+    .levelLineRight = 650,
+    .springConstant = nullptr,
+    .stateCurveSquared = true,
+    .stateCurveScale = 2400.0f,
+    .stateCurvePoints = 300,
+    .stateCurvePens = StateCurvePens::turquoise,
+    .levelsFirst = false,
+    .densityScale = 1600.0f,
+    .realPartScale = 160.0f,
+    .lastFrameIndex = 80000,
+    .singlePrecisionTime = false,
 };
 
 // The symmetric boxes show phi itself, even states blue and odd ones red, all levels first.
 const BoundVariant doubleBoxVariant{
-    setUpDoubleBox, &doubleBoxGrid, true, 0.3f, 90, 5, 780.0f, 6, 650, nullptr,
-    false, 300.0f, 300, StateCurvePens::parity, true, 1600.0f, 160.0f, 80000, false,
+    .setUp = states::setUpDoubleBox,
+    .grid = &states::doubleBoxGrid,
+    .waitsForStart = resources::doubleBoxInfo.waitsForStart,
+    .pmPerPixel = 0.3f,
+    .originPixel = 90,
+    .tickPm = 5,
+    .energyPixelsPerEv = 780.0f,
+    .shownStateCount = 6,
+    .levelLineRight = 650,
+    .springConstant = nullptr,
+    .stateCurveSquared = false,
+    .stateCurveScale = 300.0f,
+    .stateCurvePoints = 300,
+    .stateCurvePens = StateCurvePens::parity,
+    .levelsFirst = true,
+    .densityScale = 1600.0f,
+    .realPartScale = 160.0f,
+    .lastFrameIndex = 80000,
+    .singlePrecisionTime = false,
 };
 
 const BoundVariant thinWallBoxVariant{
-    setUpThinWallBox, &thinWallBoxGrid, true, 0.3f, 90, 5, 2400.0f, 17, 650, nullptr,
-    false, 50.0f, 300, StateCurvePens::parity, true, 3100.0f, 220.0f, 80000, false,
+    .setUp = states::setUpThinWallBox,
+    .grid = &states::thinWallBoxGrid,
+    .waitsForStart = resources::thinWallBoxInfo.waitsForStart,
+    .pmPerPixel = 0.3f,
+    .originPixel = 90,
+    .tickPm = 5,
+    .energyPixelsPerEv = 2400.0f,
+    .shownStateCount = 17,
+    .levelLineRight = 650,
+    .springConstant = nullptr,
+    .stateCurveSquared = false,
+    .stateCurveScale = 50.0f,
+    .stateCurvePoints = 300,
+    .stateCurvePens = StateCurvePens::parity,
+    .levelsFirst = true,
+    .densityScale = 3100.0f,
+    .realPartScale = 220.0f,
+    .lastFrameIndex = 80000,
+    .singlePrecisionTime = false,
 };
 
-}  // namespace mv
+}  // namespace mv::bound

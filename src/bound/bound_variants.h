@@ -2,7 +2,7 @@
 #pragma once
 #include "bound/bound_variant.h"
 
-namespace mv {
+namespace mv::bound {
 
 extern const BoundVariant harmonicVariant;
 extern const BoundVariant morseVariant;
@@ -11,4 +11,4 @@ extern const BoundVariant boxVariant;
 extern const BoundVariant doubleBoxVariant;
 extern const BoundVariant thinWallBoxVariant;
 
-}  // namespace mv
+}  // namespace mv::bound

@@ -4,8 +4,8 @@
 #pragma once
 #include <cmath>
 
-namespace mv {
+namespace mv::bound {
 
 inline int roundHalfAway(double product) { return static_cast<int>(std::lround(static_cast<float>(product))); }
 
-}  // namespace mv
+}  // namespace mv::bound

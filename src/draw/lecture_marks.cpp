@@ -7,7 +7,7 @@
 
 #include "draw/palette.h"
 
-namespace mv {
+namespace mv::draw {
 
 namespace {
 constexpr const char* pausedText = "paused";
@@ -16,20 +16,20 @@ constexpr int largeCellHeight = 24;
 int length(const char* text) { return static_cast<int>(std::strlen(text)); }
 }  // namespace
 
-void drawPauseSign(Canvas& dc, int x, int y, bool shown) {
+void drawPauseSign(platform::Canvas& dc, int x, int y, bool shown) {
     if (shown) {
         dc.textOut(x, y, pausedText, length(pausedText));
         return;
     }
     const int width = dc.textExtent(pausedText, length(pausedText)).cx;
-    dc.fillRect(Rect{x, y, x + width, y + largeCellHeight}, Palette.brushBlack);
+    dc.fillRect(platform::Rect{x, y, x + width, y + largeCellHeight}, Palette.brushBlack);
 }
 
-void updateLabel(Canvas& dc, CanvasLabel& label, const char* text) {
+void updateLabel(platform::Canvas& dc, CanvasLabel& label, const char* text) {
     if (std::strncmp(label.shown, text, sizeof label.shown) == 0) return;
     const int height = label.small ? smallTextHeight : largeCellHeight;
     if (label.shownWidth > 0) {
-        dc.fillRect(Rect{label.x, label.y, label.x + label.shownWidth, label.y + height}, Palette.brushBlack);
+        dc.fillRect(platform::Rect{label.x, label.y, label.x + label.shownWidth, label.y + height}, Palette.brushBlack);
     }
     std::snprintf(label.shown, sizeof label.shown, "%s", text);
     const int n = length(label.shown);
@@ -39,7 +39,7 @@ void updateLabel(Canvas& dc, CanvasLabel& label, const char* text) {
     if (label.small) dc.selectFont(Palette.fontLarge);
 }
 
-void drawSmallCaption(Canvas& dc, int x, int y, const char* text) {
+void drawSmallCaption(platform::Canvas& dc, int x, int y, const char* text) {
     dc.selectFont(Palette.fontSmall);
     dc.textOut(x, y, text, length(text));
     dc.selectFont(Palette.fontLarge);
@@ -53,4 +53,4 @@ void formatElectronVolts(char (&buffer)[24], double energy) {
     std::snprintf(buffer, sizeof buffer, "%.*f eV", std::min(decimals, 8), energy);
 }
 
-}  // namespace mv
+}  // namespace mv::draw

@@ -4,10 +4,10 @@
 #pragma once
 #include "platform/canvas.h"
 
-namespace mv {
+namespace mv::draw {
 
 // Shows "paused" at (x, y), or paints its place black again.
-void drawPauseSign(Canvas& dc, int x, int y, bool shown);
+void drawPauseSign(platform::Canvas& dc, int x, int y, bool shown);
 
 // A line of numbers at a fixed place that is redrawn only when its text changes: the old text's
 // place is painted black first. small: fontSmall (fontLarge is selected again afterwards).
@@ -23,12 +23,12 @@ inline void forgetLabel(CanvasLabel& label) {
     label.shownWidth = 0;
 }
 // An empty text only clears.
-void updateLabel(Canvas& dc, CanvasLabel& label, const char* text);
+void updateLabel(platform::Canvas& dc, CanvasLabel& label, const char* text);
 constexpr int smallTextHeight = 16;
 // A fixed caption in fontSmall; fontLarge is selected again afterwards.
-void drawSmallCaption(Canvas& dc, int x, int y, const char* text);
+void drawSmallCaption(platform::Canvas& dc, int x, int y, const char* text);
 
 // Energy with three significant digits and its unit, as "0.0305 eV" or "1.23 eV".
 void formatElectronVolts(char (&buffer)[24], double energy);
 
-}  // namespace mv
+}  // namespace mv::draw

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace mv {
+namespace mv::draw {
 
 namespace {
 int trimmedLength(const char* text, int length) {
@@ -47,4 +47,4 @@ bool isMajorTick(int tickNumber) {
     return buffer[2] == '0';
 }
 
-}  // namespace mv
+}  // namespace mv::draw

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstddef>
 
-namespace mv {
+namespace mv::draw {
 
 // Integer right-aligned in a field of the given width, written into a 6-character buffer padded
 // with blanks (no terminator). Returns the length without trailing blanks.
@@ -22,4 +22,4 @@ int captionLength(const char* literal);
 // True when a tick's integer-width-3 text has the digit 0 as its third character.
 bool isMajorTick(int tickNumber);
 
-}  // namespace mv
+}  // namespace mv::draw

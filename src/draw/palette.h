@@ -2,24 +2,24 @@
 #pragma once
 #include "platform/canvas.h"
 
-namespace mv {
+namespace mv::draw {
 
 struct PaletteRecord {
-    Pen penOrange2 = nullptr;
-    Pen penRed1 = nullptr;
-    Pen penGreen2 = nullptr;
-    Pen penBlue1 = nullptr;
-    Pen penViolet2 = nullptr;
-    Pen penLightGrey1 = nullptr;
-    Pen penDarkGrey1 = nullptr;
-    Pen penTurquoise1 = nullptr;
-    Pen penBlackB = nullptr;
-    Font fontLarge = nullptr;
-    Font fontSmall = nullptr;
-    Font fontSymbol = nullptr;
-    Brush brushGreen = nullptr;
-    Brush brushLightGrey = nullptr;
-    Brush brushBlack = nullptr;
+    platform::Pen penOrange2 = nullptr;
+    platform::Pen penRed1 = nullptr;
+    platform::Pen penGreen2 = nullptr;
+    platform::Pen penBlue1 = nullptr;
+    platform::Pen penViolet2 = nullptr;
+    platform::Pen penLightGrey1 = nullptr;
+    platform::Pen penDarkGrey1 = nullptr;
+    platform::Pen penTurquoise1 = nullptr;
+    platform::Pen penBlackB = nullptr;
+    platform::Font fontLarge = nullptr;
+    platform::Font fontSmall = nullptr;
+    platform::Font fontSymbol = nullptr;
+    platform::Brush brushGreen = nullptr;
+    platform::Brush brushLightGrey = nullptr;
+    platform::Brush brushBlack = nullptr;
 };
 
 extern PaletteRecord Palette;
@@ -30,8 +30,8 @@ void releasePalette();
 bool paletteExists();
 
 // Colours the drawing code sets as text colours.
-constexpr Rgb textGreen = rgb(15, 255, 15);
-constexpr Rgb textLightGrey = rgb(221, 221, 221);
-constexpr Rgb black = rgb(0, 0, 0);
+constexpr platform::Rgb textGreen = platform::rgb(15, 255, 15);
+constexpr platform::Rgb textLightGrey = platform::rgb(221, 221, 221);
+constexpr platform::Rgb black = platform::rgb(0, 0, 0);
 
-}  // namespace mv
+}  // namespace mv::draw

@@ -5,21 +5,21 @@
 
 #include "draw/palette.h"
 
-namespace mv {
+namespace mv::draw {
 
 void setCurveColumns(Curve& curve, int x0, int step) {
-    for (int i = 0; i < curvePointCount; ++i) {
+    for (int i = 0; i < states::gridPointCount; ++i) {
         curve.current[i].x = x0 + step * i;
         curve.previous[i].x = x0 + step * i;
     }
 }
 
-void redrawCurves(Canvas& dc, Curve* const* curves, const Pen* pens, int count, bool eraseFirst,
+void redrawCurves(platform::Canvas& dc, Curve* const* curves, const platform::Pen* pens, int count, bool eraseFirst,
                   SegmentRestorer restorer, void* context) {
     for (int c = 0; c < count; ++c) {
         Curve& curve = *curves[c];
-        for (int s = 0; s < curvePointCount - 1; s += segmentIntervals) {
-            const int points = std::min(segmentIntervals, curvePointCount - 1 - s) + 1;
+        for (int s = 0; s < states::gridPointCount - 1; s += segmentIntervals) {
+            const int points = std::min(segmentIntervals, states::gridPointCount - 1 - s) + 1;
             if (eraseFirst) {
                 dc.selectPen(Palette.penBlackB);
                 dc.polyline(curve.previous + s, points);
@@ -34,4 +34,4 @@ void redrawCurves(Canvas& dc, Curve* const* curves, const Pen* pens, int count, 
     }
 }
 
-}  // namespace mv
+}  // namespace mv::draw

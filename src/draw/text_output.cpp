@@ -3,30 +3,30 @@
 #include "draw/number_format.h"
 #include "draw/palette.h"
 
-namespace mv {
+namespace mv::draw {
 
-void drawCaption(Canvas& dc, int x, int y, const char* literal) {
+void drawCaption(platform::Canvas& dc, int x, int y, const char* literal) {
     dc.textOut(x, y, literal, captionLength(literal));
 }
 
-int captionWidth(Canvas& dc, const char* literal) { return dc.textExtent(literal, captionLength(literal)).cx; }
+int captionWidth(platform::Canvas& dc, const char* literal) { return dc.textExtent(literal, captionLength(literal)).cx; }
 
-void drawCanvasInteger(Canvas& dc, int x, int y, int value, int fieldWidth) {
+void drawCanvasInteger(platform::Canvas& dc, int x, int y, int value, int fieldWidth) {
     char buffer[6];
     const int length = formatCanvasInteger(buffer, value, fieldWidth);
     dc.textOut(x, y, buffer, length);
 }
 
-void beginScene(Canvas& dc) {
+void beginScene(platform::Canvas& dc) {
     dc.fillRect(dc.clientRect(), Palette.brushBlack);
     dc.setTextColour(textGreen);
-    dc.setBackgroundMode(BackgroundMode::transparent);
+    dc.setBackgroundMode(platform::BackgroundMode::transparent);
     dc.selectFont(Palette.fontLarge);
 }
 
-void prepareOpaqueNumbers(Canvas& dc) {
+void prepareOpaqueNumbers(platform::Canvas& dc) {
     dc.setBackgroundColour(black);
-    dc.setBackgroundMode(BackgroundMode::opaque);
+    dc.setBackgroundMode(platform::BackgroundMode::opaque);
 }
 
-}  // namespace mv
+}  // namespace mv::draw

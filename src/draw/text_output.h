@@ -2,18 +2,18 @@
 #pragma once
 #include "platform/canvas.h"
 
-namespace mv {
+namespace mv::draw {
 
 // Draws a caption literal trimmed of trailing blanks; returns its width in the current font.
-void drawCaption(Canvas& dc, int x, int y, const char* literal);
-int captionWidth(Canvas& dc, const char* literal);
+void drawCaption(platform::Canvas& dc, int x, int y, const char* literal);
+int captionWidth(platform::Canvas& dc, const char* literal);
 // Integer in a right-aligned field of the given width (3 for ticks, 6 for the time), leading
 // blanks drawn.
-void drawCanvasInteger(Canvas& dc, int x, int y, int value, int fieldWidth);
+void drawCanvasInteger(platform::Canvas& dc, int x, int y, int value, int fieldWidth);
 
 // Scene start: clear the client area with brushBlack, text green, transparent, fontLarge.
-void beginScene(Canvas& dc);
+void beginScene(platform::Canvas& dc);
 // Before the first frame: black background, opaque, so redrawn numbers cover the old ones.
-void prepareOpaqueNumbers(Canvas& dc);
+void prepareOpaqueNumbers(platform::Canvas& dc);
 
-}  // namespace mv
+}  // namespace mv::draw

@@ -2,11 +2,11 @@
 
 #include "draw/number_format.h"
 
-namespace mv {
+namespace mv::free {
 
 namespace {
 void addTick(AxisTickList& list, int number, int x) {
-    list.tick[list.count++] = AxisTick{number, x, isMajorTick(number)};
+    list.tick[list.count++] = AxisTick{number, x, draw::isMajorTick(number)};
 }
 }  // namespace
 
@@ -31,4 +31,4 @@ void scaledAxisTicks(float scale, AxisTickList& list) {
     }
 }
 
-}  // namespace mv
+}  // namespace mv::free

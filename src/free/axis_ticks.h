@@ -1,7 +1,7 @@
 // The tick marks of the free-particle x axes, one per nanometre, as screen columns.
 #pragma once
 
-namespace mv {
+namespace mv::free {
 
 struct AxisTick {
     int number;   // nanometres
@@ -24,4 +24,4 @@ void twoWaveAxisTicks(AxisTickList& list);
 // those at or left of x 50 skipped, ending before the first one right of x 650.
 void scaledAxisTicks(float scale, AxisTickList& list);
 
-}  // namespace mv
+}  // namespace mv::free

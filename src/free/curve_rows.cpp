@@ -1,11 +1,11 @@
 #include "free/curve_rows.h"
 
-namespace mv {
+namespace mv::free {
 
-void setCurveRows(Curve* curves, const int (*rows)[freePointCount], int count) {
+void setCurveRows(draw::Curve* curves, const int (*rows)[states::gridPointCount], int count) {
     for (int c = 0; c < count; ++c) {
-        for (int i = 0; i < freePointCount; ++i) curves[c].current[i].y = rows[c][i];
+        for (int i = 0; i < states::gridPointCount; ++i) curves[c].current[i].y = rows[c][i];
     }
 }
 
-}  // namespace mv
+}  // namespace mv::free

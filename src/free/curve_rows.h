@@ -3,9 +3,9 @@
 #include "draw/segmented_redraw.h"
 #include "free/free_wave_constants.h"
 
-namespace mv {
+namespace mv::free {
 
 // curves[c].current[i].y = rows[c][i] for c below count.
-void setCurveRows(Curve* curves, const int (*rows)[freePointCount], int count);
+void setCurveRows(draw::Curve* curves, const int (*rows)[states::gridPointCount], int count);
 
-}  // namespace mv
+}  // namespace mv::free

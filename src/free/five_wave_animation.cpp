@@ -9,31 +9,31 @@
 #include "free/five_wave_frame.h"
 #include "free/scaled_scenes.h"
 
-namespace mv {
+namespace mv::free {
 
 const ScaledSceneLayout fiveWaveLayout{40, 660, 161, 700};
 
 namespace {
-Curve curves[fiveWaveCurves];
+draw::Curve curves[fiveWaveCurves];
 FiveWaveRows rows;
 
 // Each component's total energy right of the frame, level with its curve.
-CanvasLabel energyLabels[fiveWaveComponents];
+draw::CanvasLabel energyLabels[fiveWaveComponents];
 
-void showFiveWaveEnergies(Canvas& dc, bool fresh) {
+void showFiveWaveEnergies(platform::Canvas& dc, bool fresh) {
     const float v = FiveWaveParameters.potentialEnergy.load(std::memory_order_relaxed);
     for (int j = 0; j < fiveWaveComponents; ++j) {
-        CanvasLabel& label = energyLabels[j];
+        draw::CanvasLabel& label = energyLabels[j];
         if (fresh) {
-            forgetLabel(label);
+            draw::forgetLabel(label);
             label.x = freeEnergyLabelX;
-            label.y = fiveWaveBaseline[j] - smallTextHeight / 2;
+            label.y = fiveWaveBaseline[j] - draw::smallTextHeight / 2;
             label.small = true;
         }
         char text[24];
         const float e = FiveWaveParameters.kineticEnergy[j].load(std::memory_order_relaxed);
-        formatElectronVolts(text, static_cast<double>(e) + static_cast<double>(v));
-        updateLabel(dc, label, text);
+        draw::formatElectronVolts(text, static_cast<double>(e) + static_cast<double>(v));
+        draw::updateLabel(dc, label, text);
     }
 }
 
@@ -43,18 +43,18 @@ void computeFiveWaveFrame(float scale, float t) {
 }
 }  // namespace
 
-int drawFiveWaveScene(Canvas& dc, float scale) {
+int drawFiveWaveScene(platform::Canvas& dc, float scale) {
     return drawScaledScene(dc, scale, fiveWaveLayout);
 }
 
 unsigned fiveWaveThread(void*) {
-    const Pen pens[fiveWaveCurves] = {Palette.penGreen2, Palette.penGreen2, Palette.penGreen2, Palette.penGreen2,
-                                      Palette.penGreen2, Palette.penRed1,   Palette.penBlue1};
-    Curve* const order[fiveWaveCurves] = {&curves[0], &curves[1], &curves[2], &curves[3],
+    const platform::Pen pens[fiveWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2,
+                                      draw::Palette.penGreen2, draw::Palette.penRed1,   draw::Palette.penBlue1};
+    draw::Curve* const order[fiveWaveCurves] = {&curves[0], &curves[1], &curves[2], &curves[3],
                                           &curves[4], &curves[5], &curves[6]};
     const ScaledScenes demo = {&fiveWaveLayout, &FiveWaveParameters.horizontalScale, &FiveWaveParameters.timeStep, drawFiveWaveScene,
                                computeFiveWaveFrame, order, pens, fiveWaveCurves, showFiveWaveEnergies};
     return runScaledScenes(demo);
 }
 
-}  // namespace mv
+}  // namespace mv::free

@@ -4,11 +4,11 @@
 
 #include "free/unit_phase_grid.h"
 
-namespace mv {
+namespace mv::free {
 
 namespace {
 
-template <InstructionSet set>
+template <simd::InstructionSet set>
 [[gnu::always_inline]] inline void fiveWaveRows(const FiveWaveParametersRecord& parameters, float scale, float t,
                                                 FiveWaveRows& rows) {
     const float v = parameters.potentialEnergy.load(std::memory_order_relaxed);
@@ -21,11 +21,11 @@ template <InstructionSet set>
     }
     float x[paddedPointCount];
     for (int i = 0; i < paddedPointCount; ++i)
-        x[i] = static_cast<float>(2 * (i < freePointCount ? i : freePointCount - 1) - 2 * originPoint) * scale;
+        x[i] = static_cast<float>(2 * (i < states::gridPointCount ? i : states::gridPointCount - 1) - 2 * originPoint) * scale;
     // exp(i phi) with no real part is (cos phi, sin phi).
     UnitPhaseGrid<fiveWaveComponents> phase;
     phase.fill(set, x, k, wt);
-    for (int i = 0; i < freePointCount; ++i) {
+    for (int i = 0; i < states::gridPointCount; ++i) {
         float sumRe = 0.0f, sumIm = 0.0f;
         for (int j = 0; j < fiveWaveComponents; ++j) {
             const float a = parameters.amplitude[j].load(std::memory_order_relaxed);
@@ -42,27 +42,27 @@ template <InstructionSet set>
 
 [[gnu::target("avx512f")]] void fiveWaveRowsAvx512(const FiveWaveParametersRecord& p, float scale, float t,
                                                    FiveWaveRows& rows) {
-    fiveWaveRows<InstructionSet::avx512>(p, scale, t, rows);
+    fiveWaveRows<simd::InstructionSet::avx512>(p, scale, t, rows);
 }
 [[gnu::target("avx2")]] void fiveWaveRowsAvx2(const FiveWaveParametersRecord& p, float scale, float t,
                                               FiveWaveRows& rows) {
-    fiveWaveRows<InstructionSet::avx2>(p, scale, t, rows);
+    fiveWaveRows<simd::InstructionSet::avx2>(p, scale, t, rows);
 }
 
 }  // namespace
 
-void computeFiveWaveRows(InstructionSet set, const FiveWaveParametersRecord& parameters, float scale, float t,
+void computeFiveWaveRows(simd::InstructionSet set, const FiveWaveParametersRecord& parameters, float scale, float t,
                          FiveWaveRows& rows) {
     switch (set) {
-    case InstructionSet::avx512: fiveWaveRowsAvx512(parameters, scale, t, rows); return;
-    case InstructionSet::avx2: fiveWaveRowsAvx2(parameters, scale, t, rows); return;
-    case InstructionSet::baseline: break;
+    case simd::InstructionSet::avx512: fiveWaveRowsAvx512(parameters, scale, t, rows); return;
+    case simd::InstructionSet::avx2: fiveWaveRowsAvx2(parameters, scale, t, rows); return;
+    case simd::InstructionSet::baseline: break;
     }
-    fiveWaveRows<InstructionSet::baseline>(parameters, scale, t, rows);
+    fiveWaveRows<simd::InstructionSet::baseline>(parameters, scale, t, rows);
 }
 
 void computeFiveWaveRows(const FiveWaveParametersRecord& parameters, float scale, float t, FiveWaveRows& rows) {
-    computeFiveWaveRows(bestInstructionSet(), parameters, scale, t, rows);
+    computeFiveWaveRows(simd::bestInstructionSet(), parameters, scale, t, rows);
 }
 
-}  // namespace mv
+}  // namespace mv::free

@@ -5,20 +5,20 @@
 #include "free/free_wave_constants.h"
 #include "simd/instruction_set.h"
 
-namespace mv {
+namespace mv::free {
 
 constexpr int fiveWaveCurves = 7;
 // Components 1 to 5 (component 1 lowest), then the real part of the sum and the density.
 constexpr int fiveWaveBaseline[fiveWaveCurves] = {600, 540, 480, 420, 360, 260, 160};
 constexpr float fiveWaveDensityScale = 0.01f;
 
-using FiveWaveRows = int[fiveWaveCurves][freePointCount];
+using FiveWaveRows = int[fiveWaveCurves][states::gridPointCount];
 
 // The rows at time t (fs) on a scene of scale pm per pixel. Energies and the potential are read
 // once, the amplitudes at every point, so a panel change shows as soon as it is made.
 void computeFiveWaveRows(const FiveWaveParametersRecord& parameters, float scale, float t, FiveWaveRows& rows);
 // The same built for the given instruction set (see the two-wave frame).
-void computeFiveWaveRows(InstructionSet set, const FiveWaveParametersRecord& parameters, float scale, float t,
+void computeFiveWaveRows(simd::InstructionSet set, const FiveWaveParametersRecord& parameters, float scale, float t,
                          FiveWaveRows& rows);
 
-}  // namespace mv
+}  // namespace mv::free

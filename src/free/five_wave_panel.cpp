@@ -1,21 +1,22 @@
+#include "free/free_bar_scales.h"
 #include "free/five_wave_panel.h"
 
 #include "free/free_panel.h"
 
-namespace mv {
+namespace mv::free {
 
 namespace {
-constexpr PanelBar kineticBar(int j) {
+constexpr panel::PanelBar kineticBar(int j) {
     return {fiveWaveKineticBar[j], &kineticEnergyBarScale, &FiveWaveParameters.kineticEnergy[j], fiveWaveKineticLabel[j],
             2, true};
 }
-constexpr PanelBar amplitudeBar(int j) {
+constexpr panel::PanelBar amplitudeBar(int j) {
     return {fiveWaveAmplitudeBar[j], &fiveWaveAmplitudeBarScale, &FiveWaveParameters.amplitude[j],
             fiveWaveAmplitudeLabel[j], 2, true};
 }
 
 // In the order the panel initialises them.
-const PanelBar bars[] = {
+const panel::PanelBar bars[] = {
     {fiveWavePotentialBar, &potentialEnergyBarScale, &FiveWaveParameters.potentialEnergy, fiveWavePotentialLabel, 2, false},
     {fiveWaveTimeStepBar, &timeStepBarScale, &FiveWaveParameters.timeStep, fiveWaveTimeStepLabel, 2, false},
     {fiveWaveScaleBar, &horizontalScaleBarScale, &FiveWaveParameters.horizontalScale, 0, 0, false},
@@ -26,11 +27,11 @@ const PanelBar bars[] = {
     kineticBar(4), amplitudeBar(4),
 };
 constexpr int barCount = static_cast<int>(sizeof bars / sizeof bars[0]);
-PanelBarState states[barCount];
+panel::PanelBarState states[barCount];
 }  // namespace
 
-bool fiveWavePanel(DialogHost& dialog, const DialogMessage& message) {
+bool fiveWavePanel(platform::DialogHost& dialog, const platform::DialogMessage& message) {
     return handleFreePanelMessage(dialog, FreePanelLayout{bars, states, barCount, fiveWavePotentialBar}, message);
 }
 
-}  // namespace mv
+}  // namespace mv::free

@@ -3,10 +3,11 @@
 #pragma once
 #include "free/five_wave_parameters.h"
 #include "platform/dialog.h"
+#include "resources/demonstration_catalog.h"
 
-namespace mv {
+namespace mv::free {
 
-constexpr int fiveWaveDialogId = 107;
+constexpr int fiveWaveDialogId = resources::fiveWavesInfo.dialogId;
 
 enum FiveWaveControl : int {
     fiveWavePotentialBar = 1008,
@@ -22,6 +23,6 @@ constexpr int fiveWaveKineticLabel[fiveWaveComponents] = {1011, 1013, 1018, 1023
 constexpr int fiveWaveAmplitudeBar[fiveWaveComponents] = {1033, 1035, 1038, 1039, 1040};
 constexpr int fiveWaveAmplitudeLabel[fiveWaveComponents] = {1034, 1036, 1041, 1042, 1043};
 
-bool fiveWavePanel(DialogHost& dialog, const DialogMessage& message);
+bool fiveWavePanel(platform::DialogHost& dialog, const platform::DialogMessage& message);
 
-}  // namespace mv
+}  // namespace mv::free

@@ -1,7 +1,7 @@
 #include "free/five_wave_parameters.h"
 
-namespace mv {
+namespace mv::free {
 
 FiveWaveParametersRecord FiveWaveParameters;
 
-}  // namespace mv
+}  // namespace mv::free

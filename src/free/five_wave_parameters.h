@@ -2,7 +2,7 @@
 #pragma once
 #include <atomic>
 
-namespace mv {
+namespace mv::free {
 
 constexpr int fiveWaveComponents = 5;
 
@@ -16,4 +16,4 @@ struct FiveWaveParametersRecord {
 
 extern FiveWaveParametersRecord FiveWaveParameters;
 
-}  // namespace mv
+}  // namespace mv::free

@@ -4,7 +4,7 @@
 #include "free/axis_ticks.h"
 #include "platform/canvas.h"
 
-namespace mv {
+namespace mv::free {
 
 constexpr int majorTickLength = 18;
 constexpr int minorTickLength = 10;
@@ -12,8 +12,8 @@ constexpr int tickLabelDrop = 22;  // from the frame's bottom edge to the top of
 constexpr int tickLabelShift = 15; // a label starts this far left of its tick
 
 // Ticks hang from axisY (the frame's bottom edge); the labels are drawn in the current font.
-void drawAxisTicks(Canvas& dc, const AxisTickList& ticks, int axisY);
+void drawAxisTicks(platform::Canvas& dc, const AxisTickList& ticks, int axisY);
 // One tick's line alone, as drawAxisTicks draws it (to put it back where a curve erased it).
-void drawAxisTick(Canvas& dc, const AxisTick& tick, int axisY);
+void drawAxisTick(platform::Canvas& dc, const AxisTick& tick, int axisY);
 
-}  // namespace mv
+}  // namespace mv::free

@@ -1,7 +1,11 @@
 // The three free-particle Demonstrations as the menu and the render tool see them, with the
 // parameter fields a --set may assign through the panel's bars.
 #include "free/free_demonstrations.h"
-#include "free/bar_scale.h"
+
+#include <iterator>
+#include <span>
+
+#include "free/free_bar_scales.h"
 #include "free/five_wave_animation.h"
 #include "free/five_wave_panel.h"
 #include "free/five_wave_parameters.h"
@@ -11,35 +15,35 @@
 #include "free/two_wave_animation.h"
 #include "free/two_wave_panel.h"
 #include "free/two_wave_parameters.h"
-#include "resources/menu_commands.h"
+#include "resources/demonstration_catalog.h"
 
-namespace mv {
+namespace mv::free {
 
 namespace {
 float load(const std::atomic<float>& value) { return value.load(std::memory_order_relaxed); }
-float minimumOf(const BarScale& s) { return barValue(s, s.direction > 0 ? s.minimum : s.maximum); }
-float maximumOf(const BarScale& s) { return barValue(s, s.direction > 0 ? s.maximum : s.minimum); }
+float minimumOf(const panel::BarScale& s) { return panel::barValue(s, s.direction > 0 ? s.minimum : s.maximum); }
+float maximumOf(const panel::BarScale& s) { return panel::barValue(s, s.direction > 0 ? s.maximum : s.minimum); }
 
-int nearestKineticEnergy(float v) { return nearestBarPosition(kineticEnergyBarScale, v); }
-int nearestPotentialEnergy(float v) { return nearestBarPosition(potentialEnergyBarScale, v); }
-int nearestFiveWaveAmplitude(float v) { return nearestBarPosition(fiveWaveAmplitudeBarScale, v); }
-int nearestSixteenWaveAmplitude(float v) { return nearestBarPosition(sixteenWaveAmplitudeBarScale, v); }
-int nearestMeanMomentum(float v) { return nearestBarPosition(meanMomentumBarScale, v); }
-int nearestTimeStep(float v) { return nearestBarPosition(timeStepBarScale, v); }
-int nearestHorizontalScale(float v) { return nearestBarPosition(horizontalScaleBarScale, v); }
+int nearestKineticEnergy(float v) { return panel::nearestBarPosition(kineticEnergyBarScale, v); }
+int nearestPotentialEnergy(float v) { return panel::nearestBarPosition(potentialEnergyBarScale, v); }
+int nearestFiveWaveAmplitude(float v) { return panel::nearestBarPosition(fiveWaveAmplitudeBarScale, v); }
+int nearestSixteenWaveAmplitude(float v) { return panel::nearestBarPosition(sixteenWaveAmplitudeBarScale, v); }
+int nearestMeanMomentum(float v) { return panel::nearestBarPosition(meanMomentumBarScale, v); }
+int nearestTimeStep(float v) { return panel::nearestBarPosition(timeStepBarScale, v); }
+int nearestHorizontalScale(float v) { return panel::nearestBarPosition(horizontalScaleBarScale, v); }
 
-ParameterField field(const char* name, int barId, MessageKind kind, const BarScale& scale,
+run::ParameterField field(const char* name, int barId, platform::MessageKind kind, const panel::BarScale& scale,
                      int (*positionForValue)(float), float (*currentValue)()) {
-    return ParameterField{name, barId, kind, minimumOf(scale), maximumOf(scale), positionForValue, currentValue};
+    return run::ParameterField{name, barId, kind, minimumOf(scale), maximumOf(scale), positionForValue, currentValue};
 }
 
 // ---- two waves
-const ParameterField twoWaveFields[] = {
-    field("kineticEnergy1", twoWaveKinetic1Bar, MessageKind::hScroll, kineticEnergyBarScale, nearestKineticEnergy,
+const run::ParameterField twoWaveFields[] = {
+    field("kineticEnergy1", twoWaveKinetic1Bar, platform::MessageKind::hScroll, kineticEnergyBarScale, nearestKineticEnergy,
           [] { return load(TwoWaveParameters.kineticEnergy1); }),
-    field("kineticEnergy2", twoWaveKinetic2Bar, MessageKind::hScroll, kineticEnergyBarScale, nearestKineticEnergy,
+    field("kineticEnergy2", twoWaveKinetic2Bar, platform::MessageKind::hScroll, kineticEnergyBarScale, nearestKineticEnergy,
           [] { return load(TwoWaveParameters.kineticEnergy2); }),
-    field("potentialEnergy", twoWavePotentialBar, MessageKind::vScroll, potentialEnergyBarScale,
+    field("potentialEnergy", twoWavePotentialBar, platform::MessageKind::vScroll, potentialEnergyBarScale,
           nearestPotentialEnergy, [] { return load(TwoWaveParameters.potentialEnergy); }),
 };
 
@@ -49,17 +53,17 @@ float fiveKinetic() { return load(FiveWaveParameters.kineticEnergy[j]); }
 template <int j>
 float fiveAmplitude() { return load(FiveWaveParameters.amplitude[j]); }
 template <int j>
-ParameterField fiveKineticField(const char* name) {
-    return field(name, fiveWaveKineticBar[j], MessageKind::hScroll, kineticEnergyBarScale, nearestKineticEnergy,
+run::ParameterField fiveKineticField(const char* name) {
+    return field(name, fiveWaveKineticBar[j], platform::MessageKind::hScroll, kineticEnergyBarScale, nearestKineticEnergy,
                  fiveKinetic<j>);
 }
 template <int j>
-ParameterField fiveAmplitudeField(const char* name) {
-    return field(name, fiveWaveAmplitudeBar[j], MessageKind::hScroll, fiveWaveAmplitudeBarScale,
+run::ParameterField fiveAmplitudeField(const char* name) {
+    return field(name, fiveWaveAmplitudeBar[j], platform::MessageKind::hScroll, fiveWaveAmplitudeBarScale,
                  nearestFiveWaveAmplitude, fiveAmplitude<j>);
 }
 
-const ParameterField fiveWaveFields[] = {
+const run::ParameterField fiveWaveFields[] = {
     fiveKineticField<0>("kineticEnergy[1]"),
     fiveKineticField<1>("kineticEnergy[2]"),
     fiveKineticField<2>("kineticEnergy[3]"),
@@ -70,11 +74,11 @@ const ParameterField fiveWaveFields[] = {
     fiveAmplitudeField<2>("amplitude[3]"),
     fiveAmplitudeField<3>("amplitude[4]"),
     fiveAmplitudeField<4>("amplitude[5]"),
-    field("potentialEnergy", fiveWavePotentialBar, MessageKind::vScroll, potentialEnergyBarScale,
+    field("potentialEnergy", fiveWavePotentialBar, platform::MessageKind::vScroll, potentialEnergyBarScale,
           nearestPotentialEnergy, [] { return load(FiveWaveParameters.potentialEnergy); }),
-    field("timeStep", fiveWaveTimeStepBar, MessageKind::hScroll, timeStepBarScale, nearestTimeStep,
+    field("timeStep", fiveWaveTimeStepBar, platform::MessageKind::hScroll, timeStepBarScale, nearestTimeStep,
           [] { return load(FiveWaveParameters.timeStep); }),
-    field("horizontalScale", fiveWaveScaleBar, MessageKind::hScroll, horizontalScaleBarScale,
+    field("horizontalScale", fiveWaveScaleBar, platform::MessageKind::hScroll, horizontalScaleBarScale,
           nearestHorizontalScale, [] { return load(FiveWaveParameters.horizontalScale); }),
 };
 
@@ -82,12 +86,12 @@ const ParameterField fiveWaveFields[] = {
 template <int j>
 float sixteenAmplitude() { return load(SixteenWaveParameters.amplitude[j]); }
 template <int j>
-ParameterField sixteenAmplitudeField(const char* name) {
-    return field(name, sixteenWaveAmplitudeBar[j], MessageKind::hScroll, sixteenWaveAmplitudeBarScale,
+run::ParameterField sixteenAmplitudeField(const char* name) {
+    return field(name, sixteenWaveAmplitudeBar[j], platform::MessageKind::hScroll, sixteenWaveAmplitudeBarScale,
                  nearestSixteenWaveAmplitude, sixteenAmplitude<j>);
 }
 
-const ParameterField sixteenWaveFields[] = {
+const run::ParameterField sixteenWaveFields[] = {
     sixteenAmplitudeField<0>("amplitude[1]"),
     sixteenAmplitudeField<1>("amplitude[2]"),
     sixteenAmplitudeField<2>("amplitude[3]"),
@@ -105,26 +109,23 @@ const ParameterField sixteenWaveFields[] = {
     sixteenAmplitudeField<14>("amplitude[15]"),
     sixteenAmplitudeField<15>("amplitude[16]"),
     sixteenAmplitudeField<16>("amplitude[17]"),
-    field("meanMomentum", sixteenWaveMomentumBar, MessageKind::vScroll, meanMomentumBarScale, nearestMeanMomentum,
+    field("meanMomentum", sixteenWaveMomentumBar, platform::MessageKind::vScroll, meanMomentumBarScale, nearestMeanMomentum,
           [] { return load(SixteenWaveParameters.meanMomentum); }),
-    field("timeStep", sixteenWaveTimeStepBar, MessageKind::hScroll, timeStepBarScale, nearestTimeStep,
+    field("timeStep", sixteenWaveTimeStepBar, platform::MessageKind::hScroll, timeStepBarScale, nearestTimeStep,
           [] { return load(SixteenWaveParameters.timeStep); }),
-    field("horizontalScale", sixteenWaveScaleBar, MessageKind::hScroll, horizontalScaleBarScale,
+    field("horizontalScale", sixteenWaveScaleBar, platform::MessageKind::hScroll, horizontalScaleBarScale,
           nearestHorizontalScale, [] { return load(SixteenWaveParameters.horizontalScale); }),
 };
-
-template <typename T, int N>
-constexpr int countOf(const T (&)[N]) { return N; }
 
 // The free panels open with the values as they find them, and no bar moves another: a scene is
 // every field whose value differs from the one the program starts with. The start values are
 // read from fresh records, field by field in the order of the field tables.
-int differingFields(const ParameterField* fields, const float* startValues, int count,
-                    SceneSetting (&out)[sceneSettingLimit]) {
+int differingFields(std::span<const run::ParameterField> fields, const float* startValues,
+                    run::SceneSetting (&out)[run::sceneSettingLimit]) {
     int written = 0;
-    for (int k = 0; k < count && written < sceneSettingLimit; ++k) {
+    for (std::size_t k = 0; k < fields.size() && written < run::sceneSettingLimit; ++k) {
         const float value = fields[k].currentValue();
-        if (value != startValues[k]) out[written++] = SceneSetting{fields[k].name, value};
+        if (value != startValues[k]) out[written++] = run::SceneSetting{fields[k].name, value};
     }
     return written;
 }
@@ -148,34 +149,28 @@ const float sixteenWaveStartValues[] = {
     load(sixteenWaveStart.amplitude[12]), load(sixteenWaveStart.amplitude[13]), load(sixteenWaveStart.amplitude[14]),
     load(sixteenWaveStart.amplitude[15]), load(sixteenWaveStart.amplitude[16]), load(sixteenWaveStart.meanMomentum),
     load(sixteenWaveStart.timeStep),      load(sixteenWaveStart.horizontalScale)};
-static_assert(countOf(twoWaveStartValues) == countOf(twoWaveFields));
-static_assert(countOf(fiveWaveStartValues) == countOf(fiveWaveFields));
-static_assert(countOf(sixteenWaveStartValues) == countOf(sixteenWaveFields));
+static_assert(std::size(twoWaveStartValues) == std::size(twoWaveFields));
+static_assert(std::size(fiveWaveStartValues) == std::size(fiveWaveFields));
+static_assert(std::size(sixteenWaveStartValues) == std::size(sixteenWaveFields));
 
-int twoWaveScene(SceneSetting (&out)[sceneSettingLimit]) {
-    return differingFields(twoWaveFields, twoWaveStartValues, countOf(twoWaveFields), out);
+int twoWaveScene(run::SceneSetting (&out)[run::sceneSettingLimit]) {
+    return differingFields(twoWaveFields, twoWaveStartValues, out);
 }
-int fiveWaveScene(SceneSetting (&out)[sceneSettingLimit]) {
-    return differingFields(fiveWaveFields, fiveWaveStartValues, countOf(fiveWaveFields), out);
+int fiveWaveScene(run::SceneSetting (&out)[run::sceneSettingLimit]) {
+    return differingFields(fiveWaveFields, fiveWaveStartValues, out);
 }
-int sixteenWaveScene(SceneSetting (&out)[sceneSettingLimit]) {
-    return differingFields(sixteenWaveFields, sixteenWaveStartValues, countOf(sixteenWaveFields), out);
+int sixteenWaveScene(run::SceneSetting (&out)[run::sceneSettingLimit]) {
+    return differingFields(sixteenWaveFields, sixteenWaveStartValues, out);
 }
 
-const Demonstration twoWaves{
-    "two-waves", "Free Particle: Two Waves", commandTwoWaves, AnimationEntry{twoWaveThread, false}, twoWaveDialogId,
-    twoWavePanel, false, twoWaveFields, countOf(twoWaveFields), twoWaveScene,
-};
-const Demonstration fiveWaves{
-    "five-waves", "Free Particle: Five Waves", commandFiveWaves, AnimationEntry{fiveWaveThread, false}, fiveWaveDialogId,
-    fiveWavePanel, false, fiveWaveFields, countOf(fiveWaveFields), fiveWaveScene,
-};
-const Demonstration sixteenWaves{
-    "sixteen-waves", "Free Particle: Sixteen Waves", commandSixteenWaves, AnimationEntry{sixteenWaveThread, false},
-    sixteenWaveDialogId, sixteenWavePanel, false, sixteenWaveFields, countOf(sixteenWaveFields), sixteenWaveScene,
-};
+const run::Demonstration twoWaves =
+    run::makeDemonstration(resources::twoWavesInfo, twoWaveThread, twoWavePanel, twoWaveFields, twoWaveScene);
+const run::Demonstration fiveWaves =
+    run::makeDemonstration(resources::fiveWavesInfo, fiveWaveThread, fiveWavePanel, fiveWaveFields, fiveWaveScene);
+const run::Demonstration sixteenWaves = run::makeDemonstration(resources::sixteenWavesInfo, sixteenWaveThread,
+                                                               sixteenWavePanel, sixteenWaveFields, sixteenWaveScene);
 }  // namespace
 
-const Demonstration* const freeDemonstrationList[] = {&twoWaves, &fiveWaves, &sixteenWaves, nullptr};
+const run::Demonstration* const freeDemonstrationList[] = {&twoWaves, &fiveWaves, &sixteenWaves, nullptr};
 
-}  // namespace mv
+}  // namespace mv::free

@@ -2,8 +2,8 @@
 #pragma once
 #include "run/demonstration.h"
 
-namespace mv {
+namespace mv::free {
 
-extern const Demonstration* const freeDemonstrationList[];
+extern const run::Demonstration* const freeDemonstrationList[];
 
-}  // namespace mv
+}  // namespace mv::free

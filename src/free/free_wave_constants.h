@@ -1,8 +1,9 @@
 // Constants shared by the three free-particle Demonstrations: plane matter waves of an electron
 // sampled at 301 plot points, two screen pixels apart.
 #pragma once
+#include "states/grid_points.h"
 
-namespace mv {
+namespace mv::free {
 
 // Wave number in 1/pm of an electron with 1 eV kinetic energy; k grows with the square root of
 // the kinetic energy (with the momentum itself for the sixteen-wave packet).
@@ -10,7 +11,6 @@ constexpr float waveNumberFactor = 0.005123141f;
 // Angular frequency in rad/fs per eV of total energy.
 constexpr float angularFrequencyFactor = 1.5192538f;
 
-constexpr int freePointCount = 301;
 constexpr int freeFirstColumn = 52;  // screen x of plot point 0
 constexpr int freeColumnStep = 2;    // pixels between plot points
 
@@ -22,4 +22,4 @@ constexpr int originPoint = 50;
 // A scene of five or sixteen waves runs frames 0 to this number, then starts over.
 constexpr int sceneLastFrame = 20000;
 
-}  // namespace mv
+}  // namespace mv::free

@@ -13,7 +13,7 @@
 #include "free/time_caption.h"
 #include "platform/display.h"
 
-namespace mv {
+namespace mv::free {
 
 namespace {
 constexpr int frameLeft = 48, frameRight = 655;             // the frame's outer columns, right exclusive
@@ -24,10 +24,10 @@ constexpr int eraseReach = 1;
 // Calls draw(left, right) for each run of columns, in [lo, hi], where the erase stroke through
 // the points came within reach of row y.
 template <typename Draw>
-void forCrossings(const Point* erased, int count, int y, int lo, int hi, Draw draw) {
+void forCrossings(const platform::Point* erased, int count, int y, int lo, int hi, Draw draw) {
     int runLeft = 0, runRight = -1;
     for (int i = 0; i + 1 < count; ++i) {
-        const Point a = erased[i], b = erased[i + 1];
+        const platform::Point a = erased[i], b = erased[i + 1];
         if (y < std::min(a.y, b.y) - eraseReach || y > std::max(a.y, b.y) + eraseReach) continue;
         const int left = std::max(std::min(a.x, b.x) - eraseReach, lo);
         const int right = std::min(std::max(a.x, b.x) + eraseReach, hi);
@@ -49,7 +49,7 @@ void prepareSceneLines(SceneLines& lines, const ScaledSceneLayout& layout, float
     scaledAxisTicks(scale, lines.ticks);
 }
 
-void restoreSceneLines(Canvas& dc, const Point* erased, int count, int, void* context) {
+void restoreSceneLines(platform::Canvas& dc, const platform::Point* erased, int count, int, void* context) {
     const SceneLines& lines = *static_cast<const SceneLines*>(context);
     const ScaledSceneLayout& layout = *lines.layout;
     int top = erased[0].y, bottom = erased[0].y;
@@ -71,36 +71,36 @@ void restoreSceneLines(Canvas& dc, const Point* erased, int count, int, void* co
     for (const int edge : {layout.frameTop, layout.frameBottom - 1}) {
         if (edge < top || edge > bottom) continue;
         forCrossings(erased, count, edge, frameLeft, frameRight - 1, [&](int left, int right) {
-            dc.fillRect(Rect{left, edge, right + 1, edge + 1}, Palette.brushGreen);
+            dc.fillRect(platform::Rect{left, edge, right + 1, edge + 1}, draw::Palette.brushGreen);
         });
     }
     // The zero line: a piece of the same line, its pixels a part of the whole line's.
     if (layout.zeroLineY >= top && layout.zeroLineY <= bottom) {
         bool penSelected = false;
         forCrossings(erased, count, layout.zeroLineY, zeroLineLeft, zeroLineRight, [&](int left, int right) {
-            if (!penSelected) dc.selectPen(Palette.penLightGrey1);
+            if (!penSelected) dc.selectPen(draw::Palette.penLightGrey1);
             penSelected = true;
-            const Point piece[2] = {{left, layout.zeroLineY}, {std::min(right + 1, zeroLineRight), layout.zeroLineY}};
+            const platform::Point piece[2] = {{left, layout.zeroLineY}, {std::min(right + 1, zeroLineRight), layout.zeroLineY}};
             dc.polyline(piece, 2);
         });
     }
 }
 
-int drawScaledScene(Canvas& dc, float scale, const ScaledSceneLayout& layout) {
+int drawScaledScene(platform::Canvas& dc, float scale, const ScaledSceneLayout& layout) {
     const int timeX = drawTimeCaption(dc);
-    dc.frameRect(Rect{frameLeft, layout.frameTop, frameRight, layout.frameBottom}, Palette.brushGreen);
-    dc.selectPen(Palette.penLightGrey1);
-    const Point zeroLine[2] = {{zeroLineLeft, layout.zeroLineY}, {zeroLineRight, layout.zeroLineY}};
+    dc.frameRect(platform::Rect{frameLeft, layout.frameTop, frameRight, layout.frameBottom}, draw::Palette.brushGreen);
+    dc.selectPen(draw::Palette.penLightGrey1);
+    const platform::Point zeroLine[2] = {{zeroLineLeft, layout.zeroLineY}, {zeroLineRight, layout.zeroLineY}};
     dc.polyline(zeroLine, 2);
     AxisTickList ticks;
     scaledAxisTicks(scale, ticks);
     drawAxisTicks(dc, ticks, layout.frameBottom);
-    drawCaption(dc, 270, layout.captionY, "X - coordinate (nm)");
+    draw::drawCaption(dc, 270, layout.captionY, "X - coordinate (nm)");
     return timeX;
 }
 
 unsigned runScaledScenes(const ScaledScenes& demo) {
-    Canvas& dc = mainWindowCanvas();
+    platform::Canvas& dc = platform::mainWindowCanvas();
     bool pauseShown = false;
     for (;;) {
         // The scene keeps its own copy of the scale; a change is noticed after each frame.
@@ -108,13 +108,13 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
         int timeX = 0, pauseX = 0;
         SceneLines lines;
         auto drawFixedPicture = [&] {
-            beginScene(dc);
+            draw::beginScene(dc);
             timeX = demo.drawScene(dc, scale);
             prepareSceneLines(lines, *demo.layout, scale);
-            for (int c = 0; c < demo.curveCount; ++c) setCurveColumns(*demo.curves[c], freeFirstColumn, freeColumnStep);
-            prepareOpaqueNumbers(dc);
-            pauseX = timeX + 65 + captionWidth(dc, "fs") + 16;
-            if (pauseShown) drawPauseSign(dc, pauseX, timeCaptionY, true);
+            for (int c = 0; c < demo.curveCount; ++c) draw::setCurveColumns(*demo.curves[c], freeFirstColumn, freeColumnStep);
+            draw::prepareOpaqueNumbers(dc);
+            pauseX = timeX + 65 + draw::captionWidth(dc, "fs") + 16;
+            if (pauseShown) draw::drawPauseSign(dc, pauseX, timeCaptionY, true);
         };
         drawFixedPicture();
 
@@ -125,21 +125,21 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
             showElapsedTime(dc, timeX, t, lastShown);
             const float timeStep = demo.timeStep->load(std::memory_order_relaxed);
             demo.computeFrame(scale, t);
-            redrawCurves(dc, demo.curves, demo.pens, demo.curveCount, erase, restoreSceneLines, &lines);
-            if (numbersShown()) demo.showEnergies(dc, !erase);
-            LectureControls.sceneFrame.store(n, std::memory_order_relaxed);
-            presentFrame(dc);
-            FrameEnd end;
-            while ((end = frameEnd(false, pauseShown)) == FrameEnd::showPause || end == FrameEnd::hidePause) {
-                pauseShown = end == FrameEnd::showPause;
-                drawPauseSign(dc, pauseX, timeCaptionY, pauseShown);
-                presentFrame(dc);
+            draw::redrawCurves(dc, demo.curves, demo.pens, demo.curveCount, erase, restoreSceneLines, &lines);
+            if (run::numbersShown()) demo.showEnergies(dc, !erase);
+            run::LectureControls.sceneFrame.store(n, std::memory_order_relaxed);
+            platform::presentFrame(dc);
+            run::FrameEnd end;
+            while ((end = run::frameEnd(false, pauseShown)) == run::FrameEnd::showPause || end == run::FrameEnd::hidePause) {
+                pauseShown = end == run::FrameEnd::showPause;
+                draw::drawPauseSign(dc, pauseX, timeCaptionY, pauseShown);
+                platform::presentFrame(dc);
             }
-            if (end == FrameEnd::stop) return endAnimationThread(false);
-            if (end == FrameEnd::redraw) {
+            if (end == run::FrameEnd::stop) return run::endAnimationThread(false);
+            if (end == run::FrameEnd::redraw) {
                 // The same time again on a clean picture.
                 drawFixedPicture();
-                if (lastShown >= 0) drawCanvasInteger(dc, timeX, timeCaptionY, lastShown, 6);
+                if (lastShown >= 0) draw::drawCanvasInteger(dc, timeX, timeCaptionY, lastShown, 6);
                 erase = false;
                 continue;
             }
@@ -151,4 +151,4 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
     }
 }
 
-}  // namespace mv
+}  // namespace mv::free

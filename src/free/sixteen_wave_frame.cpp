@@ -4,11 +4,11 @@
 
 #include "free/unit_phase_grid.h"
 
-namespace mv {
+namespace mv::free {
 
 namespace {
 
-template <InstructionSet set>
+template <simd::InstructionSet set>
 [[gnu::always_inline]] inline void sixteenWaveRows(const SixteenWaveParametersRecord& parameters, float scale,
                                                    float t, SixteenWaveRows& rows) {
     const float mean = parameters.meanMomentum.load(std::memory_order_relaxed);
@@ -22,11 +22,11 @@ template <InstructionSet set>
     }
     float x[paddedPointCount];
     for (int i = 0; i < paddedPointCount; ++i)
-        x[i] = static_cast<float>(2 * (i < freePointCount ? i : freePointCount - 1) - 2 * originPoint) * scale;
+        x[i] = static_cast<float>(2 * (i < states::gridPointCount ? i : states::gridPointCount - 1) - 2 * originPoint) * scale;
     // exp(i phi) with no real part is (cos phi, sin phi).
     UnitPhaseGrid<sixteenWaveComponents> phase;
     phase.fill(set, x, k, wt);
-    for (int i = 0; i < freePointCount; ++i) {
+    for (int i = 0; i < states::gridPointCount; ++i) {
         float sumRe = 0.0f, sumIm = 0.0f;
         for (int j = 0; j < sixteenWaveComponents; ++j) {
             const float a = parameters.amplitude[j].load(std::memory_order_relaxed);
@@ -41,28 +41,28 @@ template <InstructionSet set>
 
 [[gnu::target("avx512f")]] void sixteenWaveRowsAvx512(const SixteenWaveParametersRecord& p, float scale, float t,
                                                       SixteenWaveRows& rows) {
-    sixteenWaveRows<InstructionSet::avx512>(p, scale, t, rows);
+    sixteenWaveRows<simd::InstructionSet::avx512>(p, scale, t, rows);
 }
 [[gnu::target("avx2")]] void sixteenWaveRowsAvx2(const SixteenWaveParametersRecord& p, float scale, float t,
                                                  SixteenWaveRows& rows) {
-    sixteenWaveRows<InstructionSet::avx2>(p, scale, t, rows);
+    sixteenWaveRows<simd::InstructionSet::avx2>(p, scale, t, rows);
 }
 
 }  // namespace
 
-void computeSixteenWaveRows(InstructionSet set, const SixteenWaveParametersRecord& parameters, float scale, float t,
+void computeSixteenWaveRows(simd::InstructionSet set, const SixteenWaveParametersRecord& parameters, float scale, float t,
                             SixteenWaveRows& rows) {
     switch (set) {
-    case InstructionSet::avx512: sixteenWaveRowsAvx512(parameters, scale, t, rows); return;
-    case InstructionSet::avx2: sixteenWaveRowsAvx2(parameters, scale, t, rows); return;
-    case InstructionSet::baseline: break;
+    case simd::InstructionSet::avx512: sixteenWaveRowsAvx512(parameters, scale, t, rows); return;
+    case simd::InstructionSet::avx2: sixteenWaveRowsAvx2(parameters, scale, t, rows); return;
+    case simd::InstructionSet::baseline: break;
     }
-    sixteenWaveRows<InstructionSet::baseline>(parameters, scale, t, rows);
+    sixteenWaveRows<simd::InstructionSet::baseline>(parameters, scale, t, rows);
 }
 
 void computeSixteenWaveRows(const SixteenWaveParametersRecord& parameters, float scale, float t,
                             SixteenWaveRows& rows) {
-    computeSixteenWaveRows(bestInstructionSet(), parameters, scale, t, rows);
+    computeSixteenWaveRows(simd::bestInstructionSet(), parameters, scale, t, rows);
 }
 
-}  // namespace mv
+}  // namespace mv::free

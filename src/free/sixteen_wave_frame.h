@@ -5,20 +5,20 @@
 #include "free/sixteen_wave_parameters.h"
 #include "simd/instruction_set.h"
 
-namespace mv {
+namespace mv::free {
 
 constexpr int sixteenWaveCurves = 2;
 constexpr int sixteenWaveBaseline[sixteenWaveCurves] = {400, 250};
 constexpr float sixteenWaveDensityScale = 0.01f;
 
-using SixteenWaveRows = int[sixteenWaveCurves][freePointCount];
+using SixteenWaveRows = int[sixteenWaveCurves][states::gridPointCount];
 
 // The rows at time t (fs) on a scene of scale pm per pixel. The mean momentum is read once,
 // the amplitudes at every point.
 void computeSixteenWaveRows(const SixteenWaveParametersRecord& parameters, float scale, float t,
                             SixteenWaveRows& rows);
 // The same built for the given instruction set (see the two-wave frame).
-void computeSixteenWaveRows(InstructionSet set, const SixteenWaveParametersRecord& parameters, float scale, float t,
+void computeSixteenWaveRows(simd::InstructionSet set, const SixteenWaveParametersRecord& parameters, float scale, float t,
                             SixteenWaveRows& rows);
 
-}  // namespace mv
+}  // namespace mv::free

@@ -1,17 +1,18 @@
+#include "free/free_bar_scales.h"
 #include "free/sixteen_wave_panel.h"
 
 #include "free/free_panel.h"
 
-namespace mv {
+namespace mv::free {
 
 namespace {
-constexpr PanelBar amplitudeBar(int j) {
+constexpr panel::PanelBar amplitudeBar(int j) {
     return {sixteenWaveAmplitudeBar[j], &sixteenWaveAmplitudeBarScale, &SixteenWaveParameters.amplitude[j],
             sixteenWaveAmplitudeLabel[j], 2, true};
 }
 
 // In the order the panel initialises them. The time step shows three decimals here.
-const PanelBar bars[] = {
+const panel::PanelBar bars[] = {
     {sixteenWaveTimeStepBar, &timeStepBarScale, &SixteenWaveParameters.timeStep, sixteenWaveTimeStepLabel, 3, false},
     {sixteenWaveMomentumBar, &meanMomentumBarScale, &SixteenWaveParameters.meanMomentum, sixteenWaveMomentumLabel, 2,
      false},
@@ -21,11 +22,11 @@ const PanelBar bars[] = {
     amplitudeBar(12), amplitudeBar(13), amplitudeBar(14), amplitudeBar(15), amplitudeBar(16),
 };
 constexpr int barCount = static_cast<int>(sizeof bars / sizeof bars[0]);
-PanelBarState states[barCount];
+panel::PanelBarState states[barCount];
 }  // namespace
 
-bool sixteenWavePanel(DialogHost& dialog, const DialogMessage& message) {
+bool sixteenWavePanel(platform::DialogHost& dialog, const platform::DialogMessage& message) {
     return handleFreePanelMessage(dialog, FreePanelLayout{bars, states, barCount, sixteenWaveMomentumBar}, message);
 }
 
-}  // namespace mv
+}  // namespace mv::free

@@ -3,10 +3,11 @@
 #pragma once
 #include "free/sixteen_wave_parameters.h"
 #include "platform/dialog.h"
+#include "resources/demonstration_catalog.h"
 
-namespace mv {
+namespace mv::free {
 
-constexpr int sixteenWaveDialogId = 109;
+constexpr int sixteenWaveDialogId = resources::sixteenWavesInfo.dialogId;
 
 enum SixteenWaveControl : int {
     sixteenWaveMomentumBar = 1008,
@@ -24,6 +25,6 @@ constexpr int sixteenWaveAmplitudeLabel[sixteenWaveComponents] = {
     1004, 1034, 1036, 1041, 1042, 1043, 1057, 1061, 1062, 1063, 1071, 1072, 1076, 1079, 1083, 1084, 1088,
 };
 
-bool sixteenWavePanel(DialogHost& dialog, const DialogMessage& message);
+bool sixteenWavePanel(platform::DialogHost& dialog, const platform::DialogMessage& message);
 
-}  // namespace mv
+}  // namespace mv::free

@@ -3,7 +3,7 @@
 #pragma once
 #include <atomic>
 
-namespace mv {
+namespace mv::free {
 
 constexpr int sixteenWaveComponents = 17;
 
@@ -22,4 +22,4 @@ struct SixteenWaveParametersRecord {
 
 extern SixteenWaveParametersRecord SixteenWaveParameters;
 
-}  // namespace mv
+}  // namespace mv::free

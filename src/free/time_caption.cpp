@@ -4,21 +4,21 @@
 
 #include "draw/text_output.h"
 
-namespace mv {
+namespace mv::free {
 
-int drawTimeCaption(Canvas& dc) {
-    drawCaption(dc, 690, timeCaptionY, "Time =");
-    const int width = captionWidth(dc, "Time =");
-    drawCaption(dc, 756 + width, timeCaptionY, "fs");
+int drawTimeCaption(platform::Canvas& dc) {
+    draw::drawCaption(dc, 690, timeCaptionY, "Time =");
+    const int width = draw::captionWidth(dc, "Time =");
+    draw::drawCaption(dc, 756 + width, timeCaptionY, "fs");
     return 691 + width;
 }
 
-void showElapsedTime(Canvas& dc, int x, float t, int& lastShown) {
+void showElapsedTime(platform::Canvas& dc, int x, float t, int& lastShown) {
     const int whole = static_cast<int>(std::trunc(t));
     if (whole > lastShown) {
-        drawCanvasInteger(dc, x, timeCaptionY, whole, 6);
+        draw::drawCanvasInteger(dc, x, timeCaptionY, whole, 6);
         lastShown = whole;
     }
 }
 
-}  // namespace mv
+}  // namespace mv::free

@@ -2,15 +2,15 @@
 #pragma once
 #include "platform/canvas.h"
 
-namespace mv {
+namespace mv::free {
 
 constexpr int timeCaptionY = 42;
 
 // Draws "Time =" and "fs" in the current font; returns the x where the running time goes.
-int drawTimeCaption(Canvas& dc);
+int drawTimeCaption(platform::Canvas& dc);
 
 // Draws t (whole femtoseconds) when it has passed the last one shown (-1 before a scene's first
 // frame, which so shows the time 0).
-void showElapsedTime(Canvas& dc, int x, float t, int& lastShown);
+void showElapsedTime(platform::Canvas& dc, int x, float t, int& lastShown);
 
-}  // namespace mv
+}  // namespace mv::free

@@ -16,28 +16,28 @@
 #include "free/two_wave_parameters.h"
 #include "platform/display.h"
 
-namespace mv {
+namespace mv::free {
 
 namespace {
 constexpr int timeY = 442;
 
 // The curves live as long as the program: the frame path allocates nothing.
-Curve curves[twoWaveCurves];
+draw::Curve curves[twoWaveCurves];
 TwoWaveRows rows;
 
 // One caption piece in its own font; returns its width in that font.
-int piece(Canvas& dc, Font font, int x, int y, const char* text) {
+int piece(platform::Canvas& dc, platform::Font font, int x, int y, const char* text) {
     dc.selectFont(font);
-    drawCaption(dc, x, y, text);
-    return captionWidth(dc, text);
+    draw::drawCaption(dc, x, y, text);
+    return draw::captionWidth(dc, text);
 }
 }  // namespace
 
-int drawTwoWavePicture(Canvas& dc) {
-    const Font large = Palette.fontLarge;
-    const Font small = Palette.fontSmall;
-    const Font symbol = Palette.fontSymbol;
-    drawCaption(dc, 98, 40, "Phase Velocity vs Group Velocity Demo");
+int drawTwoWavePicture(platform::Canvas& dc) {
+    const platform::Font large = draw::Palette.fontLarge;
+    const platform::Font small = draw::Palette.fontSmall;
+    const platform::Font symbol = draw::Palette.fontSymbol;
+    draw::drawCaption(dc, 98, 40, "Phase Velocity vs Group Velocity Demo");
 
     // |Psi| squared: bars and Psi from the symbol font, the superscript two raised a little.
     const int wa = piece(dc, large, 670, 190, "Probability Density");
@@ -63,48 +63,48 @@ int drawTwoWavePicture(Canvas& dc) {
 
     // From here on everything is in the large font.
     const int wo = piece(dc, large, 670, timeY, "Time =");
-    drawCaption(dc, 748 + wo, timeY, "fs");
+    draw::drawCaption(dc, 748 + wo, timeY, "fs");
 
-    dc.frameRect(Rect{48, 130, 655, 460}, Palette.brushGreen);
-    dc.selectPen(Palette.penLightGrey1);
-    const Point zeroLine[2] = {{50, 211}, {651, 211}};
+    dc.frameRect(platform::Rect{48, 130, 655, 460}, draw::Palette.brushGreen);
+    dc.selectPen(draw::Palette.penLightGrey1);
+    const platform::Point zeroLine[2] = {{50, 211}, {651, 211}};
     dc.polyline(zeroLine, 2);
 
     AxisTickList ticks;
     twoWaveAxisTicks(ticks);
     drawAxisTicks(dc, ticks, 460);
-    drawCaption(dc, 270, 500, "X - coordinate (nm)");
+    draw::drawCaption(dc, 270, 500, "X - coordinate (nm)");
     return 683 + wo;
 }
 
 namespace {
 // The components' total energies beside their captions, on request.
-CanvasLabel energyLabels[2];
+draw::CanvasLabel energyLabels[2];
 
-void showTwoWaveEnergies(Canvas& dc) {
-    if (!numbersShown()) return;
+void showTwoWaveEnergies(platform::Canvas& dc) {
+    if (!run::numbersShown()) return;
     const float v = TwoWaveParameters.potentialEnergy.load(std::memory_order_relaxed);
     const float kinetic[2] = {TwoWaveParameters.kineticEnergy2.load(std::memory_order_relaxed),
                               TwoWaveParameters.kineticEnergy1.load(std::memory_order_relaxed)};
     for (int k = 0; k < 2; ++k) {
         char number[24], text[48];
-        formatElectronVolts(number, static_cast<double>(kinetic[k]) + static_cast<double>(v));
+        draw::formatElectronVolts(number, static_cast<double>(kinetic[k]) + static_cast<double>(v));
         std::snprintf(text, sizeof text, "E = %s", number);
-        updateLabel(dc, energyLabels[k], text);
+        draw::updateLabel(dc, energyLabels[k], text);
     }
 }
 
 // The fixed picture of the scene; returns the x of the time value and sets the pause sign's.
-int drawTwoWaveScene(Canvas& dc, int& pauseX) {
-    beginScene(dc);
+int drawTwoWaveScene(platform::Canvas& dc, int& pauseX) {
+    draw::beginScene(dc);
     const int timeX = drawTwoWavePicture(dc);
-    for (Curve& curve : curves) setCurveColumns(curve, freeFirstColumn, freeColumnStep);
-    prepareOpaqueNumbers(dc);
+    for (draw::Curve& curve : curves) draw::setCurveColumns(curve, freeFirstColumn, freeColumnStep);
+    draw::prepareOpaqueNumbers(dc);
     // "fs" stands 65 pixels right of the time value.
-    pauseX = timeX + 65 + captionWidth(dc, "fs") + 16;
+    pauseX = timeX + 65 + draw::captionWidth(dc, "fs") + 16;
     const int labelY[2] = {342, 392};  // the captions of the second and the first component
     for (int k = 0; k < 2; ++k) {
-        forgetLabel(energyLabels[k]);
+        draw::forgetLabel(energyLabels[k]);
         energyLabels[k].x = 880;
         energyLabels[k].y = labelY[k];
     }
@@ -113,13 +113,13 @@ int drawTwoWaveScene(Canvas& dc, int& pauseX) {
 }  // namespace
 
 unsigned twoWaveThreadFrom(int firstFrame) {
-    Canvas& dc = mainWindowCanvas();
+    platform::Canvas& dc = platform::mainWindowCanvas();
     int pauseX = 0;
     bool pauseShown = false;
     int timeX = drawTwoWaveScene(dc, pauseX);
 
-    Curve* const order[twoWaveCurves] = {&curves[0], &curves[1], &curves[2], &curves[3]};
-    const Pen pens[twoWaveCurves] = {Palette.penGreen2, Palette.penGreen2, Palette.penRed1, Palette.penBlue1};
+    draw::Curve* const order[twoWaveCurves] = {&curves[0], &curves[1], &curves[2], &curves[3]};
+    const platform::Pen pens[twoWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penRed1, draw::Palette.penBlue1};
     int shownTime = -1;  // the whole femtoseconds on the canvas, -1 before the first
     for (int n = firstFrame; n <= twoWaveLastFrame; ++n) {
         bool erase = n != firstFrame;
@@ -127,30 +127,30 @@ unsigned twoWaveThreadFrom(int firstFrame) {
             const float t = twoWaveFrameTime(n);
             // Every 20 frames; the opaque field covers the previous number.
             if (twoWaveShowsTime(t)) shownTime = static_cast<int>(std::trunc(t));
-            if (twoWaveShowsTime(t) || (!erase && shownTime >= 0)) drawCanvasInteger(dc, timeX, timeY, shownTime, 6);
+            if (twoWaveShowsTime(t) || (!erase && shownTime >= 0)) draw::drawCanvasInteger(dc, timeX, timeY, shownTime, 6);
             computeTwoWaveRows(TwoWaveParameters, t, rows);
             setCurveRows(curves, rows, twoWaveCurves);
-            redrawCurves(dc, order, pens, twoWaveCurves, erase);
+            draw::redrawCurves(dc, order, pens, twoWaveCurves, erase);
             showTwoWaveEnergies(dc);
-            LectureControls.sceneFrame.store(n, std::memory_order_relaxed);
-            presentFrame(dc);
-            FrameEnd end;
-            while ((end = frameEnd(false, pauseShown)) == FrameEnd::showPause || end == FrameEnd::hidePause) {
-                pauseShown = end == FrameEnd::showPause;
-                drawPauseSign(dc, pauseX, timeY, pauseShown);
-                presentFrame(dc);
+            run::LectureControls.sceneFrame.store(n, std::memory_order_relaxed);
+            platform::presentFrame(dc);
+            run::FrameEnd end;
+            while ((end = run::frameEnd(false, pauseShown)) == run::FrameEnd::showPause || end == run::FrameEnd::hidePause) {
+                pauseShown = end == run::FrameEnd::showPause;
+                draw::drawPauseSign(dc, pauseX, timeY, pauseShown);
+                platform::presentFrame(dc);
             }
-            if (end == FrameEnd::stop) return endAnimationThread(false);
-            if (end == FrameEnd::next) break;
+            if (end == run::FrameEnd::stop) return run::endAnimationThread(false);
+            if (end == run::FrameEnd::next) break;
             // The same frame again on a clean picture.
             timeX = drawTwoWaveScene(dc, pauseX);
-            if (pauseShown) drawPauseSign(dc, pauseX, timeY, true);
+            if (pauseShown) draw::drawPauseSign(dc, pauseX, timeY, true);
             erase = false;
         }
     }
-    return endAnimationThread(false);
+    return run::endAnimationThread(false);
 }
 
 unsigned twoWaveThread(void*) { return twoWaveThreadFrom(0); }
 
-}  // namespace mv
+}  // namespace mv::free

@@ -2,11 +2,11 @@
 #pragma once
 #include "platform/canvas.h"
 
-namespace mv {
+namespace mv::free {
 
 // Draws the title, the captions built from measured pieces, the frame, the zero line and the
 // axis (after the scene start); returns the x where the running time is drawn.
-int drawTwoWavePicture(Canvas& dc);
+int drawTwoWavePicture(platform::Canvas& dc);
 
 // Frames 0 to 100000 unless STOP comes first; the last picture stays.
 unsigned twoWaveThread(void* unused);
@@ -15,4 +15,4 @@ unsigned twoWaveThread(void* unused);
 // to reach its last frame without drawing the 100001 frames first.
 unsigned twoWaveThreadFrom(int firstFrame);
 
-}  // namespace mv
+}  // namespace mv::free

@@ -4,11 +4,11 @@
 
 #include "free/unit_phase_grid.h"
 
-namespace mv {
+namespace mv::free {
 
 namespace {
 
-template <InstructionSet set>
+template <simd::InstructionSet set>
 [[gnu::always_inline]] inline void twoWaveRows(const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows) {
     const float e1 = parameters.kineticEnergy1.load(std::memory_order_relaxed);
     const float e2 = parameters.kineticEnergy2.load(std::memory_order_relaxed);
@@ -19,12 +19,12 @@ template <InstructionSet set>
     const float wt[2] = {angularFrequencyFactor * (e1 + v) * t, angularFrequencyFactor * (e2 + v) * t};
     float x[paddedPointCount];
     for (int i = 0; i < paddedPointCount; ++i)
-        x[i] = twoWaveGridStep * static_cast<float>(i < freePointCount ? i : freePointCount - 1);
+        x[i] = twoWaveGridStep * static_cast<float>(i < states::gridPointCount ? i : states::gridPointCount - 1);
     // psi_j = 20 exp(i phi_j), phi_j = k_j x - w_j t: with no real part the exponential is
     // (cos phi, sin phi).
     UnitPhaseGrid<2> phase;
     phase.fill(set, x, k, wt);
-    for (int i = 0; i < freePointCount; ++i) {
+    for (int i = 0; i < states::gridPointCount; ++i) {
         const float re1 = componentPixels * phase.cosine[0][i], im1 = componentPixels * phase.sine[0][i];
         const float re2 = componentPixels * phase.cosine[1][i], im2 = componentPixels * phase.sine[1][i];
         const float sumRe = re1 + re2, sumIm = im1 + im2;
@@ -37,27 +37,27 @@ template <InstructionSet set>
 }
 
 [[gnu::target("avx512f")]] void twoWaveRowsAvx512(const TwoWaveParametersRecord& p, float t, TwoWaveRows& rows) {
-    twoWaveRows<InstructionSet::avx512>(p, t, rows);
+    twoWaveRows<simd::InstructionSet::avx512>(p, t, rows);
 }
 [[gnu::target("avx2")]] void twoWaveRowsAvx2(const TwoWaveParametersRecord& p, float t, TwoWaveRows& rows) {
-    twoWaveRows<InstructionSet::avx2>(p, t, rows);
+    twoWaveRows<simd::InstructionSet::avx2>(p, t, rows);
 }
 
 }  // namespace
 
-void computeTwoWaveRows(InstructionSet set, const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows) {
+void computeTwoWaveRows(simd::InstructionSet set, const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows) {
     switch (set) {
-    case InstructionSet::avx512: twoWaveRowsAvx512(parameters, t, rows); return;
-    case InstructionSet::avx2: twoWaveRowsAvx2(parameters, t, rows); return;
-    case InstructionSet::baseline: break;
+    case simd::InstructionSet::avx512: twoWaveRowsAvx512(parameters, t, rows); return;
+    case simd::InstructionSet::avx2: twoWaveRowsAvx2(parameters, t, rows); return;
+    case simd::InstructionSet::baseline: break;
     }
-    twoWaveRows<InstructionSet::baseline>(parameters, t, rows);
+    twoWaveRows<simd::InstructionSet::baseline>(parameters, t, rows);
 }
 
 void computeTwoWaveRows(const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows) {
-    computeTwoWaveRows(bestInstructionSet(), parameters, t, rows);
+    computeTwoWaveRows(simd::bestInstructionSet(), parameters, t, rows);
 }
 
 bool twoWaveShowsTime(float t) { return t - std::trunc(t) < 0.0001f; }
 
-}  // namespace mv
+}  // namespace mv::free

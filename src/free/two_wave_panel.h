@@ -2,10 +2,11 @@
 // bar, the two kinetic energies on horizontal bars, STOP.
 #pragma once
 #include "platform/dialog.h"
+#include "resources/demonstration_catalog.h"
 
-namespace mv {
+namespace mv::free {
 
-constexpr int twoWaveDialogId = 106;
+constexpr int twoWaveDialogId = resources::twoWavesInfo.dialogId;
 
 enum TwoWaveControl : int {
     twoWavePotentialBar = 1008,
@@ -16,6 +17,6 @@ enum TwoWaveControl : int {
     twoWaveKinetic2Label = 1013,
 };
 
-bool twoWavePanel(DialogHost& dialog, const DialogMessage& message);
+bool twoWavePanel(platform::DialogHost& dialog, const platform::DialogMessage& message);
 
-}  // namespace mv
+}  // namespace mv::free

@@ -1,7 +1,7 @@
 #include "free/two_wave_parameters.h"
 
-namespace mv {
+namespace mv::free {
 
 TwoWaveParametersRecord TwoWaveParameters;
 
-}  // namespace mv
+}  // namespace mv::free

@@ -3,7 +3,7 @@
 #pragma once
 #include <atomic>
 
-namespace mv {
+namespace mv::free {
 
 struct TwoWaveParametersRecord {
     std::atomic<float> kineticEnergy1{1.0f};   // eV
@@ -13,4 +13,4 @@ struct TwoWaveParametersRecord {
 
 extern TwoWaveParametersRecord TwoWaveParameters;
 
-}  // namespace mv
+}  // namespace mv::free

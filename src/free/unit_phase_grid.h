@@ -5,10 +5,10 @@
 #include "free/free_wave_constants.h"
 #include "simd/unit_phases.h"
 
-namespace mv {
+namespace mv::free {
 
 // Plot points padded to a whole number of the widest vectors.
-constexpr int paddedPointCount = (freePointCount + 7) / 8 * 8;
+constexpr int paddedPointCount = (states::gridPointCount + 7) / 8 * 8;
 
 template <int components>
 struct UnitPhaseGrid {
@@ -18,12 +18,12 @@ struct UnitPhaseGrid {
 
     // x[i]: the point's coordinate in pm; kx - wt for every component and point. The padding
     // points repeat the last coordinate.
-    [[gnu::always_inline]] inline void fill(InstructionSet set, const float (&x)[paddedPointCount],
+    [[gnu::always_inline]] inline void fill(simd::InstructionSet set, const float (&x)[paddedPointCount],
                                             const float (&k)[components], const float (&wt)[components]) {
         for (int j = 0; j < components; ++j)
             for (int i = 0; i < paddedPointCount; ++i) angle[j][i] = k[j] * x[i] - wt[j];
-        unitPhases(set, &angle[0][0], &cosine[0][0], &sine[0][0], components * paddedPointCount);
+        simd::unitPhases(set, &angle[0][0], &cosine[0][0], &sine[0][0], components * paddedPointCount);
     }
 };
 
-}  // namespace mv
+}  // namespace mv::free

@@ -17,7 +17,7 @@
 #include "platform/text_encoding.h"
 #include "platform/vector_upper_state.h"
 
-namespace mv {
+namespace mv::platform {
 
 struct PenObject {
     Rgb colour;
@@ -356,4 +356,4 @@ const QImage& canvasImage(const Canvas& canvas) { return canvas.impl()->image; }
 const QFont& qtFont(Font font) { return font->font; }
 int fontAscent(Font font) { return font->ascent; }
 
-}  // namespace mv
+}  // namespace mv::platform

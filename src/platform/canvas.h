@@ -11,7 +11,7 @@
 #include "platform/dirty_region.h"
 #include "platform/geometry.h"
 
-namespace mv {
+namespace mv::platform {
 
 // Drawing objects. They are created once (the Palette) and only selected afterwards.
 struct PenObject;
@@ -81,4 +81,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace mv
+}  // namespace mv::platform

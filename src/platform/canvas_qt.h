@@ -5,7 +5,7 @@
 
 #include "platform/canvas.h"
 
-namespace mv {
+namespace mv::platform {
 
 // The picture itself; read it only while holding canvas.mutex().
 const QImage& canvasImage(const Canvas& canvas);
@@ -13,4 +13,4 @@ const QImage& canvasImage(const Canvas& canvas);
 const QFont& qtFont(Font font);
 int fontAscent(Font font);
 
-}  // namespace mv
+}  // namespace mv::platform

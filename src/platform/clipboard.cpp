@@ -3,7 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-namespace mv {
+namespace mv::platform {
 
 void copyTextToClipboard(const std::string& text) {
     if (!QGuiApplication::instance()) return;
@@ -15,4 +15,4 @@ std::string clipboardText() {
     return QGuiApplication::clipboard()->text().toStdString();
 }
 
-}  // namespace mv
+}  // namespace mv::platform

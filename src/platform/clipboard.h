@@ -2,10 +2,10 @@
 #pragma once
 #include <string>
 
-namespace mv {
+namespace mv::platform {
 
 // UTF-8 text; does nothing when no toolkit application exists.
 void copyTextToClipboard(const std::string& text);
 std::string clipboardText();
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-namespace mv {
+namespace mv::platform {
 
 // Scroll codes as a real scroll bar produces them from arrow clicks, trough clicks and drags.
 enum ScrollCode : int {
@@ -67,4 +67,4 @@ public:
 // Returns true when it handled the message.
 using DialogProcedure = bool (*)(DialogHost& dialog, const DialogMessage& message);
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -12,7 +12,7 @@
 #include "platform/dialog_units.h"
 #include "platform/text_encoding.h"
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 
@@ -105,4 +105,4 @@ QFont dialogFont(const DialogTemplate& t) {
     return faceAtPixels(t, found->second);
 }
 
-}  // namespace mv
+}  // namespace mv::platform

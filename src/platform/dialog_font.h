@@ -10,7 +10,7 @@
 
 #include "platform/dialog_template.h"
 
-namespace mv {
+namespace mv::platform {
 
 // The templates whose texts share a font with a dialog of the same face and points; the window
 // gives its own when it is created.
@@ -26,4 +26,4 @@ QString firstTextThatDoesNotFit(const DialogTemplate& dialogTemplate, const QFon
 // Where a group box's title stands: one character width in from the frame's corner.
 int groupTitleIndent(const QFont& font);
 
-}  // namespace mv
+}  // namespace mv::platform

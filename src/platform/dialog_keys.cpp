@@ -1,6 +1,6 @@
 #include "platform/dialog_keys.h"
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 // Set and read on the main thread only.
@@ -11,4 +11,4 @@ void setKeyHook(KeyHook hook) { keyHook = hook; }
 
 bool sendKeyToHook(DialogHost* dialog, const KeyPress& key) { return keyHook && keyHook(dialog, key); }
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -5,7 +5,7 @@
 
 #include "platform/dialog.h"
 
-namespace mv {
+namespace mv::platform {
 
 // A printable key is its character as on the key cap (letters upper case, '.', digits); the
 // keys without a character have codes above that range.
@@ -41,4 +41,4 @@ void setKeyHook(KeyHook hook);
 // Passes a key to the hook; false when there is none or it did not use the key.
 bool sendKeyToHook(DialogHost* dialog, const KeyPress& key);
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -2,7 +2,7 @@
 // horizontal unit 6/4 logical pixel, one vertical unit 13/8). The window builds dialogs from them.
 #pragma once
 
-namespace mv {
+namespace mv::platform {
 
 enum class ControlKind {
     defaultPushButton,
@@ -33,4 +33,4 @@ struct DialogTemplate {
     int controlCount;
 };
 
-}  // namespace mv
+}  // namespace mv::platform

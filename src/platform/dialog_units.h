@@ -3,7 +3,7 @@
 // to the nearest pixel with halves away from zero.
 #pragma once
 
-namespace mv {
+namespace mv::platform {
 
 constexpr int mulDivRounded(int value, int numerator, int denominator) {
     const int scaled = value * numerator;
@@ -17,4 +17,4 @@ constexpr int dialogUnitsToPixelsY(int units) { return mulDivRounded(units, 13, 
 constexpr int dialogUnitsToPixelsX(int units, int fontPoints) { return mulDivRounded(units, 6 * fontPoints, 4 * 8); }
 constexpr int dialogUnitsToPixelsY(int units, int fontPoints) { return mulDivRounded(units, 13 * fontPoints, 8 * 8); }
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 
@@ -82,4 +82,4 @@ long long DirtyRegion::area() const {
     return sum;
 }
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -4,7 +4,7 @@
 #pragma once
 #include "platform/geometry.h"
 
-namespace mv {
+namespace mv::platform {
 
 class DirtyRegion {
 public:
@@ -29,4 +29,4 @@ private:
     int count_ = 0;
 };
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 std::atomic<Canvas*> windowCanvas{nullptr};
@@ -25,4 +25,4 @@ void presentFrame(Canvas& canvas) {
     }
 }
 
-}  // namespace mv
+}  // namespace mv::platform

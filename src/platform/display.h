@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/canvas.h"
 
-namespace mv {
+namespace mv::platform {
 
 // The canvas that stands in for the main window's own display context.
 Canvas& mainWindowCanvas();
@@ -15,4 +15,4 @@ using FramePresenter = void (*)(Canvas& canvas, void* context);
 void setFramePresenter(FramePresenter presenter, void* context);
 void presentFrame(Canvas& canvas);
 
-}  // namespace mv
+}  // namespace mv::platform

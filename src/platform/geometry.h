@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-namespace mv {
+namespace mv::platform {
 
 // Colour as red, green, blue; packed the way the drawing code compares pixels.
 struct Rgb {
@@ -29,4 +29,4 @@ struct Size {
     int cx = 0, cy = 0;
 };
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -7,7 +7,7 @@
 
 #include "platform/dialog_font.h"
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 // A blank gap of two pixels between the title and the line on either side.
@@ -63,4 +63,4 @@ void GroupFrame::paintEvent(QPaintEvent*) {
     }
 }
 
-}  // namespace mv
+}  // namespace mv::platform

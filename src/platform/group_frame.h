@@ -4,7 +4,7 @@
 #pragma once
 #include <QWidget>
 
-namespace mv {
+namespace mv::platform {
 
 class GroupFrame final : public QWidget {
 public:
@@ -28,4 +28,4 @@ private:
     bool titleAtRight_;
 };
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-namespace mv {
+namespace mv::platform {
 
 void ensureHeadlessPlatform(bool widgets) {
     if (QCoreApplication::instance()) return;
@@ -27,4 +27,4 @@ void ensureOffscreenPlatform() {
     ensureHeadlessPlatform(false);
 }
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -1,7 +1,7 @@
 // Tests and tools run without a display: a GUI application on Qt's offscreen platform, made once.
 #pragma once
 
-namespace mv {
+namespace mv::platform {
 
 // Creates the application object (offscreen unless QT_QPA_PLATFORM says otherwise) when none
 // exists yet. widgets: a widget application, needed for real windows and dialogs.
@@ -11,4 +11,4 @@ void ensureHeadlessPlatform(bool widgets = false);
 // a window, such as xcb without a display, would end the tool); a GUI application, no widgets.
 void ensureOffscreenPlatform();
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -11,7 +11,7 @@
 #include "platform/help_window.h"
 #include "platform/main_window.h"
 
-namespace mv {
+namespace mv::platform {
 
 QString helpDocumentName(const char* fileName) {
     // The help document is HTML and keeps the base name of the help file asked for.
@@ -61,4 +61,4 @@ void winHelp(const char* fileName, HelpCommand command) {
     showHelpWindow(path);
 }
 
-}  // namespace mv
+}  // namespace mv::platform

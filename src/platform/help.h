@@ -1,7 +1,7 @@
 // The help layer: shows the program's help document in the program's own help window.
 #pragma once
 
-namespace mv {
+namespace mv::platform {
 
 enum class HelpCommand { contents, quit };
 
@@ -14,4 +14,4 @@ void winHelp(const char* fileName, HelpCommand command);
 // (Exposed for tests; the search order is beside the executable, then ../share/doc/marovelin.)
 const char* helpDocumentPath(const char* fileName);
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace mv {
+namespace mv::platform {
 
 // "Marovelin.hlp" and "Marovelin.HLP" both name the HTML document "Marovelin.html".
 QString helpDocumentName(const char* fileName);
@@ -12,4 +12,4 @@ QStringList helpSearchFolders(const QString& programFolder);
 // The first readable document of that name in the search folders; empty when there is none.
 QString findHelpDocument(const QString& programFolder, const char* fileName);
 
-}  // namespace mv
+}  // namespace mv::platform

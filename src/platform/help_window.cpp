@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 
@@ -241,4 +241,4 @@ void setDesktopOpener(const QString& program) { openerSetting() = program; }
 
 QString desktopOpener() { return openerSetting(); }
 
-}  // namespace mv
+}  // namespace mv::platform

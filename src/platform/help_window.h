@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace mv {
+namespace mv::platform {
 
 // Shows the document (an HTML file) in the help window, created on first use and raised after.
 // Opened while a modal dialog runs, the help window stays usable beside it.
@@ -24,4 +24,4 @@ void keepHelpWindowUsableBeside(QWidget* modal);
 void setDesktopOpener(const QString& program);
 QString desktopOpener();
 
-}  // namespace mv
+}  // namespace mv::platform

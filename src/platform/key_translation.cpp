@@ -1,6 +1,6 @@
 #include "platform/key_translation.h"
 
-namespace mv {
+namespace mv::platform {
 
 bool translateKey(const QKeyEvent& event, KeyPress& key) {
     const int k = event.key();
@@ -21,4 +21,4 @@ bool translateKey(const QKeyEvent& event, KeyPress& key) {
     return true;
 }
 
-}  // namespace mv
+}  // namespace mv::platform

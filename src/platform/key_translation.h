@@ -4,9 +4,9 @@
 
 #include "platform/dialog_keys.h"
 
-namespace mv {
+namespace mv::platform {
 
 // false for keys the hook has no code for (modifiers alone, cursor keys and the like).
 bool translateKey(const QKeyEvent& event, KeyPress& key);
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <utility>
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 
@@ -595,4 +595,4 @@ bool insideWideFootprint(Point a, Point b, int x, int y) {
                           static_cast<long long>(b.x) - a.x, static_cast<long long>(b.y) - a.y);
 }
 
-}  // namespace mv
+}  // namespace mv::platform

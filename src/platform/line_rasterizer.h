@@ -23,7 +23,7 @@
 
 #include "platform/geometry.h"
 
-namespace mv {
+namespace mv::platform {
 
 // The moving curves' segments as pixel offsets in a picture of one stride, worked out segment
 // shape by segment shape when first drawn. Optional: a picture that keeps one draws its curves
@@ -65,4 +65,4 @@ void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int c
 // is closer than 1 to the segment. Exact for any int coordinates (tests use it as the reference).
 bool insideWideFootprint(Point a, Point b, int x, int y);
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -27,7 +27,7 @@
 #include "platform/template_dialog.h"
 #include "platform/text_encoding.h"
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 
@@ -306,4 +306,4 @@ void postQuitMessage(int exitCode) {
     if (loopRunning) QCoreApplication::exit(exitCode);
 }
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -5,7 +5,7 @@
 
 #include "platform/window.h"
 
-namespace mv {
+namespace mv::platform {
 
 // Creates the window "Wave" with the given menu and dialog templates: its canvas becomes the main window's display context, the frame
 // presenter and the dialog runner are installed, WindowMessage::create is sent, and the window
@@ -20,4 +20,4 @@ QWidget* mainClientWidget();
 // Tests: close the window as its close box would and delete it at once.
 void destroyMainWindowForTest();
 
-}  // namespace mv
+}  // namespace mv::platform

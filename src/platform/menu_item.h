@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-namespace mv {
+namespace mv::platform {
 
 struct MenuItem {
     const char* popup;     // "File", "Functions", "Help"
@@ -10,4 +10,4 @@ struct MenuItem {
     std::uint32_t command; // 0 for a separator
 };
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -1,6 +1,6 @@
 #include "platform/modal_dialog.h"
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 ModalDialogRunner dialogRunner = nullptr;
@@ -16,4 +16,4 @@ int runModalDialog(int dialogId, DialogProcedure procedure) {
     return dialogRunner ? dialogRunner(dialogId, procedure, dialogRunnerContext) : 0;
 }
 
-}  // namespace mv
+}  // namespace mv::platform

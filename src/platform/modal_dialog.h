@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/dialog.h"
 
-namespace mv {
+namespace mv::platform {
 
 // Runs dialog dialogId modally with the given procedure and returns the dialog's result.
 // The real window and the headless runner each install their own.
@@ -12,4 +12,4 @@ void setModalDialogRunner(ModalDialogRunner runner, void* context);
 // 0 when no runner is installed.
 int runModalDialog(int dialogId, DialogProcedure procedure);
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -8,7 +8,7 @@
 
 #include "platform/dialog.h"
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 // A click in the trough pages towards the pointer, as on the system the panels were made for,
@@ -120,4 +120,4 @@ void PanelScrollBar::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-}  // namespace mv
+}  // namespace mv::platform

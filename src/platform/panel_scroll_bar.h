@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace mv {
+namespace mv::platform {
 
 class PanelScrollBar final : public QScrollBar {
 public:
@@ -33,4 +33,4 @@ private:
     int wheelRemainder_ = 0;
 };
 
-}  // namespace mv
+}  // namespace mv::platform

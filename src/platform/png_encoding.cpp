@@ -6,7 +6,7 @@
 
 #include "platform/vector_upper_state.h"
 
-namespace mv {
+namespace mv::platform {
 
 bool encodePng(const std::uint32_t* pixels, int width, int height, std::vector<std::uint8_t>& out) {
     // The toolkit's encoder may leave the vector registers dirty for the GIF encoding after it.
@@ -21,4 +21,4 @@ bool encodePng(const std::uint32_t* pixels, int width, int height, std::vector<s
     return true;
 }
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace mv {
+namespace mv::platform {
 
 // pixels: width * height words 0xFFRRGGBB, row by row. Replaces the contents of out.
 bool encodePng(const std::uint32_t* pixels, int width, int height, std::vector<std::uint8_t>& out);
 
-}  // namespace mv
+}  // namespace mv::platform

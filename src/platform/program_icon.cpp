@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 
@@ -120,4 +120,4 @@ QIcon programIcon() {
     return icon;
 }
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QImage>
 
-namespace mv {
+namespace mv::platform {
 
 // The pixel sizes shipped (and installed in the desktop's icon theme).
 constexpr int programIconSizes[] = {16, 32, 48, 64, 128, 256};
@@ -18,4 +18,4 @@ QByteArray programIconSvg();
 // All pixel sizes together, for the main window.
 QIcon programIcon();
 
-}  // namespace mv
+}  // namespace mv::platform

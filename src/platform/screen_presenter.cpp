@@ -14,7 +14,7 @@
 
 #include "platform/display.h"
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -115,4 +115,4 @@ void removeScreenPresenter() {
     screen.shownChanged.notify_all();
 }
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -3,11 +3,11 @@
 #pragma once
 #include <QWidget>
 
-namespace mv {
+namespace mv::platform {
 
 // Installs the frame presenter for the window's client widget (main thread).
 void installScreenPresenter(QWidget* client);
 // Removes it; a thread still waiting returns at once.
 void removeScreenPresenter();
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -21,7 +21,7 @@
 #include "platform/panel_scroll_bar.h"
 #include "platform/text_encoding.h"
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 
@@ -308,4 +308,4 @@ int runTemplateDialog(const DialogTemplate& dialogTemplate, DialogProcedure proc
     return dialog.run();
 }
 
-}  // namespace mv
+}  // namespace mv::platform

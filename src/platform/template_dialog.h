@@ -5,7 +5,7 @@
 #include "platform/dialog.h"
 #include "platform/dialog_template.h"
 
-namespace mv {
+namespace mv::platform {
 
 // Builds the dialog of the template over owner (the main window's client area, or nullptr),
 // sends init before it is shown and runs it modally until the procedure ends it. Returns the
@@ -15,4 +15,4 @@ int runTemplateDialog(const DialogTemplate& dialogTemplate, DialogProcedure proc
 // The widget behind a control handle (tests look at geometry and texts).
 inline QWidget* controlWidget(ControlHandle handle) { return reinterpret_cast<QWidget*>(handle); }
 
-}  // namespace mv
+}  // namespace mv::platform

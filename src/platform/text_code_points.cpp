@@ -1,6 +1,6 @@
 #include "platform/text_code_points.h"
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 // 0x80..0x9F of Windows-1252; 0 where the code is unassigned.
@@ -61,4 +61,4 @@ char16_t decodeTextByte(unsigned char c, bool symbol) {
     return c;  // the rest of Windows-1252 is Latin-1
 }
 
-}  // namespace mv
+}  // namespace mv::platform

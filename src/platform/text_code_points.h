@@ -2,8 +2,8 @@
 // letters and signs) for the symbol font. Plain C++, shared by every text backend.
 #pragma once
 
-namespace mv {
+namespace mv::platform {
 
 char16_t decodeTextByte(unsigned char c, bool symbol);
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -2,7 +2,7 @@
 
 #include "platform/text_code_points.h"
 
-namespace mv {
+namespace mv::platform {
 
 QString decodeText(const char* text, int length, bool symbol) {
     QString out;
@@ -11,4 +11,4 @@ QString decodeText(const char* text, int length, bool symbol) {
     return out;
 }
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -3,8 +3,8 @@
 #pragma once
 #include <QString>
 
-namespace mv {
+namespace mv::platform {
 
 QString decodeText(const char* text, int length, bool symbol);
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -2,7 +2,7 @@
 
 #include <immintrin.h>
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 
@@ -19,4 +19,4 @@ void clearUpperVectorState() {
     if (hasAvx) zeroUpper();
 }
 
-}  // namespace mv
+}  // namespace mv::platform

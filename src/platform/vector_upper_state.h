@@ -5,7 +5,7 @@
 // times slower. Every canvas call that reaches the painter clears them before it returns.
 #pragma once
 
-namespace mv {
+namespace mv::platform {
 
 // vzeroupper where the processor has AVX, nothing otherwise.
 void clearUpperVectorState();
@@ -18,4 +18,4 @@ struct PainterCallScope {
     ~PainterCallScope() { clearUpperVectorState(); }
 };
 
-}  // namespace mv
+}  // namespace mv::platform

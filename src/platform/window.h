@@ -6,7 +6,7 @@
 #include "platform/dialog_template.h"
 #include "platform/menu_item.h"
 
-namespace mv {
+namespace mv::platform {
 
 enum class WindowMessage { create, command, destroy };
 
@@ -31,4 +31,4 @@ void closeMainWindow();
 // Posts the quit message that ends the message loop.
 void postQuitMessage(int exitCode);
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -1,22 +1,22 @@
 #include "resources/dialogs.h"
 
-namespace mv {
+namespace mv::resources {
 
 namespace {
-const ControlTemplate aboutControls[] = {
-    {ControlKind::defaultPushButton, 1, "OK", 53, 87, 50, 14},
-    {ControlKind::staticCentred, -1, "Marovelin", 50, 7, 50, 11},
-    {ControlKind::staticCentred, -1,
+const platform::ControlTemplate aboutControls[] = {
+    {platform::ControlKind::defaultPushButton, 1, "OK", 53, 87, 50, 14},
+    {platform::ControlKind::staticCentred, -1, "Marovelin", 50, 7, 50, 11},
+    {platform::ControlKind::staticCentred, -1,
      "Superposition of stationary Quantum Waves\rAn educational program written by\r"
      "the Marovelin team\rfor teachers and students of physics",
      7, 22, 141, 35},
-    {ControlKind::staticCentred, -1, "Version 1.1\r12. May 1998", 43, 59, 68, 18},
+    {platform::ControlKind::staticCentred, -1, "Version 1.1\r12. May 1998", 43, 59, 68, 18},
 };
 }  // namespace
 
-const DialogTemplate dialog105 = {
+const platform::DialogTemplate dialog105 = {
     105, "About Marovelin", "MS Sans Serif", 10, 0, 0, 154, 113, true,
     aboutControls, static_cast<int>(sizeof(aboutControls) / sizeof(aboutControls[0])),
 };
 
-}  // namespace mv
+}  // namespace mv::resources

@@ -1,18 +1,18 @@
 #include "resources/dialogs.h"
 
-namespace mv {
+namespace mv::resources {
 
 namespace {
 constexpr int rowY(int n) { return 256 - 13 * n; }
 
 // Rows of the amplitude bars, bottom row state 0 up to state 16: bar, value label, number label.
 #define MV_AMPLITUDE_ROW(n, bar, label, number, numberText)                                   \
-    {ControlKind::horizontalScrollBar, bar, nullptr, 27, rowY(n), 133, 10},                   \
-        {ControlKind::staticLeft, label, "2.22", 163, rowY(n), 16, 10},                      \
-        {ControlKind::staticLeft, number, numberText, 13, rowY(n), 8, 10}
+    {platform::ControlKind::horizontalScrollBar, bar, nullptr, 27, rowY(n), 133, 10},                   \
+        {platform::ControlKind::staticLeft, label, "2.22", 163, rowY(n), 16, 10},                      \
+        {platform::ControlKind::staticLeft, number, numberText, 13, rowY(n), 8, 10}
 
 #define MV_BOUND_PANEL_BODY                                                                   \
-    {ControlKind::groupBoxRight, -1, "Amplitudes", 4, 34, 187, 238},                          \
+    {platform::ControlKind::groupBoxRight, -1, "Amplitudes", 4, 34, 187, 238},                          \
         MV_AMPLITUDE_ROW(0, 1003, 1004, 1048, "0"), MV_AMPLITUDE_ROW(1, 1033, 1034, 1047, "1"), \
         MV_AMPLITUDE_ROW(2, 1035, 1036, 1046, "2"), MV_AMPLITUDE_ROW(3, 1038, 1041, 1045, "3"), \
         MV_AMPLITUDE_ROW(4, 1039, 1042, 1044, "4"), MV_AMPLITUDE_ROW(5, 1040, 1043, 1068, "5"), \
@@ -22,26 +22,26 @@ constexpr int rowY(int n) { return 256 - 13 * n; }
         MV_AMPLITUDE_ROW(12, 1075, 1076, 1077, "12"), MV_AMPLITUDE_ROW(13, 1078, 1079, 1080, "13"), \
         MV_AMPLITUDE_ROW(14, 1081, 1083, 1086, "14"), MV_AMPLITUDE_ROW(15, 1082, 1084, 1085, "15"), \
         MV_AMPLITUDE_ROW(16, 1087, 1088, 1089, "16"),                                         \
-        {ControlKind::staticLeft, -1, "Alpha =", 39, 291, 25, 8},                             \
-        {ControlKind::staticLeft, 1006, "2.00", 66, 291, 17, 8},                              \
-        {ControlKind::verticalScrollBar, 1005, nullptr, 19, 290, 12, 71},                     \
-        {ControlKind::groupBoxRight, -1, "Display Speed", 41, 364, 150, 38},                  \
-        {ControlKind::staticLeft, 1053, "slow", 52, 375, 15, 10},                             \
-        {ControlKind::staticLeft, 1054, "fast", 119, 377, 15, 10},                            \
-        {ControlKind::horizontalScrollBar, 1049, nullptr, 50, 386, 83, 10},                   \
-        {ControlKind::staticLeft, 1051, "dt =", 139, 386, 15, 10},                            \
-        {ControlKind::staticLeft, 1050, "5.55", 155, 386, 16, 10},                            \
-        {ControlKind::staticLeft, 1052, "fs", 173, 386, 8, 10}
+        {platform::ControlKind::staticLeft, -1, "Alpha =", 39, 291, 25, 8},                             \
+        {platform::ControlKind::staticLeft, 1006, "2.00", 66, 291, 17, 8},                              \
+        {platform::ControlKind::verticalScrollBar, 1005, nullptr, 19, 290, 12, 71},                     \
+        {platform::ControlKind::groupBoxRight, -1, "Display Speed", 41, 364, 150, 38},                  \
+        {platform::ControlKind::staticLeft, 1053, "slow", 52, 375, 15, 10},                             \
+        {platform::ControlKind::staticLeft, 1054, "fast", 119, 377, 15, 10},                            \
+        {platform::ControlKind::horizontalScrollBar, 1049, nullptr, 50, 386, 83, 10},                   \
+        {platform::ControlKind::staticLeft, 1051, "dt =", 139, 386, 15, 10},                            \
+        {platform::ControlKind::staticLeft, 1050, "5.55", 155, 386, 16, 10},                            \
+        {platform::ControlKind::staticLeft, 1052, "fs", 173, 386, 8, 10}
 
 // The harmonic panel: no START, its animation runs at once.
-const ControlTemplate controlsWithoutStart[] = {
-    {ControlKind::defaultPushButton, 1, "STOP", 127, 14, 50, 14},
+const platform::ControlTemplate controlsWithoutStart[] = {
+    {platform::ControlKind::defaultPushButton, 1, "STOP", 127, 14, 50, 14},
     MV_BOUND_PANEL_BODY,
 };
 
-const ControlTemplate controlsWithStart[] = {
-    {ControlKind::defaultPushButton, 1, "STOP", 127, 14, 50, 14},
-    {ControlKind::defaultPushButton, 2, "START", 23, 15, 50, 14},
+const platform::ControlTemplate controlsWithStart[] = {
+    {platform::ControlKind::defaultPushButton, 1, "STOP", 127, 14, 50, 14},
+    {platform::ControlKind::defaultPushButton, 2, "START", 23, 15, 50, 14},
     MV_BOUND_PANEL_BODY,
 };
 
@@ -53,17 +53,17 @@ constexpr int countWithStart = static_cast<int>(sizeof controlsWithStart / sizeo
 }  // namespace
 
 // Popups with a thin border and no caption at 480, 60 of the owner's client area, 198 x 409.
-const DialogTemplate dialog108 = {108, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
+const platform::DialogTemplate dialog108 = {108, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
                                   controlsWithoutStart, countWithoutStart};
-const DialogTemplate dialog110 = {110, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
+const platform::DialogTemplate dialog110 = {110, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
                                   controlsWithStart, countWithStart};
-const DialogTemplate dialog111 = {111, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
+const platform::DialogTemplate dialog111 = {111, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
                                   controlsWithStart, countWithStart};
-const DialogTemplate dialog112 = {112, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
+const platform::DialogTemplate dialog112 = {112, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
                                   controlsWithStart, countWithStart};
-const DialogTemplate dialog113 = {113, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
+const platform::DialogTemplate dialog113 = {113, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
                                   controlsWithStart, countWithStart};
-const DialogTemplate dialog114 = {114, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
+const platform::DialogTemplate dialog114 = {114, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
                                   controlsWithStart, countWithStart};
 
-}  // namespace mv
+}  // namespace mv::resources

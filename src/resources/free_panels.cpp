@@ -2,20 +2,20 @@
 // are placeholders; every panel sets them from its parameters when it opens.
 #include "resources/dialogs.h"
 
-namespace mv {
+namespace mv::resources {
 
 namespace {
-constexpr ControlKind button = ControlKind::defaultPushButton;
-constexpr ControlKind text = ControlKind::staticLeft;
-constexpr ControlKind group = ControlKind::groupBox;
-constexpr ControlKind hBar = ControlKind::horizontalScrollBar;
-constexpr ControlKind vBar = ControlKind::verticalScrollBar;
+constexpr platform::ControlKind button = platform::ControlKind::defaultPushButton;
+constexpr platform::ControlKind text = platform::ControlKind::staticLeft;
+constexpr platform::ControlKind group = platform::ControlKind::groupBox;
+constexpr platform::ControlKind hBar = platform::ControlKind::horizontalScrollBar;
+constexpr platform::ControlKind vBar = platform::ControlKind::verticalScrollBar;
 
 template <typename T, int N>
 constexpr int countOf(const T (&)[N]) { return N; }
 
 // ---- dialog 106: two waves
-const ControlTemplate twoWaveControls[] = {
+const platform::ControlTemplate twoWaveControls[] = {
     {button, 1, "STOP", 323, 7, 50, 14},
     {vBar, 1008, "", 25, 7, 13, 80},
     {text, 1009, "-2.00", 68, 25, 18, 10},
@@ -35,7 +35,7 @@ const ControlTemplate twoWaveControls[] = {
 };
 
 // ---- dialog 107: five waves
-const ControlTemplate fiveWaveControls[] = {
+const platform::ControlTemplate fiveWaveControls[] = {
     {button, 1, "STOP", 127, 14, 50, 14},
 
     {group, -1, "Amplitudes", 5, 38, 186, 103},
@@ -101,7 +101,7 @@ const ControlTemplate fiveWaveControls[] = {
 
 // ---- dialog 109: sixteen waves; amplitude rows bottom (component 1) to top (component 17),
 // each labelled with ten times its momentum offset.
-const ControlTemplate sixteenWaveControls[] = {
+const platform::ControlTemplate sixteenWaveControls[] = {
     {button, 1, "STOP", 127, 14, 50, 14},
 
     {group, -1, "Amplitudes", 4, 34, 187, 238},
@@ -176,14 +176,14 @@ const ControlTemplate sixteenWaveControls[] = {
 };
 }  // namespace
 
-const DialogTemplate dialog106 = {
+const platform::DialogTemplate dialog106 = {
     106, nullptr, "MS Sans Serif", 8, 100, 335, 380, 94, false, twoWaveControls, countOf(twoWaveControls),
 };
-const DialogTemplate dialog107 = {
+const platform::DialogTemplate dialog107 = {
     107, nullptr, "MS Sans Serif", 8, 480, 60, 198, 394, false, fiveWaveControls, countOf(fiveWaveControls),
 };
-const DialogTemplate dialog109 = {
+const platform::DialogTemplate dialog109 = {
     109, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false, sixteenWaveControls, countOf(sixteenWaveControls),
 };
 
-}  // namespace mv
+}  // namespace mv::resources

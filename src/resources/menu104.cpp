@@ -1,26 +1,33 @@
-#include "resources/menu_commands.h"
+#include <iterator>
+
+#include "resources/demonstration_catalog.h"
 #include "resources/templates.h"
 
-namespace mv {
+namespace mv::resources {
 
-// "Particle in a double Box" stands before "Particle in a thin wall Box" although its command
-// number is higher.
-const MenuItem menu104[] = {
-    {"File", "Exit", commandExit},
-    {"Functions", "Free Particle: Two Waves", commandTwoWaves},
-    {"Functions", "Free Particle: Five Waves", commandFiveWaves},
-    {"Functions", "Free Particle: Sixteen Waves", commandSixteenWaves},
-    {"Functions", "Particle in Harmonic Potential", commandHarmonic},
-    {"Functions", "Particle in Morse Potential", commandMorse},
-    {"Functions", "Particle in Morse Potential 2", commandMorse2},
-    {"Functions", "Particle in a Box", commandBox},
-    {"Functions", "Particle in a double Box", commandDoubleBox},
-    {"Functions", "Particle in a thin wall Box", commandThinWallBox},
-    {"Functions", "Clear Screen", commandClearScreen},
-    {"Help", "Help and Instructions", commandHelp},
-    {"Help", nullptr, 0},
-    {"Help", "About Marovelin", commandAbout},
+namespace {
+constexpr platform::MenuItem functionsItem(const DemonstrationInfo& demo) {
+    return {.popup = "Functions", .text = demo.menuText, .command = demo.command};
+}
+}  // namespace
+
+// The Demonstrations in the catalogue's order, then Clear Screen.
+const platform::MenuItem menu104[] = {
+    {.popup = "File", .text = "Exit", .command = commandExit},
+    functionsItem(twoWavesInfo),
+    functionsItem(fiveWavesInfo),
+    functionsItem(sixteenWavesInfo),
+    functionsItem(harmonicInfo),
+    functionsItem(morseInfo),
+    functionsItem(morse2Info),
+    functionsItem(boxInfo),
+    functionsItem(doubleBoxInfo),
+    functionsItem(thinWallBoxInfo),
+    {.popup = "Functions", .text = "Clear Screen", .command = commandClearScreen},
+    {.popup = "Help", .text = "Help and Instructions", .command = commandHelp},
+    {.popup = "Help", .text = nullptr, .command = 0},
+    {.popup = "Help", .text = "About Marovelin", .command = commandAbout},
 };
-const int menu104Count = static_cast<int>(sizeof(menu104) / sizeof(menu104[0]));
+const int menu104Count = static_cast<int>(std::size(menu104));
 
-}  // namespace mv
+}  // namespace mv::resources

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-namespace mv {
+namespace mv::resources {
 
 enum MenuCommand : std::uint32_t {
     commandTwoWaves = 40003,
@@ -20,4 +20,4 @@ enum MenuCommand : std::uint32_t {
     commandDoubleBox = 40025,
 };
 
-}  // namespace mv
+}  // namespace mv::resources

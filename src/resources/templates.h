@@ -4,16 +4,16 @@
 #include "platform/menu_item.h"
 #include "platform/window.h"
 
-namespace mv {
+namespace mv::resources {
 
 // Menu 104 in the order its items appear.
-extern const MenuItem menu104[];
+extern const platform::MenuItem menu104[];
 extern const int menu104Count;
 
 // The template of dialog id (105 to 114), nullptr when there is none.
-const DialogTemplate* findDialogTemplate(int id);
+const platform::DialogTemplate* findDialogTemplate(int id);
 
 // What the main window is built from: menu 104 and these dialog templates.
-WindowResources programResources();
+platform::WindowResources programResources();
 
-}  // namespace mv
+}  // namespace mv::resources

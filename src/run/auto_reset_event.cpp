@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace mv {
+namespace mv::run {
 
 void AutoResetEvent::signal() {
     {
@@ -32,4 +32,4 @@ void AutoResetEvent::reset() {
     signalled_ = false;
 }
 
-}  // namespace mv
+}  // namespace mv::run

@@ -4,7 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace mv {
+namespace mv::run {
 
 class AutoResetEvent {
 public:
@@ -20,4 +20,4 @@ private:
     bool signalled_ = false;
 };
 
-}  // namespace mv
+}  // namespace mv::run

@@ -3,7 +3,7 @@
 #include "run/auto_reset_event.h"
 #include "run/run_flags.h"
 
-namespace mv {
+namespace mv::run {
 
 LectureControlsRecord LectureControls;
 
@@ -77,4 +77,4 @@ FrameEnd frameEnd(bool waitsForStart, bool pauseShown) {
     }
 }
 
-}  // namespace mv
+}  // namespace mv::run

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cstdint>
 
-namespace mv {
+namespace mv::run {
 
 struct LectureControlsRecord {
     std::atomic<std::int32_t> pauseRequested{0};   // the thread holds after its frame
@@ -49,4 +49,4 @@ void takeRedrawRequest();
 
 inline bool numbersShown() { return (LectureControls.showNumbers.load(std::memory_order_relaxed) & 1) != 0; }
 
-}  // namespace mv
+}  // namespace mv::run

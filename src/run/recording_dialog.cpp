@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-namespace mv {
+namespace mv::run {
 
 namespace {
 // Handles are identifiers moved away from 0 so that no control is 0.
-constexpr ControlHandle handleBase = 0x10000;
+constexpr platform::ControlHandle handleBase = 0x10000;
 }  // namespace
 
-int RecordingDialog::controlId(ControlHandle handle) {
+int RecordingDialog::controlId(platform::ControlHandle handle) {
     return handle > handleBase ? static_cast<int>(handle - handleBase) : 0;
 }
 
@@ -40,7 +40,7 @@ int RecordingDialog::scrollPos(int id) const {
     return it == bars_.end() ? 0 : it->second.position;
 }
 
-ControlHandle RecordingDialog::findControl(int id) const { return handleBase + id; }
+platform::ControlHandle RecordingDialog::findControl(int id) const { return handleBase + id; }
 
 void RecordingDialog::endDialog(int result) {
     {
@@ -51,8 +51,8 @@ void RecordingDialog::endDialog(int result) {
     posted_.notify_all();
 }
 
-bool RecordingDialog::send(const DialogMessage& message) {
-    if (message.kind == MessageKind::command) {
+bool RecordingDialog::send(const platform::DialogMessage& message) {
+    if (message.kind == platform::MessageKind::command) {
         std::lock_guard<std::mutex> lock(mutex_);
         ++commands_[message.command];
     }
@@ -66,11 +66,11 @@ int RecordingDialog::commandsDelivered(std::uint32_t command) const {
 }
 
 bool RecordingDialog::scroll(int id, bool vertical, int code, int position) {
-    return send(scrollMessage(vertical ? MessageKind::vScroll : MessageKind::hScroll, findControl(id), code,
+    return send(platform::scrollMessage(vertical ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, findControl(id), code,
                               position));
 }
 
-void RecordingDialog::post(const DialogMessage& message) {
+void RecordingDialog::post(const platform::DialogMessage& message) {
     // Notified under the lock: a message that ends the dialog may let its owner destroy it as
     // soon as the lock is free, while the poster would still be notifying.
     std::lock_guard<std::mutex> lock(mutex_);
@@ -85,7 +85,7 @@ int RecordingDialog::runModal() {
 
 int RecordingDialog::runMessages() {
     for (;;) {
-        DialogMessage message;
+        platform::DialogMessage message;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             posted_.wait(lock, [this] { return ended_ || !queue_.empty(); });
@@ -137,4 +137,4 @@ int RecordingDialog::textChanges(int id) const {
     return it == textChanges_.end() ? 0 : it->second;
 }
 
-}  // namespace mv
+}  // namespace mv::run

@@ -10,29 +10,29 @@
 
 #include "platform/dialog.h"
 
-namespace mv {
+namespace mv::run {
 
-class RecordingDialog : public DialogHost {
+class RecordingDialog : public platform::DialogHost {
 public:
-    explicit RecordingDialog(DialogProcedure procedure) : procedure_(procedure) {}
+    explicit RecordingDialog(platform::DialogProcedure procedure) : procedure_(procedure) {}
 
     // DialogHost
     void setItemText(int id, const char* text) override;
     void setScrollRange(int id, int minimum, int maximum, bool redraw) override;
     void setScrollPos(int id, int position, bool redraw) override;
     int scrollPos(int id) const override;
-    ControlHandle findControl(int id) const override;
+    platform::ControlHandle findControl(int id) const override;
     void endDialog(int result) override;
 
     // Delivering messages on the calling thread.
-    bool send(const DialogMessage& message);
-    bool init() { return send(initMessage()); }
-    bool command(std::uint32_t id) { return send(commandMessage(id)); }
+    bool send(const platform::DialogMessage& message);
+    bool init() { return send(platform::initMessage()); }
+    bool command(std::uint32_t id) { return send(platform::commandMessage(id)); }
     // A scroll message from bar id; vertical selects the message kind.
     bool scroll(int id, bool vertical, int code, int position = 0);
 
     // Messages posted from any thread, delivered by runModal on the dialog's thread.
-    void post(const DialogMessage& message);
+    void post(const platform::DialogMessage& message);
     // Sends init, then delivers posted messages until the dialog ends; returns its result.
     int runModal();
     // Delivers posted messages until the dialog ends; returns its result.
@@ -48,16 +48,16 @@ public:
     int commandsDelivered(std::uint32_t command) const;  // counted as delivery begins
 
     // The identifier behind a control handle (0 for none).
-    static int controlId(ControlHandle handle);
+    static int controlId(platform::ControlHandle handle);
 
 private:
     struct Bar {
         int minimum = 0, maximum = 100, position = 0, requested = 0;
     };
-    DialogProcedure procedure_;
+    platform::DialogProcedure procedure_;
     mutable std::mutex mutex_;
     std::condition_variable posted_;
-    std::deque<DialogMessage> queue_;
+    std::deque<platform::DialogMessage> queue_;
     std::map<int, std::string> texts_;
     std::map<int, int> textChanges_;
     std::map<int, Bar> bars_;
@@ -66,4 +66,4 @@ private:
     int result_ = 0;
 };
 
-}  // namespace mv
+}  // namespace mv::run

@@ -1,6 +1,6 @@
 #include "run/run_flags.h"
 
-namespace mv {
+namespace mv::run {
 
 RunFlagsRecord RunFlags;
 
@@ -27,4 +27,4 @@ void waitStartEvent() {
     if (AutoResetEvent* event = RunFlags.startEvent.load(std::memory_order_acquire)) event->wait();
 }
 
-}  // namespace mv
+}  // namespace mv::run

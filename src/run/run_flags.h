@@ -7,7 +7,7 @@
 
 #include "run/auto_reset_event.h"
 
-namespace mv {
+namespace mv::run {
 
 constexpr std::int32_t flagTrue = -1;
 constexpr std::int32_t flagFalse = 0;
@@ -34,4 +34,4 @@ void closeStartEvent();
 void signalStartEvent();
 void waitStartEvent();
 
-}  // namespace mv
+}  // namespace mv::run

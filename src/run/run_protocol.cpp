@@ -13,7 +13,7 @@
 #include "run/lecture_controls.h"
 #include "run/run_signals.h"
 
-namespace mv {
+namespace mv::run {
 
 namespace {
 ThreadStartGate startGate = nullptr;
@@ -64,9 +64,9 @@ AnimationThreadCounts animationThreadCounts() {
                                  threadsEnded.load(std::memory_order_relaxed)};
 }
 
-void runDemonstration(const AnimationEntry& entry, int dialogId, DialogProcedure panelProcedure) {
+void runDemonstration(const AnimationEntry& entry, int dialogId, platform::DialogProcedure panelProcedure) {
     startAnimationThread(entry);
-    (void)runModalDialog(dialogId, panelProcedure);
+    (void)platform::runModalDialog(dialogId, panelProcedure);
     // Whatever ended the panel, the thread is told to stop: a panel whose loop ended without
     // STOP (the toolkit leaving every event loop as the program quits, or no dialog at all)
     // would otherwise leave this wait without end. After STOP it changes nothing.
@@ -76,7 +76,7 @@ void runDemonstration(const AnimationEntry& entry, int dialogId, DialogProcedure
     setFlag(RunFlags.stopRequested, false);
 }
 
-void panelStop(DialogHost& dialog, bool panelHasStart) {
+void panelStop(platform::DialogHost& dialog, bool panelHasStart) {
     setFlag(RunFlags.stopRequested, true);
     // A paused thread ends at once.
     wakeHoldingThread();
@@ -88,4 +88,4 @@ void panelStop(DialogHost& dialog, bool panelHasStart) {
     dialog.endDialog(1);
 }
 
-}  // namespace mv
+}  // namespace mv::run

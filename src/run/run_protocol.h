@@ -5,7 +5,7 @@
 #include "platform/dialog.h"
 #include "platform/modal_dialog.h"
 
-namespace mv {
+namespace mv::run {
 
 // An animation thread routine: takes an argument it ignores, returns 1 when it ends.
 using ThreadRoutine = unsigned (*)(void* unused);
@@ -32,11 +32,11 @@ AnimationThreadCounts animationThreadCounts();
 
 // What the main window does for a Demonstration command: start the thread, run the panel
 // modally, then wait for the thread to end.
-void runDemonstration(const AnimationEntry& entry, int dialogId, DialogProcedure panelProcedure);
+void runDemonstration(const AnimationEntry& entry, int dialogId, platform::DialogProcedure panelProcedure);
 
 // Panel commands shared by all control panels.
 // STOP: stopRequested true; with START also release a thread that waits; end the dialog with 1.
-void panelStop(DialogHost& dialog, bool panelHasStart);
+void panelStop(platform::DialogHost& dialog, bool panelHasStart);
 // START: awaitingStart false, signal startEvent.
 void panelStart();
 
@@ -46,13 +46,13 @@ bool frameEndsRun(bool waitsForStart);
 // The thread's end: stopRequested false; a waiting Demonstration closes its startEvent.
 unsigned endAnimationThread(bool waitsForStart);
 
-}  // namespace mv
+}  // namespace mv::run
 
-namespace mv {
+namespace mv::run {
 // Headless runs hold a new thread here until the panel has opened and its settings are made;
 // the real program installs none.
 // threadEnded is told when the thread routine has returned.
 using ThreadStartGate = void (*)(void* context);
 using ThreadEndNotice = void (*)(void* context);
 void setThreadStartGate(ThreadStartGate gate, ThreadEndNotice threadEnded, void* context);
-}  // namespace mv
+}  // namespace mv::run

@@ -3,7 +3,7 @@
 #include "run/lecture_controls.h"
 #include "run/run_flags.h"
 
-namespace mv {
+namespace mv::run {
 
 void prepareRun(const AnimationEntry& entry) {
     setFlag(RunFlags.stopRequested, false);
@@ -39,4 +39,4 @@ unsigned endAnimationThread(bool waitsForStart) {
     return 1;
 }
 
-}  // namespace mv
+}  // namespace mv::run

@@ -3,7 +3,7 @@
 #pragma once
 #include "run/run_protocol.h"
 
-namespace mv {
+namespace mv::run {
 
 // Clears stopRequested and the lecture controls; for a Demonstration that waits for START,
 // sets awaitingStart and creates startEvent.
@@ -12,4 +12,4 @@ void prepareRun(const AnimationEntry& entry);
 // waits for START.
 void stopRun(bool waitsForStart);
 
-}  // namespace mv
+}  // namespace mv::run

@@ -1,6 +1,6 @@
 #include "simd/instruction_set.h"
 
-namespace mv {
+namespace mv::simd {
 
 const char* instructionSetName(InstructionSet set) {
     switch (set) {
@@ -28,4 +28,4 @@ InstructionSet bestInstructionSet() {
     return best;
 }
 
-}  // namespace mv
+}  // namespace mv::simd

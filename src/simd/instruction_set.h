@@ -2,7 +2,7 @@
 // Every path gives the same rows; the wider ones only give them sooner.
 #pragma once
 
-namespace mv {
+namespace mv::simd {
 
 enum class InstructionSet {
     baseline,  // x86-64: SSE2
@@ -18,4 +18,4 @@ bool processorRuns(InstructionSet set);
 // The widest set this processor runs, found once.
 InstructionSet bestInstructionSet();
 
-}  // namespace mv
+}  // namespace mv::simd

@@ -3,7 +3,7 @@
 // the vector library declares a width only where the compiler targets it.
 #pragma once
 
-namespace mv::unit_phase_blocks {
+namespace mv::simd::unit_phase_blocks {
 
 template <int width, typename Block>
 inline void inBlocks(const float* angle, float* cosine, float* sine, int count, Block block) {
@@ -22,4 +22,4 @@ inline void inBlocks(const float* angle, float* cosine, float* sine, int count, 
 void unitPhasesAvx2(const float* angle, float* cosine, float* sine, int count);
 void unitPhasesAvx512(const float* angle, float* cosine, float* sine, int count);
 
-}  // namespace mv::unit_phase_blocks
+}  // namespace mv::simd::unit_phase_blocks

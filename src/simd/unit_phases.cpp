@@ -6,7 +6,7 @@
 
 #include "simd/unit_phase_blocks.h"
 
-namespace mv {
+namespace mv::simd {
 
 namespace {
 
@@ -36,4 +36,4 @@ void unitPhaseReference(float angle, float& cosine, float& sine) {
     sine = static_cast<float>(std::sin(a));
 }
 
-}  // namespace mv
+}  // namespace mv::simd

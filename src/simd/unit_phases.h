@@ -6,7 +6,7 @@
 #pragma once
 #include "simd/instruction_set.h"
 
-namespace mv {
+namespace mv::simd {
 
 // cosine[k] = cos(angle[k]), sine[k] = sin(angle[k]) for k < count, with the vector width of set
 // (which the processor must run). Every set gives the same floats.
@@ -15,4 +15,4 @@ void unitPhases(InstructionSet set, const float* angle, float* cosine, float* si
 // The same for one angle in plain C library double precision: the straightforward yardstick.
 void unitPhaseReference(float angle, float& cosine, float& sine);
 
-}  // namespace mv
+}  // namespace mv::simd

@@ -3,7 +3,7 @@
 
 #include "simd/unit_phase_blocks.h"
 
-namespace mv::unit_phase_blocks {
+namespace mv::simd::unit_phase_blocks {
 
 void unitPhasesAvx512(const float* angle, float* cosine, float* sine, int count) {
     inBlocks<8>(angle, cosine, sine, count, [](const float* a, float* c, float* s) {
@@ -13,4 +13,4 @@ void unitPhasesAvx512(const float* angle, float* cosine, float* sine, int count)
     });
 }
 
-}  // namespace mv::unit_phase_blocks
+}  // namespace mv::simd::unit_phase_blocks

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace mv {
+namespace mv::states {
 
 EigenBasisRecord EigenBasis{};
 
@@ -11,4 +11,4 @@ float eigenfunctionSample(double value) {
     return std::fpclassify(sample) == FP_SUBNORMAL ? 0.0f : sample;
 }
 
-}  // namespace mv
+}  // namespace mv::states

@@ -2,7 +2,7 @@
 #pragma once
 #include "states/spatial_grid.h"
 
-namespace mv {
+namespace mv::states {
 
 constexpr int stateCount = 17;
 
@@ -23,4 +23,4 @@ extern EigenBasisRecord EigenBasis;
 // and the straightforward computation read the same basis, so they stay identical.
 float eigenfunctionSample(double value);
 
-}  // namespace mv
+}  // namespace mv::states

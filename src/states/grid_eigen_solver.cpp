@@ -14,7 +14,7 @@ void dstevx_(const char* jobz, const char* range, const int* n, double* d, doubl
 double dlamch_(const char* cmach, std::size_t cmachLength);
 }
 
-namespace mv {
+namespace mv::states {
 
 namespace {
 
@@ -78,4 +78,4 @@ void solveGridEigenstates(double gridStep, double particleMass) {
     }
 }
 
-}  // namespace mv
+}  // namespace mv::states

@@ -2,7 +2,7 @@
 // three-point finite-difference Hamiltonian (hard walls one step beyond both ends).
 #pragma once
 
-namespace mv {
+namespace mv::states {
 
 // Eigenpairs computed by the tridiagonal solve; the lowest stateCount of them are kept.
 constexpr int computedPairCount = 20;
@@ -34,4 +34,4 @@ double safeMinimum();
 // Uses only static work arrays.
 void solveGridEigenstates(double gridStep, double particleMass);
 
-}  // namespace mv
+}  // namespace mv::states

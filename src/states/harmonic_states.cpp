@@ -6,7 +6,7 @@
 #include "states/units.h"
 #include "states/vibration.h"
 
-namespace mv {
+namespace mv::states {
 
 SpatialGrid harmonicGrid{2, 300, 0.101f};
 float springConstant = 0.0f;
@@ -83,4 +83,4 @@ void setUpHarmonic() {
     }
 }
 
-}  // namespace mv
+}  // namespace mv::states

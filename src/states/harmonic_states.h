@@ -4,7 +4,7 @@
 #include "states/eigen_basis.h"
 #include "states/spatial_grid.h"
 
-namespace mv {
+namespace mv::states {
 
 // 2 pixels per step, x = 0 at i = 150, 0.101 pm per pixel: x from -30.3 pm to 30.3 pm.
 extern SpatialGrid harmonicGrid;
@@ -23,4 +23,4 @@ void hermiteCoefficients(int n);
 // H_n(xi) from hermiteCoefficient, which must hold H_n.
 double hermiteValue(int n, double xi);
 
-}  // namespace mv
+}  // namespace mv::states

@@ -7,7 +7,7 @@
 #include "states/units.h"
 #include "states/vibration.h"
 
-namespace mv {
+namespace mv::states {
 
 SpatialGrid boxGrid{2, 90, 0.3f};
 SpatialGrid doubleBoxGrid{2, 90, 0.3f};
@@ -68,4 +68,4 @@ void setUpThinWallBox() {
 void setUpMorse() { setUpMorseProfile(morseGrid, morseProfile, units::morseParticleMass); }
 void setUpMorse2() { setUpMorseProfile(morse2Grid, morse2Profile, units::morseParticleMass); }
 
-}  // namespace mv
+}  // namespace mv::states

@@ -3,7 +3,7 @@
 #pragma once
 #include "states/spatial_grid.h"
 
-namespace mv {
+namespace mv::states {
 
 // Grids of the five Demonstrations: 2 pixels per step, origin 90 pixels right of point 0 (so
 // x = 0 at i = 45). The animation thread re-sets pixelsPerStep and pmPerPixel before a set-up.
@@ -47,4 +47,4 @@ void setUpThinWallBox();
 void setUpMorse();
 void setUpMorse2();
 
-}  // namespace mv
+}  // namespace mv::states

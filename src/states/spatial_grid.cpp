@@ -1,6 +1,6 @@
 #include "states/spatial_grid.h"
 
-namespace mv {
+namespace mv::states {
 
 float gridCoordinate(const SpatialGrid& grid, int i) {
     const std::int32_t pixels = grid.pixelsPerStep * i - grid.originPixel;
@@ -11,4 +11,4 @@ double gridStep(const SpatialGrid& grid) {
     return static_cast<double>(gridCoordinate(grid, 1) - gridCoordinate(grid, 0));
 }
 
-}  // namespace mv
+}  // namespace mv::states

@@ -3,9 +3,9 @@
 #pragma once
 #include <cstdint>
 
-namespace mv {
+#include "states/grid_points.h"
 
-constexpr int gridPointCount = 301;
+namespace mv::states {
 
 struct SpatialGrid {
     std::int32_t pixelsPerStep;
@@ -18,4 +18,4 @@ float gridCoordinate(const SpatialGrid& grid, int i);
 // gridCoordinate(1) - gridCoordinate(0), widened.
 double gridStep(const SpatialGrid& grid);
 
-}  // namespace mv
+}  // namespace mv::states

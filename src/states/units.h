@@ -3,7 +3,7 @@
 // the values below are exactly the doubles the computations use.
 #pragma once
 
-namespace mv::units {
+namespace mv::states::units {
 
 constexpr double elementaryCharge = static_cast<double>(1.60219e-19f);      // C, joules per eV
 constexpr double reducedPlanck = static_cast<double>(1.05459e-34f);         // J s
@@ -30,4 +30,4 @@ constexpr double thinWallBoxParticleMass = 16.0 * atomicMassUnit;               
 constexpr double morseParticleMass = 8.0 * atomicMassUnit;                       // both Morse
 constexpr double harmonicParticleMass = static_cast<double>(1.32848e-26f);       // held as float
 
-}  // namespace mv::units
+}  // namespace mv::states::units

@@ -2,7 +2,7 @@
 
 #include "states/units.h"
 
-namespace mv {
+namespace mv::states {
 
 double vibrationAngularFrequency(float vibrationQuantum) {
     return static_cast<double>(vibrationQuantum) * units::faradayConstant / units::avogadroNumber /
@@ -13,4 +13,4 @@ double vibrationSpringConstant(double particleMass, double angularFrequency) {
     return particleMass * (angularFrequency * angularFrequency) * units::springUnitFactor;
 }
 
-}  // namespace mv
+}  // namespace mv::states

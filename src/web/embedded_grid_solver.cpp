@@ -9,7 +9,7 @@
 #include "states/grid_eigen_solver.h"
 #include "web/embedded_grid_states.h"
 
-namespace mv {
+namespace mv::states {
 
 namespace {
 float fromBits(std::uint32_t w) {
@@ -28,9 +28,9 @@ constexpr float potentialTolerance = 1e-5f;
 
 
 void solveGridEigenstates(double gridStep, double particleMass) {
-    const EmbeddedGridStates* best = nullptr;
+    const web::EmbeddedGridStates* best = nullptr;
     float bestDistance = potentialTolerance;
-    for (const EmbeddedGridStates& t : embeddedGridStates) {
+    for (const web::EmbeddedGridStates& t : web::embeddedGridStates) {
         if (t.particleMassBits != bitsOf(particleMass) || t.gridStepBits != bitsOf(gridStep)) continue;
         float distance = 0;
         for (int i = 0; i < gridPointCount; ++i) {
@@ -51,4 +51,4 @@ void solveGridEigenstates(double gridStep, double particleMass) {
     }
 }
 
-}  // namespace mv
+}  // namespace mv::states

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-namespace mv {
+namespace mv::web {
 
 struct EmbeddedGridStates {
     const char* name;
@@ -18,4 +18,4 @@ struct EmbeddedGridStates {
 constexpr int embeddedGridStateCount = 5;
 extern const EmbeddedGridStates embeddedGridStates[embeddedGridStateCount];
 
-}  // namespace mv
+}  // namespace mv::web

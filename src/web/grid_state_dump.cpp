@@ -9,9 +9,9 @@
 #include "states/potential_shapes.h"
 
 namespace {
-void (*const setUps[])() = {mv::setUpMorse, mv::setUpMorse2, mv::setUpBox, mv::setUpDoubleBox,
-                            mv::setUpThinWallBox};
-char dumpText[(mv::stateCount + mv::stateCount * mv::gridPointCount) * 8 + 1];
+void (*const setUps[])() = {mv::states::setUpMorse, mv::states::setUpMorse2, mv::states::setUpBox, mv::states::setUpDoubleBox,
+                            mv::states::setUpThinWallBox};
+char dumpText[(mv::states::stateCount + mv::states::stateCount * mv::states::gridPointCount) * 8 + 1];
 
 void put(char*& at, float v) {
     std::uint32_t w;
@@ -26,8 +26,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* mv_web_grid_state_dump(int index) {
     if (index >= 0 && index < static_cast<int>(sizeof setUps / sizeof setUps[0])) {
         setUps[index]();
         char* at = dumpText;
-        for (float e : mv::EigenBasis.energy) put(at, e);
-        for (const auto& state : mv::EigenBasis.eigenfunction) {
+        for (float e : mv::states::EigenBasis.energy) put(at, e);
+        for (const auto& state : mv::states::EigenBasis.eigenfunction) {
             for (float v : state) put(at, v);
         }
         *at = '\0';

@@ -7,18 +7,18 @@
 
 #include "web/page_wait.h"
 
-namespace mv {
+namespace mv::run {
 
 void AutoResetEvent::signal() { signalled_ = true; }
 
 void AutoResetEvent::wait() {
-    while (!signalled_) waitForPage();
+    while (!signalled_) web::waitForPage();
     signalled_ = false;
 }
 
 bool AutoResetEvent::waitFor(int milliseconds) {
     const double until = emscripten_get_now() + milliseconds;
-    while (!signalled_ && emscripten_get_now() < until) waitForPage();
+    while (!signalled_ && emscripten_get_now() < until) web::waitForPage();
     if (!signalled_) return false;
     signalled_ = false;
     return true;
@@ -26,4 +26,4 @@ bool AutoResetEvent::waitFor(int milliseconds) {
 
 void AutoResetEvent::reset() { signalled_ = false; }
 
-}  // namespace mv
+}  // namespace mv::run

@@ -5,7 +5,7 @@
 
 #include "platform/clipboard.h"
 
-namespace mv {
+namespace mv::platform {
 
 namespace {
 std::string lastCopied;
@@ -23,4 +23,4 @@ void copyTextToClipboard(const std::string& text) {
 
 std::string clipboardText() { return lastCopied; }
 
-}  // namespace mv
+}  // namespace mv::platform

@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-namespace mv {
+namespace mv::web {
 
 namespace {
 double resumedAt = 0;
@@ -20,4 +20,4 @@ void waitForPage() {
 
 double pageResumedAt() { return resumedAt; }
 
-}  // namespace mv
+}  // namespace mv::web

@@ -2,10 +2,10 @@
 // the page draws, takes clicks and keys and calls the module's exported entry points.
 #pragma once
 
-namespace mv {
+namespace mv::web {
 
 void waitForPage();
 // When the module last woke up (milliseconds of the page's clock).
 double pageResumedAt();
 
-}  // namespace mv
+}  // namespace mv::web

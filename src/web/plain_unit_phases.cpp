@@ -6,7 +6,7 @@
 #include "simd/instruction_set.h"
 #include "simd/unit_phases.h"
 
-namespace mv {
+namespace mv::simd {
 
 const char* instructionSetName(InstructionSet set) {
     switch (set) {
@@ -30,4 +30,4 @@ void unitPhases(InstructionSet, const float* angle, float* cosine, float* sine, 
     for (int k = 0; k < count; ++k) unitPhaseReference(angle[k], cosine[k], sine[k]);
 }
 
-}  // namespace mv
+}  // namespace mv::simd

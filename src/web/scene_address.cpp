@@ -1,8 +1,8 @@
 #include "web/scene_address.h"
 
-#include "run/parameter_setting.h"
+#include "app/parameter_setting.h"
 
-namespace mv {
+namespace mv::web {
 
 namespace {
 
@@ -46,9 +46,9 @@ bool parseFrames(const std::string& text, int* frames) {
 
 std::string knownNames() {
     std::string list;
-    for (const char* name : demonstrationNames) {
+    for (int k = 0; k < app::demonstrationCount(); ++k) {
         if (!list.empty()) list += ", ";
-        list += name;
+        list += app::demonstrationAt(k).renderName;
     }
     return list;
 }
@@ -107,14 +107,14 @@ SceneAddress parseSceneAddress(const std::string& fragment) {
         if (!scene.settings.empty() || framesGiven) return refuse("The address names no Demonstration.");
         return scene;
     }
-    const Demonstration* demo = findDemonstrationByName(demoName.c_str());
+    const run::Demonstration* demo = app::findDemonstrationByName(demoName.c_str());
     if (!demo) return refuse("There is no Demonstration '" + demoName + "'. Known: " + knownNames() + ".");
     for (const auto& [field, value] : scene.settings) {
-        std::string refusal = checkSetting(*demo, field, value, nullptr);
+        std::string refusal = app::checkSetting(*demo, field, value, nullptr);
         if (!refusal.empty()) return refuse(refusal + ".");
     }
     scene.demo = demo;
     return scene;
 }
 
-}  // namespace mv
+}  // namespace mv::web

@@ -8,10 +8,10 @@
 
 #include "app/demonstration_table.h"
 
-namespace mv {
+namespace mv::web {
 
 struct SceneAddress {
-    const Demonstration* demo = nullptr;  // nullptr: no scene (empty address, or refused)
+    const run::Demonstration* demo = nullptr;  // nullptr: no scene (empty address, or refused)
     std::vector<std::pair<std::string, std::string>> settings;  // field, value as written
     int frames = 0;        // 0: runs freely; N: START where needed, N frames, then held
     bool scaleOne = false; // one picture pixel per CSS pixel
@@ -25,4 +25,4 @@ constexpr int sceneFrameLimit = 1000000;
 
 SceneAddress parseSceneAddress(const std::string& fragment);
 
-}  // namespace mv
+}  // namespace mv::web

@@ -20,7 +20,7 @@ int mvWebDrawText(int font, int x, int y, const char16_t* text, int length, std:
                   std::uint32_t background, int opaque, std::uint32_t* pixels, int width, int height);
 }
 
-namespace mv {
+namespace mv::platform {
 
 struct PenObject {
     Rgb colour;
@@ -248,6 +248,11 @@ DirtyRegion Canvas::takeDirtyRegion() {
 
 std::mutex& Canvas::mutex() const { return impl_->mutex; }
 
-const std::uint32_t* canvasPagePixels(const Canvas& canvas) { return canvas.impl()->storage.get(); }
 
-}  // namespace mv
+}  // namespace mv::platform
+
+namespace mv::web {
+
+const std::uint32_t* canvasPagePixels(const platform::Canvas& canvas) { return canvas.impl()->storage.get(); }
+
+}  // namespace mv::web

@@ -5,8 +5,8 @@
 
 #include "platform/canvas.h"
 
-namespace mv {
+namespace mv::web {
 
-const std::uint32_t* canvasPagePixels(const Canvas& canvas);
+const std::uint32_t* canvasPagePixels(const platform::Canvas& canvas);
 
-}  // namespace mv
+}  // namespace mv::web

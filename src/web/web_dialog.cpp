@@ -20,7 +20,9 @@ void mvWebSetScrollBar(int id, int minimum, int maximum, int position);
 void mvWebCloseDialog(int id);
 }
 
-namespace mv {
+namespace mv::web {
+
+using namespace platform;
 
 namespace {
 std::span<const DialogTemplate* const> dialogTemplates;
@@ -138,7 +140,7 @@ int runWebDialog(int dialogId, DialogProcedure procedure, void*) {
     WebDialog* const outer = current;
     current = &dialog;
     (void)dialog.init();
-    const ThreadRoutine routine = takeStartedRoutine();
+    const run::ThreadRoutine routine = takeStartedRoutine();
     if (routine && openHook) openHook(dialog, openHookContext);
     if (routine) runStartedRoutine(routine);
     while (!dialog.ended()) waitForPage();
@@ -155,20 +157,20 @@ void setPanelOpenHook(PanelOpenHook hook, void* context) {
 
 WebDialog* openWebDialog() { return current; }
 
-}  // namespace mv
+}  // namespace mv::web
 
 // Entry points for the page's controls.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void mv_web_dialog_command(int id) {
-    if (mv::WebDialog* d = mv::openWebDialog()) d->pageCommand(id);
+    if (mv::web::WebDialog* d = mv::web::openWebDialog()) d->pageCommand(id);
 }
 EMSCRIPTEN_KEEPALIVE void mv_web_dialog_scroll(int barId, int code, int position) {
-    if (mv::WebDialog* d = mv::openWebDialog()) d->pageScroll(barId, code, position);
+    if (mv::web::WebDialog* d = mv::web::openWebDialog()) d->pageScroll(barId, code, position);
 }
 // A key beyond Enter and Esc, typed in the open dialog or in the main window; 1 when it was used.
 EMSCRIPTEN_KEEPALIVE int mv_web_key(int key, int control, int shift, int alt) {
-    mv::WebDialog* d = mv::openWebDialog();
+    mv::web::WebDialog* d = mv::web::openWebDialog();
     if (d && d->ended()) return 0;
-    return mv::sendKeyToHook(d, mv::KeyPress{key, control != 0, shift != 0, alt != 0}) ? 1 : 0;
+    return mv::platform::sendKeyToHook(d, mv::platform::KeyPress{key, control != 0, shift != 0, alt != 0}) ? 1 : 0;
 }
 }

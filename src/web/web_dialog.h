@@ -7,11 +7,11 @@
 #include "platform/dialog_template.h"
 #include "run/recording_dialog.h"
 
-namespace mv {
+namespace mv::web {
 
-class WebDialog : public RecordingDialog {
+class WebDialog : public run::RecordingDialog {
 public:
-    WebDialog(int dialogId, DialogProcedure procedure);
+    WebDialog(int dialogId, platform::DialogProcedure procedure);
     ~WebDialog() override;
 
     void setItemText(int id, const char* text) override;
@@ -32,10 +32,10 @@ private:
 // The modal dialog runner of the page: opens the dialog, sends init, calls the panel-open hook,
 // runs the Demonstration's routine if one was launched, then hands the page back until the
 // dialog ends.
-int runWebDialog(int dialogId, DialogProcedure procedure, void* context);
+int runWebDialog(int dialogId, platform::DialogProcedure procedure, void* context);
 
 // The templates dialogs are built from (the window's resources).
-void setWebDialogTemplates(std::span<const DialogTemplate* const> templates);
+void setWebDialogTemplates(std::span<const platform::DialogTemplate* const> templates);
 
 // Called once the panel of a Demonstration has opened and taken init (a scene's settings).
 using PanelOpenHook = void (*)(WebDialog& panel, void* context);
@@ -44,4 +44,4 @@ void setPanelOpenHook(PanelOpenHook hook, void* context);
 // The open dialog, nullptr when none.
 WebDialog* openWebDialog();
 
-}  // namespace mv
+}  // namespace mv::web

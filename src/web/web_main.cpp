@@ -3,4 +3,4 @@
 #include "platform/window.h"
 #include "resources/templates.h"
 
-int main() { return mv::runMainWindow(0, nullptr, mv::mainWindowProcedure, mv::programResources()); }
+int main() { return mv::platform::runMainWindow(0, nullptr, mv::app::mainWindowProcedure, mv::resources::programResources()); }

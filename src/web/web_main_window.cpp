@@ -6,7 +6,7 @@
 #include <deque>
 #include <string>
 
-#include "run/parameter_setting.h"
+#include "app/parameter_setting.h"
 #include "draw/palette.h"
 #include "platform/display.h"
 #include "platform/help.h"
@@ -31,7 +31,9 @@ void mvWebShowEnded();
 void mvWebSceneHeld(int frames);
 }
 
-namespace mv {
+namespace mv::web {
+
+using namespace platform;
 
 namespace {
 
@@ -66,7 +68,7 @@ void showPicture(Canvas& canvas) {
 
 void applySceneSettings(WebDialog& panel, void*) {
     if (!scene.active) return;
-    for (const auto& [name, value] : scene.address.settings) (void)applySetting(*scene.address.demo, panel, name, value);
+    for (const auto& [name, value] : scene.address.settings) (void)app::applySetting(*scene.address.demo, panel, name, value);
 }
 
 // After each frame: the frame goes to the page's canvas, then the page has the module back until
@@ -92,6 +94,12 @@ void presentToPage(Canvas& canvas, void*) {
 }
 
 }  // namespace
+
+}  // namespace mv::web
+
+namespace mv::platform {
+
+using namespace web;
 
 int runMainWindow(int, char**, WindowProcedure procedure, const WindowResources& resources) {
     windowProcedure = procedure;
@@ -156,20 +164,20 @@ void winHelp(const char*, HelpCommand command) {
 // The help document travels inside the page.
 const char* helpDocumentPath(const char*) { return "Marovelin.html"; }
 
-}  // namespace mv
+}  // namespace mv::platform
 
 // Entry points for the page.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void mv_web_menu_command(int command) {
-    if (!mv::openWebDialog()) mv::commands.push_back(static_cast<std::uint32_t>(command));
+    if (!mv::web::openWebDialog()) mv::web::commands.push_back(static_cast<std::uint32_t>(command));
 }
 // The window was resized: the picture starts black at its new size, as on the desktop.
 EMSCRIPTEN_KEEPALIVE void mv_web_resize(int width, int height) {
-    if (mv::windowProcedure) mv::mainWindowCanvas().resize(width, height);
+    if (mv::web::windowProcedure) mv::platform::mainWindowCanvas().resize(width, height);
 }
-EMSCRIPTEN_KEEPALIVE int mv_web_frames_shown() { return mv::framesShown; }
-EMSCRIPTEN_KEEPALIVE int mv_web_frame_time_count() { return mv::frameTimeCount; }
+EMSCRIPTEN_KEEPALIVE int mv_web_frames_shown() { return mv::web::framesShown; }
+EMSCRIPTEN_KEEPALIVE int mv_web_frame_time_count() { return mv::web::frameTimeCount; }
 EMSCRIPTEN_KEEPALIVE float mv_web_frame_time(int k) {
-    return k >= 0 && k < mv::frameTimeCount ? mv::frameTimes[k] : 0.0f;
+    return k >= 0 && k < mv::web::frameTimeCount ? mv::web::frameTimes[k] : 0.0f;
 }
 }

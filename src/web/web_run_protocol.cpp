@@ -9,7 +9,7 @@
 #include "run/run_signals.h"
 #include "web/web_run_protocol.h"
 
-namespace mv {
+namespace mv::run {
 
 namespace {
 ThreadRoutine startedRoutine = nullptr;
@@ -24,23 +24,31 @@ void startAnimationThread(const AnimationEntry& entry) {
     startedRoutine = entry.routine;
 }
 
-ThreadRoutine takeStartedRoutine() {
-    const ThreadRoutine routine = startedRoutine;
-    startedRoutine = nullptr;
+}  // namespace mv::run
+
+namespace mv::web {
+
+run::ThreadRoutine takeStartedRoutine() {
+    const run::ThreadRoutine routine = run::startedRoutine;
+    run::startedRoutine = nullptr;
     return routine;
 }
 
-void runStartedRoutine(ThreadRoutine routine) {
-    ++counts.started;
+void runStartedRoutine(run::ThreadRoutine routine) {
+    ++run::counts.started;
     (void)routine(nullptr);
-    ++counts.ended;
+    ++run::counts.ended;
 }
+
+}  // namespace mv::web
+
+namespace mv::run {
 
 AnimationThreadCounts animationThreadCounts() { return counts; }
 
-void runDemonstration(const AnimationEntry& entry, int dialogId, DialogProcedure panelProcedure) {
+void runDemonstration(const AnimationEntry& entry, int dialogId, platform::DialogProcedure panelProcedure) {
     startAnimationThread(entry);
-    (void)runModalDialog(dialogId, panelProcedure);
+    (void)platform::runModalDialog(dialogId, panelProcedure);
     stopRun(entry.waitsForStart);
     startedRoutine = nullptr;
     setFlag(RunFlags.stopRequested, false);
@@ -48,9 +56,9 @@ void runDemonstration(const AnimationEntry& entry, int dialogId, DialogProcedure
 
 // As on the desktop, without its pause after releasing a routine that waits for START: the
 // routine runs only when the page has it back, and then it sees the stop before it draws.
-void panelStop(DialogHost& dialog, bool panelHasStart) {
+void panelStop(platform::DialogHost& dialog, bool panelHasStart) {
     stopRun(panelHasStart);
     dialog.endDialog(1);
 }
 
-}  // namespace mv
+}  // namespace mv::run

@@ -2,12 +2,12 @@
 #pragma once
 #include "run/run_protocol.h"
 
-namespace mv {
+namespace mv::web {
 
 // The routine of the Demonstration just launched (nullptr when none); taken once, by the panel
 // that runs it after opening.
-ThreadRoutine takeStartedRoutine();
+run::ThreadRoutine takeStartedRoutine();
 // Runs it to its end on the page's thread, counted as an animation thread.
-void runStartedRoutine(ThreadRoutine routine);
+void runStartedRoutine(run::ThreadRoutine routine);
 
-}  // namespace mv
+}  // namespace mv::web

@@ -34,8 +34,8 @@ Outcome handle(std::vector<std::string> args, bool afterToolkit = false) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     const int argc = static_cast<int>(args.size());
-    const int code = afterToolkit ? rejectRemainingArguments(argc, argv.data(), err)
-                                  : handleCommandLine(argc, argv.data(), out, err);
+    const int code = afterToolkit ? app::rejectRemainingArguments(argc, argv.data(), err)
+                                  : app::handleCommandLine(argc, argv.data(), out, err);
     Outcome o{code, contents(out), contents(err)};
     std::fclose(out);
     std::fclose(err);

@@ -27,6 +27,7 @@
 #include "bound/bound_variants.h"
 #include "platform/clipboard.h"
 #include "platform/display.h"
+#include "resources/demonstration_catalog.h"
 #include "states/eigen_basis.h"
 
 namespace mv {
@@ -34,15 +35,15 @@ namespace {
 
 using Pixels = std::vector<std::uint32_t>;
 
-Pixels snapshot(const Canvas& canvas) {
+Pixels snapshot(const platform::Canvas& canvas) {
     Pixels pixels;
     int w = 0, h = 0;
     canvas.copyPixels(pixels, &w, &h);
     return pixels;
 }
 
-const Demonstration& demo(const char* name) {
-    const Demonstration* d = findDemonstrationByName(name);
+const run::Demonstration& demo(const char* name) {
+    const run::Demonstration* d = app::findDemonstrationByName(name);
     EXPECT_NE(d, nullptr) << name;
     return *d;
 }
@@ -57,16 +58,16 @@ bool waitFor(const std::function<bool()>& condition) {
     return true;
 }
 
-int sceneFrame() { return LectureControls.sceneFrame.load(std::memory_order_relaxed); }
-bool holding() { return isSet(LectureControls.holding); }
+int sceneFrame() { return run::LectureControls.sceneFrame.load(std::memory_order_relaxed); }
+bool holding() { return run::isSet(run::LectureControls.holding); }
 
 // The picture a run without any lecture key shows after frames 0..frames-1 of its scene.
-Pixels plainPicture(const Demonstration& d, int frames, const HeadlessRun& like = HeadlessRun{}) {
-    Canvas canvas(1000, 760);
-    HeadlessRun run = like;
+Pixels plainPicture(const run::Demonstration& d, int frames, const app::HeadlessRun& like = app::HeadlessRun{}) {
+    platform::Canvas canvas(1000, 760);
+    app::HeadlessRun run = like;
     run.stopAfterFrame = frames - 1;
     run.onFrame = nullptr;
-    EXPECT_TRUE(runHeadless(d, canvas, run).ok);
+    EXPECT_TRUE(app::runHeadless(d, canvas, run).ok);
     return snapshot(canvas);
 }
 
@@ -74,13 +75,13 @@ Pixels plainPicture(const Demonstration& d, int frames, const HeadlessRun& like 
 
 struct PauseScript {
     int pauseAfterFrame = 0;                 // P is pressed once this presentation is drawn
-    std::atomic<RecordingDialog*> panel{nullptr};
+    std::atomic<run::RecordingDialog*> panel{nullptr};
 };
 
-void pressPauseAt(int frame, Canvas&, RecordingDialog& panel, void* context) {
+void pressPauseAt(int frame, platform::Canvas&, run::RecordingDialog& panel, void* context) {
     auto& script = *static_cast<PauseScript*>(context);
     script.panel.store(&panel);
-    if (frame == script.pauseAfterFrame) togglePause();
+    if (frame == script.pauseAfterFrame) run::togglePause();
 }
 
 struct PauseCase {
@@ -97,13 +98,13 @@ class PauseAndStep : public ::testing::TestWithParam<PauseCase> {};
 // the last picture is the one of a run that never paused.
 TEST_P(PauseAndStep, HoldsThePictureStepsOneFrameAndGoesOnFromTheSameTime) {
     const PauseCase c = GetParam();
-    const Demonstration& d = demo(c.demo);
+    const run::Demonstration& d = demo(c.demo);
     const int lastSceneFrame = c.pauseAfterFrame + 20;
 
-    Canvas canvas(1000, 760);
+    platform::Canvas canvas(1000, 760);
     PauseScript script;
     script.pauseAfterFrame = c.pauseAfterFrame;
-    HeadlessRun run;
+    app::HeadlessRun run;
     run.onFrame = pressPauseAt;
     run.context = &script;
     // Two presentations (the sign shown, the sign taken away) are not frames of the scene.
@@ -120,14 +121,14 @@ TEST_P(PauseAndStep, HoldsThePictureStepsOneFrameAndGoesOnFromTheSameTime) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         frameAfterWait = sceneFrame();
         afterWait = snapshot(canvas);
-        requestStep();
+        run::requestStep();
         stepped = waitFor([&] { return sceneFrame() == heldFrame + 1 && holding(); });
         afterStep = snapshot(canvas);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         heldAgain = sceneFrame() == heldFrame + 1 && holding();
-        togglePause();
+        run::togglePause();
     });
-    const HeadlessResult result = runHeadless(d, canvas, run);
+    const app::HeadlessResult result = app::runHeadless(d, canvas, run);
     teacher.join();
 
     ASSERT_TRUE(result.ok);
@@ -139,7 +140,7 @@ TEST_P(PauseAndStep, HoldsThePictureStepsOneFrameAndGoesOnFromTheSameTime) {
     EXPECT_TRUE(heldAgain) << "after one step the animation went on by itself";
     EXPECT_FALSE(afterStep == whileHeld) << "the step drew nothing new";
     EXPECT_EQ(result.lastSceneFrame, lastSceneFrame);
-    EXPECT_FALSE(isSet(LectureControls.pauseRequested));
+    EXPECT_FALSE(run::isSet(run::LectureControls.pauseRequested));
     EXPECT_TRUE(snapshot(canvas) == plainPicture(d, lastSceneFrame + 1))
         << "the run that paused does not end on the picture of one that did not";
 }
@@ -156,20 +157,20 @@ INSTANTIATE_TEST_SUITE_P(Demonstrations, PauseAndStep,
 TEST(Pause, StopWhilePausedEndsTheRunWithoutAnotherFrame) {
     for (const char* name : {"double-box", "five-waves"}) {
         SCOPED_TRACE(name);
-        Canvas canvas(1000, 760);
+        platform::Canvas canvas(1000, 760);
         PauseScript script;
         script.pauseAfterFrame = 5;
-        HeadlessRun run;
+        app::HeadlessRun run;
         run.onFrame = pressPauseAt;
         run.context = &script;
         run.stopAfterFrame = 100000;  // only the teacher's STOP ends it
         bool held = false;
         std::thread teacher([&] {
             held = waitFor(holding);
-            if (RecordingDialog* panel = script.panel.load()) panel->post(commandMessage(commandOk));
-            if (!held) togglePause();
+            if (run::RecordingDialog* panel = script.panel.load()) panel->post(platform::commandMessage(platform::commandOk));
+            if (!held) run::togglePause();
         });
-        const HeadlessResult result = runHeadless(demo(name), canvas, run);
+        const app::HeadlessResult result = app::runHeadless(demo(name), canvas, run);
         teacher.join();
         ASSERT_TRUE(result.ok);
         EXPECT_TRUE(held);
@@ -179,15 +180,15 @@ TEST(Pause, StopWhilePausedEndsTheRunWithoutAnotherFrame) {
 }
 
 TEST(Pause, ANewRunStartsUnpaused) {
-    togglePause();
-    requestStep();
-    Canvas canvas(1000, 760);
-    HeadlessRun run;
+    run::togglePause();
+    run::requestStep();
+    platform::Canvas canvas(1000, 760);
+    app::HeadlessRun run;
     run.stopAfterFrame = 10;
-    const HeadlessResult result = runHeadless(demo("five-waves"), canvas, run);
+    const app::HeadlessResult result = app::runHeadless(demo("five-waves"), canvas, run);
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.lastSceneFrame, 10);
-    EXPECT_FALSE(isSet(LectureControls.pauseRequested));
+    EXPECT_FALSE(run::isSet(run::LectureControls.pauseRequested));
 }
 
 // ---- frame 0 while waiting for START
@@ -199,16 +200,16 @@ struct ShapeScript {
     int sceneFrameOfRedraw = -1;
 };
 
-void shapeThenStart(int frame, Canvas& canvas, RecordingDialog& panel, void* context) {
+void shapeThenStart(int frame, platform::Canvas& canvas, run::RecordingDialog& panel, void* context) {
     auto& script = *static_cast<ShapeScript*>(context);
     if (frame == 0) {
-        const bool alpha = script.bar == alphaBarId;
-        panel.post(scrollMessage(alpha ? MessageKind::vScroll : MessageKind::hScroll, panel.findControl(script.bar),
-                                 scrollThumbPosition, script.position));
+        const bool alpha = script.bar == bound::alphaBarId;
+        panel.post(platform::scrollMessage(alpha ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, panel.findControl(script.bar),
+                                 platform::scrollThumbPosition, script.position));
     } else if (frame == 1) {
         script.redrawn = snapshot(canvas);
         script.sceneFrameOfRedraw = sceneFrame();
-        panel.post(commandMessage(commandCancel));  // START
+        panel.post(platform::commandMessage(platform::commandCancel));  // START
     }
 }
 
@@ -219,28 +220,28 @@ TEST(ShapeBeforeStart, FrameZeroFollowsTheAmplitudesAndStartRunsFromThem) {
         const char* field;
         const char* value;
     } cases[] = {
-        {"box", amplitudeBarIds[3], amplitudePositionFromValue(0.75f), "amplitude[3]", "0.75"},
-        {"double-box", alphaBarId, alphaPositionFromValue(0.25f), "alpha", "0.25"},
-        {"morse", amplitudeBarIds[0], amplitudePositionFromValue(0.0f), "amplitude[0]", "0"},
+        {"box", bound::amplitudeBarIds[3], bound::amplitudePositionFromValue(0.75f), "amplitude[3]", "0.75"},
+        {"double-box", bound::alphaBarId, bound::alphaPositionFromValue(0.25f), "alpha", "0.25"},
+        {"morse", bound::amplitudeBarIds[0], bound::amplitudePositionFromValue(0.0f), "amplitude[0]", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.demo);
-        const Demonstration& d = demo(c.demo);
-        Canvas canvas(1000, 760);
+        const run::Demonstration& d = demo(c.demo);
+        platform::Canvas canvas(1000, 760);
         ShapeScript script;
         script.bar = c.bar;
         script.position = c.position;
-        HeadlessRun run;
+        app::HeadlessRun run;
         run.startAfterFirstFrame = false;
         run.onFrame = shapeThenStart;
         run.context = &script;
         run.stopAfterFrame = 1 + 15;  // frame 0, frame 0 again, frames 1..15
-        const HeadlessResult result = runHeadless(d, canvas, run);
+        const app::HeadlessResult result = app::runHeadless(d, canvas, run);
         ASSERT_TRUE(result.ok);
         EXPECT_EQ(script.sceneFrameOfRedraw, 0) << "the time moved before START";
         EXPECT_EQ(result.lastSceneFrame, 15);
 
-        HeadlessRun set;
+        app::HeadlessRun set;
         set.settings.emplace_back(c.field, c.value);
         EXPECT_TRUE(script.redrawn == plainPicture(d, 1, set)) << "frame 0 does not show the new amplitudes";
         EXPECT_TRUE(snapshot(canvas) == plainPicture(d, 16, set)) << "START did not run from the shaped state";
@@ -252,10 +253,11 @@ TEST(ShapeBeforeStart, FrameZeroFollowsTheAmplitudesAndStartRunsFromThem) {
 // Everything inside the frames (and left of them) is the same picture with or without the
 // numbers; the numbers are drawn somewhere right of the frames.
 TEST(Numbers, NeverCoverACurveBand) {
-    for (const char* name : demonstrationNames) {
+    for (const resources::DemonstrationInfo& info : resources::demonstrationCatalog) {
+        const char* name = info.renderName;
         SCOPED_TRACE(name);
-        const Demonstration& d = demo(name);
-        HeadlessRun with;
+        const run::Demonstration& d = demo(name);
+        app::HeadlessRun with;
         with.showNumbers = true;
         const Pixels plain = plainPicture(d, 40);
         const Pixels numbers = plainPicture(d, 40, with);
@@ -263,36 +265,36 @@ TEST(Numbers, NeverCoverACurveBand) {
         int differentRight = 0, differentInside = 0;
         for (std::size_t k = 0; k < plain.size(); ++k) {
             if (plain[k] == numbers[k]) continue;
-            (static_cast<int>(k % 1000) < plotRight ? differentInside : differentRight) += 1;
+            (static_cast<int>(k % 1000) < bound::plotRight ? differentInside : differentRight) += 1;
         }
         EXPECT_EQ(differentInside, 0);
         EXPECT_GT(differentRight, 0) << "no numbers were drawn";
     }
-    EXPECT_FALSE(numbersShown()) << "a run's --numbers must not outlive it";
+    EXPECT_FALSE(run::numbersShown()) << "a run's --numbers must not outlive it";
 }
 
 TEST(Numbers, LevelLabelsAreTheSolversEnergiesInOrderWithoutOverlap) {
-    for (const BoundVariant* variant : {&boxVariant, &doubleBoxVariant, &morseVariant, &harmonicVariant}) {
-        variant->grid->pixelsPerStep = boundPixelsPerStep;
+    for (const bound::BoundVariant* variant : {&bound::boxVariant, &bound::doubleBoxVariant, &bound::morseVariant, &bound::harmonicVariant}) {
+        variant->grid->pixelsPerStep = bound::boundPixelsPerStep;
         variant->grid->pmPerPixel = variant->pmPerPixel;
         variant->setUp();
-        BoundCurveSet curves{};
+        bound::BoundCurveSet curves{};
         const int shown = variant->shownStateCount;
-        for (int n = 0; n < shown; ++n) curves.baselineY[n] = levelRow(variant->energyPixelsPerEv, EigenBasis.energy[n]);
-        LevelLabels labels;
-        placeLevelLabels(*variant, curves, labels);
+        for (int n = 0; n < shown; ++n) curves.baselineY[n] = bound::levelRow(variant->energyPixelsPerEv, states::EigenBasis.energy[n]);
+        bound::LevelLabels labels;
+        bound::placeLevelLabels(*variant, curves, labels);
         ASSERT_GT(labels.count, 0);
         for (int k = 0; k < labels.count; ++k) {
             const int n = labels.state[k];
-            const double energy = EigenBasis.energy[n];
+            const double energy = states::EigenBasis.energy[n];
             const double shownValue = std::strtod(labels.text[k], nullptr);
             EXPECT_NEAR(shownValue, energy, 0.005 * std::fabs(energy)) << labels.text[k];
             EXPECT_NE(std::string(labels.text[k]).find(" eV"), std::string::npos);
-            EXPECT_GE(labels.y[k], plotTop);
-            EXPECT_LE(labels.y[k] + smallTextHeight, plotBottom);
+            EXPECT_GE(labels.y[k], bound::plotTop);
+            EXPECT_LE(labels.y[k] + draw::smallTextHeight, bound::plotBottom);
             if (k > 0) {
                 EXPECT_GT(n, labels.state[k - 1]);
-                EXPECT_LE(labels.y[k] + smallTextHeight, labels.y[k - 1]) << "labels " << k - 1 << " and " << k << " overlap";
+                EXPECT_LE(labels.y[k] + draw::smallTextHeight, labels.y[k - 1]) << "labels " << k - 1 << " and " << k << " overlap";
             }
         }
     }
@@ -306,17 +308,17 @@ TEST(Numbers, FormatsOfEnergyAndAmplitudeSum) {
                     {0.0, "0.00 eV"},         {-0.5, "-0.500 eV"}};
     for (const EnergyCase& c : energies) {
         char buffer[24];
-        formatElectronVolts(buffer, c.energy);
+        draw::formatElectronVolts(buffer, c.energy);
         EXPECT_STREQ(buffer, c.text);
     }
 
-    float amplitude[stateCount] = {};
+    float amplitude[states::stateCount] = {};
     char text[48];
-    presetAmplitudes(applyCoherentPreset, 1.2f, amplitude);  // weight beyond state 16 is negligible
-    formatAmplitudeSum(text, amplitude);
+    bound::presetAmplitudes(bound::applyCoherentPreset, 1.2f, amplitude);  // weight beyond state 16 is negligible
+    bound::formatAmplitudeSum(text, amplitude);
     EXPECT_STREQ(text, "Sum of a\xB2 = 1.00");
     for (float& a : amplitude) a = 0.5f;
-    formatAmplitudeSum(text, amplitude);
+    bound::formatAmplitudeSum(text, amplitude);
     EXPECT_STREQ(text, "Sum of a\xB2 = 4.25 (not 1)");
 }
 
@@ -325,66 +327,66 @@ TEST(Numbers, FormatsOfEnergyAndAmplitudeSum) {
 class LectureKeys : public ::testing::Test {
 protected:
     void SetUp() override {
-        setMainWindowCanvas(&canvas);
-        resetLectureControlsForRun();
-        numbersBefore = LectureControls.showNumbers.load();
+        platform::setMainWindowCanvas(&canvas);
+        run::resetLectureControlsForRun();
+        numbersBefore = run::LectureControls.showNumbers.load();
     }
     void TearDown() override {
-        setRunningDemonstration(nullptr);
-        resetLectureControlsForRun();
-        LectureControls.showNumbers.store(numbersBefore);
-        setMainWindowCanvas(nullptr);
+        app::setRunningDemonstration(nullptr);
+        run::resetLectureControlsForRun();
+        run::LectureControls.showNumbers.store(numbersBefore);
+        platform::setMainWindowCanvas(nullptr);
     }
-    static KeyPress key(int code, bool control = false, bool shift = false) {
-        KeyPress k;
+    static platform::KeyPress key(int code, bool control = false, bool shift = false) {
+        platform::KeyPress k;
         k.key = code;
         k.control = control;
         k.shift = shift;
         return k;
     }
-    Canvas canvas{1280, 800};
+    platform::Canvas canvas{1280, 800};
     std::int32_t numbersBefore = 0;
 };
 
 TEST_F(LectureKeys, EachKeyDoesItsOneThingAndOnlyWhileADemonstrationRuns) {
-    EXPECT_FALSE(lectureKey(key('P'))) << "no Demonstration runs";
-    EXPECT_FALSE(isSet(LectureControls.pauseRequested));
+    EXPECT_FALSE(app::lectureKey(key('P'))) << "no Demonstration runs";
+    EXPECT_FALSE(run::isSet(run::LectureControls.pauseRequested));
 
-    setRunningDemonstration(&demo("box"));
-    EXPECT_TRUE(lectureKey(key('.')));
-    EXPECT_FALSE(isSet(LectureControls.stepRequested)) << "a step is only taken while paused";
-    EXPECT_TRUE(lectureKey(key('P')));
-    EXPECT_TRUE(isSet(LectureControls.pauseRequested));
-    EXPECT_TRUE(lectureKey(key('.')));
-    EXPECT_TRUE(isSet(LectureControls.stepRequested));
-    EXPECT_TRUE(lectureKey(key(keyPause)));
-    EXPECT_FALSE(isSet(LectureControls.pauseRequested));
+    app::setRunningDemonstration(&demo("box"));
+    EXPECT_TRUE(app::lectureKey(key('.')));
+    EXPECT_FALSE(run::isSet(run::LectureControls.stepRequested)) << "a step is only taken while paused";
+    EXPECT_TRUE(app::lectureKey(key('P')));
+    EXPECT_TRUE(run::isSet(run::LectureControls.pauseRequested));
+    EXPECT_TRUE(app::lectureKey(key('.')));
+    EXPECT_TRUE(run::isSet(run::LectureControls.stepRequested));
+    EXPECT_TRUE(app::lectureKey(key(platform::keyPause)));
+    EXPECT_FALSE(run::isSet(run::LectureControls.pauseRequested));
 
-    const bool shown = numbersShown();
-    EXPECT_TRUE(lectureKey(key('E')));
-    EXPECT_NE(numbersShown(), shown);
-    EXPECT_TRUE(isSet(LectureControls.redrawRequested));
+    const bool shown = run::numbersShown();
+    EXPECT_TRUE(app::lectureKey(key('E')));
+    EXPECT_NE(run::numbersShown(), shown);
+    EXPECT_TRUE(run::isSet(run::LectureControls.redrawRequested));
 
     // Keys with other modifiers, and others, are left to the dialog.
-    EXPECT_FALSE(lectureKey(key('P', false, true)));
-    EXPECT_FALSE(lectureKey(key('E', true)));
-    EXPECT_FALSE(lectureKey(key('C')));
-    EXPECT_FALSE(lectureKey(key(' ')));
+    EXPECT_FALSE(app::lectureKey(key('P', false, true)));
+    EXPECT_FALSE(app::lectureKey(key('E', true)));
+    EXPECT_FALSE(app::lectureKey(key('C')));
+    EXPECT_FALSE(app::lectureKey(key(' ')));
 }
 
 TEST_F(LectureKeys, CtrlCCopiesTheRenderCommandAndTheAddress) {
-    const Demonstration& box = demo("box");
-    setRunningDemonstration(&box);
-    LectureControls.sceneFrame.store(41);
-    copyTextToClipboard("");
-    EXPECT_TRUE(lectureKey(key('C', true)));
-    SceneView view;
+    const run::Demonstration& box = demo("box");
+    app::setRunningDemonstration(&box);
+    run::LectureControls.sceneFrame.store(41);
+    platform::copyTextToClipboard("");
+    EXPECT_TRUE(app::lectureKey(key('C', true)));
+    app::SceneView view;
     view.frames = 42;
     view.width = 1280;
     view.height = 800;
-    view.numbers = numbersShown();
-    const std::string copied = clipboardText();
-    EXPECT_EQ(copied, sceneClipboardText(box, view));
+    view.numbers = run::numbersShown();
+    const std::string copied = platform::clipboardText();
+    EXPECT_EQ(copied, app::sceneClipboardText(box, view));
     EXPECT_EQ(copied.rfind("marovelin-render box --frames 42 --size 1280x800", 0), 0u) << copied;
     EXPECT_NE(copied.find("\nmarovelin.html#demo=box"), std::string::npos) << copied;
 }

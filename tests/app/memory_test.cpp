@@ -35,38 +35,38 @@ long long heapInUse() {
 #endif
 }
 
-std::vector<const Demonstration*> programDemonstrations() {
-    std::vector<const Demonstration*> demos;
-    for (int k = 0; k < demonstrationCount(); ++k) {
-        const Demonstration& d = demonstrationAt(k);
+std::vector<const run::Demonstration*> programDemonstrations() {
+    std::vector<const run::Demonstration*> demos;
+    for (int k = 0; k < app::demonstrationCount(); ++k) {
+        const run::Demonstration& d = app::demonstrationAt(k);
         if (std::string(d.renderName).rfind("test-", 0) != 0) demos.push_back(&d);
     }
     return demos;
 }
 
 // One short run: a few bars set as a user would drag them, START or not, STOP after some frames.
-void shortRun(const Demonstration& demo, Canvas& canvas, std::mt19937& random) {
-    HeadlessRun run;
+void shortRun(const run::Demonstration& demo, platform::Canvas& canvas, std::mt19937& random) {
+    app::HeadlessRun run;
     run.startAfterFirstFrame = std::uniform_int_distribution<int>(0, 3)(random) != 0;
     // Without START a waiting thread stays at its first frame until STOP.
     const bool frameZeroOnly = demo.entry.waitsForStart && !run.startAfterFirstFrame;
     run.stopAfterFrame = frameZeroOnly ? 0 : std::uniform_int_distribution<int>(0, 12)(random);
-    for (int k = std::uniform_int_distribution<int>(0, 3)(random); k > 0 && demo.fieldCount > 0; --k) {
-        const ParameterField& field = demo.fields[std::uniform_int_distribution<int>(0, demo.fieldCount - 1)(random)];
+    for (int k = std::uniform_int_distribution<int>(0, 3)(random); k > 0 && !demo.fields.empty(); --k) {
+        const run::ParameterField& field = demo.fields[std::uniform_int_distribution<int>(0, static_cast<int>(demo.fields.size()) - 1)(random)];
         const float v = std::uniform_real_distribution<float>(field.minimum, field.maximum)(random);
         char text[32];
         std::snprintf(text, sizeof text, "%.3f", static_cast<double>(v));
         run.settings.emplace_back(field.name, text);
     }
-    const HeadlessResult result = runHeadless(demo, canvas, run);
+    const app::HeadlessResult result = app::runHeadless(demo, canvas, run);
     ASSERT_TRUE(result.ok) << demo.renderName << ": " << result.error;
 }
 
 TEST(Memory, TwoHundredRunsAfterWarmUpLeaveTheHeapWhereItWas) {
-    const std::vector<const Demonstration*> demos = programDemonstrations();
+    const std::vector<const run::Demonstration*> demos = programDemonstrations();
     ASSERT_FALSE(demos.empty());
-    if (!paletteExists()) createPalette();
-    Canvas canvas(1024, 768);
+    if (!draw::paletteExists()) draw::createPalette();
+    platform::Canvas canvas(1024, 768);
     const unsigned seed = static_cast<unsigned>(test::environmentNumber("MAROVELIN_MEMORY_SEED", 5));
     const int runs = static_cast<int>(test::environmentNumber("MAROVELIN_MEMORY_RUNS", 200));
     // The same runs, with the same settings and the same number of frames each time.
@@ -89,7 +89,7 @@ TEST(Memory, TwoHundredRunsAfterWarmUpLeaveTheHeapWhereItWas) {
     RecordProperty("heapGrowth", std::to_string(after - before));
     // Nothing a run allocates may stay: not even one byte per run.
     EXPECT_LT(after - before, runs) << "the heap grew over the runs";
-    EXPECT_FALSE(RunFlags.runThread.joinable());
+    EXPECT_FALSE(run::RunFlags.runThread.joinable());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The scroll bars of the panels under fuzzing, as tables: which bar sets which parameter,
 // over which range, and what its value label shows. The free-particle tables live in their own
-// source because their headers and the bound-state ones cannot meet in one translation unit.
+// source.
 #pragma once
 #include <atomic>
 #include <functional>
@@ -27,7 +27,7 @@ struct FuzzBar {
 
 struct FuzzPanel {
     const char* name;
-    DialogProcedure procedure;
+    platform::DialogProcedure procedure;
     bool hasStart;
     std::vector<FuzzBar> bars;
     // Extra panel state to keep within range (the bound panels' remembered positions).

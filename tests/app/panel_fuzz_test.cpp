@@ -19,6 +19,7 @@
 #include "run/recording_dialog.h"
 #include "run/run_flags.h"
 #include "bound/bound_panel.h"
+#include "bound/bound_panel_state.h"
 #include "bound/bound_panel_configs.h"
 #include "bound/bound_run_parameters.h"
 #include "draw/number_format.h"
@@ -40,44 +41,44 @@ using test::sixteenWaveFuzzBars;
 
 std::vector<FuzzBar> boundBars() {
     std::vector<FuzzBar> bars;
-    static const char* const names[stateCount] = {
+    static const char* const names[states::stateCount] = {
         "amplitude[0]",  "amplitude[1]",  "amplitude[2]",  "amplitude[3]",  "amplitude[4]",  "amplitude[5]",
         "amplitude[6]",  "amplitude[7]",  "amplitude[8]",  "amplitude[9]",  "amplitude[10]", "amplitude[11]",
         "amplitude[12]", "amplitude[13]", "amplitude[14]", "amplitude[15]", "amplitude[16]"};
-    for (int n = 0; n < stateCount; ++n) {
-        bars.push_back({names[n], amplitudeBarIds[n], false, amplitudeLabelIds[n], 2, amplitudeBarMin, amplitudeBarMax,
-                        &BoundRunParameters.amplitude[n], 0.0f, 1.0f, amplitudeFromPosition, true});
+    for (int n = 0; n < states::stateCount; ++n) {
+        bars.push_back({names[n], bound::amplitudeBarIds[n], false, bound::amplitudeLabelIds[n], 2, bound::amplitudeBarMin, bound::amplitudeBarMax,
+                        &bound::BoundRunParameters.amplitude[n], 0.0f, 1.0f, bound::amplitudeFromPosition, true});
     }
-    bars.push_back({"timeStep", timeStepBarId, false, timeStepLabelId, 3, timeStepBarMin, timeStepBarMax,
-                    &BoundRunParameters.timeStep, 0.005f, 0.5f, timeStepFromPosition, false});
-    bars.push_back({"alpha", alphaBarId, true, alphaLabelId, 2, alphaBarMin, alphaBarMax, &BoundRunParameters.alpha,
-                    0.0f, 2.5f, alphaFromPosition, false});
+    bars.push_back({"timeStep", bound::timeStepBarId, false, bound::timeStepLabelId, 3, bound::timeStepBarMin, bound::timeStepBarMax,
+                    &bound::BoundRunParameters.timeStep, 0.005f, 0.5f, bound::timeStepFromPosition, false});
+    bars.push_back({"alpha", bound::alphaBarId, true, bound::alphaLabelId, 2, bound::alphaBarMin, bound::alphaBarMax, &bound::BoundRunParameters.alpha,
+                    0.0f, 2.5f, bound::alphaFromPosition, false});
     return bars;
 }
 
 std::vector<FuzzPanel> allPanels() {
     return {
-        {"two_waves", twoWavePanel, false, twoWaveFuzzBars(), false},
-        {"five_waves", fiveWavePanel, false, fiveWaveFuzzBars(), false},
-        {"sixteen_waves", sixteenWavePanel, false, sixteenWaveFuzzBars(), false},
-        {"harmonic", harmonicPanel, false, boundBars(), true},
-        {"morse", morsePanel, true, boundBars(), true},
-        {"morse2", morse2Panel, true, boundBars(), true},
-        {"box", boxPanel, true, boundBars(), true},
-        {"double_box", doubleBoxPanel, true, boundBars(), true},
-        {"thin_wall_box", thinWallBoxPanel, true, boundBars(), true},
+        {"two_waves", free::twoWavePanel, false, twoWaveFuzzBars(), false},
+        {"five_waves", free::fiveWavePanel, false, fiveWaveFuzzBars(), false},
+        {"sixteen_waves", free::sixteenWavePanel, false, sixteenWaveFuzzBars(), false},
+        {"harmonic", bound::harmonicPanel, false, boundBars(), true},
+        {"morse", bound::morsePanel, true, boundBars(), true},
+        {"morse2", bound::morse2Panel, true, boundBars(), true},
+        {"box", bound::boxPanel, true, boundBars(), true},
+        {"double_box", bound::doubleBoxPanel, true, boundBars(), true},
+        {"thin_wall_box", bound::thinWallBoxPanel, true, boundBars(), true},
     };
 }
 
-std::string describe(const DialogMessage& m) {
+std::string describe(const platform::DialogMessage& m) {
     std::ostringstream out;
     switch (m.kind) {
-    case MessageKind::init: out << "init"; break;
-    case MessageKind::command: out << "command 0x" << std::hex << m.command << std::dec; break;
-    case MessageKind::hScroll:
-    case MessageKind::vScroll:
-        out << (m.kind == MessageKind::hScroll ? "hScroll" : "vScroll") << " control "
-            << RecordingDialog::controlId(m.control) << " (handle " << m.control << ") code " << m.code
+    case platform::MessageKind::init: out << "init"; break;
+    case platform::MessageKind::command: out << "command 0x" << std::hex << m.command << std::dec; break;
+    case platform::MessageKind::hScroll:
+    case platform::MessageKind::vScroll:
+        out << (m.kind == platform::MessageKind::hScroll ? "hScroll" : "vScroll") << " control "
+            << run::RecordingDialog::controlId(m.control) << " (handle " << m.control << ") code " << m.code
             << " position " << m.position;
         break;
     }
@@ -89,12 +90,12 @@ std::string describe(const DialogMessage& m) {
 class MessageSource {
 public:
     MessageSource(std::uint64_t seed, const FuzzPanel& panel) : random_(seed), panel_(panel) {}
-    void setDialog(const DialogHost& dialog) { dialog_ = &dialog; }
+    void setDialog(const platform::DialogHost& dialog) { dialog_ = &dialog; }
 
-    DialogMessage next() {
+    platform::DialogMessage next() {
         const int kind = pick(100);
-        if (kind < 4) return commandMessage(randomCommand());
-        DialogMessage m = scrollMessage(pick(2) ? MessageKind::vScroll : MessageKind::hScroll, randomControl(),
+        if (kind < 4) return platform::commandMessage(randomCommand());
+        platform::DialogMessage m = platform::scrollMessage(pick(2) ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, randomControl(),
                                         randomCode(), 0);
         m.position = randomPosition();
         return m;
@@ -106,27 +107,27 @@ private:
 
     std::uint32_t randomCommand() {
         switch (pick(6)) {
-        case 0: return commandOk;                                     // STOP, Enter
+        case 0: return platform::commandOk;                                     // STOP, Enter
         case 1:
-        case 2: return commandCancel;                                 // START, Esc
+        case 2: return platform::commandCancel;                                 // START, Esc
         case 3: return static_cast<std::uint32_t>(between(0, 0xFFFF));
-        case 4: return (static_cast<std::uint32_t>(between(1, 0xFFFF)) << 16) | commandOk;  // a notification
+        case 4: return (static_cast<std::uint32_t>(between(1, 0xFFFF)) << 16) | platform::commandOk;  // a notification
         default: return static_cast<std::uint32_t>(random_());
         }
     }
 
-    ControlHandle randomControl() {
+    platform::ControlHandle randomControl() {
         const int k = pick(20);
         if (k < 16) return dialog_->findControl(panel_.bars[pick(static_cast<int>(panel_.bars.size()))].barId);
         if (k == 16) return 0;
         if (k == 17) return dialog_->findControl(panel_.bars[0].labelId ? panel_.bars[0].labelId : 1);
         if (k == 18) return dialog_->findControl(between(0, 2000));
-        return static_cast<ControlHandle>(random_());
+        return static_cast<platform::ControlHandle>(random_());
     }
 
     int randomCode() {
         const int k = pick(20);
-        if (k < 17) return between(scrollLineUp, scrollEnd);
+        if (k < 17) return between(platform::scrollLineUp, platform::scrollEnd);
         if (k == 17) return -1;
         if (k == 18) return 9;
         return between(-1000, 1000);
@@ -144,21 +145,21 @@ private:
 
     std::mt19937_64 random_;
     const FuzzPanel& panel_;
-    const DialogHost* dialog_ = nullptr;
+    const platform::DialogHost* dialog_ = nullptr;
 };
 
 // The bar a scroll message reaches: the vertical bar for any vertical message (each panel has
 // one), the bar whose control sent it for a horizontal one.
-const FuzzBar* targetBar(const FuzzPanel& panel, const DialogHost& dialog, const DialogMessage& m) {
+const FuzzBar* targetBar(const FuzzPanel& panel, const platform::DialogHost& dialog, const platform::DialogMessage& m) {
     for (const FuzzBar& bar : panel.bars) {
-        if (m.kind == MessageKind::vScroll && bar.vertical) return &bar;
-        if (m.kind == MessageKind::hScroll && !bar.vertical && m.control == dialog.findControl(bar.barId)) return &bar;
+        if (m.kind == platform::MessageKind::vScroll && bar.vertical) return &bar;
+        if (m.kind == platform::MessageKind::hScroll && !bar.vertical && m.control == dialog.findControl(bar.barId)) return &bar;
     }
     return nullptr;
 }
 
 // Empty when every invariant holds, else what broke.
-std::string checkInvariants(const FuzzPanel& panel, const RecordingDialog& dialog) {
+std::string checkInvariants(const FuzzPanel& panel, const run::RecordingDialog& dialog) {
     std::ostringstream broken;
     for (const FuzzBar& bar : panel.bars) {
         const float v = bar.value->load();
@@ -167,16 +168,16 @@ std::string checkInvariants(const FuzzPanel& panel, const RecordingDialog& dialo
         }
         if (bar.labelId != 0) {
             const std::string shown = dialog.text(bar.labelId);
-            const std::string expected = formatPanelNumber(v, bar.decimals).text;
+            const std::string expected = draw::formatPanelNumber(v, bar.decimals).text;
             if (shown != expected) broken << bar.name << " label shows '" << shown << "', stored " << expected << "; ";
         }
     }
     if (panel.checksBoundPositions) {
-        for (int n = 0; n < stateCount; ++n) {
-            if (barPosition[n] < amplitudeBarMin || barPosition[n] > amplitudeBarMax ||
-                appliedPosition[n] < amplitudeBarMin || appliedPosition[n] > amplitudeBarMax) {
-                broken << "remembered positions of state " << n << ": " << barPosition[n] << ", "
-                       << appliedPosition[n] << "; ";
+        for (int n = 0; n < states::stateCount; ++n) {
+            if (bound::panel_state::amplitudeBars[n].thumb < bound::amplitudeBarMin || bound::panel_state::amplitudeBars[n].thumb > bound::amplitudeBarMax ||
+                bound::panel_state::amplitudeBars[n].applied < bound::amplitudeBarMin || bound::panel_state::amplitudeBars[n].applied > bound::amplitudeBarMax) {
+                broken << "remembered positions of state " << n << ": " << bound::panel_state::amplitudeBars[n].thumb << ", "
+                       << bound::panel_state::amplitudeBars[n].applied << "; ";
             }
         }
     }
@@ -187,14 +188,14 @@ std::string checkInvariants(const FuzzPanel& panel, const RecordingDialog& dialo
 // value from its position kept within the range (or leaves it, where the bar applies only on
 // change); everything else leaves every parameter as it was. The Alpha bar also re-runs its
 // preset over the amplitudes, so only the moved bar is compared.
-std::string checkEffect(const FuzzPanel& panel, const RecordingDialog& dialog, const DialogMessage& m,
+std::string checkEffect(const FuzzPanel& panel, const run::RecordingDialog& dialog, const platform::DialogMessage& m,
                         const std::vector<float>& before, int positionBefore) {
-    const FuzzBar* bar = m.kind == MessageKind::command ? nullptr : targetBar(panel, dialog, m);
-    const bool thumb = m.code == scrollThumbPosition || m.code == scrollThumbTrack;
-    const bool line = m.code == scrollLineUp || m.code == scrollLineDown;
+    const FuzzBar* bar = m.kind == platform::MessageKind::command ? nullptr : targetBar(panel, dialog, m);
+    const bool thumb = m.code == platform::scrollThumbPosition || m.code == platform::scrollThumbTrack;
+    const bool line = m.code == platform::scrollLineUp || m.code == platform::scrollLineDown;
     std::ostringstream broken;
     if (bar && (thumb || line)) {
-        const int wanted = thumb ? m.position : positionBefore + (m.code == scrollLineUp ? -1 : 1);
+        const int wanted = thumb ? m.position : positionBefore + (m.code == platform::scrollLineUp ? -1 : 1);
         const int position = std::clamp(wanted, bar->rangeMin, bar->rangeMax);
         const float expected = bar->valueFromPosition(position);
         const float now = bar->value->load();
@@ -219,9 +220,9 @@ protected:
     void TearDown() override { resetFlags(); }
     // No thread runs here: START and STOP find no event and nothing waits.
     static void resetFlags() {
-        setFlag(RunFlags.stopRequested, false);
-        setFlag(RunFlags.awaitingStart, false);
-        closeStartEvent();
+        run::setFlag(run::RunFlags.stopRequested, false);
+        run::setFlag(run::RunFlags.awaitingStart, false);
+        run::closeStartEvent();
     }
 };
 
@@ -238,7 +239,7 @@ TEST_P(PanelFuzz, RandomMessagesKeepEveryValueInRangeAndEveryLabelTrue) {
                                     << index << " " << what;
     };
 
-    auto dialog = std::make_unique<RecordingDialog>(panel.procedure);
+    auto dialog = std::make_unique<run::RecordingDialog>(panel.procedure);
     ASSERT_TRUE(dialog->init());
     ASSERT_EQ(checkInvariants(panel, *dialog), "") << failure(0, "on opening");
     MessageSource source(seed, panel);
@@ -247,19 +248,19 @@ TEST_P(PanelFuzz, RandomMessagesKeepEveryValueInRangeAndEveryLabelTrue) {
     std::vector<float> before(panel.bars.size());
 
     for (std::uint64_t k = 1; k <= messages; ++k) {
-        const DialogMessage m = source.next();
+        const platform::DialogMessage m = source.next();
         for (std::size_t b = 0; b < panel.bars.size(); ++b) before[b] = panel.bars[b].value->load();
-        const FuzzBar* bar = m.kind == MessageKind::command ? nullptr : targetBar(panel, *dialog, m);
+        const FuzzBar* bar = m.kind == platform::MessageKind::command ? nullptr : targetBar(panel, *dialog, m);
         const int positionBefore = bar ? dialog->scrollPos(bar->barId) : 0;
 
         (void)dialog->send(m);
 
         std::string broken = checkInvariants(panel, *dialog);
         if (broken.empty()) broken = checkEffect(panel, *dialog, m, before, positionBefore);
-        if (m.kind == MessageKind::command) {
-            const bool stops = lowWord(m.command) == commandOk;
+        if (m.kind == platform::MessageKind::command) {
+            const bool stops = platform::lowWord(m.command) == platform::commandOk;
             if (dialog->ended() != stops) broken += stops ? "STOP left the panel open" : "the panel closed";
-            if (!panel.hasStart && lowWord(m.command) == commandCancel && isSet(RunFlags.stopRequested)) {
+            if (!panel.hasStart && platform::lowWord(m.command) == platform::commandCancel && run::isSet(run::RunFlags.stopRequested)) {
                 broken += "Esc stopped a panel without START";
             }
         } else if (dialog->ended()) {
@@ -270,7 +271,7 @@ TEST_P(PanelFuzz, RandomMessagesKeepEveryValueInRangeAndEveryLabelTrue) {
         if (dialog->ended()) {
             // The user opens the panel again, as the next run would; the values carry over.
             resetFlags();
-            dialog = std::make_unique<RecordingDialog>(panel.procedure);
+            dialog = std::make_unique<run::RecordingDialog>(panel.procedure);
             ASSERT_TRUE(dialog->init());
             ASSERT_EQ(checkInvariants(panel, *dialog), "") << failure(k, "on reopening");
             source.setDialog(*dialog);
@@ -295,27 +296,27 @@ TEST_F(IdleFlags, BoundThumbPositionsOutsideTheRangeLandAtTheNearerEnd) {
         float expected;
         int expectedPosition;
     } cases[] = {
-        {amplitudeBarIds[3], false, -16, &BoundRunParameters.amplitude[3], 0.0f, 1},
-        {amplitudeBarIds[3], false, 0, &BoundRunParameters.amplitude[3], 0.0f, 1},
-        {amplitudeBarIds[3], false, 202, &BoundRunParameters.amplitude[3], 1.0f, 201},
-        {amplitudeBarIds[3], false, 32767, &BoundRunParameters.amplitude[3], 1.0f, 201},
-        {timeStepBarId, false, -32768, &BoundRunParameters.timeStep, 0.005f, 1},
-        {timeStepBarId, false, 101, &BoundRunParameters.timeStep, 0.5f, 100},
-        {alphaBarId, true, -3000, &BoundRunParameters.alpha, 2.5f, 1},
-        {alphaBarId, true, 250, &BoundRunParameters.alpha, 0.0f, 201},
+        {bound::amplitudeBarIds[3], false, -16, &bound::BoundRunParameters.amplitude[3], 0.0f, 1},
+        {bound::amplitudeBarIds[3], false, 0, &bound::BoundRunParameters.amplitude[3], 0.0f, 1},
+        {bound::amplitudeBarIds[3], false, 202, &bound::BoundRunParameters.amplitude[3], 1.0f, 201},
+        {bound::amplitudeBarIds[3], false, 32767, &bound::BoundRunParameters.amplitude[3], 1.0f, 201},
+        {bound::timeStepBarId, false, -32768, &bound::BoundRunParameters.timeStep, 0.005f, 1},
+        {bound::timeStepBarId, false, 101, &bound::BoundRunParameters.timeStep, 0.5f, 100},
+        {bound::alphaBarId, true, -3000, &bound::BoundRunParameters.alpha, 2.5f, 1},
+        {bound::alphaBarId, true, 250, &bound::BoundRunParameters.alpha, 0.0f, 201},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "bar " << c.barId << " position " << c.position);
-        BoundRunParameters.amplitude[3].store(0.5f);
-        BoundRunParameters.timeStep.store(0.05f);
-        BoundRunParameters.alpha.store(1.2f);
-        RecordingDialog dialog(morsePanel);
+        bound::BoundRunParameters.amplitude[3].store(0.5f);
+        bound::BoundRunParameters.timeStep.store(0.05f);
+        bound::BoundRunParameters.alpha.store(1.2f);
+        run::RecordingDialog dialog(bound::morsePanel);
         dialog.init();
-        dialog.scroll(c.barId, c.vertical, scrollThumbTrack, c.position);
+        dialog.scroll(c.barId, c.vertical, platform::scrollThumbTrack, c.position);
         EXPECT_EQ(c.value->load(), c.expected);
         EXPECT_EQ(dialog.requestedPos(c.barId), c.expectedPosition);
-        for (int n = 0; n < stateCount; ++n) {
-            const float a = BoundRunParameters.amplitude[n].load();
+        for (int n = 0; n < states::stateCount; ++n) {
+            const float a = bound::BoundRunParameters.amplitude[n].load();
             EXPECT_TRUE(a >= 0.0f && a <= 1.0f) << "amplitude " << n << " = " << a;
         }
     }

@@ -142,6 +142,16 @@ TEST(RenderTool, RefusesBadCommandLinesWithAReason) {
     }
 }
 
+// The CPU script takes its runs from --list: every Demonstration once, in menu order, with its
+// menu command.
+TEST(RenderTool, ListsEveryDemonstrationWithItsMenuCommand) {
+    const Outcome listed = runTool("--list");
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_EQ(listed.output,
+              "40003 two-waves\n40008 five-waves\n40011 sixteen-waves\n40013 harmonic\n40016 morse\n"
+              "40019 morse2\n40022 box\n40025 double-box\n40024 thin-wall-box\n");
+}
+
 TEST(RenderTool, UnknownNamesListTheValidOnes) {
     const Outcome o = runTool("boxx --frames 1 --out /tmp/x.png");
     EXPECT_NE(o.exitCode, 0);

@@ -23,8 +23,8 @@ using test::TestParameters;
 class RunProtocol : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!paletteExists()) createPalette();
-        setMainWindowCanvas(&canvas);
+        if (!draw::paletteExists()) draw::createPalette();
+        platform::setMainWindowCanvas(&canvas);
         TestParameters.frameLimit = -1;
         TestParameters.framesDrawn = 0;
         TestParameters.threadsStarted = 0;
@@ -32,19 +32,19 @@ protected:
     }
     // After every run: the flags are idle, the event is closed and no thread is left.
     void TearDown() override {
-        EXPECT_FALSE(isSet(RunFlags.stopRequested));
-        EXPECT_EQ(RunFlags.startEvent.load(), nullptr);
-        EXPECT_FALSE(RunFlags.runThread.joinable());
+        EXPECT_FALSE(run::isSet(run::RunFlags.stopRequested));
+        EXPECT_EQ(run::RunFlags.startEvent.load(), nullptr);
+        EXPECT_FALSE(run::RunFlags.runThread.joinable());
         EXPECT_EQ(TestParameters.threadsStarted.load(), TestParameters.threadsEnded.load());
     }
-    Canvas canvas{640, 400};
+    platform::Canvas canvas{640, 400};
 };
 
 TEST_F(RunProtocol, StopBeforeStartReleasesTheWaitingThreadWithoutAnotherFrame) {
-    HeadlessRun run;
+    app::HeadlessRun run;
     run.startAfterFirstFrame = false;
     run.stopAfterFrame = 0;
-    const HeadlessResult result = runHeadless(test::waitingTestDemonstration, canvas, run);
+    const app::HeadlessResult result = app::runHeadless(test::waitingTestDemonstration, canvas, run);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.framesShown, 1);
     EXPECT_EQ(TestParameters.framesDrawn.load(), 1);
@@ -53,29 +53,29 @@ TEST_F(RunProtocol, StopBeforeStartReleasesTheWaitingThreadWithoutAnotherFrame) 
 
 TEST_F(RunProtocol, StartReleasesTheThreadAndStopEndsItAfterTheFrameInProgress) {
     struct Case {
-        const Demonstration* demo;
+        const run::Demonstration* demo;
         int stopAfter;
     } cases[] = {{&test::waitingTestDemonstration, 0}, {&test::waitingTestDemonstration, 7},
                  {&test::freeTestDemonstration, 0},    {&test::freeTestDemonstration, 12}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.demo->renderName);
         TestParameters.framesDrawn = 0;
-        HeadlessRun run;
+        app::HeadlessRun run;
         run.stopAfterFrame = c.stopAfter;
-        const HeadlessResult result = runHeadless(*c.demo, canvas, run);
+        const app::HeadlessResult result = app::runHeadless(*c.demo, canvas, run);
         ASSERT_TRUE(result.ok);
         EXPECT_EQ(result.framesShown, c.stopAfter + 1);
-        EXPECT_FALSE(isSet(RunFlags.stopRequested));
+        EXPECT_FALSE(run::isSet(run::RunFlags.stopRequested));
     }
 }
 
 TEST_F(RunProtocol, StopAfterTheThreadEndedByItselfClosesThePanelAtOnce) {
     TestParameters.frameLimit = 4;
-    HeadlessRun run;
+    app::HeadlessRun run;
     run.stopAfterFrame = -1;  // the runner gives STOP only once the thread has ended
-    const AnimationThreadCounts before = animationThreadCounts();
-    const HeadlessResult result = runHeadless(test::freeTestDemonstration, canvas, run);
-    const AnimationThreadCounts after = animationThreadCounts();
+    const run::AnimationThreadCounts before = run::animationThreadCounts();
+    const app::HeadlessResult result = app::runHeadless(test::freeTestDemonstration, canvas, run);
+    const run::AnimationThreadCounts after = run::animationThreadCounts();
     ASSERT_TRUE(result.ok);
     EXPECT_TRUE(result.threadEndedItself);
     EXPECT_EQ(result.framesShown, 5);
@@ -84,9 +84,9 @@ TEST_F(RunProtocol, StopAfterTheThreadEndedByItselfClosesThePanelAtOnce) {
 
     // The next run animates normally: a late STOP left nothing behind.
     TestParameters.frameLimit = -1;
-    HeadlessRun next;
+    app::HeadlessRun next;
     next.stopAfterFrame = 3;
-    EXPECT_EQ(runHeadless(test::freeTestDemonstration, canvas, next).framesShown, 4);
+    EXPECT_EQ(app::runHeadless(test::freeTestDemonstration, canvas, next).framesShown, 4);
 }
 
 // Enter presses the default button (command 1, STOP); Esc is command 2, START where the panel
@@ -95,58 +95,58 @@ TEST_F(RunProtocol, EnterStopsAndEscStartsOnlyWhereThePanelHasStart) {
     struct Script {
         std::atomic<int> enterAt{5};
     } script;
-    HeadlessRun run;
+    app::HeadlessRun run;
     run.stopAfterFrame = 1000;
     run.startAfterFirstFrame = true;  // the runner's START is Esc's command 2
     run.context = &script;
-    run.onFrame = [](int frame, Canvas&, RecordingDialog& panel, void* ctx) {
+    run.onFrame = [](int frame, platform::Canvas&, run::RecordingDialog& panel, void* ctx) {
         if (frame != static_cast<Script*>(ctx)->enterAt.load()) return;
-        panel.post(commandMessage(commandOk));
+        panel.post(platform::commandMessage(platform::commandOk));
         // Let the key arrive while this frame is still in progress.
-        while (!isSet(RunFlags.stopRequested)) std::this_thread::yield();
+        while (!run::isSet(run::RunFlags.stopRequested)) std::this_thread::yield();
     };
-    const HeadlessResult waiting = runHeadless(test::waitingTestDemonstration, canvas, run);
+    const app::HeadlessResult waiting = app::runHeadless(test::waitingTestDemonstration, canvas, run);
     EXPECT_EQ(waiting.framesShown, 6);  // released by command 2, stopped by command 1 after frame 5
 
-    RecordingDialog freePanel(test::freeTestDemonstration.panel);
+    run::RecordingDialog freePanel(test::freeTestDemonstration.panel);
     freePanel.init();
-    EXPECT_FALSE(freePanel.command(commandCancel));
+    EXPECT_FALSE(freePanel.command(platform::commandCancel));
     EXPECT_FALSE(freePanel.ended());
-    EXPECT_FALSE(isSet(RunFlags.stopRequested));
+    EXPECT_FALSE(run::isSet(run::RunFlags.stopRequested));
 }
 
 // STOP or START given before the thread has run at all still find awaitingStart and the event
 // in place, because the launcher prepares them before the thread starts.
 TEST_F(RunProtocol, StopGivenBeforeTheThreadRunsIsNotLost) {
     static std::binary_semaphore release{0};
-    setThreadStartGate([](void*) { release.acquire(); }, nullptr, nullptr);
-    startAnimationThread(test::waitingTestDemonstration.entry);
-    EXPECT_TRUE(isSet(RunFlags.awaitingStart));
-    ASSERT_NE(RunFlags.startEvent.load(), nullptr);
+    run::setThreadStartGate([](void*) { release.acquire(); }, nullptr, nullptr);
+    run::startAnimationThread(test::waitingTestDemonstration.entry);
+    EXPECT_TRUE(run::isSet(run::RunFlags.awaitingStart));
+    ASSERT_NE(run::RunFlags.startEvent.load(), nullptr);
 
-    RecordingDialog panel(test::waitingTestDemonstration.panel);
+    run::RecordingDialog panel(test::waitingTestDemonstration.panel);
     panel.init();
-    panel.command(commandOk);  // STOP while the thread has not taken a single step
+    panel.command(platform::commandOk);  // STOP while the thread has not taken a single step
     EXPECT_TRUE(panel.ended());
-    EXPECT_FALSE(isSet(RunFlags.awaitingStart));
+    EXPECT_FALSE(run::isSet(run::RunFlags.awaitingStart));
     release.release();
-    RunFlags.runThread.join();
-    setThreadStartGate(nullptr, nullptr, nullptr);
+    run::RunFlags.runThread.join();
+    run::setThreadStartGate(nullptr, nullptr, nullptr);
     EXPECT_EQ(TestParameters.framesDrawn.load(), 1);  // frame 0, then it saw the stop
 }
 
 TEST_F(RunProtocol, ScrollBarChangesReachTheNextFrame) {
-    HeadlessRun run;
+    app::HeadlessRun run;
     run.stopAfterFrame = 3;
     run.settings = {{"level", "40"}};
-    ASSERT_TRUE(runHeadless(test::freeTestDemonstration, canvas, run).ok);
+    ASSERT_TRUE(app::runHeadless(test::freeTestDemonstration, canvas, run).ok);
     EXPECT_FLOAT_EQ(TestParameters.level.load(), 40.0f);
     // Frame 3 lies at 300 - 40 - 3.
     EXPECT_NE(canvas.pixel(200, 257), canvas.pixel(200, 100));
 }
 
 TEST(HeadlessRunner, RefusesUnknownFieldsAndValuesOutsideTheRange) {
-    Canvas canvas(64, 64);
+    platform::Canvas canvas(64, 64);
     struct Case {
         const char* name;
         const char* value;
@@ -160,14 +160,14 @@ TEST(HeadlessRunner, RefusesUnknownFieldsAndValuesOutsideTheRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name + std::string("=") + c.value);
-        HeadlessRun run;
+        app::HeadlessRun run;
         run.settings = {{c.name, c.value}};
-        const HeadlessResult result = runHeadless(test::freeTestDemonstration, canvas, run);
+        const app::HeadlessResult result = app::runHeadless(test::freeTestDemonstration, canvas, run);
         EXPECT_FALSE(result.ok);
         EXPECT_NE(result.error.find(c.expectedWords), std::string::npos) << result.error;
         EXPECT_EQ(result.framesShown, 0);
     }
-    EXPECT_FALSE(RunFlags.runThread.joinable());
+    EXPECT_FALSE(run::RunFlags.runThread.joinable());
 }
 
 // What a setting stores never depends on where the thumb stood: a field set to the value its
@@ -175,29 +175,28 @@ TEST(HeadlessRunner, RefusesUnknownFieldsAndValuesOutsideTheRange) {
 // a value only when their thumb moves used to keep an off-step start value.)
 TEST(HeadlessRunner, ASettingIsStoredWhereverTheThumbStood) {
     int offStepStarts = 0;
-    for (int d = 0; d < demonstrationCount(); ++d) {
-        const Demonstration& demo = demonstrationAt(d);
+    for (int d = 0; d < app::demonstrationCount(); ++d) {
+        const run::Demonstration& demo = app::demonstrationAt(d);
         if (std::string(demo.renderName).rfind("test-", 0) == 0) continue;
-        for (int k = 0; k < demo.fieldCount; ++k) {
-            const ParameterField& field = demo.fields[k];
+        for (const run::ParameterField& field : demo.fields) {
             SCOPED_TRACE(std::string(demo.renderName) + " " + field.name);
-            RecordingDialog atTheThumb(demo.panel);
+            run::RecordingDialog atTheThumb(demo.panel);
             atTheThumb.init();
             char shown[32];
             std::snprintf(shown, sizeof shown, "%.9g", static_cast<double>(field.currentValue()));
-            StoredSetting direct;
-            ASSERT_EQ(applySetting(demo, atTheThumb, field.name, shown, &direct), "");
+            app::StoredSetting direct;
+            ASSERT_EQ(app::applySetting(demo, atTheThumb, field.name, shown, &direct), "");
             EXPECT_EQ(direct.stored, field.currentValue());
             EXPECT_EQ(direct.name, field.name);
             offStepStarts += direct.differs;
 
-            RecordingDialog fromTheEnd(demo.panel);
+            run::RecordingDialog fromTheEnd(demo.panel);
             fromTheEnd.init();
             const bool nearTheTop = field.positionForValue(field.maximum) == field.positionForValue(std::stof(shown));
             const std::string end = std::to_string(nearTheTop ? field.minimum : field.maximum);
-            ASSERT_EQ(applySetting(demo, fromTheEnd, field.name, end), "");
-            StoredSetting dragged;
-            ASSERT_EQ(applySetting(demo, fromTheEnd, field.name, shown, &dragged), "");
+            ASSERT_EQ(app::applySetting(demo, fromTheEnd, field.name, end), "");
+            app::StoredSetting dragged;
+            ASSERT_EQ(app::applySetting(demo, fromTheEnd, field.name, shown, &dragged), "");
             EXPECT_EQ(direct.stored, dragged.stored);
             EXPECT_EQ(atTheThumb.scrollPos(field.barId), fromTheEnd.scrollPos(field.barId));
         }
@@ -208,7 +207,7 @@ TEST(HeadlessRunner, ASettingIsStoredWhereverTheThumbStood) {
 
 // The values the bar cannot give are reported as what was stored.
 TEST(HeadlessRunner, ARunReportsTheValuesItsSettingsStored) {
-    Canvas canvas(320, 200);
+    platform::Canvas canvas(320, 200);
     struct Case {
         const char* demo;
         const char* field;
@@ -223,9 +222,9 @@ TEST(HeadlessRunner, ARunReportsTheValuesItsSettingsStored) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.demo) + " " + c.field + "=" + c.value);
-        HeadlessRun run;
+        app::HeadlessRun run;
         run.settings = {{c.field, c.value}};
-        const HeadlessResult result = runHeadless(*findDemonstrationByName(c.demo), canvas, run);
+        const app::HeadlessResult result = app::runHeadless(*app::findDemonstrationByName(c.demo), canvas, run);
         ASSERT_TRUE(result.ok) << result.error;
         ASSERT_EQ(result.settings.size(), 1u);
         EXPECT_EQ(result.settings[0].asked, c.value);

@@ -23,8 +23,8 @@
 namespace mv {
 namespace {
 
-const Demonstration& demo(const char* name) {
-    const Demonstration* d = findDemonstrationByName(name);
+const run::Demonstration& demo(const char* name) {
+    const run::Demonstration* d = app::findDemonstrationByName(name);
     EXPECT_NE(d, nullptr) << name;
     return *d;
 }
@@ -55,12 +55,12 @@ struct MoveScript {
 
 // The thread goes on only once the panel has taken every move, so that they make one redraw of
 // frame 0 together.
-void moveBars(int frame, Canvas&, RecordingDialog& panel, void* context) {
+void moveBars(int frame, platform::Canvas&, run::RecordingDialog& panel, void* context) {
     if (frame != 0) return;
     const std::vector<Move>& moves = *static_cast<MoveScript*>(context)->moves;
     for (const Move& m : moves) {
-        panel.post(scrollMessage(m.vertical ? MessageKind::vScroll : MessageKind::hScroll, panel.findControl(m.bar),
-                                 scrollThumbPosition, m.position));
+        panel.post(platform::scrollMessage(m.vertical ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, panel.findControl(m.bar),
+                                 platform::scrollThumbPosition, m.position));
     }
     for (const Move& m : moves) {
         while (panel.scrollPos(m.bar) != m.position) std::this_thread::sleep_for(std::chrono::microseconds(50));
@@ -73,9 +73,9 @@ TEST(SceneCommand, TheCopiedCommandDrawsThePictureInAFreshRenderTool) {
     const std::vector<RoundTripCase> cases = {
         {"harmonic", {{"amplitude[2]", "0.4"}}, {}, 75, false},
         // Alpha moved, then one amplitude by hand: alpha must come first in the command.
-        {"box", {{"timeStep", "0.1"}}, {{alphaBarId, true, alphaPositionFromValue(0.5f)}, {amplitudeBarIds[3], false, 51}}, 90, false},
+        {"box", {{"timeStep", "0.1"}}, {{bound::alphaBarId, true, bound::alphaPositionFromValue(0.5f)}, {bound::amplitudeBarIds[3], false, 51}}, 90, false},
         // The thin-wall box's Alpha bar gives its even-state packet, not the coherent one.
-        {"thin-wall-box", {}, {{alphaBarId, true, alphaPositionFromValue(1.0f)}}, 60, true},
+        {"thin-wall-box", {}, {{bound::alphaBarId, true, bound::alphaPositionFromValue(1.0f)}}, 60, true},
         {"morse2", {{"amplitude[9]", "0.3"}, {"amplitude[0]", "0"}}, {}, 40, true},
         {"two-waves", {{"potentialEnergy", "0.5"}, {"kineticEnergy2", "2.2"}}, {}, 130, true},
         {"five-waves", {{"kineticEnergy[3]", "1.5"}, {"horizontalScale", "40"}, {"amplitude[5]", "0"}}, {}, 70, false},
@@ -83,25 +83,25 @@ TEST(SceneCommand, TheCopiedCommandDrawsThePictureInAFreshRenderTool) {
     };
     for (const RoundTripCase& c : cases) {
         SCOPED_TRACE(c.demo);
-        const Demonstration& d = demo(c.demo);
-        Canvas canvas(1100, 780);
+        const run::Demonstration& d = demo(c.demo);
+        platform::Canvas canvas(1100, 780);
         MoveScript script{&c.moves};
-        HeadlessRun run;
+        app::HeadlessRun run;
         run.settings = c.settings;
         run.showNumbers = c.numbers;
         run.stopAfterFrame = c.frames - 1 + (c.moves.empty() ? 0 : 1);  // the moves draw frame 0 again
         run.onFrame = moveBars;
         run.context = &script;
-        const HeadlessResult result = runHeadless(d, canvas, run);
+        const app::HeadlessResult result = app::runHeadless(d, canvas, run);
         ASSERT_TRUE(result.ok) << result.error;
 
         // What Ctrl+C in the panel would copy at that moment.
-        SceneView view;
+        app::SceneView view;
         view.frames = result.lastSceneFrame + 1;
         view.width = 1100;
         view.height = 780;
         view.numbers = c.numbers;
-        std::string command = sceneRenderCommand(d, view);
+        std::string command = app::sceneRenderCommand(d, view);
         ASSERT_EQ(command.rfind("marovelin-render ", 0), 0u) << command;
         EXPECT_EQ(view.frames, c.frames);
         // Named per process: other runs of this test on the machine use the same folder.
@@ -118,9 +118,9 @@ TEST(SceneCommand, TheCopiedCommandDrawsThePictureInAFreshRenderTool) {
         int different = 0;
         for (int y = 0; y < 780; ++y) {
             for (int x = 0; x < 1100; ++x) {
-                const Rgb p = canvas.pixel(x, y);
+                const platform::Rgb p = canvas.pixel(x, y);
                 const QRgb q = rendered.pixel(x, y);
-                different += rgb(qRed(q), qGreen(q), qBlue(q)) != p;
+                different += platform::rgb(qRed(q), qGreen(q), qBlue(q)) != p;
             }
         }
         EXPECT_EQ(different, 0) << command;
@@ -129,24 +129,24 @@ TEST(SceneCommand, TheCopiedCommandDrawsThePictureInAFreshRenderTool) {
 }
 
 TEST(SceneCommand, GivesOnlyWhatDiffersAlphaFirstAndTheAddressSaysTheSame) {
-    const Demonstration& box = demo("box");
-    Canvas canvas(900, 700);
-    HeadlessRun run;
+    const run::Demonstration& box = demo("box");
+    platform::Canvas canvas(900, 700);
+    app::HeadlessRun run;
     run.stopAfterFrame = 3;
     run.settings = {{"timeStep", "0.05"}, {"alpha", "0.75"}, {"amplitude[16]", "0.5"}};
-    ASSERT_TRUE(runHeadless(box, canvas, run).ok);
-    SceneView view;
+    ASSERT_TRUE(app::runHeadless(box, canvas, run).ok);
+    app::SceneView view;
     view.frames = 4;
     view.width = 900;
     view.height = 700;
-    EXPECT_EQ(sceneRenderCommand(box, view),
+    EXPECT_EQ(app::sceneRenderCommand(box, view),
               "marovelin-render box --frames 4 --size 900x700 --set alpha=0.75 --set 'amplitude[16]=0.5' --out scene.png");
-    EXPECT_EQ(sceneAddress(box, view), "marovelin.html#demo=box&set=alpha=0.75&set=amplitude[16]=0.5&frames=4");
+    EXPECT_EQ(app::sceneAddress(box, view), "marovelin.html#demo=box&set=alpha=0.75&set=amplitude[16]=0.5&frames=4");
 
     // The box opens at alpha 1.2 with its coherent packet: nothing to give.
     run.settings.clear();
-    ASSERT_TRUE(runHeadless(box, canvas, run).ok);
-    EXPECT_EQ(sceneRenderCommand(box, view), "marovelin-render box --frames 4 --size 900x700 --out scene.png");
+    ASSERT_TRUE(app::runHeadless(box, canvas, run).ok);
+    EXPECT_EQ(app::sceneRenderCommand(box, view), "marovelin-render box --frames 4 --size 900x700 --out scene.png");
 }
 
 TEST(SceneCommand, NumbersAreTheShortestThatReadBackExactly) {
@@ -154,7 +154,7 @@ TEST(SceneCommand, NumbersAreTheShortestThatReadBackExactly) {
         {0.1f, "0.1"}, {1.2f, "1.2"}, {0.005f, "0.005"}, {80.0f, "80"}, {-0.25f, "-0.25"}, {0.0f, "0"},
         {1.0f / 3.0f, "0.33333334"}, {3e-9f, "0.000000003"},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(shortestFloatText(value), text) << text;
+    for (const auto& [value, text] : cases) EXPECT_EQ(app::shortestFloatText(value), text) << text;
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ constexpr int scenarioCount = 7;
 constexpr std::uint32_t leaveLoop = 0x7FFF;
 
 // Scripts name a scroll bar by its identifier; it becomes the bar's handle when it is posted.
-DialogMessage addressed(const RecordingDialog& dialog, DialogMessage m) {
-    if (m.kind == MessageKind::hScroll || m.kind == MessageKind::vScroll) {
+platform::DialogMessage addressed(const run::RecordingDialog& dialog, platform::DialogMessage m) {
+    if (m.kind == platform::MessageKind::hScroll || m.kind == platform::MessageKind::vScroll) {
         m.control = dialog.findControl(static_cast<int>(m.control));
     }
     return m;
@@ -68,16 +68,16 @@ DialogMessage addressed(const RecordingDialog& dialog, DialogMessage m) {
 
 struct TimedMessage {
     int delayMicroseconds;  // after the previous message
-    DialogMessage message;
+    platform::DialogMessage message;
 };
 
 // Everything one run shares between the test, the panel's thread, the animation thread and the
 // user's thread. Reached through a global because a panel procedure has no context pointer.
 struct StressRun {
-    const Demonstration* demo = nullptr;
+    const run::Demonstration* demo = nullptr;
     Scenario scenario = Scenario::stopAtFrame;
     std::vector<TimedMessage> userScript;                      // posted by the user's thread
-    std::vector<std::pair<int, std::vector<DialogMessage>>> frameScript;  // posted after frame k
+    std::vector<std::pair<int, std::vector<platform::DialogMessage>>> frameScript;  // posted after frame k
     std::atomic<bool> userQuit{false};
     std::thread user;
     std::atomic<bool> stopDelivered{false};
@@ -92,9 +92,9 @@ StressRun* currentRun = nullptr;
 // A two-wave run ends by itself after frame 100000; these runs start a little before it, so that
 // the end is reached at the cost of a few hundred frames.
 std::atomic<int> twoWaveFirstFrame{0};
-unsigned twoWaveNearItsEnd(void*) { return twoWaveThreadFrom(twoWaveFirstFrame.load()); }
+unsigned twoWaveNearItsEnd(void*) { return free::twoWaveThreadFrom(twoWaveFirstFrame.load()); }
 
-void runUserScript(StressRun* run, RecordingDialog* dialog) {
+void runUserScript(StressRun* run, run::RecordingDialog* dialog) {
     for (const TimedMessage& step : run->userScript) {
         const Clock::time_point until = Clock::now() + std::chrono::microseconds(step.delayMicroseconds);
         while (Clock::now() < until) {
@@ -109,17 +109,17 @@ void runUserScript(StressRun* run, RecordingDialog* dialog) {
 // Every message of a run passes here on its way to the Demonstration's own panel procedure. The
 // user's thread lives exactly as long as the open panel: it starts when the panel opens and is
 // joined as soon as the panel has ended, so it never posts to a panel that is gone.
-bool stressPanel(DialogHost& dialog, const DialogMessage& m) {
+bool stressPanel(platform::DialogHost& dialog, const platform::DialogMessage& m) {
     StressRun& run = *currentRun;
-    auto& recording = static_cast<RecordingDialog&>(dialog);
-    if (m.kind == MessageKind::command && lowWord(m.command) == commandOk && !run.stopDelivered.exchange(true)) {
+    auto& recording = static_cast<run::RecordingDialog&>(dialog);
+    if (m.kind == platform::MessageKind::command && platform::lowWord(m.command) == platform::commandOk && !run.stopDelivered.exchange(true)) {
         run.stopTime = Clock::now();
         run.lastFrameAtStop = run.lastFrame.load();
     }
-    if (m.kind == MessageKind::command && lowWord(m.command) == commandCancel && !run.stopDelivered.load()) {
+    if (m.kind == platform::MessageKind::command && platform::lowWord(m.command) == platform::commandCancel && !run.stopDelivered.load()) {
         run.startBeforeStop.store(true);
     }
-    if (m.kind == MessageKind::command && m.command == leaveLoop) {
+    if (m.kind == platform::MessageKind::command && m.command == leaveLoop) {
         if (!run.stopDelivered.exchange(true)) {
             run.stopTime = Clock::now();
             run.lastFrameAtStop = run.lastFrame.load();
@@ -130,7 +130,7 @@ bool stressPanel(DialogHost& dialog, const DialogMessage& m) {
         return true;
     }
     const bool handled = run.demo->panel(dialog, m);
-    if (m.kind == MessageKind::init) run.user = std::thread(runUserScript, &run, &recording);
+    if (m.kind == platform::MessageKind::init) run.user = std::thread(runUserScript, &run, &recording);
     if (recording.ended() && run.user.joinable()) {
         run.userQuit.store(true);
         run.user.join();
@@ -138,12 +138,12 @@ bool stressPanel(DialogHost& dialog, const DialogMessage& m) {
     return handled;
 }
 
-void postFrameMessages(int frame, Canvas&, RecordingDialog& panel, void* context) {
+void postFrameMessages(int frame, platform::Canvas&, run::RecordingDialog& panel, void* context) {
     auto& run = *static_cast<StressRun*>(context);
     run.lastFrame.store(frame, std::memory_order_relaxed);
     for (const auto& [at, messages] : run.frameScript) {
         if (at != frame) continue;
-        for (const DialogMessage& m : messages) panel.post(addressed(panel, m));
+        for (const platform::DialogMessage& m : messages) panel.post(addressed(panel, m));
     }
 }
 
@@ -204,36 +204,36 @@ public:
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
 
     // A scroll message to one of the Demonstration's bars, now and then one no real bar sends.
-    DialogMessage scroll(const Demonstration& demo) {
-        const ParameterField& field = demo.fields[pick(demo.fieldCount)];
-        const ControlHandle bar = pick(20) == 0 ? between(0, 2000) : field.barId;
-        const int code = pick(10) == 0 ? between(-2, 12) : between(scrollLineUp, scrollEnd);
+    platform::DialogMessage scroll(const run::Demonstration& demo) {
+        const run::ParameterField& field = demo.fields[pick(static_cast<int>(demo.fields.size()))];
+        const platform::ControlHandle bar = pick(20) == 0 ? between(0, 2000) : field.barId;
+        const int code = pick(10) == 0 ? between(-2, 12) : between(platform::scrollLineUp, platform::scrollEnd);
         const int position = pick(8) == 0 ? between(-32768, 32767) : between(-5, 210);
-        return scrollMessage(field.scrollKind, bar, code, position);
+        return platform::scrollMessage(field.scrollKind, bar, code, position);
     }
-    std::vector<DialogMessage> scrollBurst(const Demonstration& demo, int most) {
-        std::vector<DialogMessage> burst(static_cast<std::size_t>(between(1, most)));
-        for (DialogMessage& m : burst) m = scroll(demo);
+    std::vector<platform::DialogMessage> scrollBurst(const run::Demonstration& demo, int most) {
+        std::vector<platform::DialogMessage> burst(static_cast<std::size_t>(between(1, most)));
+        for (platform::DialogMessage& m : burst) m = scroll(demo);
         return burst;
     }
-    DialogMessage strayCommand() {
+    platform::DialogMessage strayCommand() {
         switch (pick(4)) {
-        case 0: return commandMessage(static_cast<std::uint32_t>(between(3, 0xFFFF)));
-        case 1: return commandMessage(0);
-        default: return commandMessage(commandCancel);
+        case 0: return platform::commandMessage(static_cast<std::uint32_t>(between(3, 0xFFFF)));
+        case 1: return platform::commandMessage(0);
+        default: return platform::commandMessage(platform::commandCancel);
         }
     }
 
-    void make(StressRun& run, HeadlessRun& headless, const Demonstration& demo, Scenario scenario) {
+    void make(StressRun& run, app::HeadlessRun& headless, const run::Demonstration& demo, Scenario scenario) {
         run.demo = &demo;
         run.scenario = scenario;
         headless.stopAfterFrame = -1;  // STOP comes from the script
         headless.startAfterFirstFrame = pick(2) == 0;
-        const DialogMessage stop = commandMessage(commandOk);
-        const DialogMessage start = commandMessage(commandCancel);
+        const platform::DialogMessage stop = platform::commandMessage(platform::commandOk);
+        const platform::DialogMessage start = platform::commandMessage(platform::commandCancel);
         switch (scenario) {
         case Scenario::stopBeforeFirstFrame:
-            for (const DialogMessage& m : scrollBurst(demo, 6)) run.userScript.push_back({0, m});
+            for (const platform::DialogMessage& m : scrollBurst(demo, 6)) run.userScript.push_back({0, m});
             run.userScript.push_back({between(0, 300), stop});
             break;
         case Scenario::stopWhileWaiting:
@@ -267,13 +267,13 @@ public:
         case Scenario::endedWithoutStop:
             run.userScript.push_back({between(0, 2000), start});
             for (int k = between(0, 10); k > 0; --k) run.userScript.push_back({between(0, 800), scroll(demo)});
-            run.userScript.push_back({between(0, 10000), commandMessage(leaveLoop)});
+            run.userScript.push_back({between(0, 10000), platform::commandMessage(leaveLoop)});
             break;
         case Scenario::endedByItself: {
             // Messages on the way and after the last frame, which reach a panel whose thread
             // has ended; the runner's STOP, given once the thread is gone, closes it.
             const int frames = between(1, 300);
-            twoWaveFirstFrame.store(twoWaveLastFrame + 1 - frames);
+            twoWaveFirstFrame.store(free::twoWaveLastFrame + 1 - frames);
             run.expectedFrames = frames;
             for (int k = between(0, 4); k > 0; --k) run.frameScript.push_back({between(0, frames - 1), scrollBurst(demo, 6)});
             run.frameScript.push_back({frames - 1, scrollBurst(demo, 10)});
@@ -293,10 +293,10 @@ Scenario nonEndingScenario(ScriptMaker& maker) {
 }
 
 TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
-    std::vector<const Demonstration*> demos;
-    const Demonstration* twoWaves = nullptr;
-    for (int k = 0; k < demonstrationCount(); ++k) {
-        const Demonstration& d = demonstrationAt(k);
+    std::vector<const run::Demonstration*> demos;
+    const run::Demonstration* twoWaves = nullptr;
+    for (int k = 0; k < app::demonstrationCount(); ++k) {
+        const run::Demonstration& d = app::demonstrationAt(k);
         if (std::string(d.renderName).rfind("test-", 0) == 0) continue;  // only the program's own
         demos.push_back(&d);
         if (std::string(d.renderName) == "two-waves") twoWaves = &d;
@@ -308,8 +308,8 @@ TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
     const int leastRuns = std::min(runs, static_cast<int>(environmentNumber("MAROVELIN_STRESS_MIN_RUNS", 40)));
     const auto budget = std::chrono::seconds(environmentNumber("MAROVELIN_STRESS_SECONDS", 25));
 
-    if (!paletteExists()) createPalette();
-    Canvas canvas(1024, 768);
+    if (!draw::paletteExists()) draw::createPalette();
+    platform::Canvas canvas(1024, 768);
     Watchdog watchdog;
     ScriptMaker maker(seed);
     const Clock::time_point begin = Clock::now();
@@ -320,14 +320,14 @@ TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
     double slowestStopMs = 0;
 
     for (int k = 0; k < runs && (k < leastRuns || Clock::now() - begin < budget); ++k) {
-        const Demonstration* demo = demos[static_cast<std::size_t>(maker.pick(static_cast<int>(demos.size())))];
+        const run::Demonstration* demo = demos[static_cast<std::size_t>(maker.pick(static_cast<int>(demos.size())))];
         // The two-wave thread is the one that can end by itself.
         const Scenario scenario = demo == twoWaves && maker.pick(2) == 0 ? Scenario::endedByItself
                                                                           : nonEndingScenario(maker);
         StressRun run;
-        HeadlessRun headless;
+        app::HeadlessRun headless;
         maker.make(run, headless, *demo, scenario);
-        Demonstration wrapped = *demo;
+        run::Demonstration wrapped = *demo;
         wrapped.panel = stressPanel;
         if (scenario == Scenario::endedByItself) wrapped.entry.routine = twoWaveNearItsEnd;
         headless.onFrame = postFrameMessages;
@@ -339,9 +339,9 @@ TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
         // A run takes well under a second even under a sanitizer on a busy machine; only a
         // hang comes near this.
         watchdog.arm(std::chrono::seconds(120), what);
-        const AnimationThreadCounts threadsAtStart = animationThreadCounts();
-        const HeadlessResult result = runHeadless(wrapped, canvas, headless);
-        const AnimationThreadCounts threadsAtEnd = animationThreadCounts();
+        const run::AnimationThreadCounts threadsAtStart = run::animationThreadCounts();
+        const app::HeadlessResult result = app::runHeadless(wrapped, canvas, headless);
+        const run::AnimationThreadCounts threadsAtEnd = run::animationThreadCounts();
         const Clock::time_point ended = Clock::now();
         watchdog.disarm();
         currentRun = nullptr;
@@ -365,11 +365,11 @@ TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
             EXPECT_EQ(result.framesShown, run.expectedFrames);
         }
         // The idle state of the run flags.
-        EXPECT_FALSE(isSet(RunFlags.stopRequested));
-        EXPECT_EQ(RunFlags.startEvent.load(), nullptr);
-        EXPECT_FALSE(RunFlags.runThread.joinable());
+        EXPECT_FALSE(run::isSet(run::RunFlags.stopRequested));
+        EXPECT_EQ(run::RunFlags.startEvent.load(), nullptr);
+        EXPECT_FALSE(run::RunFlags.runThread.joinable());
         if (demo->entry.waitsForStart) {
-            EXPECT_FALSE(isSet(RunFlags.awaitingStart));
+            EXPECT_FALSE(run::isSet(run::RunFlags.awaitingStart));
         }
         // The first run has let the toolkit start whatever threads it keeps; after that none is
         // added. (The toolkit may let an idle worker of its own end, so fewer is fine.) Both

@@ -21,59 +21,80 @@
 namespace mv {
 namespace {
 
-constexpr Rgb orange = rgb(255, 160, 80);
-constexpr Rgb violet = rgb(170, 15, 255);
-constexpr Rgb green = rgb(15, 255, 15);
+constexpr platform::Rgb orange = platform::rgb(255, 160, 80);
+constexpr platform::Rgb violet = platform::rgb(170, 15, 255);
+constexpr platform::Rgb green = platform::rgb(15, 255, 15);
 
 std::atomic<int> setUpCalls{0};
-SpatialGrid testGrid{0, 90, 0.0f};
+states::SpatialGrid testGrid{0, 90, 0.0f};
 
 // The potential lies on row 200 (459 pixels above the frame's bottom row at 780 pixels per eV);
 // state 0 is -1/8 everywhere, so with amplitude 1 the real part at t = 0 lies on row 200 too.
 void fixtureSetUp() {
     setUpCalls.fetch_add(1);
-    EigenBasis = EigenBasisRecord{};
-    for (int i = 0; i < gridPointCount; ++i) {
-        EigenBasis.potential[i] = 459.0f / 780.0f;
-        EigenBasis.eigenfunction[0][i] = -0.125f;
-        EigenBasis.eigenfunction[1][i] = 0.1f;
+    states::EigenBasis = states::EigenBasisRecord{};
+    for (int i = 0; i < states::gridPointCount; ++i) {
+        states::EigenBasis.potential[i] = 459.0f / 780.0f;
+        states::EigenBasis.eigenfunction[0][i] = -0.125f;
+        states::EigenBasis.eigenfunction[1][i] = 0.1f;
     }
-    for (int n = 0; n < stateCount; ++n) EigenBasis.energy[n] = 0.05f * (n + 1);
+    for (int n = 0; n < states::stateCount; ++n) states::EigenBasis.energy[n] = 0.05f * (n + 1);
 }
 
-BoundVariant makeVariant(bool waitsForStart, bool singlePrecision, int lastFrameIndex) {
-    return BoundVariant{fixtureSetUp, &testGrid, waitsForStart, 0.3f, 90, 5, 780.0f, 2, 650, nullptr,
-                        true, 2400.0f, 300, StateCurvePens::turquoise, false, 1600.0f, 160.0f,
+bound::BoundVariant makeVariant(bool waitsForStart, bool singlePrecision, int lastFrameIndex) {
+    return bound::BoundVariant{fixtureSetUp, &testGrid, waitsForStart, 0.3f, 90, 5, 780.0f, 2, 650, nullptr,
+                        true, 2400.0f, 300, bound::StateCurvePens::turquoise, false, 1600.0f, 160.0f,
                         lastFrameIndex, singlePrecision};
 }
 
-const BoundVariant waitingVariant = makeVariant(true, false, 80000);
-const BoundVariant shortCycleVariant = makeVariant(true, false, 3);
-const BoundVariant singleTimeVariant = makeVariant(false, true, 20000);
+const bound::BoundVariant waitingVariant = makeVariant(true, false, 80000);
+const bound::BoundVariant shortCycleVariant = makeVariant(true, false, 3);
+const bound::BoundVariant singleTimeVariant = makeVariant(false, true, 20000);
 
-unsigned waitingThread(void*) { return runBoundAnimation(waitingVariant); }
-unsigned shortCycleThread(void*) { return runBoundAnimation(shortCycleVariant); }
-unsigned singleTimeThread(void*) { return runBoundAnimation(singleTimeVariant); }
+unsigned waitingThread(void*) { return bound::runBoundAnimation(waitingVariant); }
+unsigned shortCycleThread(void*) { return bound::runBoundAnimation(shortCycleVariant); }
+unsigned singleTimeThread(void*) { return bound::runBoundAnimation(singleTimeVariant); }
 
-const Demonstration waitingDemo{"test-bound-waiting", "", 0, {waitingThread, true}, 112, boxPanel, true,
-                                boundParameterFields, boundParameterFieldCount};
-const Demonstration shortCycleDemo{"test-bound-short", "", 0, {shortCycleThread, true}, 112, boxPanel, true,
-                                   boundParameterFields, boundParameterFieldCount};
-const Demonstration singleTimeDemo{"test-bound-single", "", 0, {singleTimeThread, false}, 108, harmonicPanel,
-                                   false, boundParameterFields, boundParameterFieldCount};
+const run::Demonstration waitingDemo = {
+    .renderName = "test-bound-waiting",
+    .menuText = "",
+    .command = 0,
+    .dialogId = 112,
+    .entry = {.routine = waitingThread, .waitsForStart = true},
+    .panel = bound::boxPanel,
+    .fields = bound::boundParameterFields,
+};
+const run::Demonstration shortCycleDemo = {
+    .renderName = "test-bound-short",
+    .menuText = "",
+    .command = 0,
+    .dialogId = 112,
+    .entry = {.routine = shortCycleThread, .waitsForStart = true},
+    .panel = bound::boxPanel,
+    .fields = bound::boundParameterFields,
+};
+const run::Demonstration singleTimeDemo = {
+    .renderName = "test-bound-single",
+    .menuText = "",
+    .command = 0,
+    .dialogId = 108,
+    .entry = {.routine = singleTimeThread, .waitsForStart = false},
+    .panel = bound::harmonicPanel,
+    .fields = bound::boundParameterFields,
+};
 
 std::vector<std::pair<std::string, std::string>> allAmplitudes(const char* value) {
     std::vector<std::pair<std::string, std::string>> settings;
-    for (int n = 0; n < stateCount; ++n) settings.emplace_back("amplitude[" + std::to_string(n) + "]", value);
+    for (int n = 0; n < states::stateCount; ++n) settings.emplace_back("amplitude[" + std::to_string(n) + "]", value);
     return settings;
 }
 
 // Pixels between "Time =" and "fs" that are not black: the time value, once drawn.
-int timeValuePixels(Canvas& canvas) {
-    const int w = captionWidth(canvas, "Time =");
+int timeValuePixels(platform::Canvas& canvas) {
+    const int w = draw::captionWidth(canvas, "Time =");
     int count = 0;
     for (int y = 35; y < 59; ++y) {
-        for (int x = w + 691; x < w + 756; ++x) count += canvas.pixel(x, y) != rgb(0, 0, 0);
+        for (int x = w + 691; x < w + 756; ++x) count += canvas.pixel(x, y) != platform::rgb(0, 0, 0);
     }
     return count;
 }
@@ -85,45 +106,45 @@ struct FrameLog {
     bool wavesOnBaselines[16] = {};
 };
 
-bool wavesOnBaselines(Canvas& canvas) {
+bool wavesOnBaselines(platform::Canvas& canvas) {
     for (int x = 52; x <= 650; x += 7) {
         if (canvas.pixel(x, 180) != orange || canvas.pixel(x, 130) != violet) return false;
     }
     return true;
 }
 
-void logFrame(int frame, Canvas& canvas, RecordingDialog&, void* context) {
+void logFrame(int frame, platform::Canvas& canvas, run::RecordingDialog&, void* context) {
     auto& log = *static_cast<FrameLog*>(context);
     if (frame >= 16) return;
     log.timePixels[frame] = timeValuePixels(canvas);
     log.setUpCallsAt[frame] = setUpCalls.load();
-    log.markerCleared[frame] = canvas.pixel(20, 400) == rgb(0, 0, 0);
+    log.markerCleared[frame] = canvas.pixel(20, 400) == platform::rgb(0, 0, 0);
     log.wavesOnBaselines[frame] = wavesOnBaselines(canvas);
     // A mark outside the picture: only clearing the canvas removes it.
-    canvas.fillRect(Rect{20, 400, 21, 401}, Palette.brushLightGrey);
+    canvas.fillRect(platform::Rect{20, 400, 21, 401}, draw::Palette.brushLightGrey);
 }
 
 class BoundAnimation : public ::testing::Test {
 protected:
     void SetUp() override { setUpCalls = 0; }
     void TearDown() override {
-        EXPECT_FALSE(isSet(RunFlags.stopRequested));
-        EXPECT_EQ(RunFlags.startEvent.load(), nullptr);
-        EXPECT_FALSE(RunFlags.runThread.joinable());
+        EXPECT_FALSE(run::isSet(run::RunFlags.stopRequested));
+        EXPECT_EQ(run::RunFlags.startEvent.load(), nullptr);
+        EXPECT_FALSE(run::RunFlags.runThread.joinable());
     }
-    Canvas canvas{1000, 760};
+    platform::Canvas canvas{1000, 760};
 };
 
 TEST_F(BoundAnimation, WithAllAmplitudesZeroBothWaveCurvesLieOnTheirBaselines) {
-    for (const Demonstration* demo : {&waitingDemo, &singleTimeDemo}) {
+    for (const run::Demonstration* demo : {&waitingDemo, &singleTimeDemo}) {
         SCOPED_TRACE(demo->renderName);
         FrameLog log;
-        HeadlessRun run;
+        app::HeadlessRun run;
         run.stopAfterFrame = 4;
         run.settings = allAmplitudes("0");
         run.onFrame = logFrame;
         run.context = &log;
-        const HeadlessResult result = runHeadless(*demo, canvas, run);
+        const app::HeadlessResult result = app::runHeadless(*demo, canvas, run);
         ASSERT_TRUE(result.ok) << result.error;
         EXPECT_EQ(result.framesShown, 5);
         for (int frame = 0; frame < 5; ++frame) EXPECT_TRUE(log.wavesOnBaselines[frame]) << frame;
@@ -134,15 +155,15 @@ TEST_F(BoundAnimation, WithAllAmplitudesZeroBothWaveCurvesLieOnTheirBaselines) {
 
 TEST_F(BoundAnimation, TimeValueIsFirstDrawnWhenTheTimeReachesHalfAFemtosecond) {
     // 0.25 fs per frame is exact in binary: frame 2 is at t = 0.5 exactly, which rounds up to 1.
-    for (const Demonstration* demo : {&waitingDemo, &singleTimeDemo}) {
+    for (const run::Demonstration* demo : {&waitingDemo, &singleTimeDemo}) {
         SCOPED_TRACE(demo->renderName);
         FrameLog log;
-        HeadlessRun run;
+        app::HeadlessRun run;
         run.stopAfterFrame = 3;
         run.settings = {{"timeStep", "0.25"}};
         run.onFrame = logFrame;
         run.context = &log;
-        ASSERT_TRUE(runHeadless(*demo, canvas, run).ok);
+        ASSERT_TRUE(app::runHeadless(*demo, canvas, run).ok);
         EXPECT_EQ(log.timePixels[0], 0);
         EXPECT_EQ(log.timePixels[1], 0);
         EXPECT_GT(log.timePixels[2], 0);
@@ -151,12 +172,12 @@ TEST_F(BoundAnimation, TimeValueIsFirstDrawnWhenTheTimeReachesHalfAFemtosecond) 
 
 TEST_F(BoundAnimation, AfterTheLastFrameOfACycleThePictureIsRebuiltAndTheTimeRestartsWithoutAWait) {
     FrameLog log;
-    HeadlessRun run;
+    app::HeadlessRun run;
     run.stopAfterFrame = 7;  // frames 0..3 are the first cycle, 4..7 the second
     run.settings = {{"timeStep", "0.25"}};
     run.onFrame = logFrame;
     run.context = &log;
-    const HeadlessResult result = runHeadless(shortCycleDemo, canvas, run);
+    const app::HeadlessResult result = app::runHeadless(shortCycleDemo, canvas, run);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.framesShown, 8);  // START was given once, after frame 0, and sufficed
     for (int frame = 0; frame < 4; ++frame) EXPECT_EQ(log.setUpCallsAt[frame], 1) << frame;
@@ -171,10 +192,10 @@ TEST_F(BoundAnimation, AfterTheLastFrameOfACycleThePictureIsRebuiltAndTheTimeRes
 }
 
 TEST_F(BoundAnimation, StopBeforeStartEndsTheThreadWithoutAnotherFrame) {
-    HeadlessRun run;
+    app::HeadlessRun run;
     run.startAfterFirstFrame = false;
     run.stopAfterFrame = 0;
-    const HeadlessResult result = runHeadless(waitingDemo, canvas, run);
+    const app::HeadlessResult result = app::runHeadless(waitingDemo, canvas, run);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.framesShown, 1);
     EXPECT_FALSE(result.threadEndedItself);
@@ -182,48 +203,48 @@ TEST_F(BoundAnimation, StopBeforeStartEndsTheThreadWithoutAnotherFrame) {
 }
 
 TEST_F(BoundAnimation, WithoutStartTheHarmonicKindRunsOnFromFrameZero) {
-    HeadlessRun run;
+    app::HeadlessRun run;
     run.startAfterFirstFrame = false;
     run.stopAfterFrame = 5;
-    const HeadlessResult result = runHeadless(singleTimeDemo, canvas, run);
+    const app::HeadlessResult result = app::runHeadless(singleTimeDemo, canvas, run);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.framesShown, 6);
 }
 
 struct RestoreLog {
-    bool potentialShown[2][gridPointCount] = {};
+    bool potentialShown[2][states::gridPointCount] = {};
 };
 
-void amplitudeOffAfterFrameZero(int frame, Canvas& canvas, RecordingDialog& panel, void* context) {
+void amplitudeOffAfterFrameZero(int frame, platform::Canvas& canvas, run::RecordingDialog& panel, void* context) {
     auto& log = *static_cast<RestoreLog*>(context);
     if (frame < 2) {
-        for (int i = 0; i < gridPointCount - 1; ++i) log.potentialShown[frame][i] = canvas.pixel(52 + 2 * i + 1, 200) == green;
+        for (int i = 0; i < states::gridPointCount - 1; ++i) log.potentialShown[frame][i] = canvas.pixel(52 + 2 * i + 1, 200) == green;
     }
     // After START, so that it is not a change made while waiting (which would draw frame 0 again
     // on a clean picture); frame 1 is drawn only once the panel has taken it.
     if (frame == 0) {
-        panel.post(commandMessage(commandCancel));
-        panel.post(scrollMessage(MessageKind::hScroll, panel.findControl(amplitudeBarIds[0]), scrollThumbPosition, 1));
-        while (panel.scrollPos(amplitudeBarIds[0]) != 1) std::this_thread::sleep_for(std::chrono::microseconds(50));
+        panel.post(platform::commandMessage(platform::commandCancel));
+        panel.post(platform::scrollMessage(platform::MessageKind::hScroll, panel.findControl(bound::amplitudeBarIds[0]), platform::scrollThumbPosition, 1));
+        while (panel.scrollPos(bound::amplitudeBarIds[0]) != 1) std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
 }
 
 TEST_F(BoundAnimation, ErasingTheOldWaveRestoresOnlyTheFivePotentialSegmentsNearTheEnds) {
     RestoreLog log;
-    HeadlessRun run;
+    app::HeadlessRun run;
     run.stopAfterFrame = 1;
     run.settings = allAmplitudes("0");
     run.settings.emplace_back("amplitude[0]", "1");
     run.onFrame = amplitudeOffAfterFrameZero;
     run.context = &log;
-    ASSERT_TRUE(runHeadless(waitingDemo, canvas, run).ok);
+    ASSERT_TRUE(app::runHeadless(waitingDemo, canvas, run).ok);
 
     // Frame 0: the real part lies on row 200, over the potential.
-    for (int i = 0; i < gridPointCount - 1; ++i) EXPECT_FALSE(log.potentialShown[0][i]) << i;
+    for (int i = 0; i < states::gridPointCount - 1; ++i) EXPECT_FALSE(log.potentialShown[0][i]) << i;
     // Frame 1: the wave has moved to row 180; where it was erased, the potential is back only in
     // the segments that start at points 8, 16, 24, 272 and 280.
     // Sampled between the points of a segment, away from the round pen ends at its joints.
-    for (int i = 0; i < gridPointCount - 1; ++i) {
+    for (int i = 0; i < states::gridPointCount - 1; ++i) {
         if (i % 8 == 0 || i % 8 == 7) continue;
         const int s = i / 8 * 8;
         const bool restored = s == 8 || s == 16 || s == 24 || s == 272 || s == 280;

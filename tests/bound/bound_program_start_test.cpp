@@ -12,46 +12,46 @@ namespace mv {
 namespace {
 
 TEST(BoundRunParametersFromProgramStart, PanelsFindWhatThePreviousRunLeft) {
-    setFlag(RunFlags.awaitingStart, false);  // no thread waits here; STOP need not pause
+    run::setFlag(run::RunFlags.awaitingStart, false);  // no thread waits here; STOP need not pause
     {
         // The harmonic panel first after program start shows the start values as it finds them.
-        RecordingDialog harmonic(harmonicPanel);
+        run::RecordingDialog harmonic(bound::harmonicPanel);
         harmonic.init();
-        EXPECT_EQ(harmonic.text(alphaLabelId), "2.00");
-        EXPECT_EQ(harmonic.scrollPos(alphaBarId), 41);
-        EXPECT_EQ(harmonic.text(timeStepLabelId), "0.050");
-        EXPECT_EQ(harmonic.scrollPos(timeStepBarId), 10);
-        const char* texts[stateCount] = {"0.12", "0.42", "0.57", "0.42", "0.15", "0.04", "0.01", "0.00", "0.00",
+        EXPECT_EQ(harmonic.text(bound::alphaLabelId), "2.00");
+        EXPECT_EQ(harmonic.scrollPos(bound::alphaBarId), 41);
+        EXPECT_EQ(harmonic.text(bound::timeStepLabelId), "0.050");
+        EXPECT_EQ(harmonic.scrollPos(bound::timeStepBarId), 10);
+        const char* texts[states::stateCount] = {"0.12", "0.42", "0.57", "0.42", "0.15", "0.04", "0.01", "0.00", "0.00",
                                          "0.00", "0.00", "0.00", "0.05", "0.17", "0.24", "0.14", "0.01"};
         // Truncation puts many of them one below: 0.12 is stored as 0.11999999..., so 24, not 25.
-        const int positions[stateCount] = {24, 84, 114, 84, 31, 8, 3, 1, 1, 1, 1, 1, 11, 35, 48, 29, 2};
-        for (int n = 0; n < stateCount; ++n) {
-            EXPECT_EQ(harmonic.text(amplitudeLabelIds[n]), texts[n]) << "state " << n;
-            EXPECT_EQ(harmonic.scrollPos(amplitudeBarIds[n]), positions[n]) << "state " << n;
+        const int positions[states::stateCount] = {24, 84, 114, 84, 31, 8, 3, 1, 1, 1, 1, 1, 11, 35, 48, 29, 2};
+        for (int n = 0; n < states::stateCount; ++n) {
+            EXPECT_EQ(harmonic.text(bound::amplitudeLabelIds[n]), texts[n]) << "state " << n;
+            EXPECT_EQ(harmonic.scrollPos(bound::amplitudeBarIds[n]), positions[n]) << "state " << n;
         }
         // The user picks a faster time step and stops.
-        harmonic.scroll(timeStepBarId, false, scrollThumbPosition, 20);
-        harmonic.command(commandOk);
+        harmonic.scroll(bound::timeStepBarId, false, platform::scrollThumbPosition, 20);
+        harmonic.command(platform::commandOk);
     }
     {
         // The box panel starts with that time step, sets alpha 1.2 and its coherent state.
-        RecordingDialog box(boxPanel);
+        run::RecordingDialog box(bound::boxPanel);
         box.init();
-        EXPECT_EQ(box.text(timeStepLabelId), "0.100");
-        EXPECT_EQ(box.scrollPos(timeStepBarId), 20);
-        EXPECT_EQ(box.text(alphaLabelId), "1.20");
-        box.command(commandOk);
+        EXPECT_EQ(box.text(bound::timeStepLabelId), "0.100");
+        EXPECT_EQ(box.scrollPos(bound::timeStepBarId), 20);
+        EXPECT_EQ(box.text(bound::alphaLabelId), "1.20");
+        box.command(platform::commandOk);
     }
     {
         // The harmonic panel opened after the box finds the box's alpha and amplitudes.
-        RecordingDialog harmonic(harmonicPanel);
+        run::RecordingDialog harmonic(bound::harmonicPanel);
         harmonic.init();
-        EXPECT_EQ(harmonic.text(alphaLabelId), "1.20");
-        EXPECT_EQ(harmonic.scrollPos(alphaBarId), 105);
-        EXPECT_EQ(harmonic.text(amplitudeLabelIds[1]), "0.58");
-        EXPECT_EQ(harmonic.text(amplitudeLabelIds[2]), "0.50");
-        EXPECT_EQ(harmonic.text(amplitudeLabelIds[14]), "0.00");
-        EXPECT_EQ(harmonic.text(timeStepLabelId), "0.100");
+        EXPECT_EQ(harmonic.text(bound::alphaLabelId), "1.20");
+        EXPECT_EQ(harmonic.scrollPos(bound::alphaBarId), 105);
+        EXPECT_EQ(harmonic.text(bound::amplitudeLabelIds[1]), "0.58");
+        EXPECT_EQ(harmonic.text(bound::amplitudeLabelIds[2]), "0.50");
+        EXPECT_EQ(harmonic.text(bound::amplitudeLabelIds[14]), "0.00");
+        EXPECT_EQ(harmonic.text(bound::timeStepLabelId), "0.100");
     }
 }
 

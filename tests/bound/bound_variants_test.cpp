@@ -21,28 +21,28 @@
 namespace mv {
 namespace {
 
-constexpr Rgb blackPixel = rgb(0, 0, 0);
-constexpr Rgb lightGrey = rgb(221, 221, 221);
-constexpr Rgb greenPixel = rgb(15, 255, 15);
-constexpr Rgb turquoise = rgb(0, 224, 192);
-constexpr Rgb blue = rgb(13, 10, 255);
-constexpr Rgb red = rgb(255, 15, 15);
-constexpr Rgb orange = rgb(255, 160, 80);
+constexpr platform::Rgb blackPixel = platform::rgb(0, 0, 0);
+constexpr platform::Rgb lightGrey = platform::rgb(221, 221, 221);
+constexpr platform::Rgb greenPixel = platform::rgb(15, 255, 15);
+constexpr platform::Rgb turquoise = platform::rgb(0, 224, 192);
+constexpr platform::Rgb blue = platform::rgb(13, 10, 255);
+constexpr platform::Rgb red = platform::rgb(255, 15, 15);
+constexpr platform::Rgb orange = platform::rgb(255, 160, 80);
 
 class BoundVariants : public ::testing::Test {
 protected:
-    void SetUp() override { createPalette(); }
+    void SetUp() override { draw::createPalette(); }
 
     // The picture as a cycle draws it before its first frame.
-    void drawStaticPicture(const BoundVariant& variant) {
+    void drawStaticPicture(const bound::BoundVariant& variant) {
         variant.grid->pixelsPerStep = 2;
         variant.grid->pmPerPixel = variant.pmPerPixel;
-        drawBoundPictureBeforeSetUp(canvas, variant, curves);
-        setCurveSetColumns(curves, 2);
+        bound::drawBoundPictureBeforeSetUp(canvas, variant, curves);
+        bound::setCurveSetColumns(curves, 2);
         variant.setUp();
-        drawBoundPictureAfterSetUp(canvas, variant, curves);
+        bound::drawBoundPictureAfterSetUp(canvas, variant, curves);
     }
-    std::vector<int> columnsOn(int y, Rgb colour) const {
+    std::vector<int> columnsOn(int y, platform::Rgb colour) const {
         std::vector<int> columns;
         for (int x = 30; x < 680; ++x) {
             if (canvas.pixel(x, y) == colour) columns.push_back(x);
@@ -51,10 +51,10 @@ protected:
     }
     // The tick label: a three-character field drawn at (x - 15, 682) in light grey.
     bool labelIs(int x, const char* text) const {
-        Canvas expected(1000, 760);
-        expected.selectFont(Palette.fontLarge);
-        expected.setTextColour(textLightGrey);
-        expected.setBackgroundMode(BackgroundMode::transparent);
+        platform::Canvas expected(1000, 760);
+        expected.selectFont(draw::Palette.fontLarge);
+        expected.setTextColour(draw::textLightGrey);
+        expected.setBackgroundMode(platform::BackgroundMode::transparent);
         expected.textOut(x - 15, 682, text, 3);
         int inked = 0;
         for (int y = 682; y < 700; ++y) {
@@ -65,35 +65,35 @@ protected:
         }
         return inked > 10;
     }
-    int countColour(Rgb colour) const {
+    int countColour(platform::Rgb colour) const {
         int count = 0;
         for (int y = 10; y < 660; y += 2) {
             for (int x = 48; x < 655; ++x) count += canvas.pixel(x, y) == colour;
         }
         return count;
     }
-    Canvas canvas{1000, 760};
-    BoundCurveSet curves;
+    platform::Canvas canvas{1000, 760};
+    bound::BoundCurveSet curves;
 };
 
 TEST_F(BoundVariants, AxesOfTheThreeGridKinds) {
     struct Case {
-        const BoundVariant* variant;
+        const bound::BoundVariant* variant;
         int tickCount, first, last;
         std::vector<int> longTicks;
         std::vector<const char*> labels;
     } cases[] = {
-        {&boxVariant, 36, 59, 641, {142, 308, 475, 641}, {"  0", " 50", "100", "150"}},
-        {&doubleBoxVariant, 36, 59, 641, {142, 308, 475, 641}, {"  0", " 50", "100", "150"}},
-        {&thinWallBoxVariant, 36, 59, 641, {142, 308, 475, 641}, {"  0", " 50", "100", "150"}},
-        {&morse2Variant, 36, 59, 641, {142, 308, 475, 641}, {"  0", " 50", "100", "150"}},
-        {&morseVariant, 48, 55, 641, {142, 266, 391, 516, 641}, {"  0", " 50", "100", "150", "200"}},
-        {&harmonicVariant, 61, 55, 649, {55, 154, 253, 352, 451, 550, 649},
+        {&bound::boxVariant, 36, 59, 641, {142, 308, 475, 641}, {"  0", " 50", "100", "150"}},
+        {&bound::doubleBoxVariant, 36, 59, 641, {142, 308, 475, 641}, {"  0", " 50", "100", "150"}},
+        {&bound::thinWallBoxVariant, 36, 59, 641, {142, 308, 475, 641}, {"  0", " 50", "100", "150"}},
+        {&bound::morse2Variant, 36, 59, 641, {142, 308, 475, 641}, {"  0", " 50", "100", "150"}},
+        {&bound::morseVariant, 48, 55, 641, {142, 266, 391, 516, 641}, {"  0", " 50", "100", "150", "200"}},
+        {&bound::harmonicVariant, 61, 55, 649, {55, 154, 253, 352, 451, 550, 649},
          {"-30", "-20", "-10", "  0", " 10", " 20", " 30"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first == 59 ? "0.3 pm per pixel" : (c.tickCount == 48 ? "Morse" : "harmonic"));
-        drawBoundPictureBeforeSetUp(canvas, *c.variant, curves);
+        bound::drawBoundPictureBeforeSetUp(canvas, *c.variant, curves);
         const std::vector<int> ticks = columnsOn(665, lightGrey);
         ASSERT_EQ(static_cast<int>(ticks.size()), c.tickCount);
         EXPECT_EQ(ticks.front(), c.first);
@@ -105,7 +105,7 @@ TEST_F(BoundVariants, AxesOfTheThreeGridKinds) {
         }
     }
     // At 0.3 pm per pixel the tick for 15 pm lands 49 pixels right of the origin, not 50.
-    drawBoundPictureBeforeSetUp(canvas, boxVariant, curves);
+    bound::drawBoundPictureBeforeSetUp(canvas, bound::boxVariant, curves);
     const std::vector<int> ticks = columnsOn(665, lightGrey);
     EXPECT_TRUE(std::set<int>(ticks.begin(), ticks.end()).count(142 + 49));
     EXPECT_FALSE(std::set<int>(ticks.begin(), ticks.end()).count(142 + 50));
@@ -113,7 +113,7 @@ TEST_F(BoundVariants, AxesOfTheThreeGridKinds) {
 
 TEST_F(BoundVariants, WallsOfTheBoxesLieOnTheirRows) {
     // Box: 0.5 eV at 780 pixels per eV is row 269, outside the well of points 101..199.
-    drawStaticPicture(boxVariant);
+    drawStaticPicture(bound::boxVariant);
     for (int i : {30, 80, 220, 290}) EXPECT_EQ(canvas.pixel(52 + 2 * i + 1, 269), greenPixel) << i;
     EXPECT_EQ(canvas.pixel(52 + 2 * 150 + 1, 659), greenPixel);
     EXPECT_EQ(canvas.pixel(52 + 2 * 80 + 1, 272), blackPixel);
@@ -121,7 +121,7 @@ TEST_F(BoundVariants, WallsOfTheBoxesLieOnTheirRows) {
     EXPECT_EQ(countColour(blue) + countColour(red), 0);
 
     // Thin-wall box: 0.175 eV at 2400 pixels per eV is row 239, on points 135..139 and 161..165.
-    drawStaticPicture(thinWallBoxVariant);
+    drawStaticPicture(bound::thinWallBoxVariant);
     for (int i : {136, 138, 162, 164}) EXPECT_EQ(canvas.pixel(52 + 2 * i, 239), greenPixel) << i;
     EXPECT_EQ(canvas.pixel(52 + 2 * 150, 239), blackPixel);
     EXPECT_EQ(canvas.pixel(52 + 2 * 100, 239), blackPixel);
@@ -129,7 +129,7 @@ TEST_F(BoundVariants, WallsOfTheBoxesLieOnTheirRows) {
     EXPECT_GT(countColour(red), 200);
     EXPECT_EQ(countColour(turquoise), 0);
 
-    drawStaticPicture(doubleBoxVariant);
+    drawStaticPicture(bound::doubleBoxVariant);
     EXPECT_GT(countColour(blue), 200);
     EXPECT_GT(countColour(red), 200);
     EXPECT_EQ(countColour(turquoise), 0);
@@ -152,83 +152,82 @@ TEST_F(BoundVariants, MenuCommandsStartTheirDemonstrationsWithTheirPanels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.renderName);
-        const Demonstration* demo = findDemonstrationByCommand(c.command);
+        const run::Demonstration* demo = app::findDemonstrationByCommand(c.command);
         ASSERT_NE(demo, nullptr);
-        EXPECT_EQ(demo, findDemonstrationByName(c.renderName));
+        EXPECT_EQ(demo, app::findDemonstrationByName(c.renderName));
         EXPECT_STREQ(demo->menuText, c.menuText);
         EXPECT_EQ(demo->dialogId, c.dialogId);
-        EXPECT_EQ(demo->panelHasStart, c.hasStart);
         EXPECT_EQ(demo->entry.waitsForStart, c.hasStart);
 
         // The panel's template has START exactly when the panel answers it, and its rows carry
         // the identifiers the panel procedure addresses.
-        const DialogTemplate* dialog = findDialogTemplate(c.dialogId);
+        const platform::DialogTemplate* dialog = resources::findDialogTemplate(c.dialogId);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->cx, 198);
         EXPECT_EQ(dialog->cy, 409);
         bool hasStop = false, hasStart = false;
         int rowsFound = 0;
         for (int k = 0; k < dialog->controlCount; ++k) {
-            const ControlTemplate& control = dialog->controls[k];
+            const platform::ControlTemplate& control = dialog->controls[k];
             hasStop = hasStop || (control.id == 1 && std::string(control.text) == "STOP");
             hasStart = hasStart || (control.id == 2 && std::string(control.text) == "START");
-            for (int n = 0; n < stateCount; ++n) {
-                if (control.id == amplitudeBarIds[n]) {
-                    EXPECT_EQ(control.kind, ControlKind::horizontalScrollBar);
+            for (int n = 0; n < states::stateCount; ++n) {
+                if (control.id == bound::amplitudeBarIds[n]) {
+                    EXPECT_EQ(control.kind, platform::ControlKind::horizontalScrollBar);
                     EXPECT_EQ(control.y, 256 - 13 * n);
                     ++rowsFound;
                 }
-                if (control.id == amplitudeLabelIds[n]) {
+                if (control.id == bound::amplitudeLabelIds[n]) {
                     EXPECT_EQ(control.y, 256 - 13 * n);
                     ++rowsFound;
                 }
-                if (control.id == amplitudeNumberLabelIds[n]) {
+                if (control.id == bound::amplitudeNumberLabelIds[n]) {
                     EXPECT_EQ(control.y, 256 - 13 * n);
                     EXPECT_EQ(std::string(control.text), std::to_string(n));
                     ++rowsFound;
                 }
             }
-            if (control.id == alphaBarId) {
-                EXPECT_EQ(control.kind, ControlKind::verticalScrollBar);
+            if (control.id == bound::alphaBarId) {
+                EXPECT_EQ(control.kind, platform::ControlKind::verticalScrollBar);
             }
-            if (control.id == timeStepBarId) {
-                EXPECT_EQ(control.kind, ControlKind::horizontalScrollBar);
+            if (control.id == bound::timeStepBarId) {
+                EXPECT_EQ(control.kind, platform::ControlKind::horizontalScrollBar);
             }
         }
-        EXPECT_EQ(rowsFound, 3 * stateCount);
+        EXPECT_EQ(rowsFound, 3 * states::stateCount);
         EXPECT_TRUE(hasStop);
         EXPECT_EQ(hasStart, c.hasStart);
     }
 }
 
 TEST_F(BoundVariants, RenderFieldsSetTheNearestBarPosition) {
-    const Demonstration& box = *findDemonstrationByName("box");
-    RecordingDialog panel(box.panel);
+    const run::Demonstration& box = *app::findDemonstrationByName("box");
+    run::RecordingDialog panel(box.panel);
     panel.init();
-    EXPECT_EQ(applySetting(box, panel, "amplitude[16]", "0.57"), "");
-    EXPECT_EQ(BoundRunParameters.amplitude[16].load(), 0.57f);  // position 115, not 114
-    EXPECT_EQ(panel.scrollPos(amplitudeBarIds[16]), 115);
-    EXPECT_EQ(applySetting(box, panel, "timeStep", "0.0123"), "");
-    EXPECT_EQ(BoundRunParameters.timeStep.load(), 0.01f);
-    EXPECT_EQ(applySetting(box, panel, "alpha", "0.9"), "");
-    EXPECT_EQ(BoundRunParameters.alpha.load(), 0.9f);
-    EXPECT_EQ(panel.scrollPos(alphaBarId), 129);
+    EXPECT_EQ(app::applySetting(box, panel, "amplitude[16]", "0.57"), "");
+    EXPECT_EQ(bound::BoundRunParameters.amplitude[16].load(), 0.57f);  // position 115, not 114
+    EXPECT_EQ(panel.scrollPos(bound::amplitudeBarIds[16]), 115);
+    EXPECT_EQ(app::applySetting(box, panel, "timeStep", "0.0123"), "");
+    EXPECT_EQ(bound::BoundRunParameters.timeStep.load(), 0.01f);
+    EXPECT_EQ(app::applySetting(box, panel, "alpha", "0.9"), "");
+    EXPECT_EQ(bound::BoundRunParameters.alpha.load(), 0.9f);
+    EXPECT_EQ(panel.scrollPos(bound::alphaBarId), 129);
     // Through the Alpha bar: the coherent preset of the new alpha replaced amplitude[16].
-    EXPECT_LT(BoundRunParameters.amplitude[16].load(), 1e-6f);
-    EXPECT_NE(applySetting(box, panel, "alpha", "2.6"), "");
-    EXPECT_NE(applySetting(box, panel, "amplitude[17]", "0.1"), "");
+    EXPECT_LT(bound::BoundRunParameters.amplitude[16].load(), 1e-6f);
+    EXPECT_NE(app::applySetting(box, panel, "alpha", "2.6"), "");
+    EXPECT_NE(app::applySetting(box, panel, "amplitude[17]", "0.1"), "");
 
     // The thin-wall box answers its Alpha bar with the even packet.
-    const Demonstration& thinWall = *findDemonstrationByName("thin-wall-box");
-    RecordingDialog thinPanel(thinWall.panel);
+    const run::Demonstration& thinWall = *app::findDemonstrationByName("thin-wall-box");
+    run::RecordingDialog thinPanel(thinWall.panel);
     thinPanel.init();
-    EXPECT_EQ(applySetting(thinWall, thinPanel, "alpha", "2.0"), "");
-    EXPECT_EQ(BoundRunParameters.alpha.load(), 2.0f);
-    EXPECT_EQ(BoundRunParameters.amplitude[8].load(), 0.48f);
-    EXPECT_EQ(BoundRunParameters.amplitude[7].load(), 0.0f);
+    EXPECT_EQ(app::applySetting(thinWall, thinPanel, "alpha", "2.0"), "");
+    EXPECT_EQ(bound::BoundRunParameters.alpha.load(), 2.0f);
+    EXPECT_EQ(bound::BoundRunParameters.amplitude[8].load(), 0.48f);
+    EXPECT_EQ(bound::BoundRunParameters.amplitude[7].load(), 0.0f);
 }
 
-void checkWaveMoved(int frame, Canvas& canvas, RecordingDialog&, void* context) {
+void checkWaveMoved(int frame, platform::Canvas& canvas, run::RecordingDialog&, void* context) {
     if (frame != 2) return;
     int offBaseline = 0;
     for (int x = 52; x <= 652; x += 2) offBaseline += canvas.pixel(x, 180) != orange;
@@ -238,23 +237,23 @@ void checkWaveMoved(int frame, Canvas& canvas, RecordingDialog&, void* context) 
 TEST_F(BoundVariants, EveryDemonstrationRunsFromMenuToStop) {
     for (const char* name : {"harmonic", "morse", "morse2", "box", "double-box", "thin-wall-box"}) {
         SCOPED_TRACE(name);
-        const Demonstration& demo = *findDemonstrationByName(name);
-        HeadlessRun run;
+        const run::Demonstration& demo = *app::findDemonstrationByName(name);
+        app::HeadlessRun run;
         run.stopAfterFrame = 2;
         // Only state 12 has an amplitude: beyond the shown states of four of them, it still makes
         // the wave.
-        for (int n = 0; n < stateCount; ++n) {
+        for (int n = 0; n < states::stateCount; ++n) {
             run.settings.emplace_back("amplitude[" + std::to_string(n) + "]", n == 12 ? "1" : "0");
         }
         int offBaseline = -1;
         run.onFrame = checkWaveMoved;
         run.context = &offBaseline;
-        const HeadlessResult result = runHeadless(demo, canvas, run);
+        const app::HeadlessResult result = app::runHeadless(demo, canvas, run);
         ASSERT_TRUE(result.ok) << result.error;
         EXPECT_EQ(result.framesShown, 3);
         EXPECT_GT(offBaseline, 50);
-        EXPECT_FALSE(isSet(RunFlags.stopRequested));
-        EXPECT_EQ(RunFlags.startEvent.load(), nullptr);
+        EXPECT_FALSE(run::isSet(run::RunFlags.stopRequested));
+        EXPECT_EQ(run::RunFlags.startEvent.load(), nullptr);
     }
 }
 

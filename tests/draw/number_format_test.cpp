@@ -20,7 +20,7 @@ TEST(NumberFormat, PanelValuesAreLeftAdjustedFromTheSinglePrecisionValue) {
         {0.2f, 3, "0.200"},  {5.0f, 2, "5.00"},   {2.5f, 2, "2.50"},
     };
     for (const Case& c : cases) {
-        EXPECT_STREQ(formatPanelNumber(c.value, c.decimals).text, c.shown) << c.value;
+        EXPECT_STREQ(draw::formatPanelNumber(c.value, c.decimals).text, c.shown) << c.value;
     }
 }
 
@@ -35,7 +35,7 @@ TEST(NumberFormat, CanvasIntegersKeepTheirLeadingBlanks) {
     };
     for (const Case& c : cases) {
         char buffer[6];
-        const int length = formatCanvasInteger(buffer, c.value, c.width);
+        const int length = draw::formatCanvasInteger(buffer, c.value, c.width);
         EXPECT_EQ(std::string(buffer, length), c.shown) << c.value;
     }
 }
@@ -44,21 +44,21 @@ TEST(NumberFormat, ANumberWiderThanItsBufferDoesNotOverrunIt) {
     char guard[16];
     for (char& c : guard) c = '#';
     char (&buffer)[6] = *reinterpret_cast<char(*)[6]>(guard + 4);
-    EXPECT_EQ(formatCanvasInteger(buffer, 12345678, 6), 6);
+    EXPECT_EQ(draw::formatCanvasInteger(buffer, 12345678, 6), 6);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(guard[k], '#');
     for (int k = 10; k < 16; ++k) EXPECT_EQ(guard[k], '#');
 }
 
 TEST(NumberFormat, MajorTicksAreThoseWhoseThirdCharacterIsZero) {
     for (int m = -40; m <= 999; ++m) {
-        EXPECT_EQ(isMajorTick(m), m % 10 == 0 && m > -100) << m;
+        EXPECT_EQ(draw::isMajorTick(m), m % 10 == 0 && m > -100) << m;
     }
 }
 
 TEST(NumberFormat, CaptionsAreTrimmedOfTrailingBlanks) {
-    EXPECT_EQ(captionLength("Time =   "), 6);
-    EXPECT_EQ(captionLength("  fs"), 4);
-    EXPECT_EQ(captionLength(""), 0);
+    EXPECT_EQ(draw::captionLength("Time =   "), 6);
+    EXPECT_EQ(draw::captionLength("  fs"), 4);
+    EXPECT_EQ(draw::captionLength(""), 0);
 }
 
 }  // namespace

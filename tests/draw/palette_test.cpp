@@ -8,71 +8,71 @@ namespace {
 
 class PaletteTest : public testing::Test {
 protected:
-    void SetUp() override { createPalette(); }
-    void TearDown() override { releasePalette(); }
+    void SetUp() override { draw::createPalette(); }
+    void TearDown() override { draw::releasePalette(); }
 };
 
 TEST_F(PaletteTest, PensDrawInTheirColourAndWidth) {
     struct Case {
         const char* name;
-        Pen pen;
-        Rgb colour;
+        platform::Pen pen;
+        platform::Rgb colour;
         int width;
     } cases[] = {
-        {"penOrange2", Palette.penOrange2, rgb(255, 160, 80), 2},
-        {"penRed1", Palette.penRed1, rgb(255, 15, 15), 1},
-        {"penGreen2", Palette.penGreen2, rgb(15, 255, 15), 2},
-        {"penBlue1", Palette.penBlue1, rgb(13, 10, 255), 1},
-        {"penViolet2", Palette.penViolet2, rgb(170, 15, 255), 2},
-        {"penLightGrey1", Palette.penLightGrey1, rgb(221, 221, 221), 1},
-        {"penDarkGrey1", Palette.penDarkGrey1, rgb(85, 85, 85), 1},
-        {"penTurquoise1", Palette.penTurquoise1, rgb(0, 224, 192), 1},
-        {"penBlackB", Palette.penBlackB, rgb(0, 0, 0), 2},
+        {"penOrange2", draw::Palette.penOrange2, platform::rgb(255, 160, 80), 2},
+        {"penRed1", draw::Palette.penRed1, platform::rgb(255, 15, 15), 1},
+        {"penGreen2", draw::Palette.penGreen2, platform::rgb(15, 255, 15), 2},
+        {"penBlue1", draw::Palette.penBlue1, platform::rgb(13, 10, 255), 1},
+        {"penViolet2", draw::Palette.penViolet2, platform::rgb(170, 15, 255), 2},
+        {"penLightGrey1", draw::Palette.penLightGrey1, platform::rgb(221, 221, 221), 1},
+        {"penDarkGrey1", draw::Palette.penDarkGrey1, platform::rgb(85, 85, 85), 1},
+        {"penTurquoise1", draw::Palette.penTurquoise1, platform::rgb(0, 224, 192), 1},
+        {"penBlackB", draw::Palette.penBlackB, platform::rgb(0, 0, 0), 2},
     };
-    Brush white = createBrush(rgb(255, 255, 255));
+    platform::Brush white = platform::createBrush(platform::rgb(255, 255, 255));
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        Canvas dc(100, 40);
+        platform::Canvas dc(100, 40);
         dc.fillRect(dc.clientRect(), white);  // so that the black pen shows
         dc.selectPen(k.pen);
-        const Point line[] = {{10, 20}, {90, 20}};
+        const platform::Point line[] = {{10, 20}, {90, 20}};
         dc.polyline(line, 2);
         int rows = 0;
         for (int y = 0; y < 40; ++y) {
             if (dc.pixel(50, y) == k.colour) ++rows;
-            else EXPECT_TRUE(dc.pixel(50, y) == rgb(255, 255, 255)) << y;
+            else EXPECT_TRUE(dc.pixel(50, y) == platform::rgb(255, 255, 255)) << y;
         }
         EXPECT_EQ(rows, k.width);
-        EXPECT_EQ(penWidth(k.pen), k.width);
-        EXPECT_TRUE(penColour(k.pen) == k.colour);
+        EXPECT_EQ(platform::penWidth(k.pen), k.width);
+        EXPECT_TRUE(platform::penColour(k.pen) == k.colour);
     }
-    deleteBrush(white);
+    platform::deleteBrush(white);
 }
 
 TEST_F(PaletteTest, BrushesFillInTheirColour) {
     struct Case {
-        Brush brush;
-        Rgb colour;
-    } cases[] = {{Palette.brushGreen, rgb(15, 255, 15)},
-                 {Palette.brushLightGrey, rgb(221, 221, 221)},
-                 {Palette.brushBlack, rgb(0, 0, 0)}};
+        platform::Brush brush;
+        platform::Rgb colour;
+    } cases[] = {{draw::Palette.brushGreen, platform::rgb(15, 255, 15)},
+                 {draw::Palette.brushLightGrey, platform::rgb(221, 221, 221)},
+                 {draw::Palette.brushBlack, platform::rgb(0, 0, 0)}};
     for (const Case& k : cases) {
-        Canvas dc(10, 10);
-        Brush white = createBrush(rgb(255, 255, 255));
+        platform::Canvas dc(10, 10);
+        platform::Brush white = platform::createBrush(platform::rgb(255, 255, 255));
         dc.fillRect(dc.clientRect(), white);
-        dc.fillRect(Rect{2, 2, 8, 8}, k.brush);
+        dc.fillRect(platform::Rect{2, 2, 8, 8}, k.brush);
         EXPECT_TRUE(dc.pixel(5, 5) == k.colour);
-        EXPECT_TRUE(dc.pixel(1, 1) == rgb(255, 255, 255));
-        deleteBrush(white);
+        EXPECT_TRUE(dc.pixel(1, 1) == platform::rgb(255, 255, 255));
+        platform::deleteBrush(white);
     }
 }
 
 TEST_F(PaletteTest, FontsHaveTheirCellHeights) {
-    Canvas dc(10, 10);
+    platform::Canvas dc(10, 10);
     const struct {
-        Font font;
+        platform::Font font;
         int cell;
-    } cases[] = {{Palette.fontLarge, 24}, {Palette.fontSmall, 16}, {Palette.fontSymbol, 24}};
+    } cases[] = {{draw::Palette.fontLarge, 24}, {draw::Palette.fontSmall, 16}, {draw::Palette.fontSymbol, 24}};
     for (const auto& k : cases) {
         dc.selectFont(k.font);
         EXPECT_EQ(dc.textExtent("Ag", 2).cy, k.cell);
@@ -80,15 +80,15 @@ TEST_F(PaletteTest, FontsHaveTheirCellHeights) {
 }
 
 TEST_F(PaletteTest, ReleaseEmptiesTheRecordAndCreateIsIdempotent) {
-    const Pen first = Palette.penRed1;
-    createPalette();  // a second create keeps the objects there are
-    EXPECT_EQ(Palette.penRed1, first);
-    releasePalette();
-    EXPECT_FALSE(paletteExists());
-    EXPECT_EQ(Palette.fontLarge, nullptr);
-    EXPECT_EQ(Palette.brushBlack, nullptr);
-    createPalette();
-    EXPECT_TRUE(paletteExists());
+    const platform::Pen first = draw::Palette.penRed1;
+    draw::createPalette();  // a second create keeps the objects there are
+    EXPECT_EQ(draw::Palette.penRed1, first);
+    draw::releasePalette();
+    EXPECT_FALSE(draw::paletteExists());
+    EXPECT_EQ(draw::Palette.fontLarge, nullptr);
+    EXPECT_EQ(draw::Palette.brushBlack, nullptr);
+    draw::createPalette();
+    EXPECT_TRUE(draw::paletteExists());
 }
 
 }  // namespace

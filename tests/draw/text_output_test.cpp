@@ -9,15 +9,15 @@
 namespace mv {
 namespace {
 
-std::vector<Rgb> snapshot(const Canvas& c) {
-    const Rect r = c.clientRect();
-    std::vector<Rgb> v;
+std::vector<platform::Rgb> snapshot(const platform::Canvas& c) {
+    const platform::Rect r = c.clientRect();
+    std::vector<platform::Rgb> v;
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x) v.push_back(c.pixel(x, y));
     return v;
 }
 
-bool inkIn(const Canvas& c, const Rect& r, Rgb colour) {
+bool inkIn(const platform::Canvas& c, const platform::Rect& r, platform::Rgb colour) {
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
             if (c.pixel(x, y) == colour) return true;
@@ -26,67 +26,67 @@ bool inkIn(const Canvas& c, const Rect& r, Rgb colour) {
 
 class TextOutput : public testing::Test {
 protected:
-    void SetUp() override { createPalette(); }
-    void TearDown() override { releasePalette(); }
+    void SetUp() override { draw::createPalette(); }
+    void TearDown() override { draw::releasePalette(); }
 };
 
 TEST_F(TextOutput, SceneStartClearsAndDrawsGreenTransparentTextInTheLargeFont) {
-    Canvas dc(300, 100);
-    dc.fillRect(dc.clientRect(), Palette.brushLightGrey);
+    platform::Canvas dc(300, 100);
+    dc.fillRect(dc.clientRect(), draw::Palette.brushLightGrey);
     // Left over from an earlier scene: a small font, opaque, another colour.
-    dc.selectFont(Palette.fontSmall);
-    dc.setBackgroundMode(BackgroundMode::opaque);
-    dc.setBackgroundColour(rgb(200, 0, 0));
-    dc.setTextColour(rgb(0, 0, 255));
+    dc.selectFont(draw::Palette.fontSmall);
+    dc.setBackgroundMode(platform::BackgroundMode::opaque);
+    dc.setBackgroundColour(platform::rgb(200, 0, 0));
+    dc.setTextColour(platform::rgb(0, 0, 255));
 
-    beginScene(dc);
-    for (const Rgb& p : snapshot(dc)) ASSERT_TRUE(p == black);
+    draw::beginScene(dc);
+    for (const platform::Rgb& p : snapshot(dc)) ASSERT_TRUE(p == draw::black);
     EXPECT_EQ(dc.textExtent("x", 1).cy, 24);
 
-    dc.fillRect(Rect{0, 0, 300, 100}, Palette.brushLightGrey);
-    drawCaption(dc, 10, 10, "Energy");
+    dc.fillRect(platform::Rect{0, 0, 300, 100}, draw::Palette.brushLightGrey);
+    draw::drawCaption(dc, 10, 10, "Energy");
     // Transparent: the grey around the glyphs stays; the glyphs are green.
-    EXPECT_TRUE(inkIn(dc, Rect{10, 10, 80, 34}, textGreen));
+    EXPECT_TRUE(inkIn(dc, platform::Rect{10, 10, 80, 34}, draw::textGreen));
     int grey = 0;
-    for (int x = 10; x < 10 + captionWidth(dc, "Energy"); ++x) grey += dc.pixel(x, 11) == textLightGrey;
+    for (int x = 10; x < 10 + draw::captionWidth(dc, "Energy"); ++x) grey += dc.pixel(x, 11) == draw::textLightGrey;
     EXPECT_GT(grey, 0);
 }
 
 TEST_F(TextOutput, CaptionsAreDrawnAndMeasuredWithoutTrailingBlanks) {
-    Canvas padded(400, 50), plain(400, 50);
-    for (Canvas* dc : {&padded, &plain}) beginScene(*dc);
-    drawCaption(padded, 5, 5, "Time in fs      ");
-    drawCaption(plain, 5, 5, "Time in fs");
+    platform::Canvas padded(400, 50), plain(400, 50);
+    for (platform::Canvas* dc : {&padded, &plain}) draw::beginScene(*dc);
+    draw::drawCaption(padded, 5, 5, "Time in fs      ");
+    draw::drawCaption(plain, 5, 5, "Time in fs");
     EXPECT_EQ(snapshot(padded), snapshot(plain));
-    EXPECT_EQ(captionWidth(padded, "Time in fs      "), captionWidth(plain, "Time in fs"));
-    EXPECT_GT(captionWidth(plain, "Time in fs"), captionWidth(plain, "Time"));
+    EXPECT_EQ(draw::captionWidth(padded, "Time in fs      "), draw::captionWidth(plain, "Time in fs"));
+    EXPECT_GT(draw::captionWidth(plain, "Time in fs"), draw::captionWidth(plain, "Time"));
 }
 
 TEST_F(TextOutput, OpaqueNumbersCoverTheNumberBefore) {
     // The time is redrawn in its 6-character field every frame as it grows; nothing of the
     // earlier numbers may remain.
-    Canvas dc(300, 60);
-    beginScene(dc);
-    drawCaption(dc, 10, 30, "t =");
-    prepareOpaqueNumbers(dc);
-    for (int t : {0, 7, 9, 10, 99, 100, 12345, 18888}) drawCanvasInteger(dc, 100, 10, t, 6);
+    platform::Canvas dc(300, 60);
+    draw::beginScene(dc);
+    draw::drawCaption(dc, 10, 30, "t =");
+    draw::prepareOpaqueNumbers(dc);
+    for (int t : {0, 7, 9, 10, 99, 100, 12345, 18888}) draw::drawCanvasInteger(dc, 100, 10, t, 6);
 
-    Canvas expected(300, 60);
-    beginScene(expected);
-    drawCaption(expected, 10, 30, "t =");
-    prepareOpaqueNumbers(expected);
-    drawCanvasInteger(expected, 100, 10, 18888, 6);
+    platform::Canvas expected(300, 60);
+    draw::beginScene(expected);
+    draw::drawCaption(expected, 10, 30, "t =");
+    draw::prepareOpaqueNumbers(expected);
+    draw::drawCanvasInteger(expected, 100, 10, 18888, 6);
     EXPECT_EQ(snapshot(dc), snapshot(expected));
 }
 
 TEST_F(TextOutput, TimeZeroStandsAtTheRightOfItsField) {
-    Canvas dc(300, 60);
-    beginScene(dc);
-    prepareOpaqueNumbers(dc);
-    drawCanvasInteger(dc, 100, 10, 0, 6);
+    platform::Canvas dc(300, 60);
+    draw::beginScene(dc);
+    draw::prepareOpaqueNumbers(dc);
+    draw::drawCanvasInteger(dc, 100, 10, 0, 6);
     const int blanks = dc.textExtent("     ", 5).cx;
-    EXPECT_FALSE(inkIn(dc, Rect{0, 0, 100 + blanks, 60}, textGreen));
-    EXPECT_TRUE(inkIn(dc, Rect{100 + blanks, 10, 100 + blanks + dc.textExtent("0", 1).cx + 2, 34}, textGreen));
+    EXPECT_FALSE(inkIn(dc, platform::Rect{0, 0, 100 + blanks, 60}, draw::textGreen));
+    EXPECT_TRUE(inkIn(dc, platform::Rect{100 + blanks, 10, 100 + blanks + dc.textExtent("0", 1).cx + 2, 34}, draw::textGreen));
 }
 
 }  // namespace

@@ -34,24 +34,24 @@ std::vector<float> sceneTimes(float step, int lastFrame) {
     return times;
 }
 
-std::vector<InstructionSet> runnableSets() {
-    std::vector<InstructionSet> sets;
-    for (const InstructionSet set : instructionSets)
-        if (processorRuns(set)) sets.push_back(set);
+std::vector<simd::InstructionSet> runnableSets() {
+    std::vector<simd::InstructionSet> sets;
+    for (const simd::InstructionSet set : simd::instructionSets)
+        if (simd::processorRuns(set)) sets.push_back(set);
     return sets;
 }
 
 template <int curves>
-void expectSameRows(const int (&actual)[curves][freePointCount], const int (&expected)[curves][freePointCount],
+void expectSameRows(const int (&actual)[curves][states::gridPointCount], const int (&expected)[curves][states::gridPointCount],
                     const char* what, float t) {
     for (int c = 0; c < curves; ++c)
-        for (int i = 0; i < freePointCount; ++i) {
+        for (int i = 0; i < states::gridPointCount; ++i) {
             ASSERT_EQ(actual[c][i], expected[c][i]) << what << " curve " << c << " point " << i << " t " << t;
         }
 }
 
 TEST(FreeFrameIdentity, TwoWavesOverWholeRuns) {
-    const std::vector<InstructionSet> sets = runnableSets();
+    const std::vector<simd::InstructionSet> sets = runnableSets();
     std::mt19937 rng(21);
     struct Energies {
         float e1, e2, v;
@@ -59,32 +59,32 @@ TEST(FreeFrameIdentity, TwoWavesOverWholeRuns) {
     std::vector<Energies> cases = {{1.0f, 1.8f, 0.0f}, {0.0f, 0.0f, -2.0f}, {5.0f, 5.0f, 8.0f},
                                    {1.0f, 2.0f, -2.0f}, {0.025f, 4.975f, 3.35f}};
     for (int k = 0; k < 12; ++k) cases.push_back({barValue(rng, 40, 0), barValue(rng, 40, 0), barValue(rng, 20, -2)});
-    TwoWaveRows actual, expected;
+    free::TwoWaveRows actual, expected;
     for (const Energies& e : cases) {
-        TwoWaveParametersRecord p;
+        free::TwoWaveParametersRecord p;
         p.kineticEnergy1.store(e.e1);
         p.kineticEnergy2.store(e.e2);
         p.potentialEnergy.store(e.v);
-        for (int n = 0; n <= twoWaveLastFrame; n += n < 40 ? 1 : 373) {
-            const float t = twoWaveFrameTime(n);
+        for (int n = 0; n <= free::twoWaveLastFrame; n += n < 40 ? 1 : 373) {
+            const float t = free::twoWaveFrameTime(n);
             reference::computeTwoWaveRows(p, t, expected);
-            for (const InstructionSet set : sets) {
-                computeTwoWaveRows(set, p, t, actual);
-                expectSameRows(actual, expected, instructionSetName(set), t);
+            for (const simd::InstructionSet set : sets) {
+                free::computeTwoWaveRows(set, p, t, actual);
+                expectSameRows(actual, expected, simd::instructionSetName(set), t);
             }
         }
     }
 }
 
 TEST(FreeFrameIdentity, FiveWavesOverWholeScenes) {
-    const std::vector<InstructionSet> sets = runnableSets();
+    const std::vector<simd::InstructionSet> sets = runnableSets();
     std::mt19937 rng(22);
-    FiveWaveRows actual, expected;
+    free::FiveWaveRows actual, expected;
     for (int k = 0; k < 14; ++k) {
-        FiveWaveParametersRecord p;  // k = 0: the values the program starts with
+        free::FiveWaveParametersRecord p;  // k = 0: the values the program starts with
         float scale = 80.0f, step = 0.2f;
         if (k > 0) {
-            for (int j = 0; j < fiveWaveComponents; ++j) {
+            for (int j = 0; j < free::fiveWaveComponents; ++j) {
                 p.kineticEnergy[j].store(barValue(rng, 40, 0));
                 p.amplitude[j].store(barValue(rng, 100, 0));
             }
@@ -93,22 +93,22 @@ TEST(FreeFrameIdentity, FiveWavesOverWholeScenes) {
             scale = static_cast<float>(10 + rng() % 191);
             step = static_cast<float>(1 + rng() % 100) / 100.0f;
         }
-        for (float t : sceneTimes(step, sceneLastFrame)) {
+        for (float t : sceneTimes(step, free::sceneLastFrame)) {
             reference::computeFiveWaveRows(p, scale, t, expected);
-            for (const InstructionSet set : sets) {
-                computeFiveWaveRows(set, p, scale, t, actual);
-                expectSameRows(actual, expected, instructionSetName(set), t);
+            for (const simd::InstructionSet set : sets) {
+                free::computeFiveWaveRows(set, p, scale, t, actual);
+                expectSameRows(actual, expected, simd::instructionSetName(set), t);
             }
         }
     }
 }
 
 TEST(FreeFrameIdentity, SixteenWavesOverWholeScenes) {
-    const std::vector<InstructionSet> sets = runnableSets();
+    const std::vector<simd::InstructionSet> sets = runnableSets();
     std::mt19937 rng(23);
-    SixteenWaveRows actual, expected;
+    free::SixteenWaveRows actual, expected;
     for (int k = 0; k < 10; ++k) {
-        SixteenWaveParametersRecord p;  // k = 0: the values the program starts with
+        free::SixteenWaveParametersRecord p;  // k = 0: the values the program starts with
         float scale = 80.0f, step = 0.2f;
         if (k > 0) {
             for (auto& a : p.amplitude) a.store(barValue(rng, 100, -1));
@@ -116,11 +116,11 @@ TEST(FreeFrameIdentity, SixteenWavesOverWholeScenes) {
             scale = static_cast<float>(10 + rng() % 191);
             step = static_cast<float>(1 + rng() % 100) / 100.0f;
         }
-        for (float t : sceneTimes(step, sceneLastFrame)) {
+        for (float t : sceneTimes(step, free::sceneLastFrame)) {
             reference::computeSixteenWaveRows(p, scale, t, expected);
-            for (const InstructionSet set : sets) {
-                computeSixteenWaveRows(set, p, scale, t, actual);
-                expectSameRows(actual, expected, instructionSetName(set), t);
+            for (const simd::InstructionSet set : sets) {
+                free::computeSixteenWaveRows(set, p, scale, t, actual);
+                expectSameRows(actual, expected, simd::instructionSetName(set), t);
             }
         }
     }

@@ -21,7 +21,7 @@ protected:
     void SetUp() override { test::restoreFreeStartValues(); }
     void TearDown() override {
         test::restoreFreeStartValues();
-        setFlag(RunFlags.stopRequested, false);
+        run::setFlag(run::RunFlags.stopRequested, false);
     }
 };
 
@@ -33,8 +33,8 @@ struct StartThumb {
     const char* label;
 };
 
-void expectStartThumbs(DialogProcedure panel, const std::vector<StartThumb>& expected) {
-    RecordingDialog dialog(panel);
+void expectStartThumbs(platform::DialogProcedure panel, const std::vector<StartThumb>& expected) {
+    run::RecordingDialog dialog(panel);
     EXPECT_TRUE(dialog.init());
     for (const StartThumb& e : expected) {
         SCOPED_TRACE("bar " + std::to_string(e.barId));
@@ -49,10 +49,10 @@ void expectStartThumbs(DialogProcedure panel, const std::vector<StartThumb>& exp
 
 TEST_F(FreePanel, TwoWaveThumbsAtProgramStart) {
     // 1.8 is stored just below 1.8, so its thumb lands on 72 while the label rounds to 1.80.
-    expectStartThumbs(twoWavePanel, {
-                                        {twoWavePotentialBar, 161, 1, 201, twoWavePotentialLabel, "0.00"},
-                                        {twoWaveKinetic1Bar, 41, 1, 201, twoWaveKinetic1Label, "1.00"},
-                                        {twoWaveKinetic2Bar, 72, 1, 201, twoWaveKinetic2Label, "1.80"},
+    expectStartThumbs(free::twoWavePanel, {
+                                        {free::twoWavePotentialBar, 161, 1, 201, free::twoWavePotentialLabel, "0.00"},
+                                        {free::twoWaveKinetic1Bar, 41, 1, 201, free::twoWaveKinetic1Label, "1.00"},
+                                        {free::twoWaveKinetic2Bar, 72, 1, 201, free::twoWaveKinetic2Label, "1.80"},
                                     });
 }
 
@@ -62,16 +62,16 @@ TEST_F(FreePanel, FiveWaveThumbsAtProgramStart) {
     const int amplitude[] = {35, 101, 138, 101, 35};
     const char* amplitudeText[] = {"0.35", "1.00", "1.38", "1.00", "0.35"};
     std::vector<StartThumb> expected = {
-        {fiveWavePotentialBar, 161, 1, 201, fiveWavePotentialLabel, "0.00"},
-        {fiveWaveTimeStepBar, 20, 1, 100, fiveWaveTimeStepLabel, "0.20"},
-        {fiveWaveScaleBar, 80, 10, 200, 0, nullptr},
+        {free::fiveWavePotentialBar, 161, 1, 201, free::fiveWavePotentialLabel, "0.00"},
+        {free::fiveWaveTimeStepBar, 20, 1, 100, free::fiveWaveTimeStepLabel, "0.20"},
+        {free::fiveWaveScaleBar, 80, 10, 200, 0, nullptr},
     };
-    for (int j = 0; j < fiveWaveComponents; ++j) {
-        expected.push_back({fiveWaveKineticBar[j], kinetic[j], 1, 201, fiveWaveKineticLabel[j], kineticText[j]});
+    for (int j = 0; j < free::fiveWaveComponents; ++j) {
+        expected.push_back({free::fiveWaveKineticBar[j], kinetic[j], 1, 201, free::fiveWaveKineticLabel[j], kineticText[j]});
         expected.push_back(
-            {fiveWaveAmplitudeBar[j], amplitude[j], 1, 201, fiveWaveAmplitudeLabel[j], amplitudeText[j]});
+            {free::fiveWaveAmplitudeBar[j], amplitude[j], 1, 201, free::fiveWaveAmplitudeLabel[j], amplitudeText[j]});
     }
-    expectStartThumbs(fiveWavePanel, expected);
+    expectStartThumbs(free::fiveWavePanel, expected);
 }
 
 TEST_F(FreePanel, SixteenWaveThumbsAtProgramStart) {
@@ -79,36 +79,36 @@ TEST_F(FreePanel, SixteenWaveThumbsAtProgramStart) {
     const char* amplitudeText[] = {"0.05", "0.10", "0.15", "0.30", "0.45", "0.50", "0.55", "0.60", "0.80",
                                    "0.70", "0.60", "0.50", "0.45", "0.30", "0.15", "0.10", "0.05"};
     std::vector<StartThumb> expected = {
-        {sixteenWaveTimeStepBar, 20, 1, 100, sixteenWaveTimeStepLabel, "0.200"},
-        {sixteenWaveMomentumBar, 101, 1, 201, sixteenWaveMomentumLabel, "0.00"},
-        {sixteenWaveScaleBar, 80, 10, 200, 0, nullptr},
+        {free::sixteenWaveTimeStepBar, 20, 1, 100, free::sixteenWaveTimeStepLabel, "0.200"},
+        {free::sixteenWaveMomentumBar, 101, 1, 201, free::sixteenWaveMomentumLabel, "0.00"},
+        {free::sixteenWaveScaleBar, 80, 10, 200, 0, nullptr},
     };
-    for (int j = 0; j < sixteenWaveComponents; ++j) {
+    for (int j = 0; j < free::sixteenWaveComponents; ++j) {
         expected.push_back(
-            {sixteenWaveAmplitudeBar[j], amplitude[j], 1, 201, sixteenWaveAmplitudeLabel[j], amplitudeText[j]});
+            {free::sixteenWaveAmplitudeBar[j], amplitude[j], 1, 201, free::sixteenWaveAmplitudeLabel[j], amplitudeText[j]});
     }
-    expectStartThumbs(sixteenWavePanel, expected);
+    expectStartThumbs(free::sixteenWavePanel, expected);
 }
 
 TEST_F(FreePanel, InitShowsValuesLeftByThePreviousRun) {
-    FiveWaveParameters.potentialEnergy.store(-2.0f);
-    FiveWaveParameters.amplitude[4].store(0.0f);
-    SixteenWaveParameters.amplitude[0].store(-0.5f);
-    RecordingDialog five(fiveWavePanel);
+    free::FiveWaveParameters.potentialEnergy.store(-2.0f);
+    free::FiveWaveParameters.amplitude[4].store(0.0f);
+    free::SixteenWaveParameters.amplitude[0].store(-0.5f);
+    run::RecordingDialog five(free::fiveWavePanel);
     five.init();
-    EXPECT_EQ(five.scrollPos(fiveWavePotentialBar), 201);
-    EXPECT_EQ(five.text(fiveWavePotentialLabel), "-2.00");
-    EXPECT_EQ(five.scrollPos(fiveWaveAmplitudeBar[4]), 1);
-    RecordingDialog sixteen(sixteenWavePanel);
+    EXPECT_EQ(five.scrollPos(free::fiveWavePotentialBar), 201);
+    EXPECT_EQ(five.text(free::fiveWavePotentialLabel), "-2.00");
+    EXPECT_EQ(five.scrollPos(free::fiveWaveAmplitudeBar[4]), 1);
+    run::RecordingDialog sixteen(free::sixteenWavePanel);
     sixteen.init();
-    EXPECT_EQ(sixteen.scrollPos(sixteenWaveAmplitudeBar[0]), 51);
-    EXPECT_EQ(sixteen.text(sixteenWaveAmplitudeLabel[0]), "-0.50");
+    EXPECT_EQ(sixteen.scrollPos(free::sixteenWaveAmplitudeBar[0]), 51);
+    EXPECT_EQ(sixteen.text(free::sixteenWaveAmplitudeLabel[0]), "-0.50");
 }
 
 // One scroll message and what it leaves behind.
 struct ScrollCase {
     const char* name;
-    DialogProcedure panel;
+    platform::DialogProcedure panel;
     int barId;
     bool vertical;
     int startPosition;   // the thumb is dragged here first; 0: left where init put it
@@ -127,9 +127,9 @@ class FreePanelScroll : public FreePanel, public ::testing::WithParamInterface<S
 
 TEST_P(FreePanelScroll, MovesBarStoresValueAndShowsIt) {
     const ScrollCase& c = GetParam();
-    RecordingDialog dialog(c.panel);
+    run::RecordingDialog dialog(c.panel);
     dialog.init();
-    if (c.startPosition != 0) dialog.scroll(c.barId, c.vertical, scrollThumbPosition, c.startPosition);
+    if (c.startPosition != 0) dialog.scroll(c.barId, c.vertical, platform::scrollThumbPosition, c.startPosition);
     EXPECT_TRUE(dialog.scroll(c.barId, c.vertical, c.code, c.position));
     EXPECT_EQ(dialog.scrollPos(c.barId), c.expectedPosition);
     EXPECT_FLOAT_EQ(c.value->load(), c.expectedValue);
@@ -141,87 +141,87 @@ TEST_P(FreePanelScroll, MovesBarStoresValueAndShowsIt) {
 // clang-format off
 const ScrollCase scrollCases[] = {
     // Two waves: kinetic energies (p - 1) / 40, potential (201 - p) / 20 - 2 with +8 at the top.
-    {"TwoKineticRightEnd", twoWavePanel, twoWaveKinetic1Bar, false, 0, scrollThumbTrack, 201, 201,
-     &TwoWaveParameters.kineticEnergy1, 5.0f, twoWaveKinetic1Label, "5.00"},
-    {"TwoKineticLeftEnd", twoWavePanel, twoWaveKinetic1Bar, false, 0, scrollThumbPosition, 1, 1,
-     &TwoWaveParameters.kineticEnergy1, 0.0f, twoWaveKinetic1Label, "0.00"},
-    {"TwoKineticStepsOf0025", twoWavePanel, twoWaveKinetic2Bar, false, 0, scrollThumbTrack, 2, 2,
-     &TwoWaveParameters.kineticEnergy2, 0.025f, twoWaveKinetic2Label, "0.03"},
-    {"TwoKineticLineRight", twoWavePanel, twoWaveKinetic2Bar, false, 0, scrollLineRight, 0, 73,
-     &TwoWaveParameters.kineticEnergy2, 1.8f, twoWaveKinetic2Label, "1.80"},
-    {"TwoKineticLineLeft", twoWavePanel, twoWaveKinetic2Bar, false, 0, scrollLineLeft, 0, 71,
-     &TwoWaveParameters.kineticEnergy2, 1.75f, twoWaveKinetic2Label, "1.75"},
-    {"TwoKineticLineRightClampedAt201", twoWavePanel, twoWaveKinetic1Bar, false, 201, scrollLineRight, 0, 201,
-     &TwoWaveParameters.kineticEnergy1, 5.0f, twoWaveKinetic1Label, "5.00"},
-    {"TwoKineticLineLeftClampedAt1", twoWavePanel, twoWaveKinetic1Bar, false, 1, scrollLineLeft, 0, 1,
-     &TwoWaveParameters.kineticEnergy1, 0.0f, twoWaveKinetic1Label, "0.00"},
-    {"TwoPotentialTop", twoWavePanel, twoWavePotentialBar, true, 0, scrollThumbTrack, 1, 1,
-     &TwoWaveParameters.potentialEnergy, 8.0f, twoWavePotentialLabel, "8.00"},
-    {"TwoPotentialBottom", twoWavePanel, twoWavePotentialBar, true, 0, scrollThumbTrack, 201, 201,
-     &TwoWaveParameters.potentialEnergy, -2.0f, twoWavePotentialLabel, "-2.00"},
-    {"TwoPotentialMiddle", twoWavePanel, twoWavePotentialBar, true, 0, scrollThumbPosition, 100, 100,
-     &TwoWaveParameters.potentialEnergy, 3.05f, twoWavePotentialLabel, "3.05"},
-    {"TwoPotentialLineUpClampedAtTop", twoWavePanel, twoWavePotentialBar, true, 1, scrollLineUp, 0, 1,
-     &TwoWaveParameters.potentialEnergy, 8.0f, twoWavePotentialLabel, "8.00"},
-    {"TwoPotentialLineDownGoesLower", twoWavePanel, twoWavePotentialBar, true, 0, scrollLineDown, 0, 162,
-     &TwoWaveParameters.potentialEnergy, -0.05f, twoWavePotentialLabel, "-0.05"},
-    {"TwoPotentialLineDownClampedAtBottom", twoWavePanel, twoWavePotentialBar, true, 201, scrollLineDown, 0, 201,
-     &TwoWaveParameters.potentialEnergy, -2.0f, twoWavePotentialLabel, "-2.00"},
+    {"TwoKineticRightEnd", free::twoWavePanel, free::twoWaveKinetic1Bar, false, 0, platform::scrollThumbTrack, 201, 201,
+     &free::TwoWaveParameters.kineticEnergy1, 5.0f, free::twoWaveKinetic1Label, "5.00"},
+    {"TwoKineticLeftEnd", free::twoWavePanel, free::twoWaveKinetic1Bar, false, 0, platform::scrollThumbPosition, 1, 1,
+     &free::TwoWaveParameters.kineticEnergy1, 0.0f, free::twoWaveKinetic1Label, "0.00"},
+    {"TwoKineticStepsOf0025", free::twoWavePanel, free::twoWaveKinetic2Bar, false, 0, platform::scrollThumbTrack, 2, 2,
+     &free::TwoWaveParameters.kineticEnergy2, 0.025f, free::twoWaveKinetic2Label, "0.03"},
+    {"TwoKineticLineRight", free::twoWavePanel, free::twoWaveKinetic2Bar, false, 0, platform::scrollLineRight, 0, 73,
+     &free::TwoWaveParameters.kineticEnergy2, 1.8f, free::twoWaveKinetic2Label, "1.80"},
+    {"TwoKineticLineLeft", free::twoWavePanel, free::twoWaveKinetic2Bar, false, 0, platform::scrollLineLeft, 0, 71,
+     &free::TwoWaveParameters.kineticEnergy2, 1.75f, free::twoWaveKinetic2Label, "1.75"},
+    {"TwoKineticLineRightClampedAt201", free::twoWavePanel, free::twoWaveKinetic1Bar, false, 201, platform::scrollLineRight, 0, 201,
+     &free::TwoWaveParameters.kineticEnergy1, 5.0f, free::twoWaveKinetic1Label, "5.00"},
+    {"TwoKineticLineLeftClampedAt1", free::twoWavePanel, free::twoWaveKinetic1Bar, false, 1, platform::scrollLineLeft, 0, 1,
+     &free::TwoWaveParameters.kineticEnergy1, 0.0f, free::twoWaveKinetic1Label, "0.00"},
+    {"TwoPotentialTop", free::twoWavePanel, free::twoWavePotentialBar, true, 0, platform::scrollThumbTrack, 1, 1,
+     &free::TwoWaveParameters.potentialEnergy, 8.0f, free::twoWavePotentialLabel, "8.00"},
+    {"TwoPotentialBottom", free::twoWavePanel, free::twoWavePotentialBar, true, 0, platform::scrollThumbTrack, 201, 201,
+     &free::TwoWaveParameters.potentialEnergy, -2.0f, free::twoWavePotentialLabel, "-2.00"},
+    {"TwoPotentialMiddle", free::twoWavePanel, free::twoWavePotentialBar, true, 0, platform::scrollThumbPosition, 100, 100,
+     &free::TwoWaveParameters.potentialEnergy, 3.05f, free::twoWavePotentialLabel, "3.05"},
+    {"TwoPotentialLineUpClampedAtTop", free::twoWavePanel, free::twoWavePotentialBar, true, 1, platform::scrollLineUp, 0, 1,
+     &free::TwoWaveParameters.potentialEnergy, 8.0f, free::twoWavePotentialLabel, "8.00"},
+    {"TwoPotentialLineDownGoesLower", free::twoWavePanel, free::twoWavePotentialBar, true, 0, platform::scrollLineDown, 0, 162,
+     &free::TwoWaveParameters.potentialEnergy, -0.05f, free::twoWavePotentialLabel, "-0.05"},
+    {"TwoPotentialLineDownClampedAtBottom", free::twoWavePanel, free::twoWavePotentialBar, true, 201, platform::scrollLineDown, 0, 201,
+     &free::TwoWaveParameters.potentialEnergy, -2.0f, free::twoWavePotentialLabel, "-2.00"},
 
     // Five waves.
-    {"FiveKineticLineRight", fiveWavePanel, 1016, false, 0, scrollLineRight, 0, 73,
-     &FiveWaveParameters.kineticEnergy[4], 1.8f, 1024, "1.80"},
-    {"FiveKineticLineLeftClamped", fiveWavePanel, 1010, false, 1, scrollLineLeft, 0, 1,
-     &FiveWaveParameters.kineticEnergy[0], 0.0f, 1011, "0.00"},
-    {"FiveAmplitudeRightEnd", fiveWavePanel, 1038, false, 0, scrollThumbTrack, 201, 201,
-     &FiveWaveParameters.amplitude[2], 2.0f, 1041, "2.00"},
-    {"FiveAmplitudeZero", fiveWavePanel, 1040, false, 0, scrollThumbPosition, 1, 1,
-     &FiveWaveParameters.amplitude[4], 0.0f, 1043, "0.00"},
-    {"FiveAmplitudeLineRightClamped", fiveWavePanel, 1033, false, 201, scrollLineRight, 0, 201,
-     &FiveWaveParameters.amplitude[0], 2.0f, 1034, "2.00"},
-    {"FivePotentialTop", fiveWavePanel, fiveWavePotentialBar, true, 0, scrollThumbTrack, 1, 1,
-     &FiveWaveParameters.potentialEnergy, 8.0f, fiveWavePotentialLabel, "8.00"},
-    {"FiveTimeStepFastest", fiveWavePanel, fiveWaveTimeStepBar, false, 0, scrollThumbTrack, 100, 100,
-     &FiveWaveParameters.timeStep, 1.0f, fiveWaveTimeStepLabel, "1.00"},
-    {"FiveTimeStepSlowest", fiveWavePanel, fiveWaveTimeStepBar, false, 0, scrollThumbTrack, 1, 1,
-     &FiveWaveParameters.timeStep, 0.01f, fiveWaveTimeStepLabel, "0.01"},
-    {"FiveTimeStepLineLeftClampedAt1", fiveWavePanel, fiveWaveTimeStepBar, false, 1, scrollLineLeft, 0, 1,
-     &FiveWaveParameters.timeStep, 0.01f, fiveWaveTimeStepLabel, "0.01"},
-    {"FiveTimeStepLineRightClampedAt100", fiveWavePanel, fiveWaveTimeStepBar, false, 100, scrollLineRight, 0, 100,
-     &FiveWaveParameters.timeStep, 1.0f, fiveWaveTimeStepLabel, "1.00"},
-    {"FiveScaleZoomIn", fiveWavePanel, fiveWaveScaleBar, false, 0, scrollThumbTrack, 10, 10,
-     &FiveWaveParameters.horizontalScale, 10.0f, 0, nullptr},
-    {"FiveScaleLineRightClampedAt200", fiveWavePanel, fiveWaveScaleBar, false, 200, scrollLineRight, 0, 200,
-     &FiveWaveParameters.horizontalScale, 200.0f, 0, nullptr},
-    {"FiveScaleLineLeftClampedAt10", fiveWavePanel, fiveWaveScaleBar, false, 10, scrollLineLeft, 0, 10,
-     &FiveWaveParameters.horizontalScale, 10.0f, 0, nullptr},
+    {"FiveKineticLineRight", free::fiveWavePanel, 1016, false, 0, platform::scrollLineRight, 0, 73,
+     &free::FiveWaveParameters.kineticEnergy[4], 1.8f, 1024, "1.80"},
+    {"FiveKineticLineLeftClamped", free::fiveWavePanel, 1010, false, 1, platform::scrollLineLeft, 0, 1,
+     &free::FiveWaveParameters.kineticEnergy[0], 0.0f, 1011, "0.00"},
+    {"FiveAmplitudeRightEnd", free::fiveWavePanel, 1038, false, 0, platform::scrollThumbTrack, 201, 201,
+     &free::FiveWaveParameters.amplitude[2], 2.0f, 1041, "2.00"},
+    {"FiveAmplitudeZero", free::fiveWavePanel, 1040, false, 0, platform::scrollThumbPosition, 1, 1,
+     &free::FiveWaveParameters.amplitude[4], 0.0f, 1043, "0.00"},
+    {"FiveAmplitudeLineRightClamped", free::fiveWavePanel, 1033, false, 201, platform::scrollLineRight, 0, 201,
+     &free::FiveWaveParameters.amplitude[0], 2.0f, 1034, "2.00"},
+    {"FivePotentialTop", free::fiveWavePanel, free::fiveWavePotentialBar, true, 0, platform::scrollThumbTrack, 1, 1,
+     &free::FiveWaveParameters.potentialEnergy, 8.0f, free::fiveWavePotentialLabel, "8.00"},
+    {"FiveTimeStepFastest", free::fiveWavePanel, free::fiveWaveTimeStepBar, false, 0, platform::scrollThumbTrack, 100, 100,
+     &free::FiveWaveParameters.timeStep, 1.0f, free::fiveWaveTimeStepLabel, "1.00"},
+    {"FiveTimeStepSlowest", free::fiveWavePanel, free::fiveWaveTimeStepBar, false, 0, platform::scrollThumbTrack, 1, 1,
+     &free::FiveWaveParameters.timeStep, 0.01f, free::fiveWaveTimeStepLabel, "0.01"},
+    {"FiveTimeStepLineLeftClampedAt1", free::fiveWavePanel, free::fiveWaveTimeStepBar, false, 1, platform::scrollLineLeft, 0, 1,
+     &free::FiveWaveParameters.timeStep, 0.01f, free::fiveWaveTimeStepLabel, "0.01"},
+    {"FiveTimeStepLineRightClampedAt100", free::fiveWavePanel, free::fiveWaveTimeStepBar, false, 100, platform::scrollLineRight, 0, 100,
+     &free::FiveWaveParameters.timeStep, 1.0f, free::fiveWaveTimeStepLabel, "1.00"},
+    {"FiveScaleZoomIn", free::fiveWavePanel, free::fiveWaveScaleBar, false, 0, platform::scrollThumbTrack, 10, 10,
+     &free::FiveWaveParameters.horizontalScale, 10.0f, 0, nullptr},
+    {"FiveScaleLineRightClampedAt200", free::fiveWavePanel, free::fiveWaveScaleBar, false, 200, platform::scrollLineRight, 0, 200,
+     &free::FiveWaveParameters.horizontalScale, 200.0f, 0, nullptr},
+    {"FiveScaleLineLeftClampedAt10", free::fiveWavePanel, free::fiveWaveScaleBar, false, 10, platform::scrollLineLeft, 0, 10,
+     &free::FiveWaveParameters.horizontalScale, 10.0f, 0, nullptr},
     // A position outside the bar (no real bar sends one) is kept at the end: no scale of 0.
-    {"FiveScaleThumbBelowRangeKeptAt10", fiveWavePanel, fiveWaveScaleBar, false, 0, scrollThumbTrack, 0, 10,
-     &FiveWaveParameters.horizontalScale, 10.0f, 0, nullptr},
+    {"FiveScaleThumbBelowRangeKeptAt10", free::fiveWavePanel, free::fiveWaveScaleBar, false, 0, platform::scrollThumbTrack, 0, 10,
+     &free::FiveWaveParameters.horizontalScale, 10.0f, 0, nullptr},
 
     // Sixteen waves: amplitudes (p - 1) / 100 - 1, mean momentum (201 - p) / 50 - 2 with +2 at the top.
-    {"SixteenAmplitudeLeftEnd", sixteenWavePanel, 1003, false, 0, scrollThumbTrack, 1, 1,
-     &SixteenWaveParameters.amplitude[0], -1.0f, 1004, "-1.00"},
-    {"SixteenAmplitudeNegative", sixteenWavePanel, 1087, false, 0, scrollThumbPosition, 51, 51,
-     &SixteenWaveParameters.amplitude[16], -0.5f, 1088, "-0.50"},
-    {"SixteenAmplitudeRightEnd", sixteenWavePanel, 1059, false, 0, scrollThumbTrack, 201, 201,
-     &SixteenWaveParameters.amplitude[8], 1.0f, 1062, "1.00"},
-    {"SixteenAmplitudeLineLeft", sixteenWavePanel, 1060, false, 0, scrollLineLeft, 0, 169,
-     &SixteenWaveParameters.amplitude[9], 0.68f, 1063, "0.68"},
-    {"SixteenMomentumTop", sixteenWavePanel, sixteenWaveMomentumBar, true, 0, scrollThumbTrack, 1, 1,
-     &SixteenWaveParameters.meanMomentum, 2.0f, sixteenWaveMomentumLabel, "2.00"},
-    {"SixteenMomentumBottom", sixteenWavePanel, sixteenWaveMomentumBar, true, 0, scrollThumbTrack, 201, 201,
-     &SixteenWaveParameters.meanMomentum, -2.0f, sixteenWaveMomentumLabel, "-2.00"},
-    {"SixteenMomentumLeftward", sixteenWavePanel, sixteenWaveMomentumBar, true, 0, scrollThumbPosition, 151, 151,
-     &SixteenWaveParameters.meanMomentum, -1.0f, sixteenWaveMomentumLabel, "-1.00"},
-    {"SixteenMomentumLineUp", sixteenWavePanel, sixteenWaveMomentumBar, true, 0, scrollLineUp, 0, 100,
-     &SixteenWaveParameters.meanMomentum, 0.02f, sixteenWaveMomentumLabel, "0.02"},
-    {"SixteenMomentumLineUpClampedAtTop", sixteenWavePanel, sixteenWaveMomentumBar, true, 1, scrollLineUp, 0, 1,
-     &SixteenWaveParameters.meanMomentum, 2.0f, sixteenWaveMomentumLabel, "2.00"},
-    {"SixteenTimeStepThreeDecimals", sixteenWavePanel, sixteenWaveTimeStepBar, false, 0, scrollThumbTrack, 37, 37,
-     &SixteenWaveParameters.timeStep, 0.37f, sixteenWaveTimeStepLabel, "0.370"},
-    {"SixteenScaleZoomOut", sixteenWavePanel, sixteenWaveScaleBar, false, 0, scrollThumbTrack, 200, 200,
-     &SixteenWaveParameters.horizontalScale, 200.0f, 0, nullptr},
+    {"SixteenAmplitudeLeftEnd", free::sixteenWavePanel, 1003, false, 0, platform::scrollThumbTrack, 1, 1,
+     &free::SixteenWaveParameters.amplitude[0], -1.0f, 1004, "-1.00"},
+    {"SixteenAmplitudeNegative", free::sixteenWavePanel, 1087, false, 0, platform::scrollThumbPosition, 51, 51,
+     &free::SixteenWaveParameters.amplitude[16], -0.5f, 1088, "-0.50"},
+    {"SixteenAmplitudeRightEnd", free::sixteenWavePanel, 1059, false, 0, platform::scrollThumbTrack, 201, 201,
+     &free::SixteenWaveParameters.amplitude[8], 1.0f, 1062, "1.00"},
+    {"SixteenAmplitudeLineLeft", free::sixteenWavePanel, 1060, false, 0, platform::scrollLineLeft, 0, 169,
+     &free::SixteenWaveParameters.amplitude[9], 0.68f, 1063, "0.68"},
+    {"SixteenMomentumTop", free::sixteenWavePanel, free::sixteenWaveMomentumBar, true, 0, platform::scrollThumbTrack, 1, 1,
+     &free::SixteenWaveParameters.meanMomentum, 2.0f, free::sixteenWaveMomentumLabel, "2.00"},
+    {"SixteenMomentumBottom", free::sixteenWavePanel, free::sixteenWaveMomentumBar, true, 0, platform::scrollThumbTrack, 201, 201,
+     &free::SixteenWaveParameters.meanMomentum, -2.0f, free::sixteenWaveMomentumLabel, "-2.00"},
+    {"SixteenMomentumLeftward", free::sixteenWavePanel, free::sixteenWaveMomentumBar, true, 0, platform::scrollThumbPosition, 151, 151,
+     &free::SixteenWaveParameters.meanMomentum, -1.0f, free::sixteenWaveMomentumLabel, "-1.00"},
+    {"SixteenMomentumLineUp", free::sixteenWavePanel, free::sixteenWaveMomentumBar, true, 0, platform::scrollLineUp, 0, 100,
+     &free::SixteenWaveParameters.meanMomentum, 0.02f, free::sixteenWaveMomentumLabel, "0.02"},
+    {"SixteenMomentumLineUpClampedAtTop", free::sixteenWavePanel, free::sixteenWaveMomentumBar, true, 1, platform::scrollLineUp, 0, 1,
+     &free::SixteenWaveParameters.meanMomentum, 2.0f, free::sixteenWaveMomentumLabel, "2.00"},
+    {"SixteenTimeStepThreeDecimals", free::sixteenWavePanel, free::sixteenWaveTimeStepBar, false, 0, platform::scrollThumbTrack, 37, 37,
+     &free::SixteenWaveParameters.timeStep, 0.37f, free::sixteenWaveTimeStepLabel, "0.370"},
+    {"SixteenScaleZoomOut", free::sixteenWavePanel, free::sixteenWaveScaleBar, false, 0, platform::scrollThumbTrack, 200, 200,
+     &free::SixteenWaveParameters.horizontalScale, 200.0f, 0, nullptr},
 };
 // clang-format on
 
@@ -231,26 +231,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, FreePanelScroll, ::testing::ValuesIn(scrollCases
 // Page steps, top, bottom and the end of scrolling move nothing and store nothing.
 TEST_F(FreePanel, OtherScrollCodesChangeNothing) {
     struct Bar {
-        DialogProcedure panel;
+        platform::DialogProcedure panel;
         int barId;
         bool vertical;
         std::atomic<float>* value;
         int labelId;
     };
     const Bar bars[] = {
-        {twoWavePanel, twoWaveKinetic1Bar, false, &TwoWaveParameters.kineticEnergy1, twoWaveKinetic1Label},
-        {twoWavePanel, twoWavePotentialBar, true, &TwoWaveParameters.potentialEnergy, twoWavePotentialLabel},
-        {fiveWavePanel, fiveWaveAmplitudeBar[2], false, &FiveWaveParameters.amplitude[2], fiveWaveAmplitudeLabel[2]},
-        {fiveWavePanel, fiveWaveScaleBar, false, &FiveWaveParameters.horizontalScale, 0},
-        {sixteenWavePanel, sixteenWaveMomentumBar, true, &SixteenWaveParameters.meanMomentum,
-         sixteenWaveMomentumLabel},
-        {sixteenWavePanel, sixteenWaveTimeStepBar, false, &SixteenWaveParameters.timeStep, sixteenWaveTimeStepLabel},
+        {free::twoWavePanel, free::twoWaveKinetic1Bar, false, &free::TwoWaveParameters.kineticEnergy1, free::twoWaveKinetic1Label},
+        {free::twoWavePanel, free::twoWavePotentialBar, true, &free::TwoWaveParameters.potentialEnergy, free::twoWavePotentialLabel},
+        {free::fiveWavePanel, free::fiveWaveAmplitudeBar[2], false, &free::FiveWaveParameters.amplitude[2], free::fiveWaveAmplitudeLabel[2]},
+        {free::fiveWavePanel, free::fiveWaveScaleBar, false, &free::FiveWaveParameters.horizontalScale, 0},
+        {free::sixteenWavePanel, free::sixteenWaveMomentumBar, true, &free::SixteenWaveParameters.meanMomentum,
+         free::sixteenWaveMomentumLabel},
+        {free::sixteenWavePanel, free::sixteenWaveTimeStepBar, false, &free::SixteenWaveParameters.timeStep, free::sixteenWaveTimeStepLabel},
     };
-    const int codes[] = {scrollPageUp, scrollPageDown, scrollTop, scrollBottom, scrollEnd};
+    const int codes[] = {platform::scrollPageUp, platform::scrollPageDown, platform::scrollTop, platform::scrollBottom, platform::scrollEnd};
     for (const Bar& bar : bars) {
         for (int code : codes) {
             SCOPED_TRACE("bar " + std::to_string(bar.barId) + " code " + std::to_string(code));
-            RecordingDialog dialog(bar.panel);
+            run::RecordingDialog dialog(bar.panel);
             dialog.init();
             const int position = dialog.scrollPos(bar.barId);
             const float value = bar.value->load();
@@ -269,7 +269,7 @@ TEST_F(FreePanel, OtherScrollCodesChangeNothing) {
 // differs from the one last applied; the other bars apply every position they are given.
 TEST_F(FreePanel, AmplitudeBarAppliedOnlyWhenItsPositionChanges) {
     struct Bar {
-        DialogProcedure panel;
+        platform::DialogProcedure panel;
         int barId;
         bool vertical;
         std::atomic<float>* value;
@@ -277,28 +277,28 @@ TEST_F(FreePanel, AmplitudeBarAppliedOnlyWhenItsPositionChanges) {
         bool appliesOnChangeOnly;
     };
     const Bar bars[] = {
-        {fiveWavePanel, fiveWaveAmplitudeBar[1], false, &FiveWaveParameters.amplitude[1], fiveWaveAmplitudeLabel[1],
+        {free::fiveWavePanel, free::fiveWaveAmplitudeBar[1], false, &free::FiveWaveParameters.amplitude[1], free::fiveWaveAmplitudeLabel[1],
          true},
-        {fiveWavePanel, fiveWaveKineticBar[3], false, &FiveWaveParameters.kineticEnergy[3], fiveWaveKineticLabel[3],
+        {free::fiveWavePanel, free::fiveWaveKineticBar[3], false, &free::FiveWaveParameters.kineticEnergy[3], free::fiveWaveKineticLabel[3],
          true},
-        {sixteenWavePanel, sixteenWaveAmplitudeBar[12], false, &SixteenWaveParameters.amplitude[12],
-         sixteenWaveAmplitudeLabel[12], true},
-        {fiveWavePanel, fiveWavePotentialBar, true, &FiveWaveParameters.potentialEnergy, fiveWavePotentialLabel,
+        {free::sixteenWavePanel, free::sixteenWaveAmplitudeBar[12], false, &free::SixteenWaveParameters.amplitude[12],
+         free::sixteenWaveAmplitudeLabel[12], true},
+        {free::fiveWavePanel, free::fiveWavePotentialBar, true, &free::FiveWaveParameters.potentialEnergy, free::fiveWavePotentialLabel,
          false},
-        {twoWavePanel, twoWaveKinetic1Bar, false, &TwoWaveParameters.kineticEnergy1, twoWaveKinetic1Label, false},
+        {free::twoWavePanel, free::twoWaveKinetic1Bar, false, &free::TwoWaveParameters.kineticEnergy1, free::twoWaveKinetic1Label, false},
     };
     for (const Bar& bar : bars) {
         SCOPED_TRACE("bar " + std::to_string(bar.barId));
-        RecordingDialog dialog(bar.panel);
+        run::RecordingDialog dialog(bar.panel);
         dialog.init();
-        dialog.scroll(bar.barId, bar.vertical, scrollThumbTrack, 150);
+        dialog.scroll(bar.barId, bar.vertical, platform::scrollThumbTrack, 150);
         EXPECT_EQ(dialog.textChanges(bar.labelId), 2);  // init and the move
         const float applied = bar.value->load();
 
         // Someone else changes the value; the same position again must not overwrite it when the
         // bar only applies changes.
         bar.value->store(0.5f);
-        dialog.scroll(bar.barId, bar.vertical, scrollThumbPosition, 150);
+        dialog.scroll(bar.barId, bar.vertical, platform::scrollThumbPosition, 150);
         if (bar.appliesOnChangeOnly) {
             EXPECT_EQ(bar.value->load(), 0.5f);
             EXPECT_EQ(dialog.textChanges(bar.labelId), 2);
@@ -308,44 +308,44 @@ TEST_F(FreePanel, AmplitudeBarAppliedOnlyWhenItsPositionChanges) {
         }
 
         // A line step at the end of the bar stays where the bar was applied last.
-        dialog.scroll(bar.barId, bar.vertical, scrollThumbTrack, 201);
+        dialog.scroll(bar.barId, bar.vertical, platform::scrollThumbTrack, 201);
         const int changes = dialog.textChanges(bar.labelId);
-        dialog.scroll(bar.barId, bar.vertical, scrollLineDown);
+        dialog.scroll(bar.barId, bar.vertical, platform::scrollLineDown);
         EXPECT_EQ(dialog.scrollPos(bar.barId), 201);
         EXPECT_EQ(dialog.textChanges(bar.labelId), bar.appliesOnChangeOnly ? changes : changes + 1);
 
         // A new position is applied again.
-        dialog.scroll(bar.barId, bar.vertical, scrollLineUp);
+        dialog.scroll(bar.barId, bar.vertical, platform::scrollLineUp);
         EXPECT_EQ(dialog.scrollPos(bar.barId), 200);
         EXPECT_NE(bar.value->load(), 0.5f);
     }
 }
 
 TEST_F(FreePanel, StopEndsTheRunEscapeAndOtherCommandsDoNothing) {
-    for (DialogProcedure panel : {twoWavePanel, fiveWavePanel, sixteenWavePanel}) {
-        RecordingDialog dialog(panel);
+    for (platform::DialogProcedure panel : {free::twoWavePanel, free::fiveWavePanel, free::sixteenWavePanel}) {
+        run::RecordingDialog dialog(panel);
         dialog.init();
-        EXPECT_FALSE(dialog.command(commandCancel));
+        EXPECT_FALSE(dialog.command(platform::commandCancel));
         EXPECT_FALSE(dialog.command(1234));
         EXPECT_FALSE(dialog.ended());
-        EXPECT_FALSE(isSet(RunFlags.stopRequested));
+        EXPECT_FALSE(run::isSet(run::RunFlags.stopRequested));
 
-        EXPECT_TRUE(dialog.command(commandOk));
+        EXPECT_TRUE(dialog.command(platform::commandOk));
         EXPECT_TRUE(dialog.ended());
         EXPECT_EQ(dialog.result(), 1);
-        EXPECT_TRUE(isSet(RunFlags.stopRequested));
-        setFlag(RunFlags.stopRequested, false);
+        EXPECT_TRUE(run::isSet(run::RunFlags.stopRequested));
+        run::setFlag(run::RunFlags.stopRequested, false);
     }
 }
 
 TEST_F(FreePanel, ScrollFromAnUnknownBarIsNotHandled) {
-    RecordingDialog dialog(fiveWavePanel);
+    run::RecordingDialog dialog(free::fiveWavePanel);
     dialog.init();
-    EXPECT_FALSE(dialog.scroll(1234, false, scrollThumbTrack, 5));
+    EXPECT_FALSE(dialog.scroll(1234, false, platform::scrollThumbTrack, 5));
     EXPECT_EQ(dialog.textChanges(1234), 0);
     // The label ids are statics, not bars.
-    EXPECT_FALSE(dialog.scroll(fiveWaveTimeStepLabel, false, scrollThumbTrack, 5));
-    EXPECT_FLOAT_EQ(FiveWaveParameters.timeStep.load(), 0.2f);
+    EXPECT_FALSE(dialog.scroll(free::fiveWaveTimeStepLabel, false, platform::scrollThumbTrack, 5));
+    EXPECT_FLOAT_EQ(free::FiveWaveParameters.timeStep.load(), 0.2f);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace mv {
 namespace {
 
-std::vector<int> majorNumbers(const AxisTickList& list) {
+std::vector<int> majorNumbers(const free::AxisTickList& list) {
     std::vector<int> out;
     for (int k = 0; k < list.count; ++k) {
         if (list.tick[k].major) out.push_back(list.tick[k].number);
@@ -23,7 +23,7 @@ std::vector<int> majorNumbers(const AxisTickList& list) {
     return out;
 }
 
-int columnOf(const AxisTickList& list, int number) {
+int columnOf(const free::AxisTickList& list, int number) {
     for (int k = 0; k < list.count; ++k) {
         if (list.tick[k].number == number) return list.tick[k].x;
     }
@@ -31,8 +31,8 @@ int columnOf(const AxisTickList& list, int number) {
 }
 
 TEST(AxisTicks, TwoWaveAxisHasOneTickPerNanometreOverTwentyNanometres) {
-    AxisTickList list;
-    twoWaveAxisTicks(list);
+    free::AxisTickList list;
+    free::twoWaveAxisTicks(list);
     ASSERT_EQ(list.count, 21);
     EXPECT_EQ(list.tick[0].number, 0);
     EXPECT_EQ(list.tick[20].number, 20);
@@ -60,8 +60,8 @@ TEST(AxisTicks, ScaledAxisFollowsTheHorizontalScale) {
     };
     for (const ScaledAxisCase& c : cases) {
         SCOPED_TRACE(c.scale);
-        AxisTickList list;
-        scaledAxisTicks(c.scale, list);
+        free::AxisTickList list;
+        free::scaledAxisTicks(c.scale, list);
         ASSERT_GT(list.count, 0);
         EXPECT_EQ(list.tick[0].number, c.first);
         EXPECT_EQ(list.tick[list.count - 1].number, c.last);
@@ -76,20 +76,20 @@ TEST(AxisTicks, ScaledAxisFollowsTheHorizontalScale) {
 }
 
 TEST(AxisTicks, NoAxisWithoutAPositiveScale) {
-    AxisTickList list;
-    scaledAxisTicks(0.0f, list);
+    free::AxisTickList list;
+    free::scaledAxisTicks(0.0f, list);
     EXPECT_EQ(list.count, 0);
 }
 
 // ---- pixels
 
-bool isGreen(Rgb c) { return c.g > 200 && c.r < 100 && c.b < 100; }
-bool greenNear(const Canvas& dc, int x, int y) {
+bool isGreen(platform::Rgb c) { return c.g > 200 && c.r < 100 && c.b < 100; }
+bool greenNear(const platform::Canvas& dc, int x, int y) {
     return isGreen(dc.pixel(x - 1, y)) || isGreen(dc.pixel(x, y)) || isGreen(dc.pixel(x + 1, y));
 }
 // Text is smoothed, so its ink counts from half intensity on.
-bool isGreenInk(Rgb c) { return c.g > 100 && c.r < c.g / 2 && c.b < c.g / 2; }
-int greenIn(const Canvas& dc, const Rect& r) {
+bool isGreenInk(platform::Rgb c) { return c.g > 100 && c.r < c.g / 2 && c.b < c.g / 2; }
+int greenIn(const platform::Canvas& dc, const platform::Rect& r) {
     int n = 0;
     for (int y = r.top; y < r.bottom; ++y) {
         for (int x = r.left; x < r.right; ++x) n += isGreenInk(dc.pixel(x, y));
@@ -100,21 +100,21 @@ int greenIn(const Canvas& dc, const Rect& r) {
 class FreePicture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!paletteExists()) createPalette();
+        if (!draw::paletteExists()) draw::createPalette();
     }
-    Canvas dc{1024, 768};
+    platform::Canvas dc{1024, 768};
 };
 
 // Long ticks with a label for tens, short ones otherwise, hanging from the frame's bottom edge.
-void expectAxis(const Canvas& dc, const AxisTickList& ticks, int axisY, bool labelsApart) {
+void expectAxis(const platform::Canvas& dc, const free::AxisTickList& ticks, int axisY, bool labelsApart) {
     for (int k = 0; k < ticks.count; ++k) {
-        const AxisTick& t = ticks.tick[k];
+        const free::AxisTick& t = ticks.tick[k];
         SCOPED_TRACE("tick " + std::to_string(t.number));
         EXPECT_TRUE(greenNear(dc, t.x, axisY + 5));
         EXPECT_EQ(greenNear(dc, t.x, axisY + 14), t.major);
         // The digits of a label drawn at x - 15 with its leading blanks cover the tick's column;
         // the upper rows of the label stay clear of the axis caption below.
-        const Rect label{t.x - 8, axisY + 22, t.x + 8, axisY + 38};
+        const platform::Rect label{t.x - 8, axisY + 22, t.x + 8, axisY + 38};
         if (t.major) {
             EXPECT_GT(greenIn(dc, label), 10);
         } else if (labelsApart) {
@@ -126,10 +126,10 @@ void expectAxis(const Canvas& dc, const AxisTickList& ticks, int axisY, bool lab
 TEST_F(FreePicture, FiveWaveAxisAtScales80And10And200) {
     for (float scale : {80.0f, 10.0f, 200.0f}) {
         SCOPED_TRACE(scale);
-        beginScene(dc);
-        drawFiveWaveScene(dc, scale);
-        AxisTickList ticks;
-        scaledAxisTicks(scale, ticks);
+        draw::beginScene(dc);
+        free::drawFiveWaveScene(dc, scale);
+        free::AxisTickList ticks;
+        free::scaledAxisTicks(scale, ticks);
         expectAxis(dc, ticks, 660, scale < 50.0f);
         // Nothing between neighbouring ticks.
         const int gapX = (ticks.tick[0].x + ticks.tick[1].x) / 2;
@@ -140,74 +140,74 @@ TEST_F(FreePicture, FiveWaveAxisAtScales80And10And200) {
 }
 
 TEST_F(FreePicture, FiveWaveAxisIsRedrawnForANewScale) {
-    beginScene(dc);
-    drawFiveWaveScene(dc, 80.0f);
+    draw::beginScene(dc);
+    free::drawFiveWaveScene(dc, 80.0f);
     EXPECT_TRUE(greenNear(dc, 164, 665));  // tick 1 at scale 80
-    beginScene(dc);
-    drawFiveWaveScene(dc, 10.0f);
+    draw::beginScene(dc);
+    free::drawFiveWaveScene(dc, 10.0f);
     EXPECT_FALSE(greenNear(dc, 164, 665));
     EXPECT_TRUE(greenNear(dc, 252, 665));  // tick 1 at scale 10
 }
 
 TEST_F(FreePicture, FiveWaveFrameZeroLineAndTimeCaption) {
-    beginScene(dc);
-    const int timeX = drawFiveWaveScene(dc, 80.0f);
+    draw::beginScene(dc);
+    const int timeX = free::drawFiveWaveScene(dc, 80.0f);
     EXPECT_TRUE(isGreen(dc.pixel(48, 300)));
     EXPECT_TRUE(isGreen(dc.pixel(654, 300)));
     EXPECT_TRUE(isGreen(dc.pixel(300, 40)));
     EXPECT_TRUE(isGreen(dc.pixel(300, 659)));
     EXPECT_FALSE(isGreen(dc.pixel(300, 41)));
-    EXPECT_EQ(dc.pixel(300, 161), rgb(221, 221, 221));
-    dc.selectFont(Palette.fontLarge);
-    const int w = captionWidth(dc, "Time =");
+    EXPECT_EQ(dc.pixel(300, 161), platform::rgb(221, 221, 221));
+    dc.selectFont(draw::Palette.fontLarge);
+    const int w = draw::captionWidth(dc, "Time =");
     EXPECT_EQ(timeX, 691 + w);
-    EXPECT_GT(greenIn(dc, Rect{690, 42, 690 + w, 66}), 20);      // "Time ="
-    EXPECT_GT(greenIn(dc, Rect{756 + w, 42, 780 + w, 66}), 10);  // "fs"
-    EXPECT_EQ(greenIn(dc, Rect{timeX, 42, 750 + w, 66}), 0);      // no time before 1 fs
-    EXPECT_GT(greenIn(dc, Rect{270, 700, 450, 724}), 50);         // axis caption
+    EXPECT_GT(greenIn(dc, platform::Rect{690, 42, 690 + w, 66}), 20);      // "Time ="
+    EXPECT_GT(greenIn(dc, platform::Rect{756 + w, 42, 780 + w, 66}), 10);  // "fs"
+    EXPECT_EQ(greenIn(dc, platform::Rect{timeX, 42, 750 + w, 66}), 0);      // no time before 1 fs
+    EXPECT_GT(greenIn(dc, platform::Rect{270, 700, 450, 724}), 50);         // axis caption
 }
 
 TEST_F(FreePicture, SixteenWaveSceneAxisAndFrame) {
     for (float scale : {80.0f, 10.0f}) {
         SCOPED_TRACE(scale);
-        beginScene(dc);
-        drawSixteenWaveScene(dc, scale);
-        AxisTickList ticks;
-        scaledAxisTicks(scale, ticks);
+        draw::beginScene(dc);
+        free::drawSixteenWaveScene(dc, scale);
+        free::AxisTickList ticks;
+        free::scaledAxisTicks(scale, ticks);
         expectAxis(dc, ticks, 520, scale < 50.0f);
     }
     EXPECT_TRUE(isGreen(dc.pixel(48, 300)));
     EXPECT_TRUE(isGreen(dc.pixel(300, 50)));
     EXPECT_TRUE(isGreen(dc.pixel(300, 519)));
-    EXPECT_EQ(dc.pixel(300, 251), rgb(221, 221, 221));
-    EXPECT_GT(greenIn(dc, Rect{270, 565, 450, 589}), 50);
+    EXPECT_EQ(dc.pixel(300, 251), platform::rgb(221, 221, 221));
+    EXPECT_GT(greenIn(dc, platform::Rect{270, 565, 450, 589}), 50);
 }
 
 TEST_F(FreePicture, TwoWaveFrameZeroLineAndAxis) {
-    beginScene(dc);
-    drawTwoWavePicture(dc);
+    draw::beginScene(dc);
+    free::drawTwoWavePicture(dc);
     EXPECT_TRUE(isGreen(dc.pixel(48, 300)));
     EXPECT_TRUE(isGreen(dc.pixel(654, 300)));
     EXPECT_TRUE(isGreen(dc.pixel(300, 130)));
     EXPECT_TRUE(isGreen(dc.pixel(300, 459)));
-    EXPECT_EQ(dc.pixel(50, 211), rgb(221, 221, 221));
-    EXPECT_EQ(dc.pixel(650, 211), rgb(221, 221, 221));
-    AxisTickList ticks;
-    twoWaveAxisTicks(ticks);
+    EXPECT_EQ(dc.pixel(50, 211), platform::rgb(221, 221, 221));
+    EXPECT_EQ(dc.pixel(650, 211), platform::rgb(221, 221, 221));
+    free::AxisTickList ticks;
+    free::twoWaveAxisTicks(ticks);
     expectAxis(dc, ticks, 460, true);
-    EXPECT_GT(greenIn(dc, Rect{270, 500, 450, 524}), 50);
-    EXPECT_GT(greenIn(dc, Rect{98, 40, 400, 64}), 100);  // title
+    EXPECT_GT(greenIn(dc, platform::Rect{270, 500, 450, 524}), 50);
+    EXPECT_GT(greenIn(dc, platform::Rect{98, 40, 400, 64}), 100);  // title
 }
 
 // Each caption piece sits where the widths of the pieces before it put it.
 TEST_F(FreePicture, TwoWaveCaptionPiecesPlacedByTheirMeasuredWidths) {
-    beginScene(dc);
-    const int timeX = drawTwoWavePicture(dc);
-    auto width = [&](Font font, const char* text) {
+    draw::beginScene(dc);
+    const int timeX = free::drawTwoWavePicture(dc);
+    auto width = [&](platform::Font font, const char* text) {
         dc.selectFont(font);
-        return captionWidth(dc, text);
+        return draw::captionWidth(dc, text);
     };
-    const Font large = Palette.fontLarge, small = Palette.fontSmall, symbol = Palette.fontSymbol;
+    const platform::Font large = draw::Palette.fontLarge, small = draw::Palette.fontSmall, symbol = draw::Palette.fontSymbol;
     const int wa = width(large, "Probability Density");
     const int wb = width(symbol, "\xBD" "Y" "\xBD");
     const int wd = width(large, "Real Part of");
@@ -221,7 +221,7 @@ TEST_F(FreePicture, TwoWaveCaptionPiecesPlacedByTheirMeasuredWidths) {
     const int xg = xf + wf + 8;
     struct Piece {
         const char* name;
-        Rect box;
+        platform::Rect box;
     };
     const Piece pieces[] = {
         {"a", {670, 190, 670 + wa, 214}},
@@ -239,15 +239,15 @@ TEST_F(FreePicture, TwoWaveCaptionPiecesPlacedByTheirMeasuredWidths) {
     };
     for (const Piece& p : pieces) EXPECT_GT(greenIn(dc, p.box), 2) << p.name;
     // The symbol pieces start after a clear gap of 4 and 8 pixels behind the measured text.
-    EXPECT_EQ(greenIn(dc, Rect{670 + wa, 190, 674 + wa, 214}), 0);
-    EXPECT_GT(greenIn(dc, Rect{674 + wa, 190, 678 + wa, 214}), 0);
-    EXPECT_EQ(greenIn(dc, Rect{670 + wd, 269, 678 + wd, 293}), 0);
-    EXPECT_GT(greenIn(dc, Rect{678 + wd, 269, 682 + wd, 293}), 0);
+    EXPECT_EQ(greenIn(dc, platform::Rect{670 + wa, 190, 674 + wa, 214}), 0);
+    EXPECT_GT(greenIn(dc, platform::Rect{674 + wa, 190, 678 + wa, 214}), 0);
+    EXPECT_EQ(greenIn(dc, platform::Rect{670 + wd, 269, 678 + wd, 293}), 0);
+    EXPECT_GT(greenIn(dc, platform::Rect{678 + wd, 269, 682 + wd, 293}), 0);
     // Nothing beyond the last piece of a caption line.
-    EXPECT_EQ(greenIn(dc, Rect{xg + wg + 16, 260, 1000, 300}), 0);
-    EXPECT_EQ(greenIn(dc, Rect{694 + wi + wj, 330, 1000, 420}), 0);
+    EXPECT_EQ(greenIn(dc, platform::Rect{xg + wg + 16, 260, 1000, 300}), 0);
+    EXPECT_EQ(greenIn(dc, platform::Rect{694 + wi + wj, 330, 1000, 420}), 0);
     EXPECT_EQ(timeX, 683 + wo);
-    EXPECT_EQ(greenIn(dc, Rect{timeX, 442, 746 + wo, 466}), 0);  // the time comes with frame 0
+    EXPECT_EQ(greenIn(dc, platform::Rect{timeX, 442, 746 + wo, 466}), 0);  // the time comes with frame 0
 }
 
 }  // namespace

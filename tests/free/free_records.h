@@ -10,25 +10,25 @@ namespace mv::test {
 inline void copyValue(std::atomic<float>& to, const std::atomic<float>& from) { to.store(from.load()); }
 
 inline void restoreFreeStartValues() {
-    const TwoWaveParametersRecord two;
-    copyValue(TwoWaveParameters.kineticEnergy1, two.kineticEnergy1);
-    copyValue(TwoWaveParameters.kineticEnergy2, two.kineticEnergy2);
-    copyValue(TwoWaveParameters.potentialEnergy, two.potentialEnergy);
+    const free::TwoWaveParametersRecord two;
+    copyValue(free::TwoWaveParameters.kineticEnergy1, two.kineticEnergy1);
+    copyValue(free::TwoWaveParameters.kineticEnergy2, two.kineticEnergy2);
+    copyValue(free::TwoWaveParameters.potentialEnergy, two.potentialEnergy);
 
-    const FiveWaveParametersRecord five;
-    for (int j = 0; j < fiveWaveComponents; ++j) {
-        copyValue(FiveWaveParameters.kineticEnergy[j], five.kineticEnergy[j]);
-        copyValue(FiveWaveParameters.amplitude[j], five.amplitude[j]);
+    const free::FiveWaveParametersRecord five;
+    for (int j = 0; j < free::fiveWaveComponents; ++j) {
+        copyValue(free::FiveWaveParameters.kineticEnergy[j], five.kineticEnergy[j]);
+        copyValue(free::FiveWaveParameters.amplitude[j], five.amplitude[j]);
     }
-    copyValue(FiveWaveParameters.potentialEnergy, five.potentialEnergy);
-    copyValue(FiveWaveParameters.timeStep, five.timeStep);
-    copyValue(FiveWaveParameters.horizontalScale, five.horizontalScale);
+    copyValue(free::FiveWaveParameters.potentialEnergy, five.potentialEnergy);
+    copyValue(free::FiveWaveParameters.timeStep, five.timeStep);
+    copyValue(free::FiveWaveParameters.horizontalScale, five.horizontalScale);
 
-    const SixteenWaveParametersRecord sixteen;
-    for (int j = 0; j < sixteenWaveComponents; ++j) copyValue(SixteenWaveParameters.amplitude[j], sixteen.amplitude[j]);
-    copyValue(SixteenWaveParameters.meanMomentum, sixteen.meanMomentum);
-    copyValue(SixteenWaveParameters.timeStep, sixteen.timeStep);
-    copyValue(SixteenWaveParameters.horizontalScale, sixteen.horizontalScale);
+    const free::SixteenWaveParametersRecord sixteen;
+    for (int j = 0; j < free::sixteenWaveComponents; ++j) copyValue(free::SixteenWaveParameters.amplitude[j], sixteen.amplitude[j]);
+    copyValue(free::SixteenWaveParameters.meanMomentum, sixteen.meanMomentum);
+    copyValue(free::SixteenWaveParameters.timeStep, sixteen.timeStep);
+    copyValue(free::SixteenWaveParameters.horizontalScale, sixteen.horizontalScale);
 }
 
 }  // namespace mv::test

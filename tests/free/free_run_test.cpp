@@ -26,20 +26,20 @@
 namespace mv {
 namespace {
 
-bool isInk(Rgb c) { return c.g > 100 && c.r < c.g / 2 && c.b < c.g / 2; }
-int inkIn(const Canvas& dc, const Rect& r) {
+bool isInk(platform::Rgb c) { return c.g > 100 && c.r < c.g / 2 && c.b < c.g / 2; }
+int inkIn(const platform::Canvas& dc, const platform::Rect& r) {
     int n = 0;
     for (int y = r.top; y < r.bottom; ++y) {
         for (int x = r.left; x < r.right; ++x) n += isInk(dc.pixel(x, y));
     }
     return n;
 }
-bool tickAt(const Canvas& dc, int x, int y) {
+bool tickAt(const platform::Canvas& dc, int x, int y) {
     return isInk(dc.pixel(x - 1, y)) || isInk(dc.pixel(x, y)) || isInk(dc.pixel(x + 1, y));
 }
 
-const Demonstration& demo(const char* name) {
-    const Demonstration* d = findDemonstrationByName(name);
+const run::Demonstration& demo(const char* name) {
+    const run::Demonstration* d = app::findDemonstrationByName(name);
     if (!d) throw std::runtime_error(std::string("no Demonstration ") + name);
     return *d;
 }
@@ -47,15 +47,15 @@ const Demonstration& demo(const char* name) {
 class FreeRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!paletteExists()) createPalette();
+        if (!draw::paletteExists()) draw::createPalette();
         test::restoreFreeStartValues();
     }
     void TearDown() override {
         test::restoreFreeStartValues();
-        EXPECT_FALSE(isSet(RunFlags.stopRequested));
-        EXPECT_FALSE(RunFlags.runThread.joinable());
+        EXPECT_FALSE(run::isSet(run::RunFlags.stopRequested));
+        EXPECT_FALSE(run::RunFlags.runThread.joinable());
     }
-    Canvas canvas{1024, 768};
+    platform::Canvas canvas{1024, 768};
 };
 
 // ---- how the Demonstrations are reached
@@ -89,26 +89,24 @@ TEST_F(FreeRun, MenuCommandsAndRenderNamesReachTheThreeDemonstrations) {
     };
     for (const Descriptor& e : expected) {
         SCOPED_TRACE(e.renderName);
-        const Demonstration* byName = findDemonstrationByName(e.renderName);
+        const run::Demonstration* byName = app::findDemonstrationByName(e.renderName);
         ASSERT_NE(byName, nullptr);
-        EXPECT_EQ(findDemonstrationByCommand(e.command), byName);
+        EXPECT_EQ(app::findDemonstrationByCommand(e.command), byName);
         EXPECT_STREQ(byName->menuText, e.menuText);
         EXPECT_EQ(byName->dialogId, e.dialogId);
-        EXPECT_FALSE(byName->panelHasStart);
         EXPECT_FALSE(byName->entry.waitsForStart);
         EXPECT_NE(byName->entry.routine, nullptr);
         EXPECT_NE(byName->panel, nullptr);
         std::vector<std::string> names;
-        for (int k = 0; k < byName->fieldCount; ++k) names.push_back(byName->fields[k].name);
+        for (const run::ParameterField& f : byName->fields) names.push_back(f.name);
         EXPECT_EQ(names, e.fields);
 
         // Every field's bar is a scroll bar of its panel's dialog, turned the way its message says.
-        const DialogTemplate* dialog = findDialogTemplate(e.dialogId);
+        const platform::DialogTemplate* dialog = resources::findDialogTemplate(e.dialogId);
         ASSERT_NE(dialog, nullptr);
-        for (int k = 0; k < byName->fieldCount; ++k) {
-            const ParameterField& f = byName->fields[k];
-            const ControlKind kind = f.scrollKind == MessageKind::vScroll ? ControlKind::verticalScrollBar
-                                                                          : ControlKind::horizontalScrollBar;
+        for (const run::ParameterField& f : byName->fields) {
+            const platform::ControlKind kind = f.scrollKind == platform::MessageKind::vScroll ? platform::ControlKind::verticalScrollBar
+                                                                          : platform::ControlKind::horizontalScrollBar;
             int found = 0;
             for (int c = 0; c < dialog->controlCount; ++c) {
                 if (dialog->controls[c].id == f.barId) {
@@ -123,7 +121,7 @@ TEST_F(FreeRun, MenuCommandsAndRenderNamesReachTheThreeDemonstrations) {
 
 TEST_F(FreeRun, EveryControlIdentifierOfAPanelIsUnique) {
     for (int id : {106, 107, 109}) {
-        const DialogTemplate* dialog = findDialogTemplate(id);
+        const platform::DialogTemplate* dialog = resources::findDialogTemplate(id);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->id, id);
         EXPECT_EQ(dialog->caption, nullptr);
@@ -149,50 +147,50 @@ std::vector<FieldTarget> targets(const char* renderName) {
     std::vector<FieldTarget> t;
     const std::string n = renderName;
     if (n == "two-waves") {
-        t.push_back({"kineticEnergy1", &TwoWaveParameters.kineticEnergy1, 0.0f, 5.0f});
-        t.push_back({"kineticEnergy2", &TwoWaveParameters.kineticEnergy2, 0.0f, 5.0f});
-        t.push_back({"potentialEnergy", &TwoWaveParameters.potentialEnergy, -2.0f, 8.0f});
+        t.push_back({"kineticEnergy1", &free::TwoWaveParameters.kineticEnergy1, 0.0f, 5.0f});
+        t.push_back({"kineticEnergy2", &free::TwoWaveParameters.kineticEnergy2, 0.0f, 5.0f});
+        t.push_back({"potentialEnergy", &free::TwoWaveParameters.potentialEnergy, -2.0f, 8.0f});
     } else if (n == "five-waves") {
         for (int j = 0; j < 5; ++j) {
-            t.push_back({"kineticEnergy[" + std::to_string(j + 1) + "]", &FiveWaveParameters.kineticEnergy[j], 0, 5});
-            t.push_back({"amplitude[" + std::to_string(j + 1) + "]", &FiveWaveParameters.amplitude[j], 0, 2});
+            t.push_back({"kineticEnergy[" + std::to_string(j + 1) + "]", &free::FiveWaveParameters.kineticEnergy[j], 0, 5});
+            t.push_back({"amplitude[" + std::to_string(j + 1) + "]", &free::FiveWaveParameters.amplitude[j], 0, 2});
         }
-        t.push_back({"potentialEnergy", &FiveWaveParameters.potentialEnergy, -2.0f, 8.0f});
-        t.push_back({"timeStep", &FiveWaveParameters.timeStep, 0.01f, 1.0f});
-        t.push_back({"horizontalScale", &FiveWaveParameters.horizontalScale, 10.0f, 200.0f});
+        t.push_back({"potentialEnergy", &free::FiveWaveParameters.potentialEnergy, -2.0f, 8.0f});
+        t.push_back({"timeStep", &free::FiveWaveParameters.timeStep, 0.01f, 1.0f});
+        t.push_back({"horizontalScale", &free::FiveWaveParameters.horizontalScale, 10.0f, 200.0f});
     } else {
         for (int j = 0; j < 17; ++j) {
-            t.push_back({"amplitude[" + std::to_string(j + 1) + "]", &SixteenWaveParameters.amplitude[j], -1, 1});
+            t.push_back({"amplitude[" + std::to_string(j + 1) + "]", &free::SixteenWaveParameters.amplitude[j], -1, 1});
         }
-        t.push_back({"meanMomentum", &SixteenWaveParameters.meanMomentum, -2.0f, 2.0f});
-        t.push_back({"timeStep", &SixteenWaveParameters.timeStep, 0.01f, 1.0f});
-        t.push_back({"horizontalScale", &SixteenWaveParameters.horizontalScale, 10.0f, 200.0f});
+        t.push_back({"meanMomentum", &free::SixteenWaveParameters.meanMomentum, -2.0f, 2.0f});
+        t.push_back({"timeStep", &free::SixteenWaveParameters.timeStep, 0.01f, 1.0f});
+        t.push_back({"horizontalScale", &free::SixteenWaveParameters.horizontalScale, 10.0f, 200.0f});
     }
     return t;
 }
 
-const ParameterField* fieldNamed(const Demonstration& d, const std::string& name) {
-    for (int k = 0; k < d.fieldCount; ++k) {
-        if (name == d.fields[k].name) return &d.fields[k];
+const run::ParameterField* fieldNamed(const run::Demonstration& d, const std::string& name) {
+    for (const run::ParameterField& f : d.fields) {
+        if (name == f.name) return &f;
     }
     return nullptr;
 }
 
 TEST_F(FreeRun, EachFieldSetsItsOwnParameterThroughItsBar) {
     for (const char* name : {"two-waves", "five-waves", "sixteen-waves"}) {
-        const Demonstration& d = demo(name);
+        const run::Demonstration& d = demo(name);
         for (const FieldTarget& t : targets(name)) {
             SCOPED_TRACE(std::string(name) + " " + t.name);
-            const ParameterField* f = fieldNamed(d, t.name);
+            const run::ParameterField* f = fieldNamed(d, t.name);
             ASSERT_NE(f, nullptr);
             EXPECT_FLOAT_EQ(f->minimum, t.minimum);
             EXPECT_FLOAT_EQ(f->maximum, t.maximum);
             for (float fraction : {0.0f, 0.37f, 1.0f}) {
                 test::restoreFreeStartValues();
-                RecordingDialog panel(d.panel);
+                run::RecordingDialog panel(d.panel);
                 panel.init();
                 const float wanted = t.minimum + fraction * (t.maximum - t.minimum);
-                EXPECT_EQ(applySetting(d, panel, t.name, std::to_string(wanted)), "");
+                EXPECT_EQ(app::applySetting(d, panel, t.name, std::to_string(wanted)), "");
                 // The nearest value the bar can give: within half a step.
                 const float step = t.name == "horizontalScale" ? 1.0f
                                    : t.name == "timeStep"      ? 0.01f
@@ -207,11 +205,11 @@ TEST_F(FreeRun, EachFieldSetsItsOwnParameterThroughItsBar) {
 
 TEST_F(FreeRun, ExactBarValuesAreHitExactly) {
     // 1.8 is position 73 ((73 - 1) / 40), not 72 where the start value's thumb stands.
-    const Demonstration& two = demo("two-waves");
+    const run::Demonstration& two = demo("two-waves");
     EXPECT_EQ(fieldNamed(two, "kineticEnergy2")->positionForValue(1.8f), 73);
     EXPECT_EQ(fieldNamed(two, "potentialEnergy")->positionForValue(8.0f), 1);
     EXPECT_EQ(fieldNamed(two, "potentialEnergy")->positionForValue(-2.0f), 201);
-    const Demonstration& sixteen = demo("sixteen-waves");
+    const run::Demonstration& sixteen = demo("sixteen-waves");
     EXPECT_EQ(fieldNamed(sixteen, "amplitude[1]")->positionForValue(-0.5f), 51);
     EXPECT_EQ(fieldNamed(sixteen, "meanMomentum")->positionForValue(1.0f), 51);
     EXPECT_EQ(fieldNamed(sixteen, "timeStep")->positionForValue(0.37f), 37);
@@ -219,13 +217,13 @@ TEST_F(FreeRun, ExactBarValuesAreHitExactly) {
 }
 
 TEST_F(FreeRun, SetAmplitudeZeroDrawsThatComponentFlatOnItsBaseline) {
-    HeadlessRun run;
+    app::HeadlessRun run;
     run.stopAfterFrame = 0;
     run.settings = {{"amplitude[3]", "0"}};
-    const HeadlessResult result = runHeadless(demo("five-waves"), canvas, run);
+    const app::HeadlessResult result = app::runHeadless(demo("five-waves"), canvas, run);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.framesShown, 1);
-    EXPECT_EQ(FiveWaveParameters.amplitude[2].load(), 0.0f);
+    EXPECT_EQ(free::FiveWaveParameters.amplitude[2].load(), 0.0f);
     int green = 0;
     for (int x = 52; x <= 652; x += 10) green += isInk(canvas.pixel(x, 480));
     EXPECT_EQ(green, 61);
@@ -245,15 +243,15 @@ struct ScaleChange {
     std::vector<std::uint32_t> timeBefore{}, timeAfter{};
 };
 
-Rect timePlace(int timeX) { return Rect{timeX, 42, timeX + 60, 66}; }
-bool timeShown(const Canvas& dc, int timeX) { return inkIn(dc, timePlace(timeX)) > 0; }
+platform::Rect timePlace(int timeX) { return platform::Rect{timeX, 42, timeX + 60, 66}; }
+bool timeShown(const platform::Canvas& dc, int timeX) { return inkIn(dc, timePlace(timeX)) > 0; }
 // The pixels where the running time stands, to tell one number from another.
-std::vector<std::uint32_t> timePixels(const Canvas& dc, int timeX) {
+std::vector<std::uint32_t> timePixels(const platform::Canvas& dc, int timeX) {
     std::vector<std::uint32_t> pixels;
-    const Rect r = timePlace(timeX);
+    const platform::Rect r = timePlace(timeX);
     for (int y = r.top; y < r.bottom; ++y) {
         for (int x = r.left; x < r.right; ++x) {
-            const Rgb c = dc.pixel(x, y);
+            const platform::Rgb c = dc.pixel(x, y);
             pixels.push_back(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
         }
     }
@@ -261,10 +259,10 @@ std::vector<std::uint32_t> timePixels(const Canvas& dc, int timeX) {
 }
 
 // What the running time looks like at a scene's first frame: the time 0.
-std::vector<std::uint32_t> timeZeroPixels(const Demonstration& d, Canvas& dc, int timeX) {
-    HeadlessRun run;
+std::vector<std::uint32_t> timeZeroPixels(const run::Demonstration& d, platform::Canvas& dc, int timeX) {
+    app::HeadlessRun run;
     run.stopAfterFrame = 0;
-    EXPECT_TRUE(runHeadless(d, dc, run).ok);
+    EXPECT_TRUE(app::runHeadless(d, dc, run).ok);
     EXPECT_TRUE(timeShown(dc, timeX)) << "no time with the first frame";
     return timePixels(dc, timeX);
 }
@@ -278,7 +276,7 @@ struct TimeWatch {
     bool shownAtFirstFrame = false;
 };
 
-void watchTime(int frame, Canvas& dc, RecordingDialog&, void* context) {
+void watchTime(int frame, platform::Canvas& dc, run::RecordingDialog&, void* context) {
     auto& w = *static_cast<TimeWatch*>(context);
     w.shown.push_back(timePixels(dc, w.timeX));
     if (frame == 0) w.shownAtFirstFrame = timeShown(dc, w.timeX);
@@ -291,14 +289,14 @@ TEST_F(FreeRun, FiveAndSixteenWavesShowTheTimeZeroFirstAndEachWholeFemtosecondWh
     } cases[] = {{"five-waves", "0.2"}, {"five-waves", "0.37"}, {"sixteen-waves", "0.01"}, {"sixteen-waves", "1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " time step " + c.timeStep);
-        canvas.selectFont(Palette.fontLarge);
-        TimeWatch watch{691 + captionWidth(canvas, "Time =")};
-        HeadlessRun run;
+        canvas.selectFont(draw::Palette.fontLarge);
+        TimeWatch watch{691 + draw::captionWidth(canvas, "Time =")};
+        app::HeadlessRun run;
         run.settings = {{"timeStep", c.timeStep}};
         run.stopAfterFrame = static_cast<int>(3.5f / std::stof(c.timeStep));
         run.onFrame = watchTime;
         run.context = &watch;
-        ASSERT_TRUE(runHeadless(demo(c.name), canvas, run).ok);
+        ASSERT_TRUE(app::runHeadless(demo(c.name), canvas, run).ok);
         ASSERT_EQ(watch.shown.size(), static_cast<std::size_t>(run.stopAfterFrame + 1));
         EXPECT_TRUE(watch.shownAtFirstFrame);
         const float step = fieldNamed(demo(c.name), "timeStep")->currentValue();  // as the bar stored it
@@ -316,12 +314,12 @@ TEST_F(FreeRun, FiveAndSixteenWavesShowTheTimeZeroFirstAndEachWholeFemtosecondWh
     }
 }
 
-void watchScaleChange(int frame, Canvas& dc, RecordingDialog& panel, void* context) {
+void watchScaleChange(int frame, platform::Canvas& dc, run::RecordingDialog& panel, void* context) {
     auto& w = *static_cast<ScaleChange*>(context);
     if (frame == w.changeFrame) {
         w.oldTickBefore = tickAt(dc, 164, w.axisY + 5);  // tick 1 at 80 pm per pixel
         w.timeBefore = timePixels(dc, w.timeX);
-        panel.post(scrollMessage(MessageKind::hScroll, panel.findControl(w.barId), scrollThumbTrack, 10));
+        panel.post(platform::scrollMessage(platform::MessageKind::hScroll, panel.findControl(w.barId), platform::scrollThumbTrack, 10));
         // Hold this frame's end until the panel has stored the scale, as a user's drag would
         // have done while the frame was drawn.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);  // a hang guard only
@@ -344,20 +342,20 @@ TEST_F(FreeRun, NewHorizontalScaleStartsANewSceneAfterTheFrameInProgress) {
         int axisY;
     };
     const Case cases[] = {
-        {"five-waves", fiveWaveScaleBar, &FiveWaveParameters.horizontalScale, 660},
-        {"sixteen-waves", sixteenWaveScaleBar, &SixteenWaveParameters.horizontalScale, 520},
+        {"five-waves", free::fiveWaveScaleBar, &free::FiveWaveParameters.horizontalScale, 660},
+        {"sixteen-waves", free::sixteenWaveScaleBar, &free::SixteenWaveParameters.horizontalScale, 520},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::restoreFreeStartValues();
-        canvas.selectFont(Palette.fontLarge);
-        ScaleChange watch{10, c.barId, c.scale, c.axisY, 691 + captionWidth(canvas, "Time =")};
+        canvas.selectFont(draw::Palette.fontLarge);
+        ScaleChange watch{10, c.barId, c.scale, c.axisY, 691 + draw::captionWidth(canvas, "Time =")};
         const std::vector<std::uint32_t> timeZero = timeZeroPixels(demo(c.name), canvas, watch.timeX);
-        HeadlessRun run;
+        app::HeadlessRun run;
         run.stopAfterFrame = watch.changeFrame + 1;
         run.onFrame = watchScaleChange;
         run.context = &watch;
-        const HeadlessResult result = runHeadless(demo(c.name), canvas, run);
+        const app::HeadlessResult result = app::runHeadless(demo(c.name), canvas, run);
         ASSERT_TRUE(result.ok) << result.error;
         EXPECT_EQ(result.framesShown, watch.changeFrame + 2);
         ASSERT_TRUE(watch.parameterArrived);
@@ -377,18 +375,18 @@ class FreeLongRun : public FreeRun {
 protected:
     void SetUp() override {
         FreeRun::SetUp();
-        saved = Palette;
+        saved = draw::Palette;
         // penOrange2 stays: no free-particle picture uses it, and it marks the Palette as made.
-        for (Pen* p : {&Palette.penRed1, &Palette.penGreen2, &Palette.penBlue1, &Palette.penViolet2,
-                       &Palette.penLightGrey1, &Palette.penDarkGrey1, &Palette.penTurquoise1, &Palette.penBlackB}) {
+        for (platform::Pen* p : {&draw::Palette.penRed1, &draw::Palette.penGreen2, &draw::Palette.penBlue1, &draw::Palette.penViolet2,
+                       &draw::Palette.penLightGrey1, &draw::Palette.penDarkGrey1, &draw::Palette.penTurquoise1, &draw::Palette.penBlackB}) {
             *p = nullptr;
         }
     }
     void TearDown() override {
-        Palette = saved;
+        draw::Palette = saved;
         FreeRun::TearDown();
     }
-    PaletteRecord saved;
+    draw::PaletteRecord saved;
 };
 
 struct SceneEnd {
@@ -397,7 +395,7 @@ struct SceneEnd {
     std::vector<std::uint32_t> timeAtLastFrame{}, timeAfterLastFrame{};
 };
 
-void watchSceneEnd(int frame, Canvas& dc, RecordingDialog&, void* context) {
+void watchSceneEnd(int frame, platform::Canvas& dc, run::RecordingDialog&, void* context) {
     auto& w = *static_cast<SceneEnd*>(context);
     if (frame == w.lastFrame) w.timeAtLastFrame = timePixels(dc, w.timeX);
     if (frame == w.lastFrame + 1) w.timeAfterLastFrame = timePixels(dc, w.timeX);
@@ -406,14 +404,14 @@ void watchSceneEnd(int frame, Canvas& dc, RecordingDialog&, void* context) {
 TEST_F(FreeLongRun, FiveAndSixteenWavesStartOverAfterFrame20000) {
     for (const char* name : {"five-waves", "sixteen-waves"}) {
         SCOPED_TRACE(name);
-        canvas.selectFont(Palette.fontLarge);
-        SceneEnd watch{20000, 691 + captionWidth(canvas, "Time =")};
+        canvas.selectFont(draw::Palette.fontLarge);
+        SceneEnd watch{20000, 691 + draw::captionWidth(canvas, "Time =")};
         const std::vector<std::uint32_t> timeZero = timeZeroPixels(demo(name), canvas, watch.timeX);
-        HeadlessRun run;
+        app::HeadlessRun run;
         run.stopAfterFrame = 20001;
         run.onFrame = watchSceneEnd;
         run.context = &watch;
-        const HeadlessResult result = runHeadless(demo(name), canvas, run);
+        const app::HeadlessResult result = app::runHeadless(demo(name), canvas, run);
         ASSERT_TRUE(result.ok) << result.error;
         EXPECT_EQ(result.framesShown, 20002);
         EXPECT_FALSE(result.threadEndedItself);
@@ -423,9 +421,9 @@ TEST_F(FreeLongRun, FiveAndSixteenWavesStartOverAfterFrame20000) {
 }
 
 TEST_F(FreeLongRun, TwoWaveThreadEndsByItselfAfterFrame100000AndStopThenClosesThePanel) {
-    HeadlessRun run;
+    app::HeadlessRun run;
     run.stopAfterFrame = 200000;  // never reached: the thread ends first
-    const HeadlessResult result = runHeadless(demo("two-waves"), canvas, run);
+    const app::HeadlessResult result = app::runHeadless(demo("two-waves"), canvas, run);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_TRUE(result.threadEndedItself);
     EXPECT_EQ(result.framesShown, 100001);  // frames 0 to 100000
@@ -437,23 +435,23 @@ TEST_F(FreeLongRun, TwoWaveThreadEndsByItselfAfterFrame100000AndStopThenClosesTh
 TEST_F(FreeRun, CurvesOutsideTheirBandsLeaveTheFixedPictureInPlace) {
     struct Case {
         const char* name;
-        int (*scene)(Canvas&, float);
+        int (*scene)(platform::Canvas&, float);
         const char* amplitude;
         int amplitudes;
-    } cases[] = {{"five-waves", drawFiveWaveScene, "2", 5}, {"sixteen-waves", drawSixteenWaveScene, "1", 17}};
+    } cases[] = {{"five-waves", free::drawFiveWaveScene, "2", 5}, {"sixteen-waves", free::drawSixteenWaveScene, "1", 17}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::restoreFreeStartValues();
-        HeadlessRun run;
+        app::HeadlessRun run;
         for (int j = 1; j <= c.amplitudes; ++j) run.settings.emplace_back("amplitude[" + std::to_string(j) + "]", c.amplitude);
         run.stopAfterFrame = 399;
-        ASSERT_TRUE(runHeadless(demo(c.name), canvas, run).ok);
+        ASSERT_TRUE(app::runHeadless(demo(c.name), canvas, run).ok);
 
-        Canvas fixed(canvas.clientRect().right, canvas.clientRect().bottom);
-        beginScene(fixed);
+        platform::Canvas fixed(canvas.clientRect().right, canvas.clientRect().bottom);
+        draw::beginScene(fixed);
         const int timeX = c.scene(fixed, fieldNamed(demo(c.name), "horizontalScale")->currentValue());
-        const Rect number = timePlace(timeX);
-        const Rgb black = rgb(0, 0, 0);
+        const platform::Rect number = timePlace(timeX);
+        const platform::Rgb black = platform::rgb(0, 0, 0);
         int fixedPixels = 0, lost = 0;
         for (int y = 0; y < fixed.clientRect().bottom; ++y) {
             for (int x = 0; x < fixed.clientRect().right; ++x) {
@@ -471,9 +469,9 @@ TEST_F(FreeRun, CurvesOutsideTheirBandsLeaveTheFixedPictureInPlace) {
 TEST_F(FreeRun, StopEndsARunAfterTheFrameInProgress) {
     for (const char* name : {"two-waves", "five-waves", "sixteen-waves"}) {
         SCOPED_TRACE(name);
-        HeadlessRun run;
+        app::HeadlessRun run;
         run.stopAfterFrame = 3;
-        const HeadlessResult result = runHeadless(demo(name), canvas, run);
+        const app::HeadlessResult result = app::runHeadless(demo(name), canvas, run);
         ASSERT_TRUE(result.ok) << result.error;
         EXPECT_EQ(result.framesShown, 4);
         EXPECT_FALSE(result.threadEndedItself);
@@ -481,13 +479,13 @@ TEST_F(FreeRun, StopEndsARunAfterTheFrameInProgress) {
 }
 
 TEST_F(FreeRun, TwoWaveTimeZeroIsShownWithTheFirstFrame) {
-    HeadlessRun run;
+    app::HeadlessRun run;
     run.stopAfterFrame = 0;
-    const HeadlessResult result = runHeadless(demo("two-waves"), canvas, run);
+    const app::HeadlessResult result = app::runHeadless(demo("two-waves"), canvas, run);
     ASSERT_TRUE(result.ok) << result.error;
-    canvas.selectFont(Palette.fontLarge);
-    const int timeX = 683 + captionWidth(canvas, "Time =");
-    EXPECT_GT(inkIn(canvas, Rect{timeX, 442, timeX + 60, 466}), 0);
+    canvas.selectFont(draw::Palette.fontLarge);
+    const int timeX = 683 + draw::captionWidth(canvas, "Time =");
+    EXPECT_GT(inkIn(canvas, platform::Rect{timeX, 442, timeX + 60, 466}), 0);
 }
 
 }  // namespace

@@ -15,58 +15,58 @@
 namespace mv {
 namespace {
 
-constexpr Rgb black{0, 0, 0};
-constexpr Rgb red = rgb(255, 15, 15);
-constexpr Rgb green = rgb(15, 255, 15);
+constexpr platform::Rgb black{0, 0, 0};
+constexpr platform::Rgb red = platform::rgb(255, 15, 15);
+constexpr platform::Rgb green = platform::rgb(15, 255, 15);
 
-bool lit(const Canvas& c, int x, int y) { return !(c.pixel(x, y) == black); }
+bool lit(const platform::Canvas& c, int x, int y) { return !(c.pixel(x, y) == black); }
 
-std::vector<Rgb> snapshot(const Canvas& c) {
-    const Rect r = c.clientRect();
-    std::vector<Rgb> v;
+std::vector<platform::Rgb> snapshot(const platform::Canvas& c) {
+    const platform::Rect r = c.clientRect();
+    std::vector<platform::Rgb> v;
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x) v.push_back(c.pixel(x, y));
     return v;
 }
 
 // Rows (or columns) that a straight line lights at one column (or row).
-int litRunAcross(const Canvas& c, bool horizontalLine, int at, int from, int to) {
+int litRunAcross(const platform::Canvas& c, bool horizontalLine, int at, int from, int to) {
     int n = 0;
     for (int k = from; k < to; ++k) n += horizontalLine ? lit(c, at, k) : lit(c, k, at);
     return n;
 }
 
 struct Fonts {
-    Font large = createFont("Times New Roman", 24, false);
-    Font small = createFont("Times New Roman", 16, false);
-    Font symbol = createFont("Symbol", 24, true);
+    platform::Font large = platform::createFont("Times New Roman", 24, false);
+    platform::Font small = platform::createFont("Times New Roman", 16, false);
+    platform::Font symbol = platform::createFont("Symbol", 24, true);
     ~Fonts() {
-        deleteFont(large);
-        deleteFont(small);
-        deleteFont(symbol);
+        platform::deleteFont(large);
+        platform::deleteFont(small);
+        platform::deleteFont(symbol);
     }
 };
 
 TEST(Canvas, PensLandOnWholePixelsWithTheirWidth) {
     struct Case {
         int width;
-        Rgb colour;
+        platform::Rgb colour;
     } cases[] = {{1, red}, {2, green}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.width);
-        Canvas dc(200, 200);
-        Pen pen = createPen(k.width, k.colour);
+        platform::Canvas dc(200, 200);
+        platform::Pen pen = platform::createPen(k.width, k.colour);
         dc.selectPen(pen);
-        const Point horizontal[] = {{20, 50}, {180, 50}};
-        const Point vertical[] = {{100, 80}, {100, 190}};
-        const Point slanted[] = {{10, 100}, {60, 130}, {90, 110}, {140, 190}};
+        const platform::Point horizontal[] = {{20, 50}, {180, 50}};
+        const platform::Point vertical[] = {{100, 80}, {100, 190}};
+        const platform::Point slanted[] = {{10, 100}, {60, 130}, {90, 110}, {140, 190}};
         dc.polyline(horizontal, 2);
         dc.polyline(vertical, 2);
         dc.polyline(slanted, 4);
         // No blending: every pixel is the pen's colour or untouched black.
         for (int y = 0; y < 200; ++y)
             for (int x = 0; x < 200; ++x) {
-                const Rgb p = dc.pixel(x, y);
+                const platform::Rgb p = dc.pixel(x, y);
                 ASSERT_TRUE(p == black || p == k.colour) << x << "," << y;
             }
         EXPECT_EQ(litRunAcross(dc, true, 60, 40, 60), k.width);
@@ -75,27 +75,27 @@ TEST(Canvas, PensLandOnWholePixelsWithTheirWidth) {
         if (k.width == 1) {
             EXPECT_TRUE(lit(dc, 60, 50));
         }
-        deletePen(pen);
+        platform::deletePen(pen);
     }
 }
 
 TEST(Canvas, PolylineOfFewerThanTwoPointsDrawsNothing) {
-    Canvas dc(50, 50);
-    Pen pen = createPen(2, green);
+    platform::Canvas dc(50, 50);
+    platform::Pen pen = platform::createPen(2, green);
     dc.selectPen(pen);
-    const Point one[] = {{10, 10}};
+    const platform::Point one[] = {{10, 10}};
     dc.polyline(one, 1);
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 50; ++x) ASSERT_FALSE(lit(dc, x, y));
-    deletePen(pen);
+    platform::deletePen(pen);
 }
 
 TEST(Canvas, FrameRectDrawsOnTheInsideEdges) {
-    const Rect cases[] = {{10, 20, 30, 40}, {5, 5, 7, 9}, {40, 40, 41, 41}};
-    for (const Rect& r : cases) {
+    const platform::Rect cases[] = {{10, 20, 30, 40}, {5, 5, 7, 9}, {40, 40, 41, 41}};
+    for (const platform::Rect& r : cases) {
         SCOPED_TRACE(testing::Message() << r.left << "," << r.top << "," << r.right << "," << r.bottom);
-        Canvas dc(60, 60);
-        Brush b = createBrush(green);
+        platform::Canvas dc(60, 60);
+        platform::Brush b = platform::createBrush(green);
         dc.frameRect(r, b);
         for (int y = 0; y < 60; ++y)
             for (int x = 0; x < 60; ++x) {
@@ -103,33 +103,33 @@ TEST(Canvas, FrameRectDrawsOnTheInsideEdges) {
                 const bool edge = inside && (x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1);
                 ASSERT_EQ(dc.pixel(x, y) == green, edge) << x << "," << y;
             }
-        deleteBrush(b);
+        platform::deleteBrush(b);
     }
 }
 
 TEST(Canvas, FillRectCoversExactlyItsRectangle) {
-    Canvas dc(40, 40);
-    Brush b = createBrush(green);
-    const Rect r{3, 4, 17, 29};
+    platform::Canvas dc(40, 40);
+    platform::Brush b = platform::createBrush(green);
+    const platform::Rect r{3, 4, 17, 29};
     dc.fillRect(r, b);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x)
             ASSERT_EQ(dc.pixel(x, y) == green, x >= r.left && x < r.right && y >= r.top && y < r.bottom);
-    deleteBrush(b);
+    platform::deleteBrush(b);
 }
 
 TEST(Canvas, FontCellHeightsAndInkStayInsideTheCell) {
     Fonts f;
     struct Case {
-        Font font;
+        platform::Font font;
         int cell;
     } cases[] = {{f.large, 24}, {f.small, 16}, {f.symbol, 24}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.cell);
-        Canvas dc(200, 100);
+        platform::Canvas dc(200, 100);
         dc.selectFont(k.font);
         dc.setTextColour(green);
-        dc.setBackgroundMode(BackgroundMode::transparent);
+        dc.setBackgroundMode(platform::BackgroundMode::transparent);
         EXPECT_EQ(dc.textExtent("Xg", 2).cy, k.cell);
         dc.textOut(10, 30, "Xg|", 3);
         int top = 100, bottom = -1;
@@ -148,10 +148,10 @@ TEST(Canvas, FontCellHeightsAndInkStayInsideTheCell) {
 
 TEST(Canvas, SymbolFontShowsYAsCapitalPsi) {
     Fonts f;
-    Canvas dc(80, 40);
+    platform::Canvas dc(80, 40);
     dc.selectFont(f.symbol);
     dc.setTextColour(green);
-    dc.setBackgroundMode(BackgroundMode::transparent);
+    dc.setBackgroundMode(platform::BackgroundMode::transparent);
     dc.textOut(10, 5, "Y", 1);
 
     // The same font drawn directly with the Greek letter gives the same pixels.
@@ -159,31 +159,31 @@ TEST(Canvas, SymbolFontShowsYAsCapitalPsi) {
     expected.fill(Qt::black);
     {
         QPainter p(&expected);
-        p.setFont(qtFont(f.symbol));
+        p.setFont(platform::qtFont(f.symbol));
         p.setPen(QColor(15, 255, 15));
-        p.drawText(QPoint(10, 5 + fontAscent(f.symbol)), QString(QChar(0x03A8)));
+        p.drawText(QPoint(10, 5 + platform::fontAscent(f.symbol)), QString(QChar(0x03A8)));
     }
     int ink = 0;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 80; ++x) {
             const QRgb e = expected.pixel(x, y);
-            ASSERT_TRUE(dc.pixel(x, y) == rgb(qRed(e), qGreen(e), qBlue(e))) << x << "," << y;
+            ASSERT_TRUE(dc.pixel(x, y) == platform::rgb(qRed(e), qGreen(e), qBlue(e))) << x << "," << y;
             ink += !(dc.pixel(x, y) == black);
         }
     EXPECT_GT(ink, 20);
 
     // And it is not the Latin Y of the text font.
-    Canvas latin(80, 40);
+    platform::Canvas latin(80, 40);
     latin.selectFont(f.large);
     latin.setTextColour(green);
-    latin.setBackgroundMode(BackgroundMode::transparent);
+    latin.setBackgroundMode(platform::BackgroundMode::transparent);
     latin.textOut(10, 5, "Y", 1);
     EXPECT_NE(snapshot(latin), snapshot(dc));
 }
 
 TEST(Canvas, TextExtentGrowsWithTheText) {
     Fonts f;
-    Canvas dc(10, 10);
+    platform::Canvas dc(10, 10);
     dc.selectFont(f.large);
     const char* texts[] = {"1", "12", "123", "123 ", "123 t"};
     int previous = 0;
@@ -199,20 +199,20 @@ TEST(Canvas, TextExtentGrowsWithTheText) {
 
 TEST(Canvas, OpaqueTextCoversItsCellTransparentTextDoesNot) {
     Fonts f;
-    Brush b = createBrush(green);
-    for (BackgroundMode mode : {BackgroundMode::opaque, BackgroundMode::transparent}) {
-        Canvas dc(200, 60);
-        dc.fillRect(Rect{0, 0, 200, 60}, b);
+    platform::Brush b = platform::createBrush(green);
+    for (platform::BackgroundMode mode : {platform::BackgroundMode::opaque, platform::BackgroundMode::transparent}) {
+        platform::Canvas dc(200, 60);
+        dc.fillRect(platform::Rect{0, 0, 200, 60}, b);
         dc.selectFont(f.large);
         dc.setTextColour(red);
         dc.setBackgroundColour(black);
         dc.setBackgroundMode(mode);
         dc.textOut(20, 10, "  12", 4);
-        const Size s = dc.textExtent("  12", 4);
+        const platform::Size s = dc.textExtent("  12", 4);
         int greenInCell = 0;
         for (int y = 10; y < 10 + s.cy; ++y)
             for (int x = 20; x < 20 + s.cx; ++x) greenInCell += dc.pixel(x, y) == green;
-        if (mode == BackgroundMode::opaque) {
+        if (mode == platform::BackgroundMode::opaque) {
             EXPECT_EQ(greenInCell, 0);
             // Outside the cell the picture is untouched.
             EXPECT_TRUE(dc.pixel(19, 15) == green);
@@ -222,42 +222,42 @@ TEST(Canvas, OpaqueTextCoversItsCellTransparentTextDoesNot) {
             EXPECT_GT(greenInCell, s.cx * s.cy / 2);
         }
     }
-    deleteBrush(b);
+    platform::deleteBrush(b);
 }
 
 TEST(Canvas, DirtyRectCoversWhatWasDrawn) {
     Fonts f;
-    Pen pen1 = createPen(1, red);
-    Pen pen2 = createPen(2, green);
-    Brush brush = createBrush(green);
-    const Point zigzag[] = {{30, 40}, {35, 90}, {42, 12}, {70, 66}};
-    const std::function<void(Canvas&)> operations[] = {
-        [&](Canvas& dc) { dc.selectPen(pen1); dc.polyline(zigzag, 4); },
-        [&](Canvas& dc) { dc.selectPen(pen2); dc.polyline(zigzag, 4); },
-        [&](Canvas& dc) { dc.frameRect(Rect{50, 60, 90, 99}, brush); },
-        [&](Canvas& dc) { dc.fillRect(Rect{1, 2, 3, 4}, brush); },
-        [&](Canvas& dc) {
+    platform::Pen pen1 = platform::createPen(1, red);
+    platform::Pen pen2 = platform::createPen(2, green);
+    platform::Brush brush = platform::createBrush(green);
+    const platform::Point zigzag[] = {{30, 40}, {35, 90}, {42, 12}, {70, 66}};
+    const std::function<void(platform::Canvas&)> operations[] = {
+        [&](platform::Canvas& dc) { dc.selectPen(pen1); dc.polyline(zigzag, 4); },
+        [&](platform::Canvas& dc) { dc.selectPen(pen2); dc.polyline(zigzag, 4); },
+        [&](platform::Canvas& dc) { dc.frameRect(platform::Rect{50, 60, 90, 99}, brush); },
+        [&](platform::Canvas& dc) { dc.fillRect(platform::Rect{1, 2, 3, 4}, brush); },
+        [&](platform::Canvas& dc) {
             dc.selectFont(f.large);
             dc.setTextColour(green);
             dc.textOut(100, 20, "Wavy jf", 7);
         },
-        [&](Canvas& dc) {
+        [&](platform::Canvas& dc) {
             dc.selectFont(f.symbol);
             dc.setTextColour(green);
-            dc.setBackgroundMode(BackgroundMode::opaque);
+            dc.setBackgroundMode(platform::BackgroundMode::opaque);
             dc.textOut(5, 70, "Yj", 2);
         },
     };
     int index = 0;
     for (const auto& draw : operations) {
         SCOPED_TRACE(index++);
-        Canvas dc(200, 120);
+        platform::Canvas dc(200, 120);
         (void)dc.takeDirtyRect();
-        EXPECT_EQ(dc.takeDirtyRect(), (Rect{0, 0, 0, 0}));
-        const std::vector<Rgb> before = snapshot(dc);
+        EXPECT_EQ(dc.takeDirtyRect(), (platform::Rect{0, 0, 0, 0}));
+        const std::vector<platform::Rgb> before = snapshot(dc);
         draw(dc);
-        const Rect d = dc.takeDirtyRect();
-        const std::vector<Rgb> after = snapshot(dc);
+        const platform::Rect d = dc.takeDirtyRect();
+        const std::vector<platform::Rgb> after = snapshot(dc);
         int changed = 0;
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 200; ++x) {
@@ -267,65 +267,65 @@ TEST(Canvas, DirtyRectCoversWhatWasDrawn) {
             }
         EXPECT_GT(changed, 0);
     }
-    deletePen(pen1);
-    deletePen(pen2);
-    deleteBrush(brush);
+    platform::deletePen(pen1);
+    platform::deletePen(pen2);
+    platform::deleteBrush(brush);
 }
 
 TEST(Canvas, ResizeClearsToBlackAndKeepsTheSelectedObjects) {
     Fonts f;
-    Pen pen = createPen(2, green);
-    Canvas dc(120, 60);
+    platform::Pen pen = platform::createPen(2, green);
+    platform::Canvas dc(120, 60);
     dc.selectPen(pen);
     dc.selectFont(f.large);
     dc.setTextColour(red);
-    dc.setBackgroundMode(BackgroundMode::transparent);
-    const Point line[] = {{5, 50}, {100, 50}};
+    dc.setBackgroundMode(platform::BackgroundMode::transparent);
+    const platform::Point line[] = {{5, 50}, {100, 50}};
     auto draw = [&] {
         dc.textOut(10, 5, "Time", 4);
         dc.polyline(line, 2);
     };
     draw();
-    const std::vector<Rgb> first = snapshot(dc);
+    const std::vector<platform::Rgb> first = snapshot(dc);
 
     dc.resize(130, 70);
-    EXPECT_EQ(dc.clientRect(), (Rect{0, 0, 130, 70}));
+    EXPECT_EQ(dc.clientRect(), (platform::Rect{0, 0, 130, 70}));
     for (int y = 0; y < 70; ++y)
         for (int x = 0; x < 130; ++x) ASSERT_FALSE(lit(dc, x, y));
     dc.resize(120, 60);
     draw();
     EXPECT_EQ(snapshot(dc), first);
-    deletePen(pen);
+    platform::deletePen(pen);
 }
 
 TEST(Canvas, SelectionsSurviveTheReleaseOfTheObjects) {
     // The Palette is released with the window; a canvas that still draws must not touch it.
-    Canvas dc(60, 30);
-    Pen pen = createPen(1, red);
+    platform::Canvas dc(60, 30);
+    platform::Pen pen = platform::createPen(1, red);
     dc.selectPen(pen);
-    deletePen(pen);
+    platform::deletePen(pen);
     dc.resize(60, 30);
-    const Point line[] = {{0, 10}, {50, 10}};
+    const platform::Point line[] = {{0, 10}, {50, 10}};
     dc.polyline(line, 2);
     EXPECT_TRUE(dc.pixel(20, 10) == red);
 }
 
 TEST(Canvas, HighDensityPictureUsesLogicalCoordinates) {
-    Canvas dc(50, 40, 2.0);
-    EXPECT_EQ(dc.clientRect(), (Rect{0, 0, 50, 40}));
+    platform::Canvas dc(50, 40, 2.0);
+    EXPECT_EQ(dc.clientRect(), (platform::Rect{0, 0, 50, 40}));
     EXPECT_DOUBLE_EQ(dc.devicePixelRatio(), 2.0);
-    Brush b = createBrush(green);
-    dc.fillRect(Rect{10, 10, 20, 20}, b);
+    platform::Brush b = platform::createBrush(green);
+    dc.fillRect(platform::Rect{10, 10, 20, 20}, b);
     EXPECT_TRUE(dc.pixel(10, 10) == green);
     EXPECT_TRUE(dc.pixel(19, 19) == green);
     EXPECT_FALSE(lit(dc, 9, 9));
     EXPECT_FALSE(lit(dc, 20, 20));
     {
         std::lock_guard<std::mutex> lock(dc.mutex());
-        EXPECT_EQ(canvasImage(dc).width(), 100);
-        EXPECT_EQ(canvasImage(dc).height(), 80);
+        EXPECT_EQ(platform::canvasImage(dc).width(), 100);
+        EXPECT_EQ(platform::canvasImage(dc).height(), 80);
     }
-    deleteBrush(b);
+    platform::deleteBrush(b);
 }
 
 }  // namespace

@@ -24,38 +24,38 @@ namespace {
 
 const char* timeStepText = nullptr;  // what the procedure puts into the time-step label
 
-bool plainProcedure(DialogHost& dialog, const DialogMessage& m) {
-    if (m.kind == MessageKind::init) {
+bool plainProcedure(platform::DialogHost& dialog, const platform::DialogMessage& m) {
+    if (m.kind == platform::MessageKind::init) {
         if (timeStepText) dialog.setItemText(1050, timeStepText);
         return true;
     }
-    if (m.kind == MessageKind::command && lowWord(m.command) == commandOk) {
+    if (m.kind == platform::MessageKind::command && platform::lowWord(m.command) == platform::commandOk) {
         dialog.endDialog(1);
         return true;
     }
     return false;
 }
 
-QRect templateRect(const DialogTemplate& t, const ControlTemplate& c, int inset) {
-    return QRect(inset + dialogUnitsToPixelsX(c.x, t.fontPoints), inset + dialogUnitsToPixelsY(c.y, t.fontPoints),
-                 dialogUnitsToPixelsX(c.cx, t.fontPoints), dialogUnitsToPixelsY(c.cy, t.fontPoints));
+QRect templateRect(const platform::DialogTemplate& t, const platform::ControlTemplate& c, int inset) {
+    return QRect(inset + platform::dialogUnitsToPixelsX(c.x, t.fontPoints), inset + platform::dialogUnitsToPixelsY(c.y, t.fontPoints),
+                 platform::dialogUnitsToPixelsX(c.cx, t.fontPoints), platform::dialogUnitsToPixelsY(c.cy, t.fontPoints));
 }
 
 QWidget* controlAt(QWidget* dialog, int k) { return dialog->findChild<QWidget*>(QStringLiteral("control%1").arg(k)); }
 
 class DialogTemplatesTest : public testing::Test {
 protected:
-    static bool quiet(WindowMessage, std::uint32_t) { return false; }
+    static bool quiet(platform::WindowMessage, std::uint32_t) { return false; }
     void SetUp() override {
         timeStepText = nullptr;
-        ASSERT_NE(createMainWindow(quiet, programResources()), nullptr);
+        ASSERT_NE(platform::createMainWindow(quiet, resources::programResources()), nullptr);
         settle(10);
     }
-    void TearDown() override { destroyMainWindowForTest(); }
+    void TearDown() override { platform::destroyMainWindowForTest(); }
 
     // Opens dialog id over the main window, runs the checks, then closes it with Enter.
-    void withDialog(int id, const std::function<void(const DialogTemplate&, QWidget*)>& checks) {
-        const DialogTemplate* t = findDialogTemplate(id);
+    void withDialog(int id, const std::function<void(const platform::DialogTemplate&, QWidget*)>& checks) {
+        const platform::DialogTemplate* t = resources::findDialogTemplate(id);
         ASSERT_NE(t, nullptr);
         bool ran = false;
         whenModalAppears([&](QWidget* dialog) {
@@ -63,7 +63,7 @@ protected:
             checks(*t, dialog);
             typeKey(dialog, Qt::Key_Return);
         });
-        EXPECT_EQ(runTemplateDialog(*t, plainProcedure, mainClientWidget()), 1);
+        EXPECT_EQ(platform::runTemplateDialog(*t, plainProcedure, platform::mainClientWidget()), 1);
         EXPECT_TRUE(ran);
     }
 };
@@ -73,17 +73,17 @@ constexpr int allDialogs[] = {105, 106, 107, 108, 109, 110, 111, 112, 113, 114};
 TEST_F(DialogTemplatesTest, TheClientAreaAndEveryControlStandWhereTheTemplateSays) {
     for (int id : allDialogs) {
         SCOPED_TRACE(testing::Message() << "dialog " << id);
-        withDialog(id, [](const DialogTemplate& t, QWidget* dialog) {
+        withDialog(id, [](const platform::DialogTemplate& t, QWidget* dialog) {
             const int inset = t.caption ? 0 : 1;
-            const QSize client(dialogUnitsToPixelsX(t.cx, t.fontPoints), dialogUnitsToPixelsY(t.cy, t.fontPoints));
+            const QSize client(platform::dialogUnitsToPixelsX(t.cx, t.fontPoints), platform::dialogUnitsToPixelsY(t.cy, t.fontPoints));
             EXPECT_EQ(dialog->size(), client + QSize(2 * inset, 2 * inset));
             if (!t.centred) {
                 // The panel's border lies outside; its client area is at the template position.
-                const QPoint wanted = mainClientWidget()->mapToGlobal(
-                    QPoint(dialogUnitsToPixelsX(t.x, t.fontPoints), dialogUnitsToPixelsY(t.y, t.fontPoints)));
+                const QPoint wanted = platform::mainClientWidget()->mapToGlobal(
+                    QPoint(platform::dialogUnitsToPixelsX(t.x, t.fontPoints), platform::dialogUnitsToPixelsY(t.y, t.fontPoints)));
                 EXPECT_EQ(dialog->mapToGlobal(QPoint(inset, inset)), wanted);
             } else {
-                const QPoint off = dialog->geometry().center() - mainWindowWidget()->geometry().center();
+                const QPoint off = dialog->geometry().center() - platform::mainWindowWidget()->geometry().center();
                 EXPECT_LE(off.manhattanLength(), 1) << off.x() << ", " << off.y();
                 // A dialog window: nothing to minimise or maximise, a close button, its caption.
                 const Qt::WindowFlags flags = dialog->windowFlags();
@@ -93,16 +93,16 @@ TEST_F(DialogTemplatesTest, TheClientAreaAndEveryControlStandWhereTheTemplateSay
                 EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(t.caption));
             }
             for (int k = 0; k < t.controlCount; ++k) {
-                const ControlTemplate& c = t.controls[k];
+                const platform::ControlTemplate& c = t.controls[k];
                 SCOPED_TRACE(testing::Message() << "control " << k << " id " << c.id);
                 QWidget* w = controlAt(dialog, k);
                 ASSERT_NE(w, nullptr);
                 EXPECT_EQ(w->geometry(), templateRect(t, c, inset));
-                const bool group = c.kind == ControlKind::groupBox || c.kind == ControlKind::groupBoxRight;
+                const bool group = c.kind == platform::ControlKind::groupBox || c.kind == platform::ControlKind::groupBoxRight;
                 if (group) {
-                    auto* frame = dynamic_cast<GroupFrame*>(w);
+                    auto* frame = dynamic_cast<platform::GroupFrame*>(w);
                     ASSERT_NE(frame, nullptr);
-                    EXPECT_EQ(frame->titleAtRight(), c.kind == ControlKind::groupBoxRight);
+                    EXPECT_EQ(frame->titleAtRight(), c.kind == platform::ControlKind::groupBoxRight);
                 }
             }
         });
@@ -116,13 +116,13 @@ TEST_F(DialogTemplatesTest, GroupFramesRunThroughTheMiddleOfTheirTitleOnTheTempl
     int groupsSeen = 0, rightTitles = 0;
     for (int id : allDialogs) {
         SCOPED_TRACE(testing::Message() << "dialog " << id);
-        withDialog(id, [&](const DialogTemplate& t, QWidget* dialog) {
+        withDialog(id, [&](const platform::DialogTemplate& t, QWidget* dialog) {
             for (int k = 0; k < t.controlCount; ++k) {
-                const ControlTemplate& c = t.controls[k];
-                if (c.kind != ControlKind::groupBox && c.kind != ControlKind::groupBoxRight) continue;
+                const platform::ControlTemplate& c = t.controls[k];
+                if (c.kind != platform::ControlKind::groupBox && c.kind != platform::ControlKind::groupBoxRight) continue;
                 SCOPED_TRACE(c.text);
                 ++groupsSeen;
-                auto* frame = static_cast<GroupFrame*>(controlAt(dialog, k));
+                auto* frame = static_cast<platform::GroupFrame*>(controlAt(dialog, k));
                 const QImage image = frame->grab().toImage();
                 const QRgb shadow = frame->palette().color(QPalette::Dark).rgb();
                 const int w = image.width(), h = image.height();
@@ -144,7 +144,7 @@ TEST_F(DialogTemplatesTest, GroupFramesRunThroughTheMiddleOfTheirTitleOnTheTempl
                         }
                 ASSERT_LE(inkLeft, inkRight) << "no title drawn";
                 EXPECT_TRUE(above && below) << "the top line does not run through the title's line";
-                const bool right = c.kind == ControlKind::groupBoxRight;
+                const bool right = c.kind == platform::ControlKind::groupBoxRight;
                 rightTitles += right;
                 if (right) {
                     EXPECT_GT(inkLeft, w / 2);
@@ -170,9 +170,9 @@ TEST_F(DialogTemplatesTest, GroupFramesRunThroughTheMiddleOfTheirTitleOnTheTempl
 TEST_F(DialogTemplatesTest, EveryTextFitsInTheOneFontOfItsDialog) {
     for (int id : allDialogs) {
         SCOPED_TRACE(testing::Message() << "dialog " << id);
-        const DialogTemplate& t = *findDialogTemplate(id);
-        const QFont font = dialogFont(t);
-        EXPECT_EQ(firstTextThatDoesNotFit(t, font).toStdString(), "");
+        const platform::DialogTemplate& t = *resources::findDialogTemplate(id);
+        const QFont font = platform::dialogFont(t);
+        EXPECT_EQ(platform::firstTextThatDoesNotFit(t, font).toStdString(), "");
         // The largest size that fits: one pixel more makes some template of this font overflow,
         // unless the font is already at its points.
         QFont nominal = font;
@@ -184,14 +184,14 @@ TEST_F(DialogTemplatesTest, EveryTextFitsInTheOneFontOfItsDialog) {
             larger.setPixelSize(font.pixelSize() + 1);
             bool overflows = false;
             for (int other : allDialogs) {
-                const DialogTemplate& o = *findDialogTemplate(other);
-                if (o.fontPoints == t.fontPoints) overflows = overflows || !firstTextThatDoesNotFit(o, larger).isEmpty();
+                const platform::DialogTemplate& o = *resources::findDialogTemplate(other);
+                if (o.fontPoints == t.fontPoints) overflows = overflows || !platform::firstTextThatDoesNotFit(o, larger).isEmpty();
             }
             EXPECT_TRUE(overflows);
         }
-        withDialog(id, [&](const DialogTemplate&, QWidget* dialog) {
+        withDialog(id, [&](const platform::DialogTemplate&, QWidget* dialog) {
             for (QWidget* w : dialog->findChildren<QWidget*>()) {
-                if (!qobject_cast<QLabel*>(w) && !qobject_cast<QPushButton*>(w) && !dynamic_cast<GroupFrame*>(w)) continue;
+                if (!qobject_cast<QLabel*>(w) && !qobject_cast<QPushButton*>(w) && !dynamic_cast<platform::GroupFrame*>(w)) continue;
                 EXPECT_EQ(QFontInfo(w->font()).pixelSize(), QFontInfo(font).pixelSize()) << w->objectName().toStdString();
                 if (auto* label = qobject_cast<QLabel*>(w)) {
                     const QFontMetrics metrics(label->font());
@@ -204,10 +204,10 @@ TEST_F(DialogTemplatesTest, EveryTextFitsInTheOneFontOfItsDialog) {
         });
     }
     // The About box is set in its template's 10 points, larger than the panels' 8.
-    QFont tenPoints = dialogFont(*findDialogTemplate(105));
+    QFont tenPoints = platform::dialogFont(*resources::findDialogTemplate(105));
     tenPoints.setPointSize(10);
-    EXPECT_EQ(dialogFont(*findDialogTemplate(105)).pixelSize(), QFontInfo(tenPoints).pixelSize());
-    EXPECT_GT(dialogFont(*findDialogTemplate(105)).pixelSize(), dialogFont(*findDialogTemplate(106)).pixelSize());
+    EXPECT_EQ(platform::dialogFont(*resources::findDialogTemplate(105)).pixelSize(), QFontInfo(tenPoints).pixelSize());
+    EXPECT_GT(platform::dialogFont(*resources::findDialogTemplate(105)).pixelSize(), platform::dialogFont(*resources::findDialogTemplate(106)).pixelSize());
 }
 
 TEST_F(DialogTemplatesTest, TheThreeDecimalTimeStepSitsOnTheBaselineOfDtAndFs) {
@@ -215,10 +215,10 @@ TEST_F(DialogTemplatesTest, TheThreeDecimalTimeStepSitsOnTheBaselineOfDtAndFs) {
         for (int id : {108, 109, 110, 111, 112, 113, 114}) {
             SCOPED_TRACE(testing::Message() << "dialog " << id << " " << text);
             timeStepText = text;
-            withDialog(id, [&](const DialogTemplate&, QWidget* dialog) {
+            withDialog(id, [&](const platform::DialogTemplate&, QWidget* dialog) {
                 auto label = [&](int controlId) {
                     for (QLabel* l : dialog->findChildren<QLabel*>()) {
-                        const DialogTemplate& t = *findDialogTemplate(id);
+                        const platform::DialogTemplate& t = *resources::findDialogTemplate(id);
                         for (int k = 0; k < t.controlCount; ++k)
                             if (t.controls[k].id == controlId && l->objectName() == QStringLiteral("control%1").arg(k)) return l;
                     }

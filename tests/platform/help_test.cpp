@@ -32,9 +32,9 @@ void touch(const QString& path) {
 }
 
 TEST(Help, TheDocumentKeepsTheBaseNameOfTheHelpFile) {
-    EXPECT_EQ(helpDocumentName("Marovelin.hlp"), QStringLiteral("Marovelin.html"));
-    EXPECT_EQ(helpDocumentName("Marovelin.HLP"), QStringLiteral("Marovelin.html"));
-    EXPECT_EQ(helpDocumentName("Marovelin"), QStringLiteral("Marovelin.html"));
+    EXPECT_EQ(platform::helpDocumentName("Marovelin.hlp"), QStringLiteral("Marovelin.html"));
+    EXPECT_EQ(platform::helpDocumentName("Marovelin.HLP"), QStringLiteral("Marovelin.html"));
+    EXPECT_EQ(platform::helpDocumentName("Marovelin"), QStringLiteral("Marovelin.html"));
 }
 
 TEST(Help, LooksBesideTheProgramFirstThenInTheDocumentationFolder) {
@@ -45,13 +45,13 @@ TEST(Help, LooksBesideTheProgramFirstThenInTheDocumentationFolder) {
     const QString installed = root.filePath(QStringLiteral("share/doc/marovelin/Marovelin.html"));
     QDir().mkpath(bin);
 
-    EXPECT_TRUE(findHelpDocument(bin, "Marovelin.hlp").isEmpty());
+    EXPECT_TRUE(platform::findHelpDocument(bin, "Marovelin.hlp").isEmpty());
     touch(installed);
-    EXPECT_EQ(findHelpDocument(bin, "Marovelin.hlp"), QFileInfo(installed).absoluteFilePath());
+    EXPECT_EQ(platform::findHelpDocument(bin, "Marovelin.hlp"), QFileInfo(installed).absoluteFilePath());
     touch(beside);
-    EXPECT_EQ(findHelpDocument(bin, "Marovelin.hlp"), QFileInfo(beside).absoluteFilePath());
+    EXPECT_EQ(platform::findHelpDocument(bin, "Marovelin.hlp"), QFileInfo(beside).absoluteFilePath());
     // A folder of that name is not a document.
-    EXPECT_TRUE(findHelpDocument(bin, "bin.hlp").isEmpty());
+    EXPECT_TRUE(platform::findHelpDocument(bin, "bin.hlp").isEmpty());
 }
 
 // A small document with what the help window must handle: an internal link far down the
@@ -81,8 +81,8 @@ struct HelpFixture {
     }
 };
 
-QTextBrowser* document() { return helpWindowWidget()->findChild<QTextBrowser*>(QStringLiteral("document")); }
-QToolButton* button(const char* name) { return helpWindowWidget()->findChild<QToolButton*>(QString::fromLatin1(name)); }
+QTextBrowser* document() { return platform::helpWindowWidget()->findChild<QTextBrowser*>(QStringLiteral("document")); }
+QToolButton* button(const char* name) { return platform::helpWindowWidget()->findChild<QToolButton*>(QString::fromLatin1(name)); }
 
 // Clicks the link whose text is given, as the user would with the mouse.
 void clickLink(const QString& text) {
@@ -109,20 +109,20 @@ bool showsColour(QWidget* w, QRgb colour) {
 
 class HelpWindowTest : public testing::Test {
 protected:
-    void SetUp() override { savedOpener = desktopOpener(); }
+    void SetUp() override { savedOpener = platform::desktopOpener(); }
     void TearDown() override {
-        closeHelpWindow();
-        setDesktopOpener(savedOpener);
+        platform::closeHelpWindow();
+        platform::setDesktopOpener(savedOpener);
     }
     QString savedOpener;
 };
 
 TEST_F(HelpWindowTest, ShowsTheDocumentWithImagesLinksBackForwardAndFind) {
     HelpFixture doc;
-    showHelpWindow(doc.first);
-    ASSERT_NE(helpWindowWidget(), nullptr);
+    platform::showHelpWindow(doc.first);
+    ASSERT_NE(platform::helpWindowWidget(), nullptr);
     settle(2);
-    EXPECT_TRUE(helpWindowWidget()->isVisible());
+    EXPECT_TRUE(platform::helpWindowWidget()->isVisible());
     QTextBrowser* b = document();
     EXPECT_TRUE(b->toPlainText().startsWith(QStringLiteral("First page")));
     EXPECT_TRUE(showsColour(b, qRgb(255, 0, 255)));  // the image, found beside the document
@@ -146,8 +146,8 @@ TEST_F(HelpWindowTest, ShowsTheDocumentWithImagesLinksBackForwardAndFind) {
 
     // Find selects the next match and wraps around; a text that is not there is said so.
     button("back")->click();
-    auto* find = helpWindowWidget()->findChild<QLineEdit*>(QStringLiteral("find"));
-    auto* status = helpWindowWidget()->findChild<QLabel*>(QStringLiteral("findStatus"));
+    auto* find = platform::helpWindowWidget()->findChild<QLineEdit*>(QStringLiteral("find"));
+    auto* status = platform::helpWindowWidget()->findChild<QLabel*>(QStringLiteral("findStatus"));
     find->setText(QStringLiteral("needle"));
     QTest::keyClick(find, Qt::Key_Return);
     EXPECT_EQ(b->textCursor().selectedText(), QStringLiteral("needle"));
@@ -161,16 +161,16 @@ TEST_F(HelpWindowTest, ShowsTheDocumentWithImagesLinksBackForwardAndFind) {
 
 TEST_F(HelpWindowTest, OpeningAgainReusesTheWindowAtTheContents) {
     HelpFixture doc;
-    showHelpWindow(doc.first);
-    QWidget* first = helpWindowWidget();
+    platform::showHelpWindow(doc.first);
+    QWidget* first = platform::helpWindowWidget();
     clickLink(QStringLiteral("the second page"));
-    showHelpWindow(doc.first);
-    EXPECT_EQ(helpWindowWidget(), first);
+    platform::showHelpWindow(doc.first);
+    EXPECT_EQ(platform::helpWindowWidget(), first);
     EXPECT_TRUE(document()->toPlainText().startsWith(QStringLiteral("First page")));
     EXPECT_FALSE(button("back")->isEnabled());
     // Quitting help closes it.
-    winHelp("Marovelin.HLP", HelpCommand::quit);
-    EXPECT_EQ(helpWindowWidget(), nullptr);
+    platform::winHelp("Marovelin.HLP", platform::HelpCommand::quit);
+    EXPECT_EQ(platform::helpWindowWidget(), nullptr);
 }
 
 // The desktop's browser is a program run directly with the URL; a stand-in records what it got
@@ -211,8 +211,8 @@ TEST_F(HelpWindowTest, TheDesktopBrowserGetsTheDocumentAndItsFailureIsReported) 
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "status " << c.status << (c.webLink ? " web link" : " document"));
         QFile::remove(scratch.filePath(QStringLiteral("opened")));
-        setDesktopOpener(writeOpener(scratch, c.status));
-        showHelpWindow(doc.first);
+        platform::setDesktopOpener(writeOpener(scratch, c.status));
+        platform::showHelpWindow(doc.first);
         ASSERT_TRUE(button("openInBrowser")->isEnabled());
         if (c.webLink) {
             clickLink(QStringLiteral("on the web"));
@@ -225,7 +225,7 @@ TEST_F(HelpWindowTest, TheDesktopBrowserGetsTheDocumentAndItsFailureIsReported) 
                                            : QUrl::fromLocalFile(doc.first).toString(QUrl::FullyEncoded);
         ASSERT_TRUE(eventually([&] { return !readAll(scratch.filePath(QStringLiteral("opened"))).isEmpty(); }));
         EXPECT_EQ(readAll(scratch.filePath(QStringLiteral("opened"))), expected);
-        auto failure = [] { return helpWindowWidget()->findChild<QMessageBox*>(QStringLiteral("browserFailure")); };
+        auto failure = [] { return platform::helpWindowWidget()->findChild<QMessageBox*>(QStringLiteral("browserFailure")); };
         if (c.reported) {
             ASSERT_TRUE(eventually([&] { return failure() != nullptr; }));
             EXPECT_TRUE(failure()->text().contains(QStringLiteral("status %1").arg(c.status)));
@@ -235,29 +235,29 @@ TEST_F(HelpWindowTest, TheDesktopBrowserGetsTheDocumentAndItsFailureIsReported) 
             settle(20);
             EXPECT_EQ(failure(), nullptr);
         }
-        closeHelpWindow();
+        platform::closeHelpWindow();
     }
     // An opener that cannot be started is reported too; with none at all the button is off.
-    setDesktopOpener(scratch.filePath(QStringLiteral("no-such-program")));
-    showHelpWindow(doc.first);
+    platform::setDesktopOpener(scratch.filePath(QStringLiteral("no-such-program")));
+    platform::showHelpWindow(doc.first);
     button("openInBrowser")->click();
-    ASSERT_TRUE(eventually([] { return helpWindowWidget()->findChild<QMessageBox*>(QStringLiteral("browserFailure")); }));
-    closeHelpWindow();
-    setDesktopOpener(QString());
-    showHelpWindow(doc.first);
+    ASSERT_TRUE(eventually([] { return platform::helpWindowWidget()->findChild<QMessageBox*>(QStringLiteral("browserFailure")); }));
+    platform::closeHelpWindow();
+    platform::setDesktopOpener(QString());
+    platform::showHelpWindow(doc.first);
     EXPECT_FALSE(button("openInBrowser")->isEnabled());
 }
 
 TEST_F(HelpWindowTest, ContentsShowsTheProgramsDocumentWithoutAnyBrowser) {
-    setDesktopOpener(QString());
-    winHelp("Marovelin.hlp", HelpCommand::contents);
-    ASSERT_NE(helpWindowWidget(), nullptr);
-    EXPECT_EQ(document()->source(), QUrl::fromLocalFile(QString::fromUtf8(helpDocumentPath("Marovelin.hlp"))));
+    platform::setDesktopOpener(QString());
+    platform::winHelp("Marovelin.hlp", platform::HelpCommand::contents);
+    ASSERT_NE(platform::helpWindowWidget(), nullptr);
+    EXPECT_EQ(document()->source(), QUrl::fromLocalFile(QString::fromUtf8(platform::helpDocumentPath("Marovelin.hlp"))));
     EXPECT_TRUE(document()->toPlainText().contains(QStringLiteral("Bound states")));
 }
 
 TEST(Help, AMissingDocumentIsReportedWithWhereItWasLookedFor) {
-    EXPECT_STREQ(helpDocumentPath("NoSuchHelpDocument.hlp"), "");
+    EXPECT_STREQ(platform::helpDocumentPath("NoSuchHelpDocument.hlp"), "");
     QString shown;
     whenModalAppears([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -265,13 +265,13 @@ TEST(Help, AMissingDocumentIsReportedWithWhereItWasLookedFor) {
         shown = box->text();
         box->accept();
     });
-    winHelp("NoSuchHelpDocument.hlp", HelpCommand::contents);
+    platform::winHelp("NoSuchHelpDocument.hlp", platform::HelpCommand::contents);
     EXPECT_TRUE(shown.contains(QStringLiteral("NoSuchHelpDocument.html")));
     EXPECT_TRUE(shown.contains(QStringLiteral("not found")));
-    for (const QString& folder : helpSearchFolders(QCoreApplication::applicationDirPath()))
+    for (const QString& folder : platform::helpSearchFolders(QCoreApplication::applicationDirPath()))
         EXPECT_TRUE(shown.contains(folder)) << folder.toStdString();
     // Quitting help shows nothing (a message box here would not return).
-    winHelp("NoSuchHelpDocument.HLP", HelpCommand::quit);
+    platform::winHelp("NoSuchHelpDocument.HLP", platform::HelpCommand::quit);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -41,7 +41,7 @@ void press(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier
 }
 
 QString helpShown() {
-    QWidget* w = helpWindowWidget();
+    QWidget* w = platform::helpWindowWidget();
     if (!w || !w->isVisible()) return QString();
     return w->findChild<QTextBrowser*>()->source().toLocalFile();
 }
@@ -49,18 +49,18 @@ QString helpShown() {
 class KeysTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(createMainWindow(mainWindowProcedure, programResources()), nullptr);
+        ASSERT_NE(platform::createMainWindow(app::mainWindowProcedure, resources::programResources()), nullptr);
         settle(5);
     }
     void TearDown() override {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-        destroyMainWindowForTest();
-        if (paletteExists()) releasePalette();
+        platform::destroyMainWindowForTest();
+        if (draw::paletteExists()) draw::releasePalette();
     }
 };
 
 TEST_F(KeysTest, F1InTheMainWindowOpensHelpOtherCombinationsDoNot) {
-    const QString document = QString::fromUtf8(helpDocumentPath("Marovelin.hlp"));
+    const QString document = QString::fromUtf8(platform::helpDocumentPath("Marovelin.hlp"));
     ASSERT_FALSE(document.isEmpty());
     struct Case {
         int key;
@@ -74,13 +74,13 @@ TEST_F(KeysTest, F1InTheMainWindowOpensHelpOtherCombinationsDoNot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << c.key << " modifiers " << c.mods);
-        press(mainWindowWidget(), c.key, c.mods);
+        press(platform::mainWindowWidget(), c.key, c.mods);
         settle(1);
         EXPECT_EQ(helpShown(), c.opens ? document : QString());
     }
     // The window's end quits help.
-    destroyMainWindowForTest();
-    EXPECT_EQ(helpWindowWidget(), nullptr);
+    platform::destroyMainWindowForTest();
+    EXPECT_EQ(platform::helpWindowWidget(), nullptr);
 }
 
 TEST_F(KeysTest, F10AndAltAloneOpenTheMenuBar) {
@@ -89,13 +89,13 @@ TEST_F(KeysTest, F10AndAltAloneOpenTheMenuBar) {
         std::function<void()> keys;
         bool opens;
     } cases[] = {
-        {"F10", [] { press(mainWindowWidget(), Qt::Key_F10); }, true},
-        {"Alt", [] { press(mainWindowWidget(), Qt::Key_Alt, Qt::AltModifier); }, true},
-        {"Shift+F10", [] { press(mainWindowWidget(), Qt::Key_F10, Qt::ShiftModifier); }, false},
+        {"F10", [] { press(platform::mainWindowWidget(), Qt::Key_F10); }, true},
+        {"Alt", [] { press(platform::mainWindowWidget(), Qt::Key_Alt, Qt::AltModifier); }, true},
+        {"Shift+F10", [] { press(platform::mainWindowWidget(), Qt::Key_F10, Qt::ShiftModifier); }, false},
         // Alt held for another key is that key's modifier, not a menu key.
         {"Alt+X",
          [] {
-             QWidget* w = mainWindowWidget();
+             QWidget* w = platform::mainWindowWidget();
              QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
              QKeyEvent xDown(QEvent::KeyPress, Qt::Key_X, Qt::AltModifier);
              QKeyEvent xUp(QEvent::KeyRelease, Qt::Key_X, Qt::AltModifier);
@@ -106,7 +106,7 @@ TEST_F(KeysTest, F10AndAltAloneOpenTheMenuBar) {
         // Alt held while the window lost and regained the keyboard (Alt+Tab, a window drag).
         {"Alt across a change of the active window",
          [] {
-             QWidget* w = mainWindowWidget();
+             QWidget* w = platform::mainWindowWidget();
              QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
              QEvent activation(QEvent::ActivationChange);
              QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
@@ -121,7 +121,7 @@ TEST_F(KeysTest, F10AndAltAloneOpenTheMenuBar) {
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (c.opens) {
             ASSERT_NE(popup, nullptr);
-            EXPECT_EQ(popup, mainWindowWidget()->menuBar()->actions().first()->menu());
+            EXPECT_EQ(popup, platform::mainWindowWidget()->menuBar()->actions().first()->menu());
             popup->close();
             settle(1);
         } else {
@@ -134,28 +134,28 @@ TEST_F(KeysTest, F10AndAltAloneOpenTheMenuBar) {
 std::atomic<int> framesDrawn{0};
 
 unsigned countingThread(void*) {
-    Canvas& dc = mainWindowCanvas();
-    beginScene(dc);
+    platform::Canvas& dc = platform::mainWindowCanvas();
+    draw::beginScene(dc);
     for (int frame = 0;; ++frame) {
-        presentFrame(dc);
+        platform::presentFrame(dc);
         framesDrawn = frame + 1;
-        if (frameEndsRun(false)) break;
+        if (run::frameEndsRun(false)) break;
     }
-    return endAnimationThread(false);
+    return run::endAnimationThread(false);
 }
 
-bool stopPanel(DialogHost& dialog, const DialogMessage& m) {
-    if (m.kind == MessageKind::command && lowWord(m.command) == commandOk) {
-        panelStop(dialog, false);
+bool stopPanel(platform::DialogHost& dialog, const platform::DialogMessage& m) {
+    if (m.kind == platform::MessageKind::command && platform::lowWord(m.command) == platform::commandOk) {
+        run::panelStop(dialog, false);
         return true;
     }
-    return m.kind == MessageKind::init;
+    return m.kind == platform::MessageKind::init;
 }
 
 // A click on the help window's scroll arrow, through the window system, where a modal dialog
 // holds back the input of every window it blocks. True when the document scrolled.
 bool helpScrollsOnAClick() {
-    QWidget* help = helpWindowWidget();
+    QWidget* help = platform::helpWindowWidget();
     if (!help) return false;
     QScrollBar* bar = help->findChild<QTextBrowser*>()->verticalScrollBar();
     help->resize(400, 200);
@@ -193,7 +193,7 @@ TEST_F(KeysTest, F1InARunningPanelOpensAUsableHelpWindowAndTheRunGoesOn) {
         waitForFrames(5);
         typeKey(panel, Qt::Key_F1);
         settle(2);
-        EXPECT_EQ(helpShown(), QString::fromUtf8(helpDocumentPath("Marovelin.hlp")));
+        EXPECT_EQ(helpShown(), QString::fromUtf8(platform::helpDocumentPath("Marovelin.hlp")));
         // The panel is still the modal window and its thread still draws.
         EXPECT_EQ(QApplication::activeModalWidget(), panel);
         const int before = framesDrawn;
@@ -206,14 +206,14 @@ TEST_F(KeysTest, F1InARunningPanelOpensAUsableHelpWindowAndTheRunGoesOn) {
         typeKey(panel, Qt::Key_Return);
         EXPECT_FALSE(panel->isVisible());
     });
-    runDemonstration(AnimationEntry{countingThread, false}, 106, stopPanel);
+    run::runDemonstration(run::AnimationEntry{countingThread, false}, 106, stopPanel);
     EXPECT_TRUE(checked);
     // Help outlives the panel.
     EXPECT_FALSE(helpShown().isEmpty());
 }
 
 TEST_F(KeysTest, HelpOpenedBeforeAPanelStaysUsableWhileThePanelRuns) {
-    press(mainWindowWidget(), Qt::Key_F1);
+    press(platform::mainWindowWidget(), Qt::Key_F1);
     settle(2);
     ASSERT_FALSE(helpShown().isEmpty());
     bool checked = false;
@@ -222,7 +222,7 @@ TEST_F(KeysTest, HelpOpenedBeforeAPanelStaysUsableWhileThePanelRuns) {
         EXPECT_TRUE(helpScrollsOnAClick());
         typeKey(panel, Qt::Key_Return);
     });
-    runTemplateDialog(*findDialogTemplate(106), stopPanel, mainClientWidget());
+    platform::runTemplateDialog(*resources::findDialogTemplate(106), stopPanel, platform::mainClientWidget());
     EXPECT_TRUE(checked);
 }
 

@@ -43,11 +43,11 @@ bool waitUntil(const std::function<bool()>& condition) {
     return true;
 }
 
-int sceneFrame() { return LectureControls.sceneFrame.load(std::memory_order_relaxed); }
-bool holding() { return isSet(LectureControls.holding); }
+int sceneFrame() { return run::LectureControls.sceneFrame.load(std::memory_order_relaxed); }
+bool holding() { return run::isSet(run::LectureControls.holding); }
 
 TEST(LectureKeysWindow, PauseStepCopyAndGoOnInARunningPanel) {
-    ASSERT_NE(createMainWindow(mainWindowProcedure, programResources()), nullptr);
+    ASSERT_NE(platform::createMainWindow(app::mainWindowProcedure, resources::programResources()), nullptr);
     settle(5);
     bool checked = false;
     whenModalAppears([&](QWidget* panel) {
@@ -59,20 +59,20 @@ TEST(LectureKeysWindow, PauseStepCopyAndGoOnInARunningPanel) {
         const int held = sceneFrame();
         press(panel, Qt::Key_Period, Qt::NoModifier, ".");
         EXPECT_TRUE(waitUntil([&] { return sceneFrame() == held + 1 && holding(); })) << "'.' did not step once";
-        copyTextToClipboard("");
+        platform::copyTextToClipboard("");
         press(panel, Qt::Key_C, Qt::ControlModifier);
-        const std::string copied = clipboardText();
+        const std::string copied = platform::clipboardText();
         EXPECT_EQ(copied.rfind("marovelin-render box --frames " + std::to_string(held + 2) + " ", 0), 0u) << copied;
         press(panel, Qt::Key_Pause);
         EXPECT_TRUE(waitUntil([&] { return sceneFrame() > held + 5; })) << "Pause did not go on";
         press(panel, Qt::Key_Return);
         EXPECT_FALSE(panel->isVisible());
     });
-    EXPECT_TRUE(mainWindowProcedure(WindowMessage::command, commandBox));
+    EXPECT_TRUE(app::mainWindowProcedure(platform::WindowMessage::command, resources::commandBox));
     EXPECT_TRUE(checked);
-    EXPECT_FALSE(isSet(LectureControls.pauseRequested));
-    destroyMainWindowForTest();
-    if (paletteExists()) releasePalette();
+    EXPECT_FALSE(run::isSet(run::LectureControls.pauseRequested));
+    platform::destroyMainWindowForTest();
+    if (draw::paletteExists()) draw::releasePalette();
 }
 
 }  // namespace

@@ -33,9 +33,9 @@ constexpr std::uint32_t white = 0xFFFFFFFFu, blackPixel = 0xFF000000u;
 // the picture's edges, long segments far beyond it, and points piled on a few pixels.
 enum class Spread { curveSteps, wideSteps, acrossEdges, farBeyond, piled };
 
-std::vector<Point> randomPolyline(std::mt19937& rng, Spread spread) {
+std::vector<platform::Point> randomPolyline(std::mt19937& rng, Spread spread) {
     const int n = 2 + static_cast<int>(rng() % 9);
-    std::vector<Point> p(n);
+    std::vector<platform::Point> p(n);
     auto uniform = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
     for (int k = 0; k < n; ++k) {
         switch (spread) {
@@ -55,8 +55,8 @@ QImage blank() {
     return image;
 }
 
-PixelTarget targetOf(QImage& image) {
-    return PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), static_cast<int>(image.bytesPerLine() / 4),
+platform::PixelTarget targetOf(QImage& image) {
+    return platform::PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), static_cast<int>(image.bytesPerLine() / 4),
                        image.width(), image.height()};
 }
 
@@ -68,7 +68,7 @@ QPen painterPen(int width) {
     return pen;
 }
 
-QImage paintedByPainter(const std::vector<Point>& p, int width) {
+QImage paintedByPainter(const std::vector<platform::Point>& p, int width) {
     QImage image = blank();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -81,20 +81,20 @@ QImage paintedByPainter(const std::vector<Point>& p, int width) {
     return image;
 }
 
-QImage paintedByRasterizer(const std::vector<Point>& p, int width) {
+QImage paintedByRasterizer(const std::vector<platform::Point>& p, int width) {
     QImage image = blank();
-    const PixelTarget t = targetOf(image);
+    const platform::PixelTarget t = targetOf(image);
     if (width == 1) {
-        rasterizeThinSegments(t, p.data(), static_cast<int>(p.size()), white);
+        platform::rasterizeThinSegments(t, p.data(), static_cast<int>(p.size()), white);
     } else {
-        rasterizeWidePolyline(t, p.data(), static_cast<int>(p.size()), white);
+        platform::rasterizeWidePolyline(t, p.data(), static_cast<int>(p.size()), white);
     }
     return image;
 }
 
 bool isLit(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFFu) != 0; }
 
-double distanceToPolyline(const std::vector<Point>& p, double cx, double cy) {
+double distanceToPolyline(const std::vector<platform::Point>& p, double cx, double cy) {
     double best = INFINITY;
     for (std::size_t k = 0; k + 1 < p.size(); ++k) {
         const double x0 = p[k].x, y0 = p[k].y, dx = p[k + 1].x - x0, dy = p[k + 1].y - y0;
@@ -105,8 +105,8 @@ double distanceToPolyline(const std::vector<Point>& p, double cx, double cy) {
     return best;
 }
 
-bool allCoincide(const std::vector<Point>& p) {
-    return std::all_of(p.begin(), p.end(), [&](Point q) { return q == p[0]; });
+bool allCoincide(const std::vector<platform::Point>& p) {
+    return std::all_of(p.begin(), p.end(), [&](platform::Point q) { return q == p[0]; });
 }
 
 const Spread allSpreads[] = {Spread::curveSteps, Spread::wideSteps, Spread::acrossEdges, Spread::farBeyond,
@@ -117,7 +117,7 @@ TEST(LineRasterizer, ThinLinesAreThePaintersPixelForPixel) {
     long lit = 0;
     for (Spread spread : allSpreads) {
         for (int trial = 0; trial < 600; ++trial) {
-            const std::vector<Point> p = randomPolyline(rng, spread);
+            const std::vector<platform::Point> p = randomPolyline(rng, spread);
             const QImage expected = paintedByPainter(p, 1);
             const QImage actual = paintedByRasterizer(p, 1);
             for (int y = 0; y < H; ++y)
@@ -139,7 +139,7 @@ TEST(LineRasterizer, WideLinesDifferFromThePainterOnlyAtThePensEdge) {
         long lit = 0, differing = 0;
         double worst = 0;
         for (int trial = 0; trial < 600; ++trial) {
-            const std::vector<Point> p = randomPolyline(rng, spread);
+            const std::vector<platform::Point> p = randomPolyline(rng, spread);
             if (allCoincide(p)) continue;  // see below
             const QImage expected = paintedByPainter(p, 2);
             const QImage actual = paintedByRasterizer(p, 2);
@@ -161,13 +161,13 @@ TEST(LineRasterizer, WideLinesDifferFromThePainterOnlyAtThePensEdge) {
 }
 
 TEST(LineRasterizer, AWidePolylineOnOnePointLeavesThePensDot) {
-    const std::vector<Point> dot = {{30, 40}, {30, 40}, {30, 40}};
+    const std::vector<platform::Point> dot = {{30, 40}, {30, 40}, {30, 40}};
     const QImage image = paintedByRasterizer(dot, 2);
     int lit = 0;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) lit += isLit(image, x, y);
     EXPECT_EQ(lit, 4);
-    for (Point q : {Point{29, 39}, Point{30, 39}, Point{29, 40}, Point{30, 40}}) EXPECT_TRUE(isLit(image, q.x, q.y));
+    for (platform::Point q : {platform::Point{29, 39}, platform::Point{30, 39}, platform::Point{29, 40}, platform::Point{30, 40}}) EXPECT_TRUE(isLit(image, q.x, q.y));
     // The thin pen lights the point itself, which the dot covers.
     EXPECT_TRUE(isLit(paintedByRasterizer(dot, 1), 30, 40));
 }
@@ -177,7 +177,7 @@ TEST(LineRasterizer, WideFootprintIsEveryPixelCentreCloserThanOne) {
     std::mt19937 rng(13);
     for (Spread spread : allSpreads) {
         for (int trial = 0; trial < 300; ++trial) {
-            std::vector<Point> p = randomPolyline(rng, spread);
+            std::vector<platform::Point> p = randomPolyline(rng, spread);
             if (trial % 3 == 0) p.push_back({p.back().x + 3, p.back().y + 300});  // steeper than any shape
             if (allCoincide(p)) continue;
             const QImage actual = paintedByRasterizer(p, 2);
@@ -185,7 +185,7 @@ TEST(LineRasterizer, WideFootprintIsEveryPixelCentreCloserThanOne) {
                 for (int x = 0; x < W; ++x) {
                     bool inside = false;
                     for (std::size_t k = 0; k + 1 < p.size() && !inside; ++k) {
-                        inside = p[k] != p[k + 1] && insideWideFootprint(p[k], p[k + 1], x, y);
+                        inside = p[k] != p[k + 1] && platform::insideWideFootprint(p[k], p[k + 1], x, y);
                     }
                     ASSERT_EQ(isLit(actual, x, y), inside) << "trial " << trial << " pixel " << x << "," << y;
                 }
@@ -193,12 +193,12 @@ TEST(LineRasterizer, WideFootprintIsEveryPixelCentreCloserThanOne) {
     }
     // The rule itself, against distances that are clearly in or out.
     for (int trial = 0; trial < 100000; ++trial) {
-        const Point a{static_cast<int>(rng() % 41) - 20, static_cast<int>(rng() % 41) - 20};
-        const Point b{static_cast<int>(rng() % 41) - 20, static_cast<int>(rng() % 41) - 20};
+        const platform::Point a{static_cast<int>(rng() % 41) - 20, static_cast<int>(rng() % 41) - 20};
+        const platform::Point b{static_cast<int>(rng() % 41) - 20, static_cast<int>(rng() % 41) - 20};
         const int x = static_cast<int>(rng() % 45) - 22, y = static_cast<int>(rng() % 45) - 22;
         const double d = distanceToPolyline({a, b}, x + 0.5, y + 0.5);
         if (std::fabs(d - 1.0) > 1e-9) {
-            ASSERT_EQ(insideWideFootprint(a, b, x, y), d < 1.0) << trial;
+            ASSERT_EQ(platform::insideWideFootprint(a, b, x, y), d < 1.0) << trial;
         }
     }
 }
@@ -206,19 +206,19 @@ TEST(LineRasterizer, WideFootprintIsEveryPixelCentreCloserThanOne) {
 TEST(LineRasterizer, TheWideBlackPenErasesEveryCurveDrawnOnTheSamePoints) {
     std::mt19937 rng(14);
     std::vector<std::uint32_t> pixels(W * H);
-    const PixelTarget t{pixels.data(), W, W, H};
+    const platform::PixelTarget t{pixels.data(), W, W, H};
     for (Spread spread : allSpreads) {
         for (int trial = 0; trial < 3000; ++trial) {
-            const std::vector<Point> p = randomPolyline(rng, spread);
+            const std::vector<platform::Point> p = randomPolyline(rng, spread);
             const int n = static_cast<int>(p.size());
             for (int width : {1, 2}) {
                 std::fill(pixels.begin(), pixels.end(), blackPixel);
                 if (width == 1) {
-                    rasterizeThinSegments(t, p.data(), n, white);
+                    platform::rasterizeThinSegments(t, p.data(), n, white);
                 } else {
-                    rasterizeWidePolyline(t, p.data(), n, white);
+                    platform::rasterizeWidePolyline(t, p.data(), n, white);
                 }
-                rasterizeWidePolyline(t, p.data(), n, blackPixel);
+                platform::rasterizeWidePolyline(t, p.data(), n, blackPixel);
                 const auto left = std::find(pixels.begin(), pixels.end(), white);
                 ASSERT_TRUE(left == pixels.end()) << "width " << width << " trial " << trial << " pixel "
                                                   << (left - pixels.begin()) % W << "," << (left - pixels.begin()) / W;
@@ -233,8 +233,8 @@ TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtRatioOne) {
     for (double ratio : {1.0, 2.0}) {
         for (int width : {1, 2}) {
             SCOPED_TRACE(::testing::Message() << "ratio " << ratio << " width " << width);
-            Canvas dc(W, H, ratio);
-            Pen pen = createPen(width, rgb(255, 255, 255));
+            platform::Canvas dc(W, H, ratio);
+            platform::Pen pen = platform::createPen(width, platform::rgb(255, 255, 255));
             dc.selectPen(pen);
             QImage expected(static_cast<int>(W * ratio), static_cast<int>(H * ratio), QImage::Format_RGB32);
             expected.fill(Qt::black);
@@ -244,15 +244,15 @@ TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtRatioOne) {
             painter.setPen(painterPen(width));
             // Enough curve steps to meet most step shapes, both ways up.
             for (int trial = 0; trial < 400; ++trial) {
-                const std::vector<Point> p = randomPolyline(rng, trial % 4 ? Spread::curveSteps : Spread::acrossEdges);
+                const std::vector<platform::Point> p = randomPolyline(rng, trial % 4 ? Spread::curveSteps : Spread::acrossEdges);
                 dc.polyline(p.data(), static_cast<int>(p.size()));
                 if (ratio == 1.0) {
-                    const PixelTarget t{reinterpret_cast<std::uint32_t*>(expected.bits()),
+                    const platform::PixelTarget t{reinterpret_cast<std::uint32_t*>(expected.bits()),
                                   static_cast<int>(expected.bytesPerLine() / 4), expected.width(), expected.height()};
                     if (width == 1) {
-                        rasterizeThinSegments(t, p.data(), static_cast<int>(p.size()), white);
+                        platform::rasterizeThinSegments(t, p.data(), static_cast<int>(p.size()), white);
                     } else {
-                        rasterizeWidePolyline(t, p.data(), static_cast<int>(p.size()), white);
+                        platform::rasterizeWidePolyline(t, p.data(), static_cast<int>(p.size()), white);
                     }
                 } else if (width == 1) {
                     for (std::size_t k = 0; k + 1 < p.size(); ++k) painter.drawLine(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y);
@@ -262,8 +262,8 @@ TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtRatioOne) {
             }
             painter.end();
             std::lock_guard<std::mutex> lock(dc.mutex());
-            EXPECT_TRUE(canvasImage(dc) == expected);
-            deletePen(pen);
+            EXPECT_TRUE(platform::canvasImage(dc) == expected);
+            platform::deletePen(pen);
         }
     }
 }

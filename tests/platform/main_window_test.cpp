@@ -33,14 +33,14 @@ namespace mv {
 namespace {
 
 struct Received {
-    WindowMessage message;
+    platform::WindowMessage message;
     std::uint32_t command;
     bool windowVisible;
 };
 std::vector<Received> received;
 
-bool recordingProcedure(WindowMessage message, std::uint32_t command) {
-    QMainWindow* w = mainWindowWidget();
+bool recordingProcedure(platform::WindowMessage message, std::uint32_t command) {
+    QMainWindow* w = platform::mainWindowWidget();
     received.push_back(Received{message, command, w && w->isVisible()});
     return false;
 }
@@ -49,22 +49,22 @@ bool recordingProcedure(WindowMessage message, std::uint32_t command) {
 void waitForLayout() {
     for (int k = 0; k < 100; ++k) {
         settle(1);
-        QWidget* client = mainClientWidget();
-        const Rect r = mainWindowCanvas().clientRect();
+        QWidget* client = platform::mainClientWidget();
+        const platform::Rect r = platform::mainWindowCanvas().clientRect();
         if (client && client->isVisible() && r.right == client->width() && r.bottom == client->height()) return;
     }
 }
 
-int nonBlackPixels(const Canvas& dc) {
-    const Rect r = dc.clientRect();
+int nonBlackPixels(const platform::Canvas& dc) {
+    const platform::Rect r = dc.clientRect();
     int n = 0;
     for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) n += !(dc.pixel(x, y) == black);
+        for (int x = r.left; x < r.right; ++x) n += !(dc.pixel(x, y) == draw::black);
     return n;
 }
 
 int nonBlackOnScreen() {
-    const QImage shown = mainClientWidget()->grab().toImage();
+    const QImage shown = platform::mainClientWidget()->grab().toImage();
     int n = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) n += (shown.pixel(x, y) & 0xFFFFFF) != 0;
@@ -72,7 +72,7 @@ int nonBlackOnScreen() {
 }
 
 QAction* menuAction(std::uint32_t command) {
-    for (QAction* top : mainWindowWidget()->menuBar()->actions())
+    for (QAction* top : platform::mainWindowWidget()->menuBar()->actions())
         for (QAction* a : top->menu()->actions())
             if (!a->isSeparator() && a->data().toUInt() == command) return a;
     return nullptr;
@@ -80,39 +80,39 @@ QAction* menuAction(std::uint32_t command) {
 
 class MainWindowTest : public testing::Test {
 protected:
-    void open(WindowProcedure procedure) {
+    void open(platform::WindowProcedure procedure) {
         received.clear();
-        ASSERT_NE(createMainWindow(procedure, programResources()), nullptr);
+        ASSERT_NE(platform::createMainWindow(procedure, resources::programResources()), nullptr);
         waitForLayout();
     }
     void TearDown() override {
-        destroyMainWindowForTest();
-        if (paletteExists()) releasePalette();
+        platform::destroyMainWindowForTest();
+        if (draw::paletteExists()) draw::releasePalette();
     }
 };
 
 TEST_F(MainWindowTest, IsTheMaximisedWindowWaveWithABlackClientArea) {
     open(recordingProcedure);
-    QMainWindow* w = mainWindowWidget();
+    QMainWindow* w = platform::mainWindowWidget();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Wave"));
     EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(w->isVisible());
-    const Rect r = mainWindowCanvas().clientRect();
-    EXPECT_EQ(r.right, mainClientWidget()->width());
-    EXPECT_EQ(r.bottom, mainClientWidget()->height());
+    const platform::Rect r = platform::mainWindowCanvas().clientRect();
+    EXPECT_EQ(r.right, platform::mainClientWidget()->width());
+    EXPECT_EQ(r.bottom, platform::mainClientWidget()->height());
     EXPECT_GT(r.right * r.bottom, 100 * 100);
-    EXPECT_DOUBLE_EQ(mainWindowCanvas().devicePixelRatio(), mainClientWidget()->devicePixelRatioF());
-    EXPECT_EQ(nonBlackPixels(mainWindowCanvas()), 0);
+    EXPECT_DOUBLE_EQ(platform::mainWindowCanvas().devicePixelRatio(), platform::mainClientWidget()->devicePixelRatioF());
+    EXPECT_EQ(nonBlackPixels(platform::mainWindowCanvas()), 0);
     EXPECT_EQ(nonBlackOnScreen(), 0);
 }
 
 TEST_F(MainWindowTest, TheScreenShowsTheCanvas) {
     open(recordingProcedure);
-    Canvas& dc = mainWindowCanvas();
-    Brush green = createBrush(rgb(15, 255, 15));
-    dc.fillRect(Rect{20, 30, 60, 50}, green);
-    deleteBrush(green);
-    const QImage shown = mainClientWidget()->grab().toImage();
+    platform::Canvas& dc = platform::mainWindowCanvas();
+    platform::Brush green = platform::createBrush(platform::rgb(15, 255, 15));
+    dc.fillRect(platform::Rect{20, 30, 60, 50}, green);
+    platform::deleteBrush(green);
+    const QImage shown = platform::mainClientWidget()->grab().toImage();
     EXPECT_EQ(shown.pixel(20, 30) & 0xFFFFFF, 0x0FFF0Fu);
     EXPECT_EQ(shown.pixel(59, 49) & 0xFFFFFF, 0x0FFF0Fu);
     EXPECT_EQ(shown.pixel(60, 50) & 0xFFFFFF, 0u);
@@ -125,18 +125,18 @@ TEST_F(MainWindowTest, CreateComesOnceBeforeTheWindowIsShownAndDestroyWhenItClos
         SCOPED_TRACE(how == Closing::closeBox ? "close box" : "closeMainWindow");
         open(recordingProcedure);
         ASSERT_EQ(received.size(), 1u);
-        EXPECT_EQ(received[0].message, WindowMessage::create);
+        EXPECT_EQ(received[0].message, platform::WindowMessage::create);
         EXPECT_FALSE(received[0].windowVisible);
         if (how == Closing::closeBox) {
-            mainWindowWidget()->close();
+            platform::mainWindowWidget()->close();
         } else {
-            closeMainWindow();
+            platform::closeMainWindow();
         }
         settle();
         ASSERT_EQ(received.size(), 2u);
-        EXPECT_EQ(received[1].message, WindowMessage::destroy);
-        EXPECT_EQ(mainWindowWidget(), nullptr);
-        destroyMainWindowForTest();
+        EXPECT_EQ(received[1].message, platform::WindowMessage::destroy);
+        EXPECT_EQ(platform::mainWindowWidget(), nullptr);
+        platform::destroyMainWindowForTest();
         EXPECT_EQ(received.size(), 2u);
     }
 }
@@ -149,7 +149,7 @@ TEST_F(MainWindowTest, MenuHasTheTableItemsInOrderAndSendsTheirIdentifiers) {
     };
     std::vector<Entry> built, table;
     std::vector<QAction*> actions;
-    for (QAction* top : mainWindowWidget()->menuBar()->actions()) {
+    for (QAction* top : platform::mainWindowWidget()->menuBar()->actions()) {
         ASSERT_NE(top->menu(), nullptr);
         for (QAction* a : top->menu()->actions()) {
             if (a->isSeparator()) {
@@ -160,8 +160,8 @@ TEST_F(MainWindowTest, MenuHasTheTableItemsInOrderAndSendsTheirIdentifiers) {
             }
         }
     }
-    for (int k = 0; k < menu104Count; ++k) {
-        table.push_back(Entry{menu104[k].popup, menu104[k].text ? menu104[k].text : "(separator)", menu104[k].command});
+    for (int k = 0; k < resources::menu104Count; ++k) {
+        table.push_back(Entry{resources::menu104[k].popup, resources::menu104[k].text ? resources::menu104[k].text : "(separator)", resources::menu104[k].command});
     }
     ASSERT_EQ(built.size(), table.size());
     for (std::size_t k = 0; k < table.size(); ++k) {
@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, MenuHasTheTableItemsInOrderAndSendsTheirIdentifiers) {
         EXPECT_EQ(built[k].command, table[k].command) << k;
     }
     // Three popups, in the order File, Functions, Help.
-    const QList<QAction*> tops = mainWindowWidget()->menuBar()->actions();
+    const QList<QAction*> tops = platform::mainWindowWidget()->menuBar()->actions();
     ASSERT_EQ(tops.size(), 3);
     EXPECT_EQ(tops[0]->text(), QStringLiteral("File"));
     EXPECT_EQ(tops[1]->text(), QStringLiteral("Functions"));
@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, MenuHasTheTableItemsInOrderAndSendsTheirIdentifiers) {
     }
     std::vector<std::uint32_t> sent, expected;
     for (const Received& r : received) {
-        EXPECT_EQ(r.message, WindowMessage::command);
+        EXPECT_EQ(r.message, platform::WindowMessage::command);
         sent.push_back(r.command);
     }
     for (const Entry& e : table)
@@ -193,19 +193,19 @@ TEST_F(MainWindowTest, MenuHasTheTableItemsInOrderAndSendsTheirIdentifiers) {
 }
 
 TEST_F(MainWindowTest, ClearScreenLeavesEveryPixelOfTheClientAreaBlack) {
-    open(mainWindowProcedure);
-    ASSERT_TRUE(paletteExists());
-    Canvas& dc = mainWindowCanvas();
-    dc.fillRect(Rect{0, 0, 200, 100}, Palette.brushGreen);
-    dc.selectPen(Palette.penRed1);
-    const Rect r = dc.clientRect();
-    const Point diagonal[] = {{0, 0}, {r.right - 1, r.bottom - 1}};
+    open(app::mainWindowProcedure);
+    ASSERT_TRUE(draw::paletteExists());
+    platform::Canvas& dc = platform::mainWindowCanvas();
+    dc.fillRect(platform::Rect{0, 0, 200, 100}, draw::Palette.brushGreen);
+    dc.selectPen(draw::Palette.penRed1);
+    const platform::Rect r = dc.clientRect();
+    const platform::Point diagonal[] = {{0, 0}, {r.right - 1, r.bottom - 1}};
     dc.polyline(diagonal, 2);
-    dc.frameRect(r, Palette.brushLightGrey);
+    dc.frameRect(r, draw::Palette.brushLightGrey);
     settle();
     ASSERT_GT(nonBlackPixels(dc), 0);
 
-    QAction* clear = menuAction(commandClearScreen);
+    QAction* clear = menuAction(resources::commandClearScreen);
     ASSERT_NE(clear, nullptr);
     clear->trigger();
     settle();
@@ -214,29 +214,29 @@ TEST_F(MainWindowTest, ClearScreenLeavesEveryPixelOfTheClientAreaBlack) {
 }
 
 TEST_F(MainWindowTest, ACommandWithANonZeroHighWordDoesNothing) {
-    open(mainWindowProcedure);
-    Canvas& dc = mainWindowCanvas();
-    dc.fillRect(Rect{0, 0, 50, 50}, Palette.brushGreen);
+    open(app::mainWindowProcedure);
+    platform::Canvas& dc = platform::mainWindowCanvas();
+    dc.fillRect(platform::Rect{0, 0, 50, 50}, draw::Palette.brushGreen);
     const int drawn = nonBlackPixels(dc);
     for (std::uint32_t high : {1u, 0x300u, 0xFFFFu}) {
-        EXPECT_FALSE(mainWindowProcedure(WindowMessage::command, (high << 16) | commandClearScreen));
-        EXPECT_FALSE(mainWindowProcedure(WindowMessage::command, (high << 16) | commandExit));
+        EXPECT_FALSE(app::mainWindowProcedure(platform::WindowMessage::command, (high << 16) | resources::commandClearScreen));
+        EXPECT_FALSE(app::mainWindowProcedure(platform::WindowMessage::command, (high << 16) | resources::commandExit));
     }
     settle();
     EXPECT_EQ(nonBlackPixels(dc), drawn);
-    EXPECT_NE(mainWindowWidget(), nullptr);
-    EXPECT_TRUE(paletteExists());
+    EXPECT_NE(platform::mainWindowWidget(), nullptr);
+    EXPECT_TRUE(draw::paletteExists());
 }
 
 TEST_F(MainWindowTest, AboutBoxClosesOnlyOnCommandOne) {
-    open(mainWindowProcedure);
+    open(app::mainWindowProcedure);
     bool checked = false;
     whenModalAppears([&](QWidget* about) {
         checked = true;
         EXPECT_EQ(about->windowTitle(), QStringLiteral("About Marovelin"));
         EXPECT_FALSE(about->windowFlags() & Qt::FramelessWindowHint);
         // Centred over the main window.
-        const QPoint centre = mainWindowWidget()->geometry().center();
+        const QPoint centre = platform::mainWindowWidget()->geometry().center();
         EXPECT_LE((about->geometry().center() - centre).manhattanLength(), 40);
         const auto buttons = about->findChildren<QPushButton*>();
         ASSERT_EQ(buttons.size(), 1);
@@ -254,8 +254,8 @@ TEST_F(MainWindowTest, AboutBoxClosesOnlyOnCommandOne) {
         EXPECT_TRUE(credits);
 
         // The main window cannot be closed while the box is open.
-        mainWindowWidget()->close();
-        EXPECT_NE(mainWindowWidget(), nullptr);
+        platform::mainWindowWidget()->close();
+        EXPECT_NE(platform::mainWindowWidget(), nullptr);
 
         typeKey(about, Qt::Key_Escape);
         EXPECT_TRUE(about->isVisible());
@@ -264,7 +264,7 @@ TEST_F(MainWindowTest, AboutBoxClosesOnlyOnCommandOne) {
         typeKey(about, Qt::Key_Return);
         EXPECT_FALSE(about->isVisible());
     });
-    QAction* aboutItem = menuAction(commandAbout);
+    QAction* aboutItem = menuAction(resources::commandAbout);
     ASSERT_NE(aboutItem, nullptr);
     aboutItem->trigger();
     settle();
@@ -287,10 +287,10 @@ TEST_F(MainWindowTest, ResizingOrRestoringClearsThePicture) {
     enum class Change { resize, restoreFromMinimised };
     for (Change change : {Change::resize, Change::restoreFromMinimised}) {
         SCOPED_TRACE(change == Change::resize ? "resize" : "restore");
-        open(mainWindowProcedure);
-        QMainWindow* w = mainWindowWidget();
-        Canvas& dc = mainWindowCanvas();
-        dc.fillRect(Rect{0, 0, 300, 200}, Palette.brushGreen);
+        open(app::mainWindowProcedure);
+        QMainWindow* w = platform::mainWindowWidget();
+        platform::Canvas& dc = platform::mainWindowCanvas();
+        dc.fillRect(platform::Rect{0, 0, 300, 200}, draw::Palette.brushGreen);
         ASSERT_GT(nonBlackPixels(dc), 0);
         if (change == Change::resize) {
             w->showNormal();
@@ -302,11 +302,11 @@ TEST_F(MainWindowTest, ResizingOrRestoringClearsThePicture) {
         }
         settle(10);
         EXPECT_EQ(nonBlackPixels(dc), 0);
-        const Rect r = dc.clientRect();
-        EXPECT_EQ(r.right, mainClientWidget()->width());
-        EXPECT_EQ(r.bottom, mainClientWidget()->height());
-        destroyMainWindowForTest();
-        releasePalette();
+        const platform::Rect r = dc.clientRect();
+        EXPECT_EQ(r.right, platform::mainClientWidget()->width());
+        EXPECT_EQ(r.bottom, platform::mainClientWidget()->height());
+        platform::destroyMainWindowForTest();
+        draw::releasePalette();
     }
 }
 
@@ -315,29 +315,29 @@ TEST_F(MainWindowTest, ResizingOrRestoringClearsThePicture) {
 std::atomic<int> framesDrawn{0};
 
 unsigned movingBarThread(void*) {
-    Canvas& dc = mainWindowCanvas();
-    beginScene(dc);
+    platform::Canvas& dc = platform::mainWindowCanvas();
+    draw::beginScene(dc);
     for (int frame = 0;; ++frame) {
         const int x = 10 + (frame % 50) * 4;
-        dc.fillRect(Rect{0, 300, 220, 320}, Palette.brushBlack);
-        dc.fillRect(Rect{x, 300, x + 8, 320}, Palette.brushGreen);
-        presentFrame(dc);
+        dc.fillRect(platform::Rect{0, 300, 220, 320}, draw::Palette.brushBlack);
+        dc.fillRect(platform::Rect{x, 300, x + 8, 320}, draw::Palette.brushGreen);
+        platform::presentFrame(dc);
         framesDrawn = frame + 1;
-        if (frameEndsRun(false)) break;
+        if (run::frameEndsRun(false)) break;
     }
-    return endAnimationThread(false);
+    return run::endAnimationThread(false);
 }
 
-bool stopPanel(DialogHost& dialog, const DialogMessage& m) {
-    if (m.kind == MessageKind::command && lowWord(m.command) == commandOk) {
-        panelStop(dialog, false);
+bool stopPanel(platform::DialogHost& dialog, const platform::DialogMessage& m) {
+    if (m.kind == platform::MessageKind::command && platform::lowWord(m.command) == platform::commandOk) {
+        run::panelStop(dialog, false);
         return true;
     }
-    return m.kind == MessageKind::init;
+    return m.kind == platform::MessageKind::init;
 }
 
 TEST_F(MainWindowTest, ARunAnimatesBehindItsModalPanelAndStopEndsIt) {
-    open(mainWindowProcedure);
+    open(app::mainWindowProcedure);
     framesDrawn = 0;
     bool stopped = false;
     whenModalAppears([&](QWidget* panel) {
@@ -354,33 +354,33 @@ TEST_F(MainWindowTest, ARunAnimatesBehindItsModalPanelAndStopEndsIt) {
         typeKey(panel, Qt::Key_Return);
         stopped = !panel->isVisible();
     });
-    runDemonstration(AnimationEntry{movingBarThread, false}, 106, stopPanel);
+    run::runDemonstration(run::AnimationEntry{movingBarThread, false}, 106, stopPanel);
     EXPECT_TRUE(stopped);
     const int total = framesDrawn;
     settle();
     EXPECT_EQ(framesDrawn.load(), total);  // the thread has ended
     // The last frame stays on the screen.
-    const QImage shown = mainClientWidget()->grab().toImage();
+    const QImage shown = platform::mainClientWidget()->grab().toImage();
     const int x = 10 + ((total - 1) % 50) * 4;
     EXPECT_EQ(shown.pixel(x + 4, 310) & 0xFFFFFF, 0x0FFF0Fu);
 }
 
 // The message loop itself: the window closes (Exit), the procedure posts the quit message on
 // destroy, and the loop returns its exit code.
-bool quittingProcedure(WindowMessage message, std::uint32_t) {
-    received.push_back(Received{message, 0, mainWindowWidget() && mainWindowWidget()->isVisible()});
-    if (message == WindowMessage::create) QTimer::singleShot(50, qApp, [] { closeMainWindow(); });
-    if (message == WindowMessage::destroy) postQuitMessage(3);
+bool quittingProcedure(platform::WindowMessage message, std::uint32_t) {
+    received.push_back(Received{message, 0, platform::mainWindowWidget() && platform::mainWindowWidget()->isVisible()});
+    if (message == platform::WindowMessage::create) QTimer::singleShot(50, qApp, [] { platform::closeMainWindow(); });
+    if (message == platform::WindowMessage::destroy) platform::postQuitMessage(3);
     return true;
 }
 
 TEST(MessageLoop, EndsWithTheExitCodePostedWhenTheWindowIsDestroyed) {
     received.clear();
-    EXPECT_EQ(runMainWindow(0, nullptr, quittingProcedure, programResources()), 3);
-    EXPECT_EQ(mainWindowWidget(), nullptr);
+    EXPECT_EQ(platform::runMainWindow(0, nullptr, quittingProcedure, resources::programResources()), 3);
+    EXPECT_EQ(platform::mainWindowWidget(), nullptr);
     ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(received[0].message, WindowMessage::create);
-    EXPECT_EQ(received[1].message, WindowMessage::destroy);
+    EXPECT_EQ(received[0].message, platform::WindowMessage::create);
+    EXPECT_EQ(received[1].message, platform::WindowMessage::destroy);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 namespace mv {
 namespace {
 
-bool quietProcedure(WindowMessage, std::uint32_t) { return false; }
+bool quietProcedure(platform::WindowMessage, std::uint32_t) { return false; }
 
 // Records the regions the client widget paints.
 class PaintLog : public QObject {
@@ -45,23 +45,23 @@ public:
 class Presenter : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(createMainWindow(quietProcedure, programResources()), nullptr);
-        for (int k = 0; k < 50 && !mainClientWidget()->isVisible(); ++k) settle(1);
+        ASSERT_NE(platform::createMainWindow(quietProcedure, resources::programResources()), nullptr);
+        for (int k = 0; k < 50 && !platform::mainClientWidget()->isVisible(); ++k) settle(1);
         settle(10);
-        mainClientWidget()->installEventFilter(&log);
-        brush = createBrush(rgb(15, 255, 15));
+        platform::mainClientWidget()->installEventFilter(&log);
+        brush = platform::createBrush(platform::rgb(15, 255, 15));
     }
     void TearDown() override {
-        deleteBrush(brush);
-        destroyMainWindowForTest();
+        platform::deleteBrush(brush);
+        platform::destroyMainWindowForTest();
     }
     static QRect frameRect(int frame) { return QRect(10 + 30 * frame, 40 + 5 * frame, 20, 12); }
     void drawFrame(int frame) {
         const QRect r = frameRect(frame);
-        mainWindowCanvas().fillRect(Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, brush);
+        platform::mainWindowCanvas().fillRect(platform::Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, brush);
     }
     PaintLog log;
-    Brush brush = nullptr;
+    platform::Brush brush = nullptr;
 };
 
 TEST_F(Presenter, EachFrameReachesTheScreenAndOnlyItsRegionIsPainted) {
@@ -72,7 +72,7 @@ TEST_F(Presenter, EachFrameReachesTheScreenAndOnlyItsRegionIsPainted) {
         for (int f = 0; f < frames; ++f) {
             drawFrame(f);
             const auto start = std::chrono::steady_clock::now();
-            presentFrame(mainWindowCanvas());
+            platform::presentFrame(platform::mainWindowCanvas());
             const auto waited = std::chrono::steady_clock::now() - start;
             // Back from the hand-over: either the window has shown the frame, or a whole
             // refresh period has passed.
@@ -87,7 +87,7 @@ TEST_F(Presenter, EachFrameReachesTheScreenAndOnlyItsRegionIsPainted) {
         EXPECT_TRUE(log.covers(frameRect(f))) << f;
         EXPECT_TRUE(shownOrWaited[f]) << f;
     }
-    const QSize client = mainClientWidget()->size();
+    const QSize client = platform::mainClientWidget()->size();
     EXPECT_LT(log.largest, client.width() * client.height() / 4);
 }
 
@@ -95,7 +95,7 @@ TEST_F(Presenter, AMainThreadWaitingForTheAnimationThreadNeverBlocksIt) {
     std::thread animation([&] {
         for (int f = 0; f < 5; ++f) {
             drawFrame(f);
-            presentFrame(mainWindowCanvas());
+            platform::presentFrame(platform::mainWindowCanvas());
         }
     });
     // The main thread waits without running its event loop, as after STOP.
@@ -106,17 +106,17 @@ TEST_F(Presenter, AMainThreadWaitingForTheAnimationThreadNeverBlocksIt) {
 }
 
 TEST_F(Presenter, WithoutAWindowTheHandOverReturnsAtOnce) {
-    destroyMainWindowForTest();
-    Canvas offscreen(100, 100);
-    Brush b = createBrush(rgb(1, 2, 3));
+    platform::destroyMainWindowForTest();
+    platform::Canvas offscreen(100, 100);
+    platform::Brush b = platform::createBrush(platform::rgb(1, 2, 3));
     std::thread animation([&] {
         for (int f = 0; f < 1000; ++f) {
-            offscreen.fillRect(Rect{0, 0, 10, 10}, b);
-            presentFrame(offscreen);
+            offscreen.fillRect(platform::Rect{0, 0, 10, 10}, b);
+            platform::presentFrame(offscreen);
         }
     });
     animation.join();  // a thousand refresh periods would be many seconds; the ctest timeout catches it
-    deleteBrush(b);
+    platform::deleteBrush(b);
     SUCCEED();
 }
 

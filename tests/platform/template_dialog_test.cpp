@@ -25,35 +25,35 @@ namespace {
 
 constexpr int stopId = 1, startId = 2, labelId = 301, hBarId = 201, vBarId = 202;
 
-const ControlTemplate panelControls[] = {
-    {ControlKind::defaultPushButton, stopId, "STOP", 10, 200, 50, 14},
+const platform::ControlTemplate panelControls[] = {
+    {platform::ControlKind::defaultPushButton, stopId, "STOP", 10, 200, 50, 14},
     // START is drawn as a default button too in the bound-state panels; Enter still stops.
-    {ControlKind::defaultPushButton, startId, "START", 70, 200, 50, 14},
-    {ControlKind::staticLeft, labelId, "2.00", 10, 10, 40, 8},
-    {ControlKind::horizontalScrollBar, hBarId, nullptr, 10, 30, 120, 9},
-    {ControlKind::verticalScrollBar, vBarId, nullptr, 150, 10, 9, 120},
+    {platform::ControlKind::defaultPushButton, startId, "START", 70, 200, 50, 14},
+    {platform::ControlKind::staticLeft, labelId, "2.00", 10, 10, 40, 8},
+    {platform::ControlKind::horizontalScrollBar, hBarId, nullptr, 10, 30, 120, 9},
+    {platform::ControlKind::verticalScrollBar, vBarId, nullptr, 150, 10, 9, 120},
     // Listed after the controls it frames, as resource scripts often have it.
-    {ControlKind::groupBox, -1, "Energies", 5, 0, 180, 150},
+    {platform::ControlKind::groupBox, -1, "Energies", 5, 0, 180, 150},
 };
-const DialogTemplate panel = {900, nullptr, "MS Sans Serif", 8, 100, 40, 198, 230, false, panelControls, 6};
+const platform::DialogTemplate panel = {900, nullptr, "MS Sans Serif", 8, 100, 40, 198, 230, false, panelControls, 6};
 
 // What the procedure received, and how it answers scroll messages.
 struct Log {
-    std::vector<DialogMessage> messages;
+    std::vector<platform::DialogMessage> messages;
     bool follow = false;         // move the bar as a panel does
     bool endOnInit = false;
     bool initWhileHidden = false;
     int scrollPosAtMessage = -1;
 } logged;
 
-DialogHost* host = nullptr;
+platform::DialogHost* host = nullptr;
 
-bool recordingPanel(DialogHost& dialog, const DialogMessage& m) {
+bool recordingPanel(platform::DialogHost& dialog, const platform::DialogMessage& m) {
     host = &dialog;
     logged.messages.push_back(m);
     switch (m.kind) {
-    case MessageKind::init:
-        logged.initWhileHidden = !controlWidget(dialog.findControl(stopId))->isVisible();
+    case platform::MessageKind::init:
+        logged.initWhileHidden = !platform::controlWidget(dialog.findControl(stopId))->isVisible();
         dialog.setItemText(labelId, "Energy\r1.80 eV");
         dialog.setScrollRange(hBarId, 0, 100, false);
         dialog.setScrollPos(hBarId, 50, false);
@@ -61,24 +61,24 @@ bool recordingPanel(DialogHost& dialog, const DialogMessage& m) {
         dialog.setScrollPos(vBarId, 20, false);
         if (logged.endOnInit) dialog.endDialog(7);
         return true;
-    case MessageKind::command:
+    case platform::MessageKind::command:
         if (m.command == stopId) {
             dialog.endDialog(1);
             return true;
         }
         return false;
-    case MessageKind::hScroll:
-    case MessageKind::vScroll: {
+    case platform::MessageKind::hScroll:
+    case platform::MessageKind::vScroll: {
         const int id = m.control == dialog.findControl(hBarId) ? hBarId : vBarId;
         const int pos = dialog.scrollPos(id);
         logged.scrollPosAtMessage = pos;
         if (!logged.follow) return true;
         switch (m.code) {
-        case scrollLineUp: dialog.setScrollPos(id, pos - 1, true); break;
-        case scrollLineDown: dialog.setScrollPos(id, pos + 1, true); break;
-        case scrollPageUp: dialog.setScrollPos(id, pos - 10, true); break;
-        case scrollPageDown: dialog.setScrollPos(id, pos + 10, true); break;
-        case scrollThumbTrack: dialog.setScrollPos(id, m.position, true); break;
+        case platform::scrollLineUp: dialog.setScrollPos(id, pos - 1, true); break;
+        case platform::scrollLineDown: dialog.setScrollPos(id, pos + 1, true); break;
+        case platform::scrollPageUp: dialog.setScrollPos(id, pos - 10, true); break;
+        case platform::scrollPageDown: dialog.setScrollPos(id, pos + 10, true); break;
+        case platform::scrollThumbTrack: dialog.setScrollPos(id, m.position, true); break;
         default: break;
         }
         return true;
@@ -87,11 +87,11 @@ bool recordingPanel(DialogHost& dialog, const DialogMessage& m) {
     return false;
 }
 
-std::vector<DialogMessage> messagesSince(std::size_t from) {
-    return std::vector<DialogMessage>(logged.messages.begin() + static_cast<long>(from), logged.messages.end());
+std::vector<platform::DialogMessage> messagesSince(std::size_t from) {
+    return std::vector<platform::DialogMessage>(logged.messages.begin() + static_cast<long>(from), logged.messages.end());
 }
 
-QScrollBar* bar(int id) { return static_cast<QScrollBar*>(controlWidget(host->findControl(id))); }
+QScrollBar* bar(int id) { return static_cast<QScrollBar*>(platform::controlWidget(host->findControl(id))); }
 
 QRect subControl(QScrollBar* b, QStyle::SubControl which) {
     QStyleOptionSlider opt;
@@ -112,56 +112,56 @@ QRect subControl(QScrollBar* b, QStyle::SubControl which) {
 
 class TemplateDialogTest : public testing::Test {
 protected:
-    static bool quiet(WindowMessage, std::uint32_t) { return false; }
+    static bool quiet(platform::WindowMessage, std::uint32_t) { return false; }
     void SetUp() override {
         logged = Log{};
         host = nullptr;
-        ASSERT_NE(createMainWindow(quiet, programResources()), nullptr);
+        ASSERT_NE(platform::createMainWindow(quiet, resources::programResources()), nullptr);
         settle(10);
     }
-    void TearDown() override { destroyMainWindowForTest(); }
+    void TearDown() override { platform::destroyMainWindowForTest(); }
 
     // Runs the panel with steps done while it is open; the steps end it (or the guard does).
     int runPanel(std::function<void(QWidget*)> steps) {
         whenModalAppears(std::move(steps));
-        return runTemplateDialog(panel, recordingPanel, mainClientWidget());
+        return platform::runTemplateDialog(panel, recordingPanel, platform::mainClientWidget());
     }
 };
 
 TEST_F(TemplateDialogTest, ControlsArePlacedInDialogUnitsOnAThinBorderedPopup) {
-    static_assert(dialogUnitsToPixelsX(4) == 6 && dialogUnitsToPixelsY(8) == 13);
-    static_assert(dialogUnitsToPixelsX(1) == 2 && dialogUnitsToPixelsY(1) == 2 && dialogUnitsToPixelsY(3) == 5);
+    static_assert(platform::dialogUnitsToPixelsX(4) == 6 && platform::dialogUnitsToPixelsY(8) == 13);
+    static_assert(platform::dialogUnitsToPixelsX(1) == 2 && platform::dialogUnitsToPixelsY(1) == 2 && platform::dialogUnitsToPixelsY(3) == 5);
     const int result = runPanel([](QWidget* dialog) {
         EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
         // The client area at (x, y) of the main window's client area; the one-pixel border
         // lies outside it.
-        const QPoint origin = mainClientWidget()->mapToGlobal(QPoint(150, 65));
+        const QPoint origin = platform::mainClientWidget()->mapToGlobal(QPoint(150, 65));
         EXPECT_EQ(dialog->pos(), origin - QPoint(1, 1));
         EXPECT_EQ(dialog->size(), QSize(297 + 2, 374 + 2));
-        for (const ControlTemplate& c : panelControls) {
+        for (const platform::ControlTemplate& c : panelControls) {
             if (c.id < 0) continue;
-            const QRect expected(1 + dialogUnitsToPixelsX(c.x), 1 + dialogUnitsToPixelsY(c.y),
-                                 dialogUnitsToPixelsX(c.cx), dialogUnitsToPixelsY(c.cy));
-            EXPECT_EQ(controlWidget(host->findControl(c.id))->geometry(), expected) << c.id;
+            const QRect expected(1 + platform::dialogUnitsToPixelsX(c.x), 1 + platform::dialogUnitsToPixelsY(c.y),
+                                 platform::dialogUnitsToPixelsX(c.cx), platform::dialogUnitsToPixelsY(c.cy));
+            EXPECT_EQ(platform::controlWidget(host->findControl(c.id))->geometry(), expected) << c.id;
         }
         EXPECT_EQ(bar(hBarId)->orientation(), Qt::Horizontal);
         EXPECT_EQ(bar(vBarId)->orientation(), Qt::Vertical);
         // The group box lies under the controls it frames.
         const QPoint onBar = bar(hBarId)->geometry().center();
         EXPECT_EQ(dialog->childAt(onBar), bar(hBarId));
-        ASSERT_NE(dialog->findChild<GroupFrame*>(), nullptr);
-        EXPECT_EQ(dialog->findChild<GroupFrame*>()->title(), QStringLiteral("Energies"));
+        ASSERT_NE(dialog->findChild<platform::GroupFrame*>(), nullptr);
+        EXPECT_EQ(dialog->findChild<platform::GroupFrame*>()->title(), QStringLiteral("Energies"));
         // Texts: a carriage return breaks the line.
-        EXPECT_EQ(static_cast<QLabel*>(controlWidget(host->findControl(labelId)))->text(),
+        EXPECT_EQ(static_cast<QLabel*>(platform::controlWidget(host->findControl(labelId)))->text(),
                   QStringLiteral("Energy\n1.80 eV"));
-        EXPECT_EQ(static_cast<QPushButton*>(controlWidget(host->findControl(stopId)))->text(), QStringLiteral("STOP"));
-        EXPECT_TRUE(static_cast<QPushButton*>(controlWidget(host->findControl(stopId)))->isDefault());
+        EXPECT_EQ(static_cast<QPushButton*>(platform::controlWidget(host->findControl(stopId)))->text(), QStringLiteral("STOP"));
+        EXPECT_TRUE(static_cast<QPushButton*>(platform::controlWidget(host->findControl(stopId)))->isDefault());
         EXPECT_EQ(host->findControl(999), 0);
         typeKey(dialog, Qt::Key_Return);
     });
     EXPECT_EQ(result, 1);
     ASSERT_FALSE(logged.messages.empty());
-    EXPECT_EQ(logged.messages[0].kind, MessageKind::init);
+    EXPECT_EQ(logged.messages[0].kind, platform::MessageKind::init);
     EXPECT_TRUE(logged.initWhileHidden);
 }
 
@@ -170,18 +170,18 @@ TEST_F(TemplateDialogTest, EnterGivesCommandOneEscapeAndTheCloseButtonCommandTwo
         std::size_t from = logged.messages.size();
         typeKey(dialog, Qt::Key_Escape);
         dialog->close();
-        static_cast<QPushButton*>(controlWidget(host->findControl(startId)))->click();
+        static_cast<QPushButton*>(platform::controlWidget(host->findControl(startId)))->click();
         auto got = messagesSince(from);
         ASSERT_EQ(got.size(), 3u);
-        for (const DialogMessage& m : got) {
-            EXPECT_EQ(m.kind, MessageKind::command);
+        for (const platform::DialogMessage& m : got) {
+            EXPECT_EQ(m.kind, platform::MessageKind::command);
             EXPECT_EQ(m.command, 2u);
         }
         // The procedure ignored them: the dialog is still open.
         EXPECT_TRUE(dialog->isVisible());
         from = logged.messages.size();
         // Enter stops even when the START button has the focus.
-        typeKey(controlWidget(host->findControl(startId)), Qt::Key_Enter);
+        typeKey(platform::controlWidget(host->findControl(startId)), Qt::Key_Enter);
         got = messagesSince(from);
         ASSERT_EQ(got.size(), 1u);
         EXPECT_EQ(got[0].command, 1u);
@@ -194,19 +194,19 @@ TEST_F(TemplateDialogTest, ScrollActionsReachTheProcedureWithTheirCodes) {
     struct Case {
         int barId;
         QAbstractSlider::SliderAction action;
-        MessageKind kind;
+        platform::MessageKind kind;
         int code;
         int followedPosition;
     } cases[] = {
-        {hBarId, QAbstractSlider::SliderSingleStepAdd, MessageKind::hScroll, scrollLineRight, 51},
-        {hBarId, QAbstractSlider::SliderSingleStepSub, MessageKind::hScroll, scrollLineLeft, 49},
-        {hBarId, QAbstractSlider::SliderPageStepAdd, MessageKind::hScroll, scrollPageRight, 60},
-        {hBarId, QAbstractSlider::SliderPageStepSub, MessageKind::hScroll, scrollPageLeft, 40},
-        {hBarId, QAbstractSlider::SliderToMinimum, MessageKind::hScroll, scrollLeft, 50},
-        {hBarId, QAbstractSlider::SliderToMaximum, MessageKind::hScroll, scrollRight, 50},
-        {vBarId, QAbstractSlider::SliderSingleStepAdd, MessageKind::vScroll, scrollLineDown, 21},
-        {vBarId, QAbstractSlider::SliderSingleStepSub, MessageKind::vScroll, scrollLineUp, 19},
-        {vBarId, QAbstractSlider::SliderPageStepAdd, MessageKind::vScroll, scrollPageDown, 30},
+        {hBarId, QAbstractSlider::SliderSingleStepAdd, platform::MessageKind::hScroll, platform::scrollLineRight, 51},
+        {hBarId, QAbstractSlider::SliderSingleStepSub, platform::MessageKind::hScroll, platform::scrollLineLeft, 49},
+        {hBarId, QAbstractSlider::SliderPageStepAdd, platform::MessageKind::hScroll, platform::scrollPageRight, 60},
+        {hBarId, QAbstractSlider::SliderPageStepSub, platform::MessageKind::hScroll, platform::scrollPageLeft, 40},
+        {hBarId, QAbstractSlider::SliderToMinimum, platform::MessageKind::hScroll, platform::scrollLeft, 50},
+        {hBarId, QAbstractSlider::SliderToMaximum, platform::MessageKind::hScroll, platform::scrollRight, 50},
+        {vBarId, QAbstractSlider::SliderSingleStepAdd, platform::MessageKind::vScroll, platform::scrollLineDown, 21},
+        {vBarId, QAbstractSlider::SliderSingleStepSub, platform::MessageKind::vScroll, platform::scrollLineUp, 19},
+        {vBarId, QAbstractSlider::SliderPageStepAdd, platform::MessageKind::vScroll, platform::scrollPageDown, 30},
     };
     for (bool follow : {false, true}) {
         for (const Case& k : cases) {
@@ -244,13 +244,13 @@ TEST_F(TemplateDialogTest, MouseOnArrowsTroughAndThumbGivesTheSystemScrollSequen
             QScrollBar* b = bar(hBarId);
             auto codes = [](std::size_t from) {
                 std::vector<int> c;
-                for (const DialogMessage& m : messagesSince(from)) c.push_back(m.code);
+                for (const platform::DialogMessage& m : messagesSince(from)) c.push_back(m.code);
                 return c;
             };
             // Arrow: a line step, then end scroll when the button is released.
             std::size_t from = logged.messages.size();
             QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, subControl(b, QStyle::SC_ScrollBarAddLine).center());
-            EXPECT_EQ(codes(from), (std::vector<int>{scrollLineRight, scrollEnd}));
+            EXPECT_EQ(codes(from), (std::vector<int>{platform::scrollLineRight, platform::scrollEnd}));
             EXPECT_EQ(b->value(), follow ? 51 : 50);
 
             // Trough left of the thumb: a page step, then end scroll.
@@ -258,7 +258,7 @@ TEST_F(TemplateDialogTest, MouseOnArrowsTroughAndThumbGivesTheSystemScrollSequen
             const QRect subPage = subControl(b, QStyle::SC_ScrollBarSubPage);
             ASSERT_FALSE(subPage.isEmpty());
             QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(subPage.left() + 2, subPage.center().y()));
-            EXPECT_EQ(codes(from), (std::vector<int>{scrollPageLeft, scrollEnd}));
+            EXPECT_EQ(codes(from), (std::vector<int>{platform::scrollPageLeft, platform::scrollEnd}));
             const int afterPage = follow ? 41 : 50;
             EXPECT_EQ(b->value(), afterPage);
 
@@ -272,12 +272,12 @@ TEST_F(TemplateDialogTest, MouseOnArrowsTroughAndThumbGivesTheSystemScrollSequen
             QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, grip + QPoint(40, 0));
             const auto got = messagesSince(from);
             ASSERT_GE(got.size(), 3u);
-            for (std::size_t k = 0; k + 2 < got.size(); ++k) EXPECT_EQ(got[k].code, scrollThumbTrack);
-            const DialogMessage& lastTrack = got[got.size() - 3];
+            for (std::size_t k = 0; k + 2 < got.size(); ++k) EXPECT_EQ(got[k].code, platform::scrollThumbTrack);
+            const platform::DialogMessage& lastTrack = got[got.size() - 3];
             EXPECT_GT(lastTrack.position, afterPage);
-            EXPECT_EQ(got[got.size() - 2].code, scrollThumbPosition);
+            EXPECT_EQ(got[got.size() - 2].code, platform::scrollThumbPosition);
             EXPECT_EQ(got[got.size() - 2].position, lastTrack.position);
-            EXPECT_EQ(got.back().code, scrollEnd);
+            EXPECT_EQ(got.back().code, platform::scrollEnd);
             EXPECT_EQ(b->value(), follow ? lastTrack.position : afterPage);
             typeKey(dialog, Qt::Key_Return);
         });
@@ -294,8 +294,8 @@ TEST_F(TemplateDialogTest, VerticalBarsHaveTheirMinimumAtTheTop) {
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, up.center());
         const auto got = messagesSince(from);
         ASSERT_FALSE(got.empty());
-        EXPECT_EQ(got[0].kind, MessageKind::vScroll);
-        EXPECT_EQ(got[0].code, scrollLineUp);
+        EXPECT_EQ(got[0].kind, platform::MessageKind::vScroll);
+        EXPECT_EQ(got[0].code, platform::scrollLineUp);
         typeKey(dialog, Qt::Key_Return);
     });
 }
@@ -310,7 +310,7 @@ TEST_F(TemplateDialogTest, PositionsAreKeptInsideTheRange) {
         host->setScrollRange(vBarId, 0, 90, true);
         EXPECT_EQ(host->scrollPos(vBarId), 90);
         // None of this is a user's action: no scroll message.
-        for (const DialogMessage& m : logged.messages) EXPECT_NE(m.kind, MessageKind::vScroll);
+        for (const platform::DialogMessage& m : logged.messages) EXPECT_NE(m.kind, platform::MessageKind::vScroll);
         typeKey(dialog, Qt::Key_Return);
     });
 }
@@ -321,7 +321,7 @@ TEST_F(TemplateDialogTest, EndingTheDialogDuringInitNeverShowsIt) {
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] { appeared = appeared || QApplication::activeModalWidget(); });
     probe.start(1);
-    EXPECT_EQ(runTemplateDialog(panel, recordingPanel, mainClientWidget()), 7);
+    EXPECT_EQ(platform::runTemplateDialog(panel, recordingPanel, platform::mainClientWidget()), 7);
     settle();
     EXPECT_FALSE(appeared);
     EXPECT_EQ(logged.messages.size(), 1u);

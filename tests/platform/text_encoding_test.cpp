@@ -22,7 +22,7 @@ TEST(TextEncoding, BytesDecodeToTheCharactersTheyStandFor) {
     };
     for (const Case& k : cases) {
         const char text[] = {static_cast<char>(k.byte)};
-        const QString s = decodeText(text, 1, k.symbol);
+        const QString s = platform::decodeText(text, 1, k.symbol);
         ASSERT_EQ(s.size(), 1);
         EXPECT_EQ(s.at(0).unicode(), k.expected) << std::hex << int(k.byte) << (k.symbol ? " symbol" : "");
     }
@@ -30,9 +30,9 @@ TEST(TextEncoding, BytesDecodeToTheCharactersTheyStandFor) {
 
 TEST(TextEncoding, LengthIsTakenAsGivenWithoutTerminator) {
     const char buffer[6] = {' ', ' ', ' ', ' ', '1', '2'};
-    EXPECT_EQ(decodeText(buffer, 6, false), QStringLiteral("    12"));
-    EXPECT_EQ(decodeText("abc", 2, false), QStringLiteral("ab"));
-    EXPECT_TRUE(decodeText("abc", 0, false).isEmpty());
+    EXPECT_EQ(platform::decodeText(buffer, 6, false), QStringLiteral("    12"));
+    EXPECT_EQ(platform::decodeText("abc", 2, false), QStringLiteral("ab"));
+    EXPECT_TRUE(platform::decodeText("abc", 0, false).isEmpty());
 }
 
 }  // namespace

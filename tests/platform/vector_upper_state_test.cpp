@@ -35,52 +35,52 @@ __attribute__((noinline)) void dirtyUpperHalves() {
 }
 
 struct Drawing {
-    Font font = createFont("Times New Roman", 16, false);
-    Pen thin = createPen(1, rgb(255, 0, 0));
-    Pen wide = createPen(3, rgb(0, 255, 0));
-    Brush brush = createBrush(rgb(0, 0, 255));
+    platform::Font font = platform::createFont("Times New Roman", 16, false);
+    platform::Pen thin = platform::createPen(1, platform::rgb(255, 0, 0));
+    platform::Pen wide = platform::createPen(3, platform::rgb(0, 255, 0));
+    platform::Brush brush = platform::createBrush(platform::rgb(0, 0, 255));
     ~Drawing() {
-        deleteFont(font);
-        deletePen(thin);
-        deletePen(wide);
-        deleteBrush(brush);
+        platform::deleteFont(font);
+        platform::deletePen(thin);
+        platform::deletePen(wide);
+        platform::deleteBrush(brush);
     }
 };
 
 TEST(VectorUpperState, TheCanvasLeavesItCleanAfterEveryPainterCall) {
     if (!canReadStateInUse()) GTEST_SKIP() << "the processor does not report the state in use";
     Drawing d;
-    const Point line[] = {{10, 10}, {150, 90}, {190, 20}};
+    const platform::Point line[] = {{10, 10}, {150, 90}, {190, 20}};
     struct Case {
         const char* name;
-        std::function<void(Canvas&)> call;
+        std::function<void(platform::Canvas&)> call;
     } cases[] = {
-        {"fillRect", [&](Canvas& c) { c.fillRect(Rect{5, 5, 120, 60}, d.brush); }},
-        {"frameRect", [&](Canvas& c) { c.frameRect(Rect{5, 5, 120, 60}, d.brush); }},
-        {"opaque textOut", [&](Canvas& c) {
-             c.setBackgroundMode(BackgroundMode::opaque);
+        {"fillRect", [&](platform::Canvas& c) { c.fillRect(platform::Rect{5, 5, 120, 60}, d.brush); }},
+        {"frameRect", [&](platform::Canvas& c) { c.frameRect(platform::Rect{5, 5, 120, 60}, d.brush); }},
+        {"opaque textOut", [&](platform::Canvas& c) {
+             c.setBackgroundMode(platform::BackgroundMode::opaque);
              c.textOut(20, 20, "t = 123 fs", 10);
          }},
-        {"transparent textOut", [&](Canvas& c) {
-             c.setBackgroundMode(BackgroundMode::transparent);
+        {"transparent textOut", [&](platform::Canvas& c) {
+             c.setBackgroundMode(platform::BackgroundMode::transparent);
              c.textOut(20, 40, "E = 4.5 eV", 10);
          }},
-        {"textExtent", [&](Canvas& c) { (void)c.textExtent("0.0001", 6); }},
-        {"selectFont", [&](Canvas& c) { c.selectFont(d.font); }},
+        {"textExtent", [&](platform::Canvas& c) { (void)c.textExtent("0.0001", 6); }},
+        {"selectFont", [&](platform::Canvas& c) { c.selectFont(d.font); }},
         // A 3-pixel pen is left to the painter.
-        {"wide polyline", [&](Canvas& c) {
+        {"wide polyline", [&](platform::Canvas& c) {
              c.selectPen(d.wide);
              c.polyline(line, 3);
          }},
-        {"thin polyline", [&](Canvas& c) {
+        {"thin polyline", [&](platform::Canvas& c) {
              c.selectPen(d.thin);
              c.polyline(line, 3);
          }},
-        {"resize", [&](Canvas& c) { c.resize(220, 130); }},
-        {"pixel", [&](Canvas& c) { (void)c.pixel(15, 15); }},
+        {"resize", [&](platform::Canvas& c) { c.resize(220, 130); }},
+        {"pixel", [&](platform::Canvas& c) { (void)c.pixel(15, 15); }},
     };
     for (const double ratio : {1.0, 2.0}) {
-        Canvas canvas(200, 120, ratio);
+        platform::Canvas canvas(200, 120, ratio);
         canvas.selectFont(d.font);
         for (const Case& k : cases) {
             SCOPED_TRACE(testing::Message() << k.name << " at ratio " << ratio);

@@ -4,6 +4,6 @@
 
 namespace mv {
 
-__attribute__((weak)) extern const Demonstration* const extraDemonstrationList[] = {nullptr};
+__attribute__((weak)) extern const run::Demonstration* const app::extraDemonstrationList[] = {nullptr};
 
 }  // namespace mv

@@ -35,7 +35,7 @@ namespace {
 std::uint64_t pictureHash() {
     std::vector<std::uint32_t> pixels;
     int w = 0, h = 0;
-    mainWindowCanvas().copyPixels(pixels, &w, &h);
+    platform::mainWindowCanvas().copyPixels(pixels, &w, &h);
     std::uint64_t hash = 1469598103934665603ull;
     for (std::uint32_t p : pixels) hash = (hash ^ p) * 1099511628211ull;
     return hash;
@@ -44,14 +44,14 @@ std::uint64_t pictureHash() {
 int nonBlackPixels() {
     std::vector<std::uint32_t> pixels;
     int w = 0, h = 0;
-    mainWindowCanvas().copyPixels(pixels, &w, &h);
+    platform::mainWindowCanvas().copyPixels(pixels, &w, &h);
     int n = 0;
     for (std::uint32_t p : pixels) n += (p & 0xFFFFFFu) != 0;
     return n;
 }
 
 int nonBlackOnScreen() {
-    const QImage shown = mainClientWidget()->grab().toImage();
+    const QImage shown = platform::mainClientWidget()->grab().toImage();
     int n = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) n += (shown.pixel(x, y) & 0xFFFFFF) != 0;
@@ -73,12 +73,12 @@ bool animationMoves() {
 }
 
 bool canvasFitsClient() {
-    const Rect r = mainWindowCanvas().clientRect();
-    return r.right == mainClientWidget()->width() && r.bottom == mainClientWidget()->height();
+    const platform::Rect r = platform::mainWindowCanvas().clientRect();
+    return r.right == platform::mainClientWidget()->width() && r.bottom == platform::mainClientWidget()->height();
 }
 
 QAction* menuAction(std::uint32_t command) {
-    for (QAction* top : mainWindowWidget()->menuBar()->actions())
+    for (QAction* top : platform::mainWindowWidget()->menuBar()->actions())
         for (QAction* a : top->menu()->actions())
             if (!a->isSeparator() && a->data().toUInt() == command) return a;
     return nullptr;
@@ -90,24 +90,24 @@ struct DemoCase {
     bool hasStart;
 };
 const DemoCase demoCases[] = {
-    {"box", commandBox, true},
-    {"harmonic", commandHarmonic, false},
-    {"two-waves", commandTwoWaves, false},
-    {"sixteen-waves", commandSixteenWaves, false},
+    {"box", resources::commandBox, true},
+    {"harmonic", resources::commandHarmonic, false},
+    {"two-waves", resources::commandTwoWaves, false},
+    {"sixteen-waves", resources::commandSixteenWaves, false},
 };
 
 class WindowFaults : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(createMainWindow(mainWindowProcedure, programResources()), nullptr);
-        for (int k = 0; k < 100 && !(mainClientWidget()->isVisible() && canvasFitsClient()); ++k) settle(1);
+        ASSERT_NE(platform::createMainWindow(app::mainWindowProcedure, resources::programResources()), nullptr);
+        for (int k = 0; k < 100 && !(platform::mainClientWidget()->isVisible() && canvasFitsClient()); ++k) settle(1);
     }
     void TearDown() override {
-        destroyMainWindowForTest();
-        if (paletteExists()) releasePalette();
-        EXPECT_FALSE(RunFlags.runThread.joinable());
-        EXPECT_FALSE(isSet(RunFlags.stopRequested));
-        EXPECT_EQ(RunFlags.startEvent.load(), nullptr);
+        platform::destroyMainWindowForTest();
+        if (draw::paletteExists()) draw::releasePalette();
+        EXPECT_FALSE(run::RunFlags.runThread.joinable());
+        EXPECT_FALSE(run::isSet(run::RunFlags.stopRequested));
+        EXPECT_EQ(run::RunFlags.startEvent.load(), nullptr);
     }
 
     // Runs the Demonstration as its menu command does; steps act inside the open panel and end
@@ -120,13 +120,13 @@ protected:
             typeKey(panel, Qt::Key_Return);
             EXPECT_FALSE(panel->isVisible()) << "Enter left the panel open";
         });
-        const AnimationThreadCounts before = animationThreadCounts();
-        EXPECT_TRUE(mainWindowProcedure(WindowMessage::command, command));
+        const run::AnimationThreadCounts before = run::animationThreadCounts();
+        EXPECT_TRUE(app::mainWindowProcedure(platform::WindowMessage::command, command));
         EXPECT_TRUE(ran);
         expectOneThreadRunAndEnded(before);
     }
-    static void expectOneThreadRunAndEnded(const AnimationThreadCounts& before) {
-        const AnimationThreadCounts after = animationThreadCounts();
+    static void expectOneThreadRunAndEnded(const run::AnimationThreadCounts& before) {
+        const run::AnimationThreadCounts after = run::animationThreadCounts();
         EXPECT_EQ(after.started, before.started + 1);
         EXPECT_EQ(after.ended, after.started);
     }
@@ -138,7 +138,7 @@ TEST_F(WindowFaults, ResizingMinimisingAndRestoringDuringARunKeepItAnimating) {
         runWithPanel(c.command, [&](QWidget* panel) {
             if (c.hasStart) typeKey(panel, Qt::Key_Escape);  // START
             ASSERT_TRUE(animationMoves());
-            QMainWindow* w = mainWindowWidget();
+            QMainWindow* w = platform::mainWindowWidget();
             w->showNormal();
             // The picture keeps its fixed layout: a window too small for the plot shows none of the
             // moving curves, and the animation is seen again once the window is large enough.
@@ -165,7 +165,7 @@ TEST_F(WindowFaults, ResizingMinimisingAndRestoringDuringARunKeepItAnimating) {
             EXPECT_TRUE(animationMoves()) << "no frames after restoring";
             EXPECT_TRUE(panel->isVisible());
         });
-        EXPECT_EQ(mainWindowWidget()->isVisible(), true);
+        EXPECT_EQ(platform::mainWindowWidget()->isVisible(), true);
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(WindowFaults, ClearScreenAfterARunLeavesTheClientAreaBlack) {
         });
         settle(3);
         EXPECT_GT(nonBlackPixels(), 0) << "the last picture of the run stays";
-        QAction* clear = menuAction(commandClearScreen);
+        QAction* clear = menuAction(resources::commandClearScreen);
         ASSERT_NE(clear, nullptr);
         clear->trigger();
         settle(5);
@@ -197,26 +197,26 @@ TEST_F(WindowFaults, ClearScreenAfterARunLeavesTheClientAreaBlack) {
 // The run goes on; after STOP the window closes normally.
 TEST_F(WindowFaults, ClosingTheMainWindowWhileAPanelIsOpenIsRefusedAndTheRunGoesOn) {
     const std::vector<std::pair<const char*, std::function<void()>>> closings = {
-        {"close box", [] { mainWindowWidget()->close(); }},
-        {"closeMainWindow", [] { closeMainWindow(); }},
+        {"close box", [] { platform::mainWindowWidget()->close(); }},
+        {"closeMainWindow", [] { platform::closeMainWindow(); }},
         {"close event to the window",
          [] {
              QCloseEvent event;
-             QApplication::sendEvent(mainWindowWidget(), &event);
+             QApplication::sendEvent(platform::mainWindowWidget(), &event);
          }},
-        {"window handle close", [] { mainWindowWidget()->windowHandle()->close(); }},
+        {"window handle close", [] { platform::mainWindowWidget()->windowHandle()->close(); }},
     };
-    runWithPanel(commandBox, [&](QWidget* panel) {
+    runWithPanel(resources::commandBox, [&](QWidget* panel) {
         for (bool started : {false, true}) {
             if (started) typeKey(panel, Qt::Key_Escape);
             for (const auto& [name, close] : closings) {
                 SCOPED_TRACE(std::string(name) + (started ? ", running" : ", waiting for START"));
                 close();
                 settle(2);
-                ASSERT_NE(mainWindowWidget(), nullptr) << "the window closed under an open panel";
-                EXPECT_TRUE(mainWindowWidget()->isVisible());
+                ASSERT_NE(platform::mainWindowWidget(), nullptr) << "the window closed under an open panel";
+                EXPECT_TRUE(platform::mainWindowWidget()->isVisible());
                 EXPECT_TRUE(panel->isVisible());
-                EXPECT_TRUE(paletteExists());
+                EXPECT_TRUE(draw::paletteExists());
             }
             if (started) {
                 EXPECT_TRUE(animationMoves()) << "the run stopped";
@@ -224,10 +224,10 @@ TEST_F(WindowFaults, ClosingTheMainWindowWhileAPanelIsOpenIsRefusedAndTheRunGoes
         }
     });
     // With the run over, the close box closes the window.
-    mainWindowWidget()->close();
+    platform::mainWindowWidget()->close();
     settle(2);
-    EXPECT_EQ(mainWindowWidget(), nullptr);
-    EXPECT_FALSE(paletteExists());
+    EXPECT_EQ(platform::mainWindowWidget(), nullptr);
+    EXPECT_FALSE(draw::paletteExists());
 }
 
 // Asked to quit while a panel is open (the desktop's quit, with the main loop running), the
@@ -244,15 +244,15 @@ TEST_F(WindowFaults, AQuitRequestWhileAPanelIsOpenIsRefused) {
                 QCoreApplication::quit();
                 settle(5);
                 EXPECT_TRUE(panel->isVisible());
-                ASSERT_NE(mainWindowWidget(), nullptr);
+                ASSERT_NE(platform::mainWindowWidget(), nullptr);
                 EXPECT_TRUE(animationMoves());
             });
             QCoreApplication::exit(0);  // leaves this main loop only; closes nothing
         });
         QCoreApplication::exec();
         EXPECT_TRUE(ran);
-        ASSERT_NE(mainWindowWidget(), nullptr);
-        EXPECT_TRUE(mainWindowWidget()->isVisible());
+        ASSERT_NE(platform::mainWindowWidget(), nullptr);
+        EXPECT_TRUE(platform::mainWindowWidget()->isVisible());
     }
 }
 
@@ -271,8 +271,8 @@ TEST_F(WindowFaults, LeavingThePanelsLoopWithoutStopStillEndsTheRun) {
             }
             QCoreApplication::exit(0);
         });
-        const AnimationThreadCounts before = animationThreadCounts();
-        EXPECT_TRUE(mainWindowProcedure(WindowMessage::command, c.command));
+        const run::AnimationThreadCounts before = run::animationThreadCounts();
+        EXPECT_TRUE(app::mainWindowProcedure(platform::WindowMessage::command, c.command));
         EXPECT_TRUE(ran);
         expectOneThreadRunAndEnded(before);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

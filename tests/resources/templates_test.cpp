@@ -15,24 +15,24 @@ namespace {
 
 TEST(DialogTemplates, EveryDialogIsFoundUnderItsIdentifier) {
     for (int id = 105; id <= 114; ++id) {
-        const DialogTemplate* t = findDialogTemplate(id);
+        const platform::DialogTemplate* t = resources::findDialogTemplate(id);
         ASSERT_NE(t, nullptr) << id;
         EXPECT_EQ(t->id, id);
         EXPECT_GT(t->cx, 0);
         EXPECT_GT(t->cy, 0);
         EXPECT_TRUE(t->controlCount == 0 || t->controls != nullptr) << id;
     }
-    EXPECT_EQ(findDialogTemplate(104), nullptr);
-    EXPECT_EQ(findDialogTemplate(115), nullptr);
+    EXPECT_EQ(resources::findDialogTemplate(104), nullptr);
+    EXPECT_EQ(resources::findDialogTemplate(115), nullptr);
 }
 
 TEST(DialogTemplates, TheAboutBoxIsCentredWithACaptionAndThePanelsArePopups) {
-    const DialogTemplate* about = findDialogTemplate(105);
+    const platform::DialogTemplate* about = resources::findDialogTemplate(105);
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->centred);
     EXPECT_STREQ(about->caption, "About Marovelin");
     for (int id = 106; id <= 114; ++id) {
-        const DialogTemplate* t = findDialogTemplate(id);
+        const platform::DialogTemplate* t = resources::findDialogTemplate(id);
         EXPECT_EQ(t->caption, nullptr) << id;
         EXPECT_FALSE(t->centred) << id;
     }
@@ -40,10 +40,10 @@ TEST(DialogTemplates, TheAboutBoxIsCentredWithACaptionAndThePanelsArePopups) {
 
 TEST(DialogTemplates, ControlsLieInsideTheirDialogWithDistinctIdentifiers) {
     for (int id = 105; id <= 114; ++id) {
-        const DialogTemplate* t = findDialogTemplate(id);
+        const platform::DialogTemplate* t = resources::findDialogTemplate(id);
         std::set<int> ids;
         for (int k = 0; k < t->controlCount; ++k) {
-            const ControlTemplate& c = t->controls[k];
+            const platform::ControlTemplate& c = t->controls[k];
             SCOPED_TRACE(testing::Message() << "dialog " << id << " control " << k << " id " << c.id);
             EXPECT_GE(c.x, 0);
             EXPECT_GE(c.y, 0);
@@ -58,7 +58,7 @@ TEST(DialogTemplates, ControlsLieInsideTheirDialogWithDistinctIdentifiers) {
             if (c.text) {
                 EXPECT_EQ(std::strchr(c.text, '\n'), nullptr);
             }
-            const bool bar = c.kind == ControlKind::horizontalScrollBar || c.kind == ControlKind::verticalScrollBar;
+            const bool bar = c.kind == platform::ControlKind::horizontalScrollBar || c.kind == platform::ControlKind::verticalScrollBar;
             if (bar) {
                 EXPECT_GE(c.id, 0) << "a scroll bar needs an identifier";
             }
@@ -69,11 +69,11 @@ TEST(DialogTemplates, ControlsLieInsideTheirDialogWithDistinctIdentifiers) {
 TEST(DialogTemplates, EveryLaidOutDialogHasADefaultButtonWithIdentifierOne) {
     // Enter gives command 1: OK in the About box, STOP in the panels.
     for (int id = 105; id <= 114; ++id) {
-        const DialogTemplate* t = findDialogTemplate(id);
+        const platform::DialogTemplate* t = resources::findDialogTemplate(id);
         if (t->controlCount == 0) continue;  // not laid out yet
         bool found = false;
         for (int k = 0; k < t->controlCount; ++k) {
-            found = found || (t->controls[k].kind == ControlKind::defaultPushButton && t->controls[k].id == 1);
+            found = found || (t->controls[k].kind == platform::ControlKind::defaultPushButton && t->controls[k].id == 1);
         }
         EXPECT_TRUE(found) << id;
     }
@@ -82,8 +82,8 @@ TEST(DialogTemplates, EveryLaidOutDialogHasADefaultButtonWithIdentifierOne) {
 TEST(Menu104, PopupsAreContiguousInOrderAndCommandsDistinct) {
     std::vector<std::string> popups;
     std::set<std::uint32_t> commands;
-    for (int k = 0; k < menu104Count; ++k) {
-        const MenuItem& item = menu104[k];
+    for (int k = 0; k < resources::menu104Count; ++k) {
+        const platform::MenuItem& item = resources::menu104[k];
         ASSERT_NE(item.popup, nullptr);
         if (popups.empty() || popups.back() != item.popup) popups.push_back(item.popup);
         if (item.text == nullptr) {
@@ -97,12 +97,12 @@ TEST(Menu104, PopupsAreContiguousInOrderAndCommandsDistinct) {
     }
     EXPECT_EQ(popups, (std::vector<std::string>{"File", "Functions", "Help"}));
     // A popup neither starts nor ends with a separator.
-    for (int k = 0; k < menu104Count; ++k) {
-        if (menu104[k].text) continue;
+    for (int k = 0; k < resources::menu104Count; ++k) {
+        if (resources::menu104[k].text) continue;
         ASSERT_GT(k, 0);
-        ASSERT_LT(k + 1, menu104Count);
-        EXPECT_STREQ(menu104[k - 1].popup, menu104[k].popup);
-        EXPECT_STREQ(menu104[k + 1].popup, menu104[k].popup);
+        ASSERT_LT(k + 1, resources::menu104Count);
+        EXPECT_STREQ(resources::menu104[k - 1].popup, resources::menu104[k].popup);
+        EXPECT_STREQ(resources::menu104[k + 1].popup, resources::menu104[k].popup);
     }
 }
 

@@ -87,15 +87,15 @@ TEST(UnitPhases, CorrectlyRoundedOnEveryInstructionSetAndInTheYardstick) {
     for (int n = 0; n < count; ++n) {
         if (!decidable[n]) continue;
         float c, s;
-        unitPhaseReference(angles[n], c, s);
+        simd::unitPhaseReference(angles[n], c, s);
         ASSERT_EQ(bitsOf(c), bitsOf(expectedCos[n])) << "reference cos " << angles[n];
         ASSERT_EQ(bitsOf(s), bitsOf(expectedSin[n])) << "reference sin " << angles[n];
     }
-    for (const InstructionSet set : instructionSets) {
-        if (!processorRuns(set)) continue;
-        SCOPED_TRACE(instructionSetName(set));
+    for (const simd::InstructionSet set : simd::instructionSets) {
+        if (!simd::processorRuns(set)) continue;
+        SCOPED_TRACE(simd::instructionSetName(set));
         std::vector<float> cosine(count), sine(count);
-        unitPhases(set, angles.data(), cosine.data(), sine.data(), count);
+        simd::unitPhases(set, angles.data(), cosine.data(), sine.data(), count);
         for (int n = 0; n < count; ++n) {
             if (!decidable[n]) continue;
             ASSERT_EQ(bitsOf(cosine[n]), bitsOf(expectedCos[n])) << "cos " << angles[n];
@@ -108,16 +108,16 @@ TEST(UnitPhases, CorrectlyRoundedOnEveryInstructionSetAndInTheYardstick) {
 TEST(UnitPhases, ShortAndUnevenCountsGiveTheSameFloats) {
     std::vector<float> angles(37);
     for (int n = 0; n < 37; ++n) angles[n] = 0.37f * static_cast<float>(n * n) - 50.0f;
-    for (const InstructionSet set : instructionSets) {
-        if (!processorRuns(set)) continue;
-        SCOPED_TRACE(instructionSetName(set));
+    for (const simd::InstructionSet set : simd::instructionSets) {
+        if (!simd::processorRuns(set)) continue;
+        SCOPED_TRACE(simd::instructionSetName(set));
         std::vector<float> wholeCos(40), wholeSin(40);
         std::vector<float> padded(angles);
         padded.resize(40, 1.0f);
-        unitPhases(set, padded.data(), wholeCos.data(), wholeSin.data(), 40);
+        simd::unitPhases(set, padded.data(), wholeCos.data(), wholeSin.data(), 40);
         for (const int count : {1, 3, 7, 9, 37}) {
             std::vector<float> c(count + 1, -7.0f), s(count + 1, -7.0f);
-            unitPhases(set, angles.data(), c.data(), s.data(), count);
+            simd::unitPhases(set, angles.data(), c.data(), s.data(), count);
             for (int n = 0; n < count; ++n) {
                 EXPECT_EQ(bitsOf(c[n]), bitsOf(wholeCos[n])) << count << " " << n;
                 EXPECT_EQ(bitsOf(s[n]), bitsOf(wholeSin[n])) << count << " " << n;

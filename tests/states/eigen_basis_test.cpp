@@ -33,7 +33,7 @@ TEST(EigenfunctionSample, RoundsToSinglePrecisionAndStoresSubnormalsAsZero) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.value);
-        const float s = eigenfunctionSample(k.value);
+        const float s = states::eigenfunctionSample(k.value);
         EXPECT_EQ(s, k.stored);
         EXPECT_NE(std::fpclassify(s), FP_SUBNORMAL);
     }
@@ -46,14 +46,14 @@ TEST_F(EigenBasisSamples, NoSetUpLeavesASubnormalSample) {
         const char* name;
         void (*run)();
     };
-    std::vector<SetUp> setUps{{"harmonic", setUpHarmonic}};
+    std::vector<SetUp> setUps{{"harmonic", states::setUpHarmonic}};
     for (const test::GridDemonstration& d : test::gridDemonstrations) setUps.push_back({d.name, d.setUp});
     for (const SetUp& s : setUps) {
         SCOPED_TRACE(s.name);
         s.run();
-        for (int n = 0; n < stateCount; ++n) {
-            for (int i = 0; i < gridPointCount; ++i) {
-                ASSERT_NE(std::fpclassify(EigenBasis.eigenfunction[n][i]), FP_SUBNORMAL) << n << ", " << i;
+        for (int n = 0; n < states::stateCount; ++n) {
+            for (int i = 0; i < states::gridPointCount; ++i) {
+                ASSERT_NE(std::fpclassify(states::EigenBasis.eigenfunction[n][i]), FP_SUBNORMAL) << n << ", " << i;
             }
         }
     }

@@ -10,16 +10,16 @@ namespace mv::test {
 struct GridDemonstration {
     const char* name;
     void (*setUp)();
-    SpatialGrid* grid;
+    states::SpatialGrid* grid;
     double mass;  // kg
 };
 
 inline const GridDemonstration gridDemonstrations[] = {
-    {"box", setUpBox, &boxGrid, units::boxParticleMass},
-    {"double-box", setUpDoubleBox, &doubleBoxGrid, units::boxParticleMass},
-    {"thin-wall-box", setUpThinWallBox, &thinWallBoxGrid, units::thinWallBoxParticleMass},
-    {"morse", setUpMorse, &morseGrid, units::morseParticleMass},
-    {"morse2", setUpMorse2, &morse2Grid, units::morseParticleMass},
+    {"box", states::setUpBox, &states::boxGrid, states::units::boxParticleMass},
+    {"double-box", states::setUpDoubleBox, &states::doubleBoxGrid, states::units::boxParticleMass},
+    {"thin-wall-box", states::setUpThinWallBox, &states::thinWallBoxGrid, states::units::thinWallBoxParticleMass},
+    {"morse", states::setUpMorse, &states::morseGrid, states::units::morseParticleMass},
+    {"morse2", states::setUpMorse2, &states::morse2Grid, states::units::morseParticleMass},
 };
 
 // Tests that change a grid (as the animation thread does) get the start values back.
@@ -31,7 +31,7 @@ protected:
     void TearDown() override {
         for (int d = 0; d < 5; ++d) *gridDemonstrations[d].grid = saved[d];
     }
-    SpatialGrid saved[5];
+    states::SpatialGrid saved[5];
 };
 
 }  // namespace mv::test

@@ -19,45 +19,45 @@ namespace mv {
 namespace {
 
 void fillPotential(float value) {
-    for (float& v : EigenBasis.potential) v = value;
+    for (float& v : states::EigenBasis.potential) v = value;
 }
 
 // Energy unit of the free grid: t = hbar^2 / (2 m e h^2) in eV, h in metres.
 double freeGridUnit(double step, double mass) {
-    const double h = step * units::pmToMetreSingle;
-    return units::reducedPlanckSquared / (2.0 * mass * units::elementaryCharge * h * h);
+    const double h = step * states::units::pmToMetreSingle;
+    return states::units::reducedPlanckSquared / (2.0 * mass * states::units::elementaryCharge * h * h);
 }
 
-double largestValue(const float* v) { return *std::max_element(v, v + gridPointCount); }
-double smallestValue(const float* v) { return *std::min_element(v, v + gridPointCount); }
+double largestValue(const float* v) { return *std::max_element(v, v + states::gridPointCount); }
+double smallestValue(const float* v) { return *std::min_element(v, v + states::gridPointCount); }
 
 struct FreeCase {
     double step;  // pm
     double mass;  // kg
 };
 const FreeCase freeCases[] = {
-    {0.6, units::boxParticleMass},
-    {0.8, units::morseParticleMass},
-    {0.202, units::harmonicParticleMass},
+    {0.6, states::units::boxParticleMass},
+    {0.8, states::units::morseParticleMass},
+    {0.202, states::units::harmonicParticleMass},
 };
 
 TEST(GridEigenSolver, ZeroPotentialGivesTheDiscreteSineStates) {
     for (const FreeCase& c : freeCases) {
         SCOPED_TRACE(c.step);
         fillPotential(0.0f);
-        solveGridEigenstates(c.step, c.mass);
+        states::solveGridEigenstates(c.step, c.mass);
         const double t = freeGridUnit(c.step, c.mass);
-        for (int n = 0; n < stateCount; ++n) {
+        for (int n = 0; n < states::stateCount; ++n) {
             SCOPED_TRACE(n);
-            const double expected = t * (2.0 - 2.0 * std::cos((n + 1) * units::pi / 302.0));
-            EXPECT_NEAR(EigenBasis.energy[n], expected, 2e-7 * expected);
-            double sine[gridPointCount];
+            const double expected = t * (2.0 - 2.0 * std::cos((n + 1) * states::units::pi / 302.0));
+            EXPECT_NEAR(states::EigenBasis.energy[n], expected, 2e-7 * expected);
+            double sine[states::gridPointCount];
             double highest = 0.0, lowest = 0.0, overlap = 0.0;
-            for (int i = 0; i < gridPointCount; ++i) {
-                sine[i] = std::sqrt(2.0 / 302.0) * std::sin((n + 1) * units::pi * (i + 1) / 302.0);
+            for (int i = 0; i < states::gridPointCount; ++i) {
+                sine[i] = std::sqrt(2.0 / 302.0) * std::sin((n + 1) * states::units::pi * (i + 1) / 302.0);
                 highest = std::max(highest, sine[i]);
                 lowest = std::min(lowest, sine[i]);
-                overlap += sine[i] * EigenBasis.eigenfunction[n][i];
+                overlap += sine[i] * states::EigenBasis.eigenfunction[n][i];
             }
             // The sign makes the largest-magnitude sample positive. Even n peak alone at the
             // centre (negative there for n = 2, 6, ...); odd n have two equal and opposite peaks,
@@ -67,29 +67,29 @@ TEST(GridEigenSolver, ZeroPotentialGivesTheDiscreteSineStates) {
                 sign = highest > -lowest ? 1.0 : -1.0;
                 EXPECT_GT(std::fabs(highest + lowest), 1e-6);
             }
-            const float* state = EigenBasis.eigenfunction[n];
+            const float* state = states::EigenBasis.eigenfunction[n];
             EXPECT_GE(largestValue(state), -smallestValue(state));
-            for (int i = 0; i < gridPointCount; ++i)
+            for (int i = 0; i < states::gridPointCount; ++i)
                 ASSERT_NEAR(state[i], sign * sine[i], 1e-7) << "i = " << i;
         }
-        for (int i = 0; i < gridPointCount; ++i) EXPECT_GT(EigenBasis.eigenfunction[0][i], 0.0f);
+        for (int i = 0; i < states::gridPointCount; ++i) EXPECT_GT(states::EigenBasis.eigenfunction[0][i], 0.0f);
     }
 }
 
 TEST(GridEigenSolver, ConstantPotentialShiftsEnergiesAndKeepsStates) {
-    const double step = 0.6000003814697266, mass = units::boxParticleMass;
+    const double step = 0.6000003814697266, mass = states::units::boxParticleMass;
     fillPotential(0.0f);
-    solveGridEigenstates(step, mass);
-    static EigenBasisRecord free;
-    free = EigenBasis;
+    states::solveGridEigenstates(step, mass);
+    static states::EigenBasisRecord free;
+    free = states::EigenBasis;
     const float shift = 0.375f;
     fillPotential(shift);
-    solveGridEigenstates(step, mass);
-    for (int n = 0; n < stateCount; ++n) {
+    states::solveGridEigenstates(step, mass);
+    for (int n = 0; n < states::stateCount; ++n) {
         SCOPED_TRACE(n);
-        EXPECT_NEAR(EigenBasis.energy[n], free.energy[n] + shift, 2e-7);
-        for (int i = 0; i < gridPointCount; ++i)
-            ASSERT_NEAR(EigenBasis.eigenfunction[n][i], free.eigenfunction[n][i], 1e-6);
+        EXPECT_NEAR(states::EigenBasis.energy[n], free.energy[n] + shift, 2e-7);
+        for (int i = 0; i < states::gridPointCount; ++i)
+            ASSERT_NEAR(states::EigenBasis.eigenfunction[n][i], free.eigenfunction[n][i], 1e-6);
     }
 }
 
@@ -104,15 +104,15 @@ TEST_F(GridDemonstrationStates, EveryKeptStateIsAUnitVectorWithItsLargestSampleP
             SCOPED_TRACE(scale);
             if (scale > 0.0f) demo.grid->pmPerPixel = scale;
             demo.setUp();
-            for (int n = 0; n < stateCount; ++n) {
+            for (int n = 0; n < states::stateCount; ++n) {
                 SCOPED_TRACE(n);
-                const float* state = EigenBasis.eigenfunction[n];
+                const float* state = states::EigenBasis.eigenfunction[n];
                 double sum = 0.0;
-                for (int i = 0; i < gridPointCount; ++i) sum += double(state[i]) * state[i];
+                for (int i = 0; i < states::gridPointCount; ++i) sum += double(state[i]) * state[i];
                 EXPECT_NEAR(sum, 1.0, 1e-6);
                 EXPECT_GE(largestValue(state), -smallestValue(state));
                 if (n > 0) {
-                    EXPECT_GT(EigenBasis.energy[n], EigenBasis.energy[n - 1]);
+                    EXPECT_GT(states::EigenBasis.energy[n], states::EigenBasis.energy[n - 1]);
                 }
             }
         }
@@ -124,9 +124,9 @@ TEST(GridEigenSolver, SymmetricStepProfilesGiveAlternatingParityAboutTheCentre) 
         const test::GridDemonstration& demo = test::gridDemonstrations[d];
         SCOPED_TRACE(demo.name);
         demo.setUp();
-        for (int n = 0; n < stateCount; ++n) {
+        for (int n = 0; n < states::stateCount; ++n) {
             SCOPED_TRACE(n);
-            const float* state = EigenBasis.eigenfunction[n];
+            const float* state = states::EigenBasis.eigenfunction[n];
             const double parity = n % 2 == 0 ? 1.0 : -1.0;
             for (int i = 0; i <= 150; ++i)
                 ASSERT_NEAR(state[300 - i], parity * state[i], 2e-6) << "i = " << i;
@@ -135,7 +135,7 @@ TEST(GridEigenSolver, SymmetricStepProfilesGiveAlternatingParityAboutTheCentre) 
             }
         }
         // The ground state is symmetric and nowhere zero.
-        EXPECT_GT(EigenBasis.eigenfunction[0][150], 0.0f);
+        EXPECT_GT(states::EigenBasis.eigenfunction[0][150], 0.0f);
     }
 }
 
@@ -158,7 +158,7 @@ const PinnedSigns pinnedSigns[] = {
 
 char firstLobeSign(const float* state) {
     float largest = 0.0f;
-    for (int i = 0; i < gridPointCount; ++i) largest = std::max(largest, std::fabs(state[i]));
+    for (int i = 0; i < states::gridPointCount; ++i) largest = std::max(largest, std::fabs(state[i]));
     int i = 0;
     while (std::fabs(state[i]) < 0.01f * largest) ++i;
     return state[i] > 0.0f ? '+' : '-';
@@ -174,7 +174,7 @@ TEST_F(GridDemonstrationStates, EveryStateOfTheFiveGridPotentialsKeepsItsSign) {
         ASSERT_NE(demo, nullptr);
         demo->setUp();
         std::string signs;
-        for (int n = 0; n < stateCount; ++n) signs += firstLobeSign(EigenBasis.eigenfunction[n]);
+        for (int n = 0; n < states::stateCount; ++n) signs += firstLobeSign(states::EigenBasis.eigenfunction[n]);
         EXPECT_EQ(signs, pinned.signs);
     }
 }
@@ -206,7 +206,7 @@ void recordingSolver(const char* jobz, const char* range, const int* n, double* 
                      double* work, int* iwork, int* ifail, int* info) {
     recorded = {*jobz, *range, *n, *il, *iu, *ldz, *vl, *vu, *abstol, d[0], e[0], e[299],
                 recorded.calls + 1};
-    lapackDstevx(jobz, range, n, d, e, vl, vu, il, iu, abstol, m, w, z, ldz, work, iwork, ifail,
+    states::lapackDstevx(jobz, range, n, d, e, vl, vu, il, iu, abstol, m, w, z, ldz, work, iwork, ifail,
                  info);
 }
 
@@ -234,23 +234,23 @@ void shortSolver(const char* jobz, const char* range, const int* n, double* d, d
                  const double* abstol, int* m, double* w, double* z, const int* ldz, double* work,
                  int* iwork, int* ifail, int* info) {
     const int fewer = 5;
-    lapackDstevx(jobz, range, n, d, e, vl, vu, il, &fewer, abstol, m, w, z, ldz, work, iwork,
+    states::lapackDstevx(jobz, range, n, d, e, vl, vu, il, &fewer, abstol, m, w, z, ldz, work, iwork,
                  ifail, info);
 }
 
 class SolverSeam : public ::testing::Test {
 protected:
-    void TearDown() override { tridiagonalEigenSolver = lapackDstevx; }
+    void TearDown() override { states::tridiagonalEigenSolver = states::lapackDstevx; }
 };
 
 TEST_F(SolverSeam, DstevxIsAskedForTheTwentyLowestPairsWithTwiceTheSafeMinimum) {
-    EXPECT_EQ(tridiagonalEigenSolver, &lapackDstevx);
+    EXPECT_EQ(states::tridiagonalEigenSolver, &states::lapackDstevx);
     recorded = {};
-    tridiagonalEigenSolver = recordingSolver;
-    const double step = 0.6000003814697266, mass = units::boxParticleMass;
+    states::tridiagonalEigenSolver = recordingSolver;
+    const double step = 0.6000003814697266, mass = states::units::boxParticleMass;
     fillPotential(0.0f);
-    EigenBasis.potential[0] = 0.5f;
-    solveGridEigenstates(step, mass);
+    states::EigenBasis.potential[0] = 0.5f;
+    states::solveGridEigenstates(step, mass);
     EXPECT_EQ(recorded.calls, 1);
     EXPECT_EQ(recorded.jobz, 'V');
     EXPECT_EQ(recorded.range, 'I');
@@ -260,17 +260,17 @@ TEST_F(SolverSeam, DstevxIsAskedForTheTwentyLowestPairsWithTwiceTheSafeMinimum) 
     EXPECT_EQ(recorded.il, 1);
     EXPECT_EQ(recorded.iu, 20);
     EXPECT_EQ(recorded.ldz, 301);
-    EXPECT_EQ(safeMinimum(), DBL_MIN);
+    EXPECT_EQ(states::safeMinimum(), DBL_MIN);
     EXPECT_EQ(recorded.abstol, 2.0 * DBL_MIN);
     // The matrix is the Hamiltonian times 2m/hbar^2, in 1/m^2.
     const double h = step * 1e-12;
     EXPECT_NEAR(recorded.e0, -1.0 / (h * h), 1e-6 / (h * h));
     EXPECT_EQ(recorded.e299, recorded.e0);
-    const double wall = 0.5 * units::elementaryCharge * 2.0 * mass / units::reducedPlanckSquared;
+    const double wall = 0.5 * states::units::elementaryCharge * 2.0 * mass / states::units::reducedPlanckSquared;
     EXPECT_NEAR(recorded.d0, wall + 2.0 / (h * h), 1e-6 / (h * h));
 }
 
-using SeamSolver = TridiagonalEigenSolver;
+using SeamSolver = states::TridiagonalEigenSolver;
 struct FailureCase {
     const char* name;
     SeamSolver solver;
@@ -282,25 +282,25 @@ TEST_F(SolverSeam, FailureKeepsTheStatesOfThePreviousSetUpButTheNewPotential) {
         {"illegal argument", illegalArgumentSolver},
         {"fewer pairs than kept", shortSolver},
     };
-    static EigenBasisRecord morse, box;
-    setUpBox();
-    box = EigenBasis;
+    static states::EigenBasisRecord morse, box;
+    states::setUpBox();
+    box = states::EigenBasis;
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
-        tridiagonalEigenSolver = lapackDstevx;
-        setUpMorse();
-        morse = EigenBasis;
-        tridiagonalEigenSolver = c.solver;
-        setUpBox();
-        EXPECT_EQ(std::memcmp(EigenBasis.potential, box.potential, sizeof box.potential), 0);
-        EXPECT_EQ(std::memcmp(EigenBasis.energy, morse.energy, sizeof morse.energy), 0);
-        EXPECT_EQ(std::memcmp(EigenBasis.eigenfunction, morse.eigenfunction,
+        states::tridiagonalEigenSolver = states::lapackDstevx;
+        states::setUpMorse();
+        morse = states::EigenBasis;
+        states::tridiagonalEigenSolver = c.solver;
+        states::setUpBox();
+        EXPECT_EQ(std::memcmp(states::EigenBasis.potential, box.potential, sizeof box.potential), 0);
+        EXPECT_EQ(std::memcmp(states::EigenBasis.energy, morse.energy, sizeof morse.energy), 0);
+        EXPECT_EQ(std::memcmp(states::EigenBasis.eigenfunction, morse.eigenfunction,
                               sizeof morse.eigenfunction), 0);
     }
     // The real solver afterwards gives the box's own states again.
-    tridiagonalEigenSolver = lapackDstevx;
-    setUpBox();
-    EXPECT_EQ(std::memcmp(&EigenBasis, &box, sizeof box), 0);
+    states::tridiagonalEigenSolver = states::lapackDstevx;
+    states::setUpBox();
+    EXPECT_EQ(std::memcmp(&states::EigenBasis, &box, sizeof box), 0);
 }
 
 }  // namespace

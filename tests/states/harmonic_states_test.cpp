@@ -25,21 +25,21 @@ TEST(Hermite, LowPolynomialsHaveTheirKnownCoefficients) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
-        hermiteCoefficients(6);  // a longer polynomial first: every coefficient is rewritten
-        hermiteCoefficients(c.n);
-        for (int a = 0; a < 5; ++a) EXPECT_EQ(hermiteCoefficient[a], c.coefficient[a]);
-        for (int a = 5; a < stateCount; ++a) EXPECT_EQ(hermiteCoefficient[a], 0.0);
+        states::hermiteCoefficients(6);  // a longer polynomial first: every coefficient is rewritten
+        states::hermiteCoefficients(c.n);
+        for (int a = 0; a < 5; ++a) EXPECT_EQ(states::hermiteCoefficient[a], c.coefficient[a]);
+        for (int a = 5; a < states::stateCount; ++a) EXPECT_EQ(states::hermiteCoefficient[a], 0.0);
     }
 }
 
 TEST(Hermite, AllSeventeenFollowTheRecurrence) {
     // H_{n+1} = 2 xi H_n - 2 n H_{n-1}, in exact integers.
-    std::int64_t previous[stateCount + 1] = {1}, current[stateCount + 1] = {0, 2};
-    for (int n = 1; n < stateCount; ++n) {
+    std::int64_t previous[states::stateCount + 1] = {1}, current[states::stateCount + 1] = {0, 2};
+    for (int n = 1; n < states::stateCount; ++n) {
         SCOPED_TRACE(n);
-        hermiteCoefficients(n);
-        for (int a = 0; a < stateCount; ++a)
-            EXPECT_EQ(hermiteCoefficient[a], static_cast<double>(current[a])) << "a = " << a;
+        states::hermiteCoefficients(n);
+        for (int a = 0; a < states::stateCount; ++a)
+            EXPECT_EQ(states::hermiteCoefficient[a], static_cast<double>(current[a])) << "a = " << a;
         // Values by the recurrence in doubles, at points across the grid's range of xi.
         for (double xi : {-5.9, -1.3, 0.0, 0.7, 2.5, 5.9}) {
             double hPrev = 1.0, h = 2.0 * xi;
@@ -48,14 +48,14 @@ TEST(Hermite, AllSeventeenFollowTheRecurrence) {
                 hPrev = h;
                 h = next;
             }
-            EXPECT_NEAR(hermiteValue(n, xi), h, 1e-12 * std::fabs(h) + 1e-9) << "xi = " << xi;
+            EXPECT_NEAR(states::hermiteValue(n, xi), h, 1e-12 * std::fabs(h) + 1e-9) << "xi = " << xi;
         }
-        std::int64_t next[stateCount + 1] = {};
-        for (int a = 0; a < stateCount; ++a) {
+        std::int64_t next[states::stateCount + 1] = {};
+        for (int a = 0; a < states::stateCount; ++a) {
             next[a + 1] += 2 * current[a];
             next[a] -= 2 * n * previous[a];
         }
-        for (int a = 0; a <= stateCount; ++a) {
+        for (int a = 0; a <= states::stateCount; ++a) {
             previous[a] = current[a];
             current[a] = next[a];
         }
@@ -64,47 +64,47 @@ TEST(Hermite, AllSeventeenFollowTheRecurrence) {
 
 class HarmonicStates : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { setUpHarmonic(); }
-    static double step() { return gridStep(harmonicGrid); }
+    static void SetUpTestSuite() { states::setUpHarmonic(); }
+    static double step() { return states::gridStep(states::harmonicGrid); }
 };
 
 TEST_F(HarmonicStates, GridAndParabola) {
-    EXPECT_NEAR(gridCoordinate(harmonicGrid, 0), -30.3, 1e-5);
-    EXPECT_NEAR(gridCoordinate(harmonicGrid, 300), 30.3, 1e-5);
+    EXPECT_NEAR(states::gridCoordinate(states::harmonicGrid, 0), -30.3, 1e-5);
+    EXPECT_NEAR(states::gridCoordinate(states::harmonicGrid, 300), 30.3, 1e-5);
     EXPECT_NEAR(step(), 0.202, 1e-6);  // float rounding of x at i = 1
-    EXPECT_NEAR(springConstant, 7.50e-3, 0.005e-3);
-    EXPECT_EQ(EigenBasis.potential[150], 0.0f);
-    EXPECT_NEAR(EigenBasis.potential[0], 3.44, 0.005);
-    EXPECT_EQ(EigenBasis.potential[0], EigenBasis.potential[300]);
+    EXPECT_NEAR(states::springConstant, 7.50e-3, 0.005e-3);
+    EXPECT_EQ(states::EigenBasis.potential[150], 0.0f);
+    EXPECT_NEAR(states::EigenBasis.potential[0], 3.44, 0.005);
+    EXPECT_EQ(states::EigenBasis.potential[0], states::EigenBasis.potential[300]);
     for (int i = 0; i <= 150; ++i) {
-        const double x = gridCoordinate(harmonicGrid, i);
-        ASSERT_NEAR(EigenBasis.potential[i], 0.5 * springConstant * x * x,
-                    1e-6 * EigenBasis.potential[0]);
+        const double x = states::gridCoordinate(states::harmonicGrid, i);
+        ASSERT_NEAR(states::EigenBasis.potential[i], 0.5 * states::springConstant * x * x,
+                    1e-6 * states::EigenBasis.potential[0]);
     }
 }
 
 TEST_F(HarmonicStates, EnergiesAreQuantaPlusAHalfInSinglePrecision) {
-    for (int n = 0; n < stateCount; ++n) {
-        EXPECT_EQ(EigenBasis.energy[n], 0.198f * (n + 0.5f)) << "n = " << n;
+    for (int n = 0; n < states::stateCount; ++n) {
+        EXPECT_EQ(states::EigenBasis.energy[n], 0.198f * (n + 0.5f)) << "n = " << n;
         // Every classical turning point lies inside the grid.
-        EXPECT_LT(std::sqrt(2.0 * EigenBasis.energy[n] / springConstant), 30.3) << "n = " << n;
+        EXPECT_LT(std::sqrt(2.0 * states::EigenBasis.energy[n] / states::springConstant), 30.3) << "n = " << n;
     }
-    EXPECT_LT(EigenBasis.energy[16], EigenBasis.potential[0]);
+    EXPECT_LT(states::EigenBasis.energy[16], states::EigenBasis.potential[0]);
 }
 
 TEST_F(HarmonicStates, GroundStatePeaksAtItsNormalisation) {
-    const double m = units::harmonicParticleMass;
-    const double omega = 0.198f * 96486.0 / 6.02205e23 / units::reducedPlanck;
-    const double peakPerPm = std::pow(m * omega / (units::pi * units::reducedPlanck), 0.25) * 1e-6;
-    EXPECT_FLOAT_EQ(EigenBasis.eigenfunction[0][150], static_cast<float>(peakPerPm));
-    for (int i = 0; i < gridPointCount; ++i)
-        ASSERT_LE(EigenBasis.eigenfunction[0][i], EigenBasis.eigenfunction[0][150]);
+    const double m = states::units::harmonicParticleMass;
+    const double omega = 0.198f * 96486.0 / 6.02205e23 / states::units::reducedPlanck;
+    const double peakPerPm = std::pow(m * omega / (states::units::pi * states::units::reducedPlanck), 0.25) * 1e-6;
+    EXPECT_FLOAT_EQ(states::EigenBasis.eigenfunction[0][150], static_cast<float>(peakPerPm));
+    for (int i = 0; i < states::gridPointCount; ++i)
+        ASSERT_LE(states::EigenBasis.eigenfunction[0][i], states::EigenBasis.eigenfunction[0][150]);
 }
 
 TEST_F(HarmonicStates, ParityAndSign) {
-    for (int n = 0; n < stateCount; ++n) {
+    for (int n = 0; n < states::stateCount; ++n) {
         SCOPED_TRACE(n);
-        const float* psi = EigenBasis.eigenfunction[n];
+        const float* psi = states::EigenBasis.eigenfunction[n];
         const double parity = n % 2 == 0 ? 1.0 : -1.0;
         for (int i = 0; i <= 150; ++i)
             ASSERT_NEAR(psi[300 - i], parity * psi[i], 1e-6 * std::fabs(psi[i]) + 1e-12);
@@ -118,22 +118,22 @@ TEST_F(HarmonicStates, ParityAndSign) {
 }
 
 TEST_F(HarmonicStates, NormsFallOnlyWhereTailsLeaveTheGrid) {
-    double norm[stateCount];
-    for (int n = 0; n < stateCount; ++n) {
+    double norm[states::stateCount];
+    for (int n = 0; n < states::stateCount; ++n) {
         norm[n] = 0.0;
-        for (int i = 0; i < gridPointCount; ++i)
-            norm[n] += double(EigenBasis.eigenfunction[n][i]) * EigenBasis.eigenfunction[n][i];
+        for (int i = 0; i < states::gridPointCount; ++i)
+            norm[n] += double(states::EigenBasis.eigenfunction[n][i]) * states::EigenBasis.eigenfunction[n][i];
         norm[n] *= step();
     }
     for (int n = 0; n <= 8; ++n) EXPECT_NEAR(norm[n], 1.0, 1e-5) << "n = " << n;
-    for (int n = 9; n < stateCount; ++n) EXPECT_LT(norm[n], norm[n - 1]) << "n = " << n;
+    for (int n = 9; n < states::stateCount; ++n) EXPECT_LT(norm[n], norm[n - 1]) << "n = " << n;
     EXPECT_NEAR(norm[16], 0.98, 0.005);
     // Distinct states are orthogonal on the grid.
     for (int a = 0; a < 8; ++a)
         for (int b = a + 1; b < 8; ++b) {
             double overlap = 0.0;
-            for (int i = 0; i < gridPointCount; ++i)
-                overlap += double(EigenBasis.eigenfunction[a][i]) * EigenBasis.eigenfunction[b][i];
+            for (int i = 0; i < states::gridPointCount; ++i)
+                overlap += double(states::EigenBasis.eigenfunction[a][i]) * states::EigenBasis.eigenfunction[b][i];
             EXPECT_NEAR(overlap * step(), 0.0, 1e-5) << a << " " << b;
         }
 }

@@ -37,16 +37,16 @@ TEST(PotentialShapes, GridsMassesAndPotentialAtTheGridEnds) {
         const ShapeCase& c = cases[d];
         SCOPED_TRACE(demo.name);
         demo.setUp();
-        EXPECT_EQ(particleMass, demo.mass);
-        EXPECT_NEAR(gridCoordinate(*demo.grid, 0), c.firstX, 1e-4);
-        EXPECT_NEAR(gridCoordinate(*demo.grid, 300), c.lastX, 1e-4);
-        EXPECT_EQ(gridCoordinate(*demo.grid, 45), 0.0f);
-        EXPECT_NEAR(EigenBasis.potential[0], c.firstV, c.tolerance);
-        EXPECT_NEAR(EigenBasis.potential[300], c.lastV, c.tolerance);
+        EXPECT_EQ(states::particleMass, demo.mass);
+        EXPECT_NEAR(states::gridCoordinate(*demo.grid, 0), c.firstX, 1e-4);
+        EXPECT_NEAR(states::gridCoordinate(*demo.grid, 300), c.lastX, 1e-4);
+        EXPECT_EQ(states::gridCoordinate(*demo.grid, 45), 0.0f);
+        EXPECT_NEAR(states::EigenBasis.potential[0], c.firstV, c.tolerance);
+        EXPECT_NEAR(states::EigenBasis.potential[300], c.lastV, c.tolerance);
     }
     // Morse 2 stays just under its depth at the far end.
-    setUpMorse2();
-    EXPECT_LT(EigenBasis.potential[300], 0.5f);
+    states::setUpMorse2();
+    EXPECT_LT(states::EigenBasis.potential[300], 0.5f);
 }
 
 struct StepCase {
@@ -57,17 +57,17 @@ struct StepCase {
 
 TEST(PotentialShapes, StepProfilesSitOnTheirIndexRanges) {
     const StepCase cases[] = {
-        {setUpBox, 0.5f, {0, 200, -1}, {100, 300, -1}},
-        {setUpDoubleBox, 0.5f, {0, 140, 225}, {75, 160, 300}},
-        {setUpThinWallBox, 0.17499999701976776f, {135, 161, -1}, {139, 165, -1}},
+        {states::setUpBox, 0.5f, {0, 200, -1}, {100, 300, -1}},
+        {states::setUpDoubleBox, 0.5f, {0, 140, 225}, {75, 160, 300}},
+        {states::setUpThinWallBox, 0.17499999701976776f, {135, 161, -1}, {139, 165, -1}},
     };
     for (const StepCase& c : cases) {
-        setUpMorse();  // another shape first: a step profile must overwrite every point
+        states::setUpMorse();  // another shape first: a step profile must overwrite every point
         c.setUp();
-        for (int i = 0; i < gridPointCount; ++i) {
+        for (int i = 0; i < states::gridPointCount; ++i) {
             bool inside = false;
             for (int r = 0; r < 3; ++r) inside |= i >= c.firstInside[r] && i <= c.lastInside[r];
-            ASSERT_EQ(EigenBasis.potential[i], inside ? c.height : 0.0f) << "i = " << i;
+            ASSERT_EQ(states::EigenBasis.potential[i], inside ? c.height : 0.0f) << "i = " << i;
         }
     }
 }
@@ -79,18 +79,18 @@ std::string threeDigits(double value) {
 }
 
 struct MorseCase {
-    const MorseProfile* profile;
+    const states::MorseProfile* profile;
     double omega, spring, range;  // three significant digits
 };
 
 TEST(PotentialShapes, MorseDerivedQuantitiesAndShape) {
     const MorseCase cases[] = {
-        {&morseProfile, 3.01e14, 7.50e-3, 2.72e-2},
-        {&morse2Profile, 1.52e14, 1.91e-3, 4.37e-2},
+        {&states::morseProfile, 3.01e14, 7.50e-3, 2.72e-2},
+        {&states::morse2Profile, 1.52e14, 1.91e-3, 4.37e-2},
     };
     for (const MorseCase& c : cases) {
         SCOPED_TRACE(c.profile->vibrationQuantum);
-        const MorseQuantities q = morseQuantities(*c.profile, units::morseParticleMass);
+        const states::MorseQuantities q = states::morseQuantities(*c.profile, states::units::morseParticleMass);
         EXPECT_EQ(threeDigits(q.angularFrequency), threeDigits(c.omega));
         EXPECT_EQ(threeDigits(q.springConstant), threeDigits(c.spring));
         EXPECT_EQ(threeDigits(q.morseRange), threeDigits(c.range));
@@ -98,23 +98,23 @@ TEST(PotentialShapes, MorseDerivedQuantitiesAndShape) {
         EXPECT_NEAR(2.0 * c.profile->morseDepth * q.morseRange * q.morseRange, q.springConstant,
                     1e-12 * q.springConstant);
     }
-    EXPECT_EQ(morseProfile.morseDepth, 5.08f);
-    EXPECT_EQ(double(morseProfile.morseDepth), 5.079999923706055);
+    EXPECT_EQ(states::morseProfile.morseDepth, 5.08f);
+    EXPECT_EQ(double(states::morseProfile.morseDepth), 5.079999923706055);
 
     // Minimum 0 at x = 0 (i = 45), falling to it from the left and rising to the right.
-    for (void (*setUp)() : {setUpMorse, setUpMorse2}) {
+    for (void (*setUp)() : {states::setUpMorse, states::setUpMorse2}) {
         setUp();
-        EXPECT_EQ(EigenBasis.potential[45], 0.0f);
+        EXPECT_EQ(states::EigenBasis.potential[45], 0.0f);
         for (int i = 1; i <= 45; ++i)
-            ASSERT_LT(EigenBasis.potential[i], EigenBasis.potential[i - 1]) << "i = " << i;
+            ASSERT_LT(states::EigenBasis.potential[i], states::EigenBasis.potential[i - 1]) << "i = " << i;
         for (int i = 46; i <= 300; ++i)
-            ASSERT_GT(EigenBasis.potential[i], EigenBasis.potential[i - 1]) << "i = " << i;
+            ASSERT_GT(states::EigenBasis.potential[i], states::EigenBasis.potential[i - 1]) << "i = " << i;
     }
 }
 
 TEST(PotentialShapes, BoxLevelsBelowTheWallsGoLikeSquares) {
-    setUpBox();
-    const float* e = EigenBasis.energy;
+    states::setUpBox();
+    const float* e = states::EigenBasis.energy;
     for (int n = 0; n < 5; ++n) {
         SCOPED_TRACE(n);
         EXPECT_LT(e[n], 0.5f);
@@ -127,16 +127,16 @@ TEST(PotentialShapes, BoxLevelsBelowTheWallsGoLikeSquares) {
     EXPECT_GT(e[5], 0.5f);
     // Lowering walls never raises a level: each lies below the same level of the 99 points
     // between hard walls at i = 100 and i = 200, t (2 - 2 cos((n+1) pi / 100)).
-    const double h = gridStep(boxGrid) * units::pmToMetreSingle;
-    const double t = units::reducedPlanckSquared /
-                     (2.0 * units::boxParticleMass * units::elementaryCharge * h * h);
+    const double h = states::gridStep(states::boxGrid) * states::units::pmToMetreSingle;
+    const double t = states::units::reducedPlanckSquared /
+                     (2.0 * states::units::boxParticleMass * states::units::elementaryCharge * h * h);
     for (int n = 0; n < 5; ++n)
-        EXPECT_LT(e[n], t * (2.0 - 2.0 * std::cos((n + 1) * units::pi / 100.0))) << "n = " << n;
+        EXPECT_LT(e[n], t * (2.0 - 2.0 * std::cos((n + 1) * states::units::pi / 100.0))) << "n = " << n;
 }
 
 TEST(PotentialShapes, DoubleBoxLevelsComeInTunnellingPairs) {
-    setUpDoubleBox();
-    const float* e = EigenBasis.energy;
+    states::setUpDoubleBox();
+    const float* e = states::EigenBasis.energy;
     EXPECT_LT(e[5], 0.5f);
     EXPECT_GT(e[6], 0.5f);
     double previousSplitting = 0.0;
@@ -151,9 +151,9 @@ TEST(PotentialShapes, DoubleBoxLevelsComeInTunnellingPairs) {
 }
 
 TEST(PotentialShapes, ThinWallBoxHoldsAllLevelsBelowItsWalls) {
-    setUpThinWallBox();
-    const float* e = EigenBasis.energy;
-    for (int n = 0; n < stateCount; ++n) EXPECT_LT(e[n], 0.175f) << "n = " << n;
+    states::setUpThinWallBox();
+    const float* e = states::EigenBasis.energy;
+    for (int n = 0; n < states::stateCount; ++n) EXPECT_LT(e[n], 0.175f) << "n = " << n;
     // The lowest levels pair up, one even and one odd combination of the two outer regions.
     for (int pair = 0; pair < 3; ++pair)
         EXPECT_LT(10.0 * (e[2 * pair + 1] - e[2 * pair]), e[2 * pair + 2] - e[2 * pair + 1]);
@@ -161,8 +161,8 @@ TEST(PotentialShapes, ThinWallBoxHoldsAllLevelsBelowItsWalls) {
 
 struct MorseLevelCase {
     void (*setUp)();
-    const MorseProfile* profile;
-    const SpatialGrid* grid;
+    const states::MorseProfile* profile;
+    const states::SpatialGrid* grid;
     int lastCompared;
 };
 
@@ -177,47 +177,47 @@ TEST(PotentialShapes, MorseLevelsFollowTheMorseOscillator) {
     // potential, and those of Morse 2 up to n = 6 (from n = 8 on the end at 153 pm, only about
     // three decay lengths past the turning point, pushes them up).
     const MorseLevelCase cases[] = {
-        {setUpMorse, &morseProfile, &morseGrid, 16},
-        {setUpMorse2, &morse2Profile, &morse2Grid, 6},
+        {states::setUpMorse, &states::morseProfile, &states::morseGrid, 16},
+        {states::setUpMorse2, &states::morse2Profile, &states::morse2Grid, 6},
     };
     for (const MorseLevelCase& c : cases) {
         SCOPED_TRACE(c.profile->vibrationQuantum);
         c.setUp();
         const double quantum = c.profile->vibrationQuantum;
         const double depth = c.profile->morseDepth;
-        const double omega = vibrationAngularFrequency(c.profile->vibrationQuantum);
-        const double beta = std::sqrt(units::morseParticleMass * omega / units::reducedPlanck);
-        const double hBeta = gridStep(*c.grid) * 1e-12 * beta;
+        const double omega = states::vibrationAngularFrequency(c.profile->vibrationQuantum);
+        const double beta = std::sqrt(states::units::morseParticleMass * omega / states::units::reducedPlanck);
+        const double hBeta = states::gridStep(*c.grid) * 1e-12 * beta;
         for (int n = 0; n <= c.lastCompared; ++n) {
             SCOPED_TRACE(n);
             const double harmonic = quantum * (n + 0.5);
             const double closedForm = harmonic - harmonic * harmonic / (4.0 * depth);
             const double gridShift =
                 0.5 * quantum * hBeta * hBeta * (2.0 * n * n + 2 * n + 1) / 16.0;
-            const double deviation = EigenBasis.energy[n] - closedForm;
+            const double deviation = states::EigenBasis.energy[n] - closedForm;
             EXPECT_LT(deviation, 1e-6);               // single-precision rounding of the level
             EXPECT_GT(deviation, -gridShift);
         }
     }
     // Levels crowd together as n grows.
-    setUpMorse();
-    for (int n = 2; n < stateCount; ++n)
-        EXPECT_LT(EigenBasis.energy[n] - EigenBasis.energy[n - 1],
-                  EigenBasis.energy[n - 1] - EigenBasis.energy[n - 2]);
-    setUpMorse2();
-    EXPECT_LT(EigenBasis.energy[8], 0.5f);
-    EXPECT_GT(EigenBasis.energy[9], 0.5f);
+    states::setUpMorse();
+    for (int n = 2; n < states::stateCount; ++n)
+        EXPECT_LT(states::EigenBasis.energy[n] - states::EigenBasis.energy[n - 1],
+                  states::EigenBasis.energy[n - 1] - states::EigenBasis.energy[n - 2]);
+    states::setUpMorse2();
+    EXPECT_LT(states::EigenBasis.energy[8], 0.5f);
+    EXPECT_GT(states::EigenBasis.energy[9], 0.5f);
 }
 
 TEST(PotentialShapes, SetUpsRepeatExactlyWhateverRanBefore) {
-    static EigenBasisRecord first;
+    static states::EigenBasisRecord first;
     for (const test::GridDemonstration& demo : gridDemonstrations) {
         SCOPED_TRACE(demo.name);
         demo.setUp();
-        first = EigenBasis;
+        first = states::EigenBasis;
         for (const test::GridDemonstration& other : gridDemonstrations) other.setUp();
         demo.setUp();
-        EXPECT_EQ(std::memcmp(&EigenBasis, &first, sizeof first), 0);
+        EXPECT_EQ(std::memcmp(&states::EigenBasis, &first, sizeof first), 0);
     }
 }
 

@@ -60,12 +60,12 @@ TEST(StatesTool, PrintsTheEnergiesAsTheSetUpStoresThem) {
     EXPECT_NE(comment.find("Particle in a Box"), std::string::npos);
     EXPECT_EQ(run.out.rfind("# ", 0), 0u);
     ASSERT_EQ(rows.size(), 17u);
-    setUpBox();
+    states::setUpBox();
     for (int n = 0; n < 17; ++n) {
         ASSERT_EQ(rows[n].size(), 2u);
         EXPECT_EQ(std::stoi(rows[n][0]), n);
         // Reads back to the very single-precision value.
-        EXPECT_EQ(std::strtof(rows[n][1].c_str(), nullptr), EigenBasis.energy[n]) << "n = " << n;
+        EXPECT_EQ(std::strtof(rows[n][1].c_str(), nullptr), states::EigenBasis.energy[n]) << "n = " << n;
     }
 }
 
@@ -95,10 +95,10 @@ TEST(StatesTool, PotentialAndEigenfunctionTables) {
     }
     // Spot values: the Morse 2 potential at the origin and the grid's first x.
     const auto rows = dataRows(runTool("morse2 --potential").out, nullptr);
-    setUpMorse2();
+    states::setUpMorse2();
     EXPECT_EQ(std::strtof(rows[45][2].c_str(), nullptr), 0.0f);
-    EXPECT_EQ(std::strtof(rows[0][1].c_str(), nullptr), gridCoordinate(morse2Grid, 0));
-    EXPECT_EQ(std::strtof(rows[300][2].c_str(), nullptr), EigenBasis.potential[300]);
+    EXPECT_EQ(std::strtof(rows[0][1].c_str(), nullptr), states::gridCoordinate(states::morse2Grid, 0));
+    EXPECT_EQ(std::strtof(rows[300][2].c_str(), nullptr), states::EigenBasis.potential[300]);
 }
 
 TEST(StatesTool, RefusesUnknownNamesAndOptionsWithTheValidNames) {

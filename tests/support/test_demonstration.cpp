@@ -16,61 +16,61 @@ TestRecord TestParameters;
 
 namespace {
 
-Curve testCurve;
+draw::Curve testCurve;
 
 unsigned runTestThread(bool waitsForStart) {
     TestParameters.threadsStarted.fetch_add(1);
-    Canvas& dc = mainWindowCanvas();
-    beginScene(dc);
-    drawCaption(dc, 10, 10, "Test");
-    prepareOpaqueNumbers(dc);
-    setCurveColumns(testCurve, 52, 2);
-    Curve* curves[] = {&testCurve};
-    const Pen pens[] = {Palette.penGreen2};
+    platform::Canvas& dc = platform::mainWindowCanvas();
+    draw::beginScene(dc);
+    draw::drawCaption(dc, 10, 10, "Test");
+    draw::prepareOpaqueNumbers(dc);
+    draw::setCurveColumns(testCurve, 52, 2);
+    draw::Curve* curves[] = {&testCurve};
+    const platform::Pen pens[] = {draw::Palette.penGreen2};
     for (int frame = 0;; ++frame) {
         const int y = 300 - static_cast<int>(TestParameters.level.load(std::memory_order_relaxed)) - frame % 50;
-        for (Point& p : testCurve.current) p.y = y;
-        redrawCurves(dc, curves, pens, 1, frame != 0);
+        for (platform::Point& p : testCurve.current) p.y = y;
+        draw::redrawCurves(dc, curves, pens, 1, frame != 0);
         TestParameters.framesDrawn.fetch_add(1);
-        presentFrame(dc);
-        if (frameEndsRun(waitsForStart)) break;
+        platform::presentFrame(dc);
+        if (run::frameEndsRun(waitsForStart)) break;
         const int limit = TestParameters.frameLimit.load();
         if (!waitsForStart && limit >= 0 && frame >= limit) break;
     }
     TestParameters.threadsEnded.fetch_add(1);
-    return endAnimationThread(waitsForStart);
+    return run::endAnimationThread(waitsForStart);
 }
 
 unsigned waitingThread(void*) { return runTestThread(true); }
 unsigned freeThread(void*) { return runTestThread(false); }
 
-void showLevel(DialogHost& dialog) {
-    dialog.setItemText(testLevelLabel, formatPanelNumber(TestParameters.level.load(), 2).text);
+void showLevel(platform::DialogHost& dialog) {
+    dialog.setItemText(testLevelLabel, draw::formatPanelNumber(TestParameters.level.load(), 2).text);
 }
 
-bool testPanel(DialogHost& dialog, const DialogMessage& m, bool hasStart) {
+bool testPanel(platform::DialogHost& dialog, const platform::DialogMessage& m, bool hasStart) {
     switch (m.kind) {
-    case MessageKind::init:
+    case platform::MessageKind::init:
         showLevel(dialog);
         dialog.setScrollRange(testLevelBar, 0, 100, false);
         dialog.setScrollPos(testLevelBar, static_cast<int>(TestParameters.level.load()), true);
         return true;
-    case MessageKind::command:
-        if (m.command == commandOk) {
-            panelStop(dialog, hasStart);
+    case platform::MessageKind::command:
+        if (m.command == platform::commandOk) {
+            run::panelStop(dialog, hasStart);
             return true;
         }
-        if (m.command == commandCancel && hasStart) {
-            panelStart();
+        if (m.command == platform::commandCancel && hasStart) {
+            run::panelStart();
             return true;
         }
         return false;
-    case MessageKind::hScroll: {
+    case platform::MessageKind::hScroll: {
         if (m.control != dialog.findControl(testLevelBar)) return false;
         int p = dialog.scrollPos(testLevelBar);
-        if (m.code == scrollThumbPosition || m.code == scrollThumbTrack) p = m.position;
-        else if (m.code == scrollLineLeft) p = p - 1;
-        else if (m.code == scrollLineRight) p = p + 1;
+        if (m.code == platform::scrollThumbPosition || m.code == platform::scrollThumbTrack) p = m.position;
+        else if (m.code == platform::scrollLineLeft) p = p - 1;
+        else if (m.code == platform::scrollLineRight) p = p + 1;
         else return false;
         p = p < 0 ? 0 : (p > 100 ? 100 : p);
         TestParameters.level.store(static_cast<float>(p));
@@ -83,28 +83,40 @@ bool testPanel(DialogHost& dialog, const DialogMessage& m, bool hasStart) {
     }
 }
 
-bool waitingPanel(DialogHost& d, const DialogMessage& m) { return testPanel(d, m, true); }
-bool freePanel(DialogHost& d, const DialogMessage& m) { return testPanel(d, m, false); }
+bool waitingPanel(platform::DialogHost& d, const platform::DialogMessage& m) { return testPanel(d, m, true); }
+bool freePanel(platform::DialogHost& d, const platform::DialogMessage& m) { return testPanel(d, m, false); }
 
 int levelPosition(float v) { return static_cast<int>(std::lround(v)); }
 float levelValue() { return TestParameters.level.load(); }
 
-const ParameterField testFields[] = {
-    {"level", testLevelBar, MessageKind::hScroll, 0.0f, 100.0f, levelPosition, levelValue},
+const run::ParameterField testFields[] = {
+    {"level", testLevelBar, platform::MessageKind::hScroll, 0.0f, 100.0f, levelPosition, levelValue},
 };
 
 }  // namespace
 
-const Demonstration waitingTestDemonstration = {
-    "test-waiting", "Test: Waiting", 49001, {waitingThread, true}, 112, waitingPanel, true, testFields, 1,
+const run::Demonstration waitingTestDemonstration = {
+    .renderName = "test-waiting",
+    .menuText = "Test: Waiting",
+    .command = 49001,
+    .dialogId = 112,
+    .entry = {.routine = waitingThread, .waitsForStart = true},
+    .panel = waitingPanel,
+    .fields = testFields,
 };
-const Demonstration freeTestDemonstration = {
-    "test-free", "Test: Free", 49002, {freeThread, false}, 106, freePanel, false, testFields, 1,
+const run::Demonstration freeTestDemonstration = {
+    .renderName = "test-free",
+    .menuText = "Test: Free",
+    .command = 49002,
+    .dialogId = 106,
+    .entry = {.routine = freeThread, .waitsForStart = false},
+    .panel = freePanel,
+    .fields = testFields,
 };
 
 }  // namespace mv::test
 
 namespace mv {
-const Demonstration* const extraDemonstrationList[] = {&test::waitingTestDemonstration,
+const run::Demonstration* const app::extraDemonstrationList[] = {&test::waitingTestDemonstration,
                                                        &test::freeTestDemonstration, nullptr};
 }  // namespace mv

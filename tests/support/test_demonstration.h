@@ -20,7 +20,7 @@ struct TestRecord {
 };
 extern TestRecord TestParameters;
 
-extern const Demonstration waitingTestDemonstration;  // renderName "test-waiting", command 49001
-extern const Demonstration freeTestDemonstration;     // renderName "test-free", command 49002
+extern const run::Demonstration waitingTestDemonstration;  // renderName "test-waiting", command 49001
+extern const run::Demonstration freeTestDemonstration;     // renderName "test-free", command 49002
 
 }  // namespace mv::test

@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    mv::ensureHeadlessPlatform(true);
+    mv::platform::ensureHeadlessPlatform(true);
     return RUN_ALL_TESTS();
 }

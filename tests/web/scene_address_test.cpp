@@ -6,7 +6,7 @@
 
 #include "app/scene_command.h"
 
-namespace mv {
+namespace mv::web {
 namespace {
 
 TEST(SceneAddress, OpensTheNamedDemonstrationWithItsSettings) {
@@ -75,12 +75,11 @@ TEST(SceneAddress, RefusesWhatItCannotOpenAndSaysWhy) {
 
 // What Ctrl+C in a running panel copies must open the same scene in the page.
 TEST(SceneAddress, OpensTheAddressesThePanelsCopy) {
-    for (const char* name : demonstrationNames) {
-        const Demonstration* demo = findDemonstrationByName(name);
-        ASSERT_NE(demo, nullptr) << name;
-        SceneView view;
+    for (int k = 0; k < app::demonstrationCount(); ++k) {
+        const run::Demonstration* demo = &app::demonstrationAt(k);
+        app::SceneView view;
         view.frames = 121;
-        const std::string address = sceneAddress(*demo, view);
+        const std::string address = app::sceneAddress(*demo, view);
         const std::size_t hash = address.find('#');
         ASSERT_NE(hash, std::string::npos) << address;
         const SceneAddress scene = parseSceneAddress(address.substr(hash + 1));
@@ -97,4 +96,4 @@ TEST(SceneAddress, EscapedMarkupStaysAName) {
 }
 
 }  // namespace
-}  // namespace mv
+}  // namespace mv::web

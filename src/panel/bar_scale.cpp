@@ -1,9 +1,9 @@
-#include "free/bar_scale.h"
+#include "panel/bar_scale.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace mv {
+namespace mv::panel {
 
 float barValue(const BarScale& bar, int position) {
     return static_cast<float>(bar.offset + bar.direction * (position - bar.anchor) / bar.unitsPerValue);
@@ -23,4 +23,4 @@ int nearestBarPosition(const BarScale& bar, float value) {
     return std::clamp(position, bar.minimum, bar.maximum);
 }
 
-}  // namespace mv
+}  // namespace mv::panel

@@ -1,12 +1,12 @@
-// A scroll bar of a free-particle panel bound to one parameter: its scale, its value label and
+// A scroll bar of a panel bound to one parameter: its scale, its value label and
 // the messages that move it.
 #pragma once
 #include <atomic>
 
-#include "free/bar_scale.h"
+#include "panel/bar_scale.h"
 #include "platform/dialog.h"
 
-namespace mv {
+namespace mv::panel {
 
 struct PanelBar {
     int barId;
@@ -25,15 +25,18 @@ struct PanelBarState {
 };
 
 // Label, range (not redrawn) and thumb from the stored value; thumb and applied both set to it.
-void initPanelBar(DialogHost& dialog, const PanelBar& bar, PanelBarState& state);
+void initPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarState& state);
+// The same with or without setting the range (a bar whose value another bar has just changed).
+void showPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarState& state, bool setRange);
 
 // A scroll message for this bar: the thumb codes carry the new position, the line codes step
 // from the current position; both are kept within the range. Other codes change nothing.
-void scrollPanelBar(DialogHost& dialog, const PanelBar& bar, PanelBarState& state, const DialogMessage& message);
+// Returns true when the bar's value was stored.
+bool scrollPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarState& state, const platform::DialogMessage& message);
 
 // Finds the bar a scroll message comes from: a vertical scroll is the panel's vertical bar, a
 // horizontal one is the bar whose control sent it. Returns its index or -1.
-int findScrolledBar(const DialogHost& dialog, const PanelBar* bars, int count, int verticalBarId,
-                    const DialogMessage& message);
+int findScrolledBar(const platform::DialogHost& dialog, const PanelBar* bars, int count, int verticalBarId,
+                    const platform::DialogMessage& message);
 
-}  // namespace mv
+}  // namespace mv::panel

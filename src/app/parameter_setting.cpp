@@ -1,4 +1,4 @@
-#include "run/parameter_setting.h"
+#include "app/parameter_setting.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,28 +6,28 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace mv {
+namespace mv::app {
 
 namespace {
-std::string fieldList(const Demonstration& demo) {
+std::string fieldList(const run::Demonstration& demo) {
     std::string list;
-    for (int k = 0; k < demo.fieldCount; ++k) {
-        if (k) list += ", ";
-        list += demo.fields[k].name;
+    for (const run::ParameterField& field : demo.fields) {
+        if (!list.empty()) list += ", ";
+        list += field.name;
     }
     return list.empty() ? std::string("none") : list;
 }
 }  // namespace
 
-const ParameterField* findField(const Demonstration& demo, const std::string& name) {
-    for (int k = 0; k < demo.fieldCount; ++k) {
-        if (name == demo.fields[k].name) return &demo.fields[k];
+const run::ParameterField* findField(const run::Demonstration& demo, const std::string& name) {
+    for (const run::ParameterField& field : demo.fields) {
+        if (name == field.name) return &field;
     }
     return nullptr;
 }
 
-std::string checkSetting(const Demonstration& demo, const std::string& name, const std::string& text, float* value) {
-    const ParameterField* field = findField(demo, name);
+std::string checkSetting(const run::Demonstration& demo, const std::string& name, const std::string& text, float* value) {
+    const run::ParameterField* field = findField(demo, name);
     if (!field) {
         return "'" + name + "' is not a field of " + demo.renderName + " (fields: " + fieldList(demo) + ")";
     }
@@ -49,17 +49,17 @@ std::string checkSetting(const Demonstration& demo, const std::string& name, con
     return {};
 }
 
-std::string applySetting(const Demonstration& demo, RecordingDialog& panel, const std::string& name,
+std::string applySetting(const run::Demonstration& demo, run::RecordingDialog& panel, const std::string& name,
                          const std::string& value, StoredSetting* stored) {
     float v = 0;
     std::string refusal = checkSetting(demo, name, value, &v);
     if (!refusal.empty()) return refusal;
-    const ParameterField& field = *findField(demo, name);
-    const ControlHandle bar = panel.findControl(field.barId);
+    const run::ParameterField& field = *findField(demo, name);
+    const platform::ControlHandle bar = panel.findControl(field.barId);
     // A drag ends with the thumb-position code at the final place, as a user's drag does.
     const auto drag = [&](int position) {
-        panel.send(scrollMessage(field.scrollKind, bar, scrollThumbTrack, position));
-        panel.send(scrollMessage(field.scrollKind, bar, scrollThumbPosition, position));
+        panel.send(platform::scrollMessage(field.scrollKind, bar, platform::scrollThumbTrack, position));
+        panel.send(platform::scrollMessage(field.scrollKind, bar, platform::scrollThumbPosition, position));
     };
     const int position = field.positionForValue(v);
     // Some bars take a value only when their thumb moves, and a thumb that stands on the
@@ -78,7 +78,7 @@ std::string applySetting(const Demonstration& demo, RecordingDialog& panel, cons
     return {};
 }
 
-std::string checkSettings(const Demonstration& demo,
+std::string checkSettings(const run::Demonstration& demo,
                           const std::vector<std::pair<std::string, std::string>>& settings) {
     for (const auto& [name, value] : settings) {
         std::string refusal = checkSetting(demo, name, value, nullptr);
@@ -87,4 +87,4 @@ std::string checkSettings(const Demonstration& demo,
     return {};
 }
 
-}  // namespace mv
+}  // namespace mv::app
