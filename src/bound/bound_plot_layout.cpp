@@ -4,6 +4,7 @@
 
 #include "bound/bound_plot_rows.h"
 #include "draw/number_format.h"
+#include "draw/axis_tick.h"
 #include "draw/palette.h"
 #include "draw/text_output.h"
 #include "states/eigen_basis.h"
@@ -24,12 +25,7 @@ void drawAxis(platform::Canvas& dc, const BoundVariant& variant) {
         const int x = axisTickColumn(variant.originPixel, variant.tickPm, variant.pmPerPixel, k);
         if (x > tickRightLimit) break;
         if (x <= tickLeftLimit) continue;
-        if (draw::isMajorTick(k)) {
-            drawLine(dc, x, plotBottom, x, plotBottom + longTickLength);
-            draw::drawCanvasInteger(dc, x - tickLabelShift, plotBottom + tickLabelDrop, k * variant.tickPm, 3);
-        } else {
-            drawLine(dc, x, plotBottom, x, plotBottom + shortTickLength);
-        }
+        draw::drawTick(dc, x, plotBottom, draw::isMajorTick(k), k * variant.tickPm);
     }
 }
 

@@ -21,7 +21,6 @@ constexpr int timeUnitOffset = 756;    // "fs" sits at this plus the width of "T
 // The axis below the frame.
 constexpr int firstTickIndex = -40;
 constexpr int tickLeftLimit = 50, tickRightLimit = 650;
-constexpr int shortTickLength = 10, longTickLength = 18, tickLabelDrop = 22, tickLabelShift = 15;
 constexpr int axisCaptionX = 270, axisCaptionDrop = 40;
 // Level lines start here unless they span the turning points.
 constexpr int levelLineLeft = 50;

@@ -6,11 +6,6 @@
 
 namespace mv::free {
 
-constexpr int majorTickLength = 18;
-constexpr int minorTickLength = 10;
-constexpr int tickLabelDrop = 22;  // from the frame's bottom edge to the top of a label
-constexpr int tickLabelShift = 15; // a label starts this far left of its tick
-
 // Ticks hang from axisY (the frame's bottom edge); the labels are drawn in the current font.
 void drawAxisTicks(platform::Canvas& dc, const AxisTickList& ticks, int axisY);
 // One tick's line alone, as drawAxisTicks draws it (to put it back where a curve erased it).

@@ -521,27 +521,14 @@ void rasterizeThinSegments(const PixelTarget& target, const Point* points, int c
         }
         return;
     }
-    if (drawsCurveSteps(target, extent, 0)) {
-        const std::ptrdiff_t stride = target.stride;
-        for (int k = 0; k + 1 < count; ++k) {
-            const int dy = points[k + 1].y - points[k].y;
-            const ThinPixel* step = thinStepOf(dy);
-            std::uint32_t* const start = target.pixels + points[k].y * stride + points[k].x;
-            const int padded = (thinSteps.count[dy + maxShapeDy] + thinStepGroup - 1) / thinStepGroup * thinStepGroup;
-            for (int n = 0; n < padded; n += thinStepGroup) {
-#pragma GCC unroll 4
-                for (int j = 0; j < thinStepGroup; ++j) start[step[n + j].row * stride + step[n + j].column] = value;
-            }
-        }
-        return;
-    }
     for (int k = 0; k + 1 < count; ++k) thinLine(target, points[k], points[k + 1], value);
 }
 
 void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
                            const PolylineExtent& extent) {
     // The moving curves: points two columns apart from left to right, inside the picture (with
-    // room for the pen's reach above and to the left). Their checks are made once per polyline.
+    // room for the pen's reach above and to the left), on a picture that keeps the step offsets.
+    // Their checks are made once per polyline; any other polyline is drawn segment by segment.
     if (drawsCurveSteps(target, extent, 1) && target.offsets && target.offsets->stride == target.stride) {
         CurveStepOffsets& o = *target.offsets;
         const std::uint64_t pair = value * 0x0000000100000001ull;
@@ -559,23 +546,6 @@ void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int c
 #pragma GCC unroll 4
                 for (int j = 0; j < 4; ++j) std::memcpy(start + stores[n + j], &pair, sizeof pair);
             }
-        }
-        return;
-    }
-    if (drawsCurveSteps(target, extent, 1)) {
-        const std::ptrdiff_t stride = target.stride;
-        for (int k = 0; k + 1 < count; ++k) {
-            const Point a = points[k];
-            const int dy = points[k + 1].y - a.y;
-            const int ady = dy < 0 ? -dy : dy;
-            const ShapeRow* rows = shapeOf(2, ady);
-            if (!shapes.pairRows[2][ady]) {
-                wideSegmentClipped(target, a, points[k + 1], value);
-                continue;
-            }
-            const std::ptrdiff_t y0 = dy < 0 ? a.y : a.y - 1;
-            drawPairRows(target.pixels + y0 * stride + a.x, dy < 0 ? -stride : stride, rows, paddedShapeRows(ady),
-                         value);
         }
         return;
     }

@@ -15,9 +15,10 @@
 // Both footprints contain the one-pixel line's pixels, so the wide black pen over the same
 // points erases a curve of either width completely.
 //
-// The moving curves (points two columns apart) are drawn from tables: the footprint of a step
-// depends only on how many rows it climbs or falls, so it is worked out once and then written
-// as a short list of stores, without arithmetic or branches per row.
+// The moving curves (points two columns apart) are drawn from tables on a picture that keeps
+// step offsets (the canvas does): the footprint of a step depends only on how many rows it
+// climbs or falls, so it is worked out once and then written as a short list of stores, without
+// arithmetic or branches per row. Without offsets every polyline is drawn segment by segment.
 #pragma once
 #include <cstdint>
 

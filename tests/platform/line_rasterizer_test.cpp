@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <memory>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -55,9 +56,26 @@ QImage blank() {
     return image;
 }
 
-platform::PixelTarget targetOf(QImage& image) {
-    return platform::PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), static_cast<int>(image.bytesPerLine() / 4),
-                       image.width(), image.height()};
+// The two ways a polyline is drawn: the moving curves from the step tables of a picture that
+// keeps them (as the canvas does), or every polyline segment by segment.
+enum class Path { curveTables, segments };
+const Path allPaths[] = {Path::curveTables, Path::segments};
+
+struct OffsetsDeleter {
+    void operator()(platform::CurveStepOffsets* o) const { platform::deleteCurveStepOffsets(o); }
+};
+// Every picture here has the same stride, so one table serves them all.
+platform::CurveStepOffsets* offsetsFor(int stride) {
+    static const int keptStride = stride;
+    static std::unique_ptr<platform::CurveStepOffsets, OffsetsDeleter> offsets(platform::createCurveStepOffsets(stride));
+    EXPECT_EQ(stride, keptStride) << "a table for another stride would leave the curve path unused";
+    return offsets.get();
+}
+
+platform::PixelTarget targetOf(QImage& image, Path path = Path::curveTables) {
+    const int stride = static_cast<int>(image.bytesPerLine() / 4);
+    return platform::PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), stride, image.width(), image.height(),
+                                 path == Path::curveTables ? offsetsFor(stride) : nullptr};
 }
 
 QPen painterPen(int width) {
@@ -81,9 +99,9 @@ QImage paintedByPainter(const std::vector<platform::Point>& p, int width) {
     return image;
 }
 
-QImage paintedByRasterizer(const std::vector<platform::Point>& p, int width) {
+QImage paintedByRasterizer(const std::vector<platform::Point>& p, int width, Path path) {
     QImage image = blank();
-    const platform::PixelTarget t = targetOf(image);
+    const platform::PixelTarget t = targetOf(image, path);
     if (width == 1) {
         platform::rasterizeThinSegments(t, p.data(), static_cast<int>(p.size()), white);
     } else {
@@ -113,13 +131,15 @@ const Spread allSpreads[] = {Spread::curveSteps, Spread::wideSteps, Spread::acro
                              Spread::piled};
 
 TEST(LineRasterizer, ThinLinesAreThePaintersPixelForPixel) {
+  for (Path path : allPaths) {
+    SCOPED_TRACE(path == Path::curveTables ? "curve tables" : "segments");
     std::mt19937 rng(11);
     long lit = 0;
     for (Spread spread : allSpreads) {
         for (int trial = 0; trial < 600; ++trial) {
             const std::vector<platform::Point> p = randomPolyline(rng, spread);
             const QImage expected = paintedByPainter(p, 1);
-            const QImage actual = paintedByRasterizer(p, 1);
+            const QImage actual = paintedByRasterizer(p, 1, path);
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) {
                     lit += isLit(expected, x, y);
@@ -129,9 +149,12 @@ TEST(LineRasterizer, ThinLinesAreThePaintersPixelForPixel) {
         }
     }
     EXPECT_GT(lit, 100000);  // the cases do draw, mostly inside the picture
+  }
 }
 
 TEST(LineRasterizer, WideLinesDifferFromThePainterOnlyAtThePensEdge) {
+  for (Path path : allPaths) {
+    SCOPED_TRACE(path == Path::curveTables ? "curve tables" : "segments");
     std::mt19937 rng(12);
     for (Spread spread : allSpreads) {
         SCOPED_TRACE(static_cast<int>(spread));
@@ -142,7 +165,7 @@ TEST(LineRasterizer, WideLinesDifferFromThePainterOnlyAtThePensEdge) {
             const std::vector<platform::Point> p = randomPolyline(rng, spread);
             if (allCoincide(p)) continue;  // see below
             const QImage expected = paintedByPainter(p, 2);
-            const QImage actual = paintedByRasterizer(p, 2);
+            const QImage actual = paintedByRasterizer(p, 2, path);
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) {
                     lit += isLit(expected, x, y);
@@ -158,29 +181,31 @@ TEST(LineRasterizer, WideLinesDifferFromThePainterOnlyAtThePensEdge) {
             EXPECT_LT(differing * 200, lit) << "worst distance from the edge " << worst;
         }
     }
+  }
 }
 
 TEST(LineRasterizer, AWidePolylineOnOnePointLeavesThePensDot) {
     const std::vector<platform::Point> dot = {{30, 40}, {30, 40}, {30, 40}};
-    const QImage image = paintedByRasterizer(dot, 2);
+    const QImage image = paintedByRasterizer(dot, 2, Path::curveTables);
     int lit = 0;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) lit += isLit(image, x, y);
     EXPECT_EQ(lit, 4);
     for (platform::Point q : {platform::Point{29, 39}, platform::Point{30, 39}, platform::Point{29, 40}, platform::Point{30, 40}}) EXPECT_TRUE(isLit(image, q.x, q.y));
     // The thin pen lights the point itself, which the dot covers.
-    EXPECT_TRUE(isLit(paintedByRasterizer(dot, 1), 30, 40));
+    EXPECT_TRUE(isLit(paintedByRasterizer(dot, 1, Path::curveTables), 30, 40));
 }
 
 TEST(LineRasterizer, WideFootprintIsEveryPixelCentreCloserThanOne) {
     // Every pixel, against the exact rule; steep, long and far segments leave the shape table.
     std::mt19937 rng(13);
+    for (Path path : allPaths)
     for (Spread spread : allSpreads) {
         for (int trial = 0; trial < 300; ++trial) {
             std::vector<platform::Point> p = randomPolyline(rng, spread);
             if (trial % 3 == 0) p.push_back({p.back().x + 3, p.back().y + 300});  // steeper than any shape
             if (allCoincide(p)) continue;
-            const QImage actual = paintedByRasterizer(p, 2);
+            const QImage actual = paintedByRasterizer(p, 2, path);
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) {
                     bool inside = false;
@@ -206,8 +231,9 @@ TEST(LineRasterizer, WideFootprintIsEveryPixelCentreCloserThanOne) {
 TEST(LineRasterizer, TheWideBlackPenErasesEveryCurveDrawnOnTheSamePoints) {
     std::mt19937 rng(14);
     std::vector<std::uint32_t> pixels(W * H);
-    const platform::PixelTarget t{pixels.data(), W, W, H};
+    for (Path path : allPaths)
     for (Spread spread : allSpreads) {
+        const platform::PixelTarget t{pixels.data(), W, W, H, path == Path::curveTables ? offsetsFor(W) : nullptr};
         for (int trial = 0; trial < 3000; ++trial) {
             const std::vector<platform::Point> p = randomPolyline(rng, spread);
             const int n = static_cast<int>(p.size());
