@@ -5,6 +5,9 @@
 namespace mv::web {
 
 void waitForPage();
+// The same without waiting for a refresh: the page handles its events and draws, then the module
+// goes on at once.
+void yieldToPage();
 // When the module last woke up (milliseconds of the page's clock).
 double pageResumedAt();
 

@@ -89,6 +89,10 @@ void presentToPage(Canvas& canvas, void*) {
             scene.active = false;
             return;
         }
+        // A held scene is for its last picture (slides, screenshots, tests): its frames follow
+        // each other as fast as the page allows, each still handed to the canvas.
+        yieldToPage();
+        return;
     }
     waitForPage();
 }

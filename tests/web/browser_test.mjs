@@ -24,7 +24,8 @@ let browser;
 before(async () => {
   const args = ['--headless=new', `--window-size=${viewport.width},${viewport.height}`];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: 'new', args });
+  // The protocol's own limit above every watchdog below, so that a hang reports the wait it hung in.
+  browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: 'new', args, protocolTimeout: 600000 });
 });
 after(async () => {
   if (browser) await browser.close();
