@@ -1,9 +1,10 @@
 // The browser edition's frame costs in headless chromium, beside the desktop's BM_Frame:
 //   node bench/web_bench.mjs [FRAMES]       (after scripts/web; FRAMES per Demonstration, 600)
-// For each Demonstration the page runs a held scene of FRAMES frames at one frame per display
-// refresh; the page's own bookkeeping gives the time from its wake-up to the hand-over of the
-// changed region to the 2D canvas (computation, drawing, copy; frame 0 and its set-up left
-// out), and chromium's main-thread task time over the run gives the share of one core.
+// For each Demonstration the page runs as a user starts it (menu command, START where needed), one
+// frame per display refresh; the page's own bookkeeping gives the time from its wake-up to the
+// hand-over of the changed region to the 2D canvas (computation, drawing, copy; frame 0 and its
+// set-up left out), and chromium's main-thread task time over FRAMES frames gives the share of
+// one core.
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
@@ -30,13 +31,16 @@ console.log('|---|---|---|---|---|');
 for (const demo of demos) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 860 });
-  await page.goto(`file://${root}/build-web/marovelin.html#demo=${demo}&frames=${frames}&scale=1`);
-  await page.waitForFunction(() => Module._mv_web_frames_shown && Module._mv_web_frames_shown() >= 2, { timeout: 60000 });
+  await page.goto(`file://${root}/build-web/marovelin.html#demo=${demo}&scale=1`);
+  await page.waitForFunction(() => Module._mv_web_frames_shown && Module._mv_web_frames_shown() >= 1, { timeout: 60000 });
+  await page.keyboard.press('Escape');  // START where the Demonstration waits for it
+  await page.waitForFunction(() => Module._mv_web_frames_shown() >= 3, { timeout: 60000 });
   const cdp = await page.target().createCDPSession();
   await cdp.send('Performance.enable');
   const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const first = await page.evaluate(() => Module._mv_web_frames_shown());
   const taskBefore = await task(), wallBefore = Date.now();
-  await page.waitForFunction((n) => document.body.dataset.held === String(n), { timeout: frames * 100 + 60000 }, frames);
+  await page.waitForFunction((n) => Module._mv_web_frames_shown() >= n, { timeout: frames * 100 + 60000 }, first + frames);
   const share = (await task() - taskBefore) / ((Date.now() - wallBefore) / 1000);
   const times = await page.evaluate(() => {
     const n = Module._mv_web_frame_time_count(), out = [];
