@@ -20,6 +20,7 @@
 #include <QPainter>
 
 #include <chrono>
+#include <utility>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -644,6 +645,17 @@ void BM_FirstFrame(benchmark::State& state, const char* name) {
     }
 }
 
+// ---- a whole frame at a layout scale (quarters of a device pixel per layout pixel)
+
+void BM_FrameAtScale(benchmark::State& state, void (*frame)(benchmark::State&)) {
+    platform::Canvas& dc = benchCanvas();
+    dc.resizeScaled(canvasWidth, canvasHeight, static_cast<int>(state.range(0)), 1.0);
+    frame(state);
+    dc.resizeScaled(canvasWidth, canvasHeight, 4, 1.0);
+}
+
+void BM_BoxFrame(benchmark::State& state) { BM_BoundFrame(state, &bound::boxVariant); }
+
 // ---- registration, in the render tool's names
 
 const bool registered = [] {
@@ -716,6 +728,15 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(named("BM_FirstFrame", name).c_str(), BM_FirstFrame, name)
             ->UseManualTime()
             ->Iterations(20)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const auto& d : {std::pair<const char*, Fn>{"box", BM_BoxFrame}, {"sixteen-waves", BM_SixteenWaveFrame},
+                          {"two-waves", BM_TwoWaveFrame}}) {
+        benchmark::RegisterBenchmark(named("BM_FrameAtScale", d.first).c_str(), BM_FrameAtScale, d.second)
+            ->Arg(4)
+            ->Arg(5)
+            ->Arg(8)
+            ->Arg(12)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("BM_TimeLabel", BM_TimeLabel)->Unit(benchmark::kMicrosecond);

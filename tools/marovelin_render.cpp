@@ -1,11 +1,12 @@
 // marovelin-render: draws frames of a Demonstration without a window and writes the picture.
-//   marovelin-render DEMO --frames N --out FILE.png [--size WxH] [--set FIELD=VALUE ...]
+//   marovelin-render DEMO --frames N --out FILE.png [--size WxH] [--scale S] [--crop] [--set FIELD=VALUE ...]
 //   marovelin-render DEMO --frames N --every K --gif FILE.gif | --png-pattern out-%05d.png
 //   marovelin-render --list      (each Demonstration's menu command and name, in menu order)
 // Everything is checked before any file is opened; a file appears under its name only when it
 // is complete. Exit 0: done; 1: a file could not be written; 2: the command was refused.
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -85,6 +86,50 @@ bool writePicture(const mv::platform::Canvas& canvas, const std::string& path, s
     return true;
 }
 
+// The picture's extent in layout pixels: what the run draws up to its frame 0 (the fixed
+// picture, its captions and time readout, the curves inside the frame), with a small margin.
+// Drawn on a scratch canvas at the same scale, with the same settings.
+bool pictureExtent(const mv::run::Demonstration& demo, const mv::app::HeadlessRun& run, int width, int height, int quarters,
+                   mv::platform::Rect* extent, std::string* error) {
+    mv::platform::Canvas probe(width, height);
+    if (quarters != 4) probe.resizeScaled(width, height, quarters, 1.0);
+    mv::app::HeadlessRun first;
+    first.settings = run.settings;
+    first.showNumbers = run.showNumbers;
+    first.stopAfterFrame = 0;
+    const mv::app::HeadlessResult result = mv::app::runHeadless(demo, probe, first);
+    if (!result.ok) {
+        *error = result.error;
+        return false;
+    }
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    probe.copyPixels(pixels, &w, &h);
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if ((pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFFu) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) {
+        *extent = mv::platform::Rect{0, 0, width, height};
+        return true;
+    }
+    // Device pixels back to layout pixels, outwards.
+    left = left * 4 / quarters;
+    top = top * 4 / quarters;
+    right = ((right + 1) * 4 + quarters - 1) / quarters;
+    bottom = ((bottom + 1) * 4 + quarters - 1) / quarters;
+    constexpr int margin = 6;
+    *extent = mv::platform::Rect{std::max(left - margin, 0), std::max(top - margin, 0), std::min(right + margin, width),
+                       std::min(bottom + margin, height)};
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,15 +166,27 @@ int main(int argc, char** argv) {
     if (!problem.empty()) return refuse(problem);
 
     mv::platform::ensureOffscreenPlatform();
-    mv::platform::Canvas canvas(options.width, options.height);
+    const int layoutWidth = options.width, layoutHeight = options.height, quarters = options.scaleQuarters;
+    if (static_cast<long long>(layoutWidth) * quarters / 4 > 16384 ||
+        static_cast<long long>(layoutHeight) * quarters / 4 > 16384) {
+        return refuse("--size times --scale is more than 16384 pixels wide or high");
+    }
+    mv::app::HeadlessRun run;
+    run.settings = options.settings;
+    run.showNumbers = options.numbers;
+    mv::platform::Rect extent{0, 0, layoutWidth, layoutHeight};
+    if (options.crop) {
+        std::string error;
+        if (!pictureExtent(*demo, run, layoutWidth, layoutHeight, quarters, &extent, &error)) return refuse(error);
+    }
+    mv::platform::Canvas canvas(layoutWidth, layoutHeight);
+    if (quarters != 4) canvas.resizeScaled(layoutWidth, layoutHeight, quarters, 1.0);
+    if (options.crop) canvas.setOutputCrop(extent);
     mv::AnimationExport animation;
     animation.every = options.every;
     animation.gifPath = options.gifPath;
     animation.pngPattern = options.pngPattern;
     animation.jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    mv::app::HeadlessRun run;
-    run.settings = options.settings;
-    run.showNumbers = options.numbers;
     run.stopAfterFrame = options.frames - 1;
     if (animation.active()) {
         std::vector<std::uint32_t> pixels;
@@ -150,8 +207,9 @@ int main(int argc, char** argv) {
 
     const std::string target = !options.out.empty() ? options.out
                                : !options.gifPath.empty() ? options.gifPath : options.pngPattern;
+    const mv::platform::Rect shown = canvas.deviceRect(extent);
     std::printf("%s: %d frame%s drawn into %s (%dx%d)", name.c_str(), result.framesShown,
-                result.framesShown == 1 ? "" : "s", target.c_str(), options.width, options.height);
+                result.framesShown == 1 ? "" : "s", target.c_str(), shown.right - shown.left, shown.bottom - shown.top);
     if (animation.active()) std::printf(", %d exported", animation.exported);
     std::printf("%s\n", result.threadEndedItself ? "; the animation ended by itself" : "");
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

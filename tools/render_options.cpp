@@ -1,5 +1,6 @@
 #include "render_options.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -73,6 +74,21 @@ const Option options[] = {
          return "";
      },
      false},
+    {"--scale",
+     [](const std::string& v, RenderOptions& o) -> std::string {
+         const char* refusal = "--scale takes 1 to 4 in steps of 0.25, for example 2.5";
+         char* end = nullptr;
+         const double s = std::strtod(v.c_str(), &end);
+         if (v.empty() || *end != '\0' || !(s >= 1.0 && s <= 4.0) || s * 4 != std::floor(s * 4)) return refusal;
+         o.scaleQuarters = static_cast<int>(s * 4);
+         return "";
+     }},
+    {"--crop",
+     [](const std::string&, RenderOptions& o) -> std::string {
+         o.crop = true;
+         return "";
+     },
+     false},
 };
 
 }  // namespace
@@ -80,11 +96,13 @@ const Option options[] = {
 const char* renderOptionSummary() {
     return "usage: marovelin-render DEMO --frames N [--out FILE.png] [--every K] [--gif FILE.gif]\n"
            "                        [--png-pattern out-%05d.png] [--size WxH] [--set FIELD=VALUE ...]\n"
-           "                        [--jobs N] [--numbers]\n"
+           "                        [--jobs N] [--numbers] [--scale S] [--crop]\n"
            "       marovelin-render --list\n"
            "Frames 0 to N-1 are drawn; --out writes the last picture, --gif and --png-pattern every K-th frame,\n"
            "compressed on N threads (--jobs, one per core by default). --numbers shows the energies and\n"
-           "the sum of the squared amplitudes, as the key E does in a panel.\n";
+           "the sum of the squared amplitudes, as the key E does in a panel.\n"
+           "--size is the layout's size in its own pixels; --scale S (1 to 4 in steps of 0.25) draws it S times\n"
+           "as large; --crop writes only the picture (frame, axis, captions, time readout), for slides.\n";
 }
 
 std::string parseRenderOptions(int argc, char** argv, RenderOptions& o) {

@@ -70,6 +70,7 @@ CycleEnd runCycle(platform::Canvas& dc, const BoundVariant& variant) {
     variant.grid->pmPerPixel = variant.pmPerPixel;
     static BoundLectureMarks marks;
     marks.pauseShown = false;
+    std::uint32_t canvasGeneration = dc.generation();
     int timeLabelX = drawStaticPicture(dc, variant, true, marks);
 
     // omega_n = E_n / hbar for every state, shown or not.
@@ -83,7 +84,16 @@ CycleEnd runCycle(platform::Canvas& dc, const BoundVariant& variant) {
     // Frame 0 is drawn from the amplitudes as they are now: an earlier wish to redraw is met.
     run::takeRedrawRequest();
     for (int frameIndex = 0; frameIndex <= variant.lastFrameIndex; ++frameIndex) {
-        drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, frameIndex != 0);
+        bool erase = frameIndex != 0;
+        if (dc.generation() != canvasGeneration) {
+            // The window was resized or rescaled, which cleared the picture: it is drawn again
+            // from the states of this cycle and the run goes on.
+            canvasGeneration = dc.generation();
+            timeLabelX = drawStaticPicture(dc, variant, false, marks);
+            clock.shownWholeFs = -1;
+            erase = false;
+        }
+        drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, erase);
         showAmplitudeSum(dc, marks);
         run::LectureControls.sceneFrame.store(frameIndex, std::memory_order_relaxed);
         platform::presentFrame(dc);

@@ -107,6 +107,8 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
         const float scale = demo.horizontalScale->load(std::memory_order_relaxed);
         int timeX = 0, pauseX = 0;
         SceneLines lines;
+        // A window resized or rescaled meanwhile clears the picture: a new scene then starts.
+        const std::uint32_t canvasGeneration = dc.generation();
         auto drawFixedPicture = [&] {
             draw::beginScene(dc);
             timeX = demo.drawScene(dc, scale);
@@ -144,6 +146,7 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
                 continue;
             }
             if (demo.horizontalScale->load(std::memory_order_relaxed) != scale || n == sceneLastFrame) break;
+            if (dc.generation() != canvasGeneration) break;
             t += timeStep;
             ++n;
             erase = true;

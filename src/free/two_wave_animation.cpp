@@ -116,6 +116,7 @@ unsigned twoWaveThreadFrom(int firstFrame) {
     platform::Canvas& dc = platform::mainWindowCanvas();
     int pauseX = 0;
     bool pauseShown = false;
+    std::uint32_t canvasGeneration = dc.generation();
     int timeX = drawTwoWaveScene(dc, pauseX);
 
     draw::Curve* const order[twoWaveCurves] = {&curves[0], &curves[1], &curves[2], &curves[3]};
@@ -123,6 +124,15 @@ unsigned twoWaveThreadFrom(int firstFrame) {
     int shownTime = -1;  // the whole femtoseconds on the canvas, -1 before the first
     for (int n = firstFrame; n <= twoWaveLastFrame; ++n) {
         bool erase = n != firstFrame;
+        if (dc.generation() != canvasGeneration) {
+            // The window was resized or rescaled, which cleared the picture: a new scene starts.
+            canvasGeneration = dc.generation();
+            timeX = drawTwoWaveScene(dc, pauseX);
+            if (pauseShown) draw::drawPauseSign(dc, pauseX, timeY, true);
+            n = 0;
+            shownTime = -1;
+            erase = false;
+        }
         for (;;) {
             const float t = twoWaveFrameTime(n);
             // Every 20 frames; the opaque field covers the previous number.

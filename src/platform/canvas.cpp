@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <vector>
 
 #include "platform/canvas_qt.h"
 #include "platform/line_rasterizer.h"
+#include "platform/scaled_line_rasterizer.h"
 #include "platform/text_encoding.h"
 #include "platform/vector_upper_state.h"
 
@@ -25,6 +27,7 @@ struct PenObject {
 };
 struct FontObject {
     QFont font;
+    QString face;
     int cellHeight;
     int ascent;
     bool symbol;
@@ -64,8 +67,9 @@ QFont fontWithCellHeight(const char* face, int cellHeight) {
 Pen createPen(int width, Rgb colour) { return new PenObject{colour, width}; }
 
 Font createFont(const char* face, int cellHeight, bool symbol) {
-    QFont font = fontWithCellHeight(symbol ? "Liberation Serif" : face, cellHeight);
-    return new FontObject{font, cellHeight, QFontMetrics(font).ascent(), symbol};
+    const char* used = symbol ? "Liberation Serif" : face;
+    QFont font = fontWithCellHeight(used, cellHeight);
+    return new FontObject{font, QString::fromLatin1(used), cellHeight, QFontMetrics(font).ascent(), symbol};
 }
 
 Brush createBrush(Rgb colour) { return new BrushObject{colour, toQColor(colour)}; }
@@ -101,6 +105,9 @@ struct Canvas::Impl {
     };
     std::unique_ptr<CurveStepOffsets, DeleteOffsets> curveSteps;
     int curveStepsStride = 0;
+    // Device pixels per layout pixel, in quarters (4: the layout's own size), and the screen's
+    // device-pixel ratio, which only says how large the picture shows on the screen.
+    int quarters = 4;
     double dpr = 1.0;
     int width = 0, height = 0;
     // Copies of the selected objects, so that they survive a resize (a new painter) and the
@@ -113,28 +120,54 @@ struct Canvas::Impl {
     // gets a pen only when it draws a line itself.
     std::uint32_t painterPen = 0;
     bool hasFont = false;
-    QFont font;
+    QFont font;         // as the layout measures it
+    QFont shownFont;    // as it is drawn: at the picture's scale
     int fontCell = 0;
     int fontAscent = 0;
+    int shownCell = 0;
+    int shownAscent = 0;
     bool fontSymbol = false;
+    QString fontFace;
+    // The fonts made at this scale so far (a handful), so that selecting one costs no set-up.
+    struct ScaledFont {
+        QString face;
+        int cellHeight;
+        QFont font;
+        int cell;
+        int ascent;
+    };
+    std::vector<ScaledFont> scaledFonts;
     Rgb textColour = rgb(0, 0, 0);
     Rgb backgroundColour = rgb(255, 255, 255);
     BackgroundMode backgroundMode = BackgroundMode::opaque;
     DirtyRegion dirty;
+    Rect crop{0, 0, 0, 0};
+    std::atomic<std::uint32_t> generation{0};
     mutable std::mutex mutex;
 
-    void start(int w, int h, double ratio) {
+    // The device pixels that savePng and copyPixels give.
+    QRect output() const {
+        const QRect whole = image.rect();
+        if (crop.left >= crop.right || crop.top >= crop.bottom) return whole;
+        return deviceRect(crop.left, crop.top, crop.right, crop.bottom) & whole;
+    }
+
+    bool scaled() const { return quarters != 4; }
+    // A layout coordinate in device pixels, rounded half up.
+    int device(int v) const { return static_cast<int>((static_cast<long long>(v) * quarters + 2) >> 2); }
+
+    void start(int w, int h, int q, double ratio) {
         if (painter.isActive()) painter.end();
         width = std::max(w, 1);
         height = std::max(h, 1);
+        quarters = std::clamp(q, 1, 64);
         dpr = ratio > 0 ? ratio : 1.0;
-        const int deviceWidth = static_cast<int>(std::lround(width * dpr));
-        const int deviceHeight = static_cast<int>(std::lround(height * dpr));
+        const int deviceWidth = device(width);
+        const int deviceHeight = device(height);
         image = QImage();
         storage.reset(new std::uint32_t[static_cast<std::size_t>(rowStride(deviceWidth)) * deviceHeight]);
         image = QImage(reinterpret_cast<uchar*>(storage.get()), deviceWidth, deviceHeight,
                        static_cast<qsizetype>(rowStride(deviceWidth)) * 4, QImage::Format_RGB32);
-        image.setDevicePixelRatio(dpr);
         image.fill(Qt::black);
         const int stride = static_cast<int>(image.bytesPerLine() / sizeof(std::uint32_t));
         if (!curveSteps || curveStepsStride != stride) {
@@ -148,9 +181,39 @@ struct Canvas::Impl {
         // Text in whole pixels too: the picture keeps its few colours (and exports losslessly).
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painterPen = 0;
-        if (hasFont) painter.setFont(font);
+        scaledFonts.clear();
+        if (hasFont) useFont();
         dirty.clear();
         dirty.add(Rect{0, 0, width, height});
+        generation.fetch_add(1, std::memory_order_relaxed);
+    }
+
+    // The selected font as drawn at this scale.
+    void useFont() {
+        shownFont = font;
+        shownCell = fontCell;
+        shownAscent = fontAscent;
+        if (scaled()) {
+            const int cellHeight = std::max(1, (fontCell * quarters + 2) / 4);
+            auto found = std::find_if(scaledFonts.begin(), scaledFonts.end(), [&](const ScaledFont& f) {
+                return f.cellHeight == fontCell && f.face == fontFace;
+            });
+            if (found == scaledFonts.end()) {
+                const QFont made = fontWithCellHeight(fontFace.toLatin1().constData(), cellHeight);
+                scaledFonts.push_back(ScaledFont{fontFace, fontCell, made, cellHeight, QFontMetrics(made).ascent()});
+                found = scaledFonts.end() - 1;
+            }
+            shownFont = found->font;
+            shownCell = found->cell;
+            shownAscent = found->ascent;
+        }
+        painter.setFont(shownFont);
+    }
+
+    // The device pixels of a layout rectangle.
+    QRect deviceRect(int left, int top, int right, int bottom) const {
+        const int l = device(left), t = device(top);
+        return QRect(l, t, device(right) - l, device(bottom) - t);
     }
 
     void usePen(std::uint32_t pen) {
@@ -168,9 +231,13 @@ struct Canvas::Impl {
     }
 };
 
+namespace {
+int quartersOf(double ratio) { return std::max(1, static_cast<int>(std::lround((ratio > 0 ? ratio : 1.0) * 4))); }
+}  // namespace
+
 Canvas::Canvas(int width, int height, double devicePixelRatio) : impl_(std::make_unique<Impl>()) {
     const PainterCallScope clean;
-    impl_->start(width, height, devicePixelRatio);
+    impl_->start(width, height, quartersOf(devicePixelRatio), devicePixelRatio);
 }
 
 Canvas::~Canvas() {
@@ -181,7 +248,36 @@ Canvas::~Canvas() {
 void Canvas::resize(int width, int height, double devicePixelRatio) {
     const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->start(width, height, devicePixelRatio);
+    impl_->start(width, height, quartersOf(devicePixelRatio), devicePixelRatio);
+}
+
+void Canvas::resizeScaled(int width, int height, int scaleQuarters, double devicePixelRatio) {
+    const PainterCallScope clean;
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->start(width, height, scaleQuarters, devicePixelRatio);
+}
+
+std::uint32_t Canvas::generation() const { return impl_->generation.load(std::memory_order_relaxed); }
+
+int Canvas::scaleQuarters() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->quarters;
+}
+
+Rect Canvas::windowRect(const Rect& r) const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    const QRect q = impl_->deviceRect(r.left, r.top, r.right, r.bottom);
+    const Rect d{q.left(), q.top(), q.left() + q.width(), q.top() + q.height()};
+    const double dpr = impl_->dpr;
+    if (dpr == 1.0) return d;
+    return Rect{static_cast<int>(std::floor(d.left / dpr)), static_cast<int>(std::floor(d.top / dpr)),
+                static_cast<int>(std::ceil(d.right / dpr)), static_cast<int>(std::ceil(d.bottom / dpr))};
+}
+
+Rect Canvas::deviceRect(const Rect& r) const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    const QRect d = impl_->deviceRect(r.left, r.top, r.right, r.bottom);
+    return Rect{d.left(), d.top(), d.left() + d.width(), d.top() + d.height()};
 }
 
 void Canvas::selectPen(Pen pen) {
@@ -203,7 +299,8 @@ void Canvas::selectFont(Font font) {
     d.fontCell = font->cellHeight;
     d.fontAscent = font->ascent;
     d.fontSymbol = font->symbol;
-    d.painter.setFont(d.font);
+    d.fontFace = font->face;
+    d.useFont();
 }
 
 void Canvas::polyline(const Point* points, int count) {
@@ -218,12 +315,13 @@ void Canvas::polyline(const Point* points, int count) {
     // Format_RGB32: 0xFFRRGGBB.
     const std::uint32_t value = 0xFF000000u | (pen & 0xFFFFFFu);
     const PolylineExtent extent = measurePolyline(points, count);
-    if (d.dpr == 1.0 && reach == 1) {
+    if (d.scaled()) {
+        rasterizeScaledPolyline(d.pixels, points, count, value, reach, d.quarters);
+    } else if (reach == 1) {
         rasterizeThinSegments(d.pixels, points, count, value, extent);
-    } else if (d.dpr == 1.0 && reach == 2) {
+    } else if (reach == 2) {
         rasterizeWidePolyline(d.pixels, points, count, value, extent);
-    } else if (reach > 1) {
-        // Scaled pictures (dpr above 1) are left to the painter, which scales the pen's footprint.
+    } else if (reach > 2) {
         d.usePen(pen);
         d.painter.drawPolyline(reinterpret_cast<const QPoint*>(points), count);
     } else {
@@ -248,11 +346,14 @@ void Canvas::frameRect(const Rect& r, Brush brush) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Impl& d = *impl_;
     const QColor c = brush->qcolour;
-    const int w = r.right - r.left, h = r.bottom - r.top;
-    d.painter.fillRect(QRect(r.left, r.top, w, 1), c);
-    d.painter.fillRect(QRect(r.left, r.bottom - 1, w, 1), c);
-    d.painter.fillRect(QRect(r.left, r.top, 1, h), c);
-    d.painter.fillRect(QRect(r.right - 1, r.top, 1, h), c);
+    // The border is as wide as a one-pixel pen at this scale.
+    const QRect box = d.deviceRect(r.left, r.top, r.right, r.bottom);
+    const int b = d.scaled() ? scaledPenWidth(1, d.quarters) : 1;
+    const int w = box.width(), h = box.height();
+    d.painter.fillRect(QRect(box.left(), box.top(), w, std::min(b, h)), c);
+    d.painter.fillRect(QRect(box.left(), box.top() + h - std::min(b, h), w, std::min(b, h)), c);
+    d.painter.fillRect(QRect(box.left(), box.top(), std::min(b, w), h), c);
+    d.painter.fillRect(QRect(box.left() + w - std::min(b, w), box.top(), std::min(b, w), h), c);
     d.touch(r.left, r.top, r.right, r.bottom);
 }
 
@@ -260,7 +361,7 @@ void Canvas::fillRect(const Rect& r, Brush brush) {
     if (r.right <= r.left || r.bottom <= r.top) return;
     const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->painter.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), brush->qcolour);
+    impl_->painter.fillRect(impl_->deviceRect(r.left, r.top, r.right, r.bottom), brush->qcolour);
     impl_->touch(r.left, r.top, r.right, r.bottom);
 }
 
@@ -271,15 +372,18 @@ void Canvas::textOut(int x, int y, const char* text, int length) {
     Impl& d = *impl_;
     if (!d.hasFont) return;
     const QString s = decodeText(text, length, d.fontSymbol);
-    const int width = QFontMetrics(d.font).horizontalAdvance(s);
+    const int width = QFontMetrics(d.shownFont).horizontalAdvance(s);
+    const int dx = d.device(x), dy = d.device(y);
     if (d.backgroundMode == BackgroundMode::opaque) {
-        d.painter.fillRect(QRect(x, y, width, d.fontCell), toQColor(d.backgroundColour));
+        d.painter.fillRect(QRect(dx, dy, width, d.shownCell), toQColor(d.backgroundColour));
     }
     d.painter.setPen(toQColor(d.textColour));
     d.painterPen = 0;
-    d.painter.drawText(QPoint(x, y + d.fontAscent), s);
+    d.painter.drawText(QPoint(dx, dy + d.shownAscent), s);
     // Glyphs may overhang their advance a little on either side.
-    d.touch(x - 2, y, x + width + 2, y + d.fontCell);
+    const int layoutWidth = (width * 4 + d.quarters - 1) / d.quarters;
+    const int layoutCell = (d.shownCell * 4 + d.quarters - 1) / d.quarters;
+    d.touch(x - 2, y, x + layoutWidth + 2, y + std::max(layoutCell, d.fontCell));
 }
 
 Size Canvas::textExtent(const char* text, int length) {
@@ -316,21 +420,27 @@ Rgb Canvas::pixel(int x, int y) const {
     const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const Impl& d = *impl_;
-    const int px = static_cast<int>(std::floor(x * d.dpr)), py = static_cast<int>(std::floor(y * d.dpr));
+    const int px = static_cast<int>(std::floor(x * d.quarters / 4.0)), py = static_cast<int>(std::floor(y * d.quarters / 4.0));
     if (x < 0 || y < 0 || px >= d.image.width() || py >= d.image.height()) return rgb(0, 0, 0);
     const QRgb v = d.image.pixel(px, py);
     return rgb(qRed(v), qGreen(v), qBlue(v));
 }
 
+void Canvas::setOutputCrop(const Rect& layoutRect) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->crop = layoutRect;
+}
+
 void Canvas::copyPixels(std::vector<std::uint32_t>& out, int* width, int* height) const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const QImage& image = impl_->image;
-    *width = image.width();
-    *height = image.height();
-    out.resize(static_cast<std::size_t>(image.width()) * image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        std::copy(row, row + image.width(), out.begin() + static_cast<std::ptrdiff_t>(y) * image.width());
+    const QRect r = impl_->output();
+    *width = r.width();
+    *height = r.height();
+    out.resize(static_cast<std::size_t>(r.width()) * r.height());
+    for (int y = 0; y < r.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(r.top() + y)) + r.left();
+        std::copy(row, row + r.width(), out.begin() + static_cast<std::ptrdiff_t>(y) * r.width());
     }
 }
 

@@ -35,7 +35,8 @@ enum class BackgroundMode { transparent, opaque };
 
 class Canvas {
 public:
-    // width and height in logical pixels; devicePixelRatio > 1 for high-density screens.
+    // width and height in layout pixels; devicePixelRatio > 1 for high-density screens, where
+    // each layout pixel becomes that many device pixels (to the nearest quarter).
     Canvas(int width, int height, double devicePixelRatio = 1.0);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -43,6 +44,17 @@ public:
 
     // New size (window resized or restored): the picture is cleared to black.
     void resize(int width, int height, double devicePixelRatio = 1.0);
+    // The same with the layout drawn at scaleQuarters / 4 device pixels per layout pixel; the
+    // screen's devicePixelRatio only says how large the picture shows in window pixels.
+    void resizeScaled(int width, int height, int scaleQuarters, double devicePixelRatio);
+    int scaleQuarters() const;
+    // Counts the times the picture was cleared to a new size or scale; an animation that sees it
+    // change draws its fixed picture again.
+    std::uint32_t generation() const;
+    // The device pixels that a rectangle of layout pixels covers.
+    Rect deviceRect(const Rect& layoutRect) const;
+    // The window pixels (device pixels over the device-pixel ratio) that it covers, outwards.
+    Rect windowRect(const Rect& layoutRect) const;
 
     void selectPen(Pen pen);
     void selectFont(Font font);
@@ -61,8 +73,11 @@ public:
     Rect clientRect() const;
 
     // Reading the picture back (tests, render tool, window).
-    Rgb pixel(int x, int y) const;  // logical pixel; black outside the picture
-    // The whole picture in device pixels as 0xAARRGGBB words, row by row.
+    Rgb pixel(int x, int y) const;  // layout pixel (its top-left device pixel); black outside the picture
+    // What copyPixels gives: only this rectangle of layout pixels (clipped to the picture), or
+    // the whole picture for an empty rectangle. Kept until changed.
+    void setOutputCrop(const Rect& layoutRect);
+    // The picture (or its crop) in device pixels as 0xAARRGGBB words, row by row.
     void copyPixels(std::vector<std::uint32_t>& out, int* width, int* height) const;
     double devicePixelRatio() const;
 

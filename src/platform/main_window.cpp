@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
@@ -22,6 +23,8 @@
 #include "platform/dialog_font.h"
 #include "platform/display.h"
 #include "platform/key_translation.h"
+#include "platform/layout_scale.h"
+#include "platform/dialog_units.h"
 #include "platform/modal_dialog.h"
 #include "platform/screen_presenter.h"
 #include "platform/template_dialog.h"
@@ -32,22 +35,46 @@ namespace mv::platform {
 namespace {
 
 // The client area: shows the canvas, black wherever the canvas has not drawn.
+// The canvas is the layout's size at the layout scale, shown from the client area's top-left corner.
 class ClientWidget final : public QWidget {
 public:
-    ClientWidget(QWidget* parent, QSize initialSize)
-        : QWidget(parent), canvas(initialSize.width(), initialSize.height(), devicePixelRatioF()) {
+    explicit ClientWidget(QWidget* parent)
+        : QWidget(parent), canvas(layoutExtent().cx, layoutExtent().cy, devicePixelRatioF()) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         QPalette p = palette();
         p.setColor(QPalette::Window, Qt::black);
         setPalette(p);
     }
 
-    // Resizing or restoring clears the picture to black, as the class background did.
+    // Resizing or restoring clears the picture to black, as the class background did, and picks
+    // the layout scale for the new size: the fitting one, moved by the steps of Ctrl+= and Ctrl+-.
     void clearToSize() {
-        canvas.resize(width(), height(), devicePixelRatioF());
+        const double dpr = devicePixelRatioF();
+        const Size layout = layoutExtent();
+        const int quarters = layoutScaleQuarters(deviceSize(), dpr, steps_);
+        canvas.resizeScaled(layout.cx, layout.cy, quarters, dpr);
+        const double dialogScale = quarters / (4.0 * dpr);
+        const bool rescaled = dialogScale != dialogLayoutScale();
+        setDialogLayoutScale(dialogScale);
+        if (rescaled) relayOutOpenDialogs();
         // The whole widget is repainted after this anyway; the next frame need not present it again.
         (void)canvas.takeDirtyRect();
         update();
+    }
+
+    // direction +1 or -1 steps the scale by a quarter, 0 returns to the fitting scale.
+    void stepScale(int direction) {
+        const double dpr = devicePixelRatioF();
+        const int fitting = layoutScaleQuarters(deviceSize(), dpr, 0);
+        const int wanted = direction == 0 ? fitting : canvas.scaleQuarters() + direction;
+        steps_ = layoutScaleQuarters(deviceSize(), dpr, wanted - fitting) - fitting;
+        if (layoutScaleQuarters(deviceSize(), dpr, steps_) != canvas.scaleQuarters()) clearToSize();
+    }
+
+    // A rectangle of layout pixels in this widget's pixels, outwards.
+    QRect windowRect(const Rect& layout) const {
+        const Rect r = canvas.windowRect(layout);
+        return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
     }
 
     Canvas canvas;
@@ -57,25 +84,33 @@ protected:
         QPainter painter(this);
         std::lock_guard<std::mutex> lock(canvas.mutex());
         const QImage& image = canvasImage(canvas);
-        const double dpr = image.devicePixelRatio();
-        const QRect picture(QPoint(0, 0), image.deviceIndependentSize().toSize());
+        const double dpr = canvas.devicePixelRatio();
+        const QRect picture(0, 0, static_cast<int>(std::ceil(image.width() / dpr)),
+                            static_cast<int>(std::ceil(image.height() / dpr)));
         for (const QRect& r : event->region()) {
             const QRect shown = r & picture;
             if (!shown.isEmpty()) {
                 const QRectF source(shown.x() * dpr, shown.y() * dpr, shown.width() * dpr, shown.height() * dpr);
                 painter.drawImage(QRectF(shown), image, source);
             }
-            // Outside the picture (a moment during a resize): the black background.
+            // Outside the picture: the black background.
             for (const QRect& rest : QRegion(r).subtracted(QRegion(picture))) painter.fillRect(rest, Qt::black);
         }
     }
 
     void resizeEvent(QResizeEvent*) override { clearToSize(); }
+
+private:
+    Size deviceSize() const {
+        const double dpr = devicePixelRatioF();
+        return Size{static_cast<int>(std::floor(width() * dpr)), static_cast<int>(std::floor(height() * dpr))};
+    }
+    int steps_ = 0;
 };
 
 class MainWindow final : public QMainWindow {
 public:
-    MainWindow(WindowProcedure procedure, QSize initialSize);
+    explicit MainWindow(WindowProcedure procedure);
 
     ClientWidget* client;
 
@@ -123,10 +158,10 @@ void destroyMainWindow() {
     w->deleteLater();
 }
 
-MainWindow::MainWindow(WindowProcedure procedure, QSize initialSize) : procedure_(procedure) {
+MainWindow::MainWindow(WindowProcedure procedure) : procedure_(procedure) {
     setWindowTitle(QStringLiteral("Wave"));
     setWindowIcon(programIcon());
-    client = new ClientWidget(this, initialSize);
+    client = new ClientWidget(this);
     setCentralWidget(client);
     buildMenu();
 }
@@ -160,7 +195,7 @@ void MainWindow::sendCommand(std::uint32_t command) {
 
 void MainWindow::showMainThreadDrawing() {
     const Rect r = client->canvas.takeDirtyRect();
-    if (r.left < r.right && r.top < r.bottom) client->update(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+    if (r.left < r.right && r.top < r.bottom) client->update(client->windowRect(r));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -195,6 +230,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         openMenuBar();
         return;
     }
+    if (applyScaleKey(*event)) return;
     KeyPress key;
     if (translateKey(*event, key) && sendKeyToHook(nullptr, key)) return;
     QMainWindow::keyPressEvent(event);
@@ -222,9 +258,9 @@ QMainWindow* createMainWindow(WindowProcedure procedure, const WindowResources& 
     theProcedure = procedure;
     theResources = resources;
     setDialogFontFamily(resources.dialogs);
+    setLayoutDialogs(resources.dialogs);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize initial = screen ? screen->availableGeometry().size() : QSize(800, 600);
-    auto* w = new MainWindow(procedure, initial);
+    auto* w = new MainWindow(procedure);
     theWindow = w;
     setMainWindowCanvas(&w->client->canvas);
     installScreenPresenter(w->client);
@@ -232,13 +268,52 @@ QMainWindow* createMainWindow(WindowProcedure procedure, const WindowResources& 
     // WM_CREATE: the window exists but is not shown yet.
     (void)procedure(WindowMessage::create, 0);
     if (theWindow != w) return nullptr;
-    // Without a window manager a maximise request is not honoured; the window then takes the
-    // whole available screen itself.
-    if (screen) w->setGeometry(screen->availableGeometry());
+    // The restored window is smaller than the screen, its title bar on the screen, so that it
+    // can be maximised, moved and closed again.
+    if (screen) w->setGeometry(normalGeometry(screen->availableGeometry()));
     w->showMaximized();
     w->showMainThreadDrawing();
+    // Without a window manager a maximise request is not honoured; the window then takes the
+    // whole available screen itself, once it is clear that nothing else will.
+    QPointer<MainWindow> guard(w);
+    QTimer::singleShot(1000, w, [guard] {
+        if (!guard || guard->isMaximized() == false || !guard->screen()) return;
+        const QRect available = guard->screen()->availableGeometry();
+        if (guard->frameGeometry().width() < available.width() && guard->frameGeometry().height() < available.height()) {
+            guard->setGeometry(available);
+        }
+    });
     return w;
 }
+
+QRect normalGeometry(const QRect& available) {
+    // Three quarters of the screen each way, centred; the window frame's title bar lies inside
+    // the margin above.
+    const QSize size(available.width() * 3 / 4, available.height() * 3 / 4);
+    return QRect(available.left() + (available.width() - size.width()) / 2,
+                 available.top() + (available.height() - size.height()) / 2, size.width(), size.height());
+}
+
+bool applyScaleKey(const QKeyEvent& event) {
+    if (!theWindow) return false;
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods != Qt::ControlModifier) return false;
+    switch (event.key()) {
+    case Qt::Key_Equal:
+    case Qt::Key_Plus:
+        theWindow->client->stepScale(+1);
+        return true;
+    case Qt::Key_Minus:
+        theWindow->client->stepScale(-1);
+        return true;
+    case Qt::Key_0:
+        theWindow->client->stepScale(0);
+        return true;
+    default:
+        return false;
+    }
+}
+
 
 QMainWindow* mainWindowWidget() { return theWindow; }
 

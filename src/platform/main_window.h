@@ -1,7 +1,9 @@
 // The main window on Qt Widgets. window.h is what the application shell sees; this header is
 // for the platform itself and for tests, which create the real window without its message loop.
 #pragma once
+#include <QKeyEvent>
 #include <QMainWindow>
+#include <QRect>
 
 #include "platform/window.h"
 
@@ -16,6 +18,12 @@ QMainWindow* createMainWindow(WindowProcedure procedure, const WindowResources& 
 QMainWindow* mainWindowWidget();
 // Its client area: the widget whose picture is the canvas.
 QWidget* mainClientWidget();
+
+// The restored (normal) geometry of the main window on a screen with this available area.
+QRect normalGeometry(const QRect& available);
+// Ctrl+= (or Ctrl++) and Ctrl+- step the layout scale by a quarter, Ctrl+0 returns to the
+// fitting scale; true when the key was one of them. From the main window and every dialog.
+bool applyScaleKey(const QKeyEvent& event);
 
 // Tests: close the window as its close box would and delete it at once.
 void destroyMainWindowForTest();

@@ -64,7 +64,9 @@ void paintPending() {
 // Animation thread, after each frame. Only a timed wait: the main thread may itself be blocked
 // waiting for this thread to end (STOP), and must never be needed for the thread to go on.
 void presentOnScreen(Canvas& canvas, void*) {
-    const DirtyRegion dirty = canvas.takeDirtyRegion();
+    // The canvas counts in layout pixels, the window in its own.
+    DirtyRegion dirty;
+    for (const Rect& r : canvas.takeDirtyRegion()) dirty.add(canvas.windowRect(r));
     std::unique_lock<std::mutex> lock(screen.mutex);
     if (!screen.client) return;
     const auto gone = [] { return screen.client == nullptr; };

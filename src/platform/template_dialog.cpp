@@ -1,5 +1,6 @@
 #include "platform/template_dialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFontMetrics>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include "platform/group_frame.h"
 #include "platform/help_window.h"
 #include "platform/key_translation.h"
+#include "platform/main_window.h"
 #include "platform/panel_scroll_bar.h"
 #include "platform/text_encoding.h"
 
@@ -56,9 +59,23 @@ void fitStaticText(QLabel* label, int templateWidth) {
     label->resize(std::max(templateWidth, widest), label->height());
 }
 
+// Dialog units to window pixels: to layout pixels first, then at the layout scale.
+int unitsX(int units, int points) { return scaledLayoutPixels(dialogUnitsToPixelsX(units, points)); }
+int unitsY(int units, int points) { return scaledLayoutPixels(dialogUnitsToPixelsY(units, points)); }
+
 QRect controlRect(const ControlTemplate& c, int points, int inset) {
-    return QRect(inset + dialogUnitsToPixelsX(c.x, points), inset + dialogUnitsToPixelsY(c.y, points),
-                 dialogUnitsToPixelsX(c.cx, points), dialogUnitsToPixelsY(c.cy, points));
+    return QRect(inset + unitsX(c.x, points), inset + unitsY(c.y, points), unitsX(c.cx, points), unitsY(c.cy, points));
+}
+
+// A dialog wholly inside the screen's available area (moved as little as it takes; a dialog
+// larger than the area keeps its top-left corner on it).
+QPoint keptInside(const QRect& frame, const QRect& available) {
+    QPoint p = frame.topLeft();
+    if (frame.right() > available.right()) p.rx() -= frame.right() - available.right();
+    if (frame.bottom() > available.bottom()) p.ry() -= frame.bottom() - available.bottom();
+    p.rx() = std::max(p.x(), available.left());
+    p.ry() = std::max(p.y(), available.top());
+    return p;
 }
 
 class TemplateDialog final : public QDialog, public DialogHost {
@@ -74,12 +91,17 @@ public:
     ControlHandle findControl(int id) const override;
     void endDialog(int result) override;
 
+    // The layout scale changed while the dialog is open: it is laid out again at the new one,
+    // where the picture now expects it.
+    void followLayoutScale();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keepInsideScreen();
 
 private:
     struct Control {
@@ -93,6 +115,8 @@ private:
     void send(const DialogMessage& message) { (void)procedure_(*this, message); }
 
     DialogProcedure procedure_;
+    const DialogTemplate& template_;
+    QWidget* owner_;
     std::vector<Control> controls_;
     bool bordered_;
     bool ended_ = false;
@@ -100,13 +124,22 @@ private:
 };
 
 TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedure, QWidget* owner)
-    : QDialog(owner ? owner->window() : nullptr), procedure_(procedure), bordered_(t.caption == nullptr) {
-    setFont(dialogFont(t));
+    : QDialog(owner ? owner->window() : nullptr),
+      procedure_(procedure),
+      template_(t),
+      owner_(owner),
+      bordered_(t.caption == nullptr) {
+    {
+        // The dialog's font at the layout scale the panels follow.
+        QFont font = dialogFont(t);
+        if (dialogLayoutScale() != 1.0) font.setPixelSize(std::max(1, scaledLayoutPixels(QFontInfo(font).pixelSize())));
+        setFont(font);
+    }
     const int points = t.fontPoints;
     // A control panel's thin border lies outside its client area, which takes the template's
     // position and size.
     const int inset = bordered_ ? 1 : 0;
-    const QSize client(dialogUnitsToPixelsX(t.cx, points), dialogUnitsToPixelsY(t.cy, points));
+    const QSize client(unitsX(t.cx, points), unitsY(t.cy, points));
     if (bordered_) {
         // A control panel: a popup with a thin border and no caption.
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -174,7 +207,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedur
     for (QWidget* g : groups) g->lower();
 
     if (owner && !t.centred) {
-        const QPoint clientOrigin = owner->mapToGlobal(QPoint(dialogUnitsToPixelsX(t.x, points), dialogUnitsToPixelsY(t.y, points)));
+        const QPoint clientOrigin = owner->mapToGlobal(QPoint(unitsX(t.x, points), unitsY(t.y, points)));
         move(clientOrigin - QPoint(inset, inset));
     } else if (owner) {
         // Centred on the main window.
@@ -182,6 +215,29 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedur
         placed.moveCenter(owner->window()->geometry().center());
         setGeometry(placed);
     }
+    keepInsideScreen();
+}
+
+void TemplateDialog::followLayoutScale() {
+    const DialogTemplate& t = template_;
+    QFont font = dialogFont(t);
+    if (dialogLayoutScale() != 1.0) font.setPixelSize(std::max(1, scaledLayoutPixels(QFontInfo(font).pixelSize())));
+    setFont(font);
+    const int points = t.fontPoints;
+    const int inset = bordered_ ? 1 : 0;
+    setFixedSize(QSize(unitsX(t.cx, points), unitsY(t.cy, points)) + QSize(2 * inset, 2 * inset));
+    for (std::size_t k = 0; k < controls_.size() && k < static_cast<std::size_t>(t.controlCount); ++k) {
+        Control& c = controls_[k];
+        const QRect placed = controlRect(t.controls[k], points, inset);
+        c.widget->setFont(font);
+        c.widget->setGeometry(placed);
+        c.templateWidth = placed.width();
+        if (auto* label = qobject_cast<QLabel*>(c.widget)) fitStaticText(label, placed.width());
+    }
+    if (owner_ && !t.centred) {
+        move(owner_->mapToGlobal(QPoint(unitsX(t.x, points), unitsY(t.y, points))) - QPoint(inset, inset));
+    }
+    keepInsideScreen();
 }
 
 int TemplateDialog::run() {
@@ -268,6 +324,7 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
         }
     }
     // Other keys the program may use in any dialog (help, and the like); the panel keeps running.
+    if (applyScaleKey(*event)) return;
     KeyPress key;
     if (translateKey(*event, key) && sendKeyToHook(this, key)) return;
     QDialog::keyPressEvent(event);
@@ -287,8 +344,20 @@ void TemplateDialog::reject() {
     if (!ended_) send(commandMessage(commandCancel));
 }
 
+void TemplateDialog::keepInsideScreen() {
+    const QScreen* display = screen();
+    if (parentWidget() && parentWidget()->screen()) display = parentWidget()->screen();
+    if (!display) return;
+    const QRect frame = frameGeometry().isValid() && frameGeometry().size() != size() ? frameGeometry()
+                                                                                         : QRect(pos(), size());
+    const QPoint inside = keptInside(frame, display->availableGeometry());
+    if (inside != frame.topLeft()) move(pos() + (inside - frame.topLeft()));
+}
+
 void TemplateDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Centred over the owner or placed beside the picture: never beyond the screen's edges.
+    keepInsideScreen();
     // Help opened before this dialog, or from it, can be read and scrolled while it runs.
     keepHelpWindowUsableBeside(this);
 }
@@ -302,6 +371,12 @@ void TemplateDialog::paintEvent(QPaintEvent* event) {
 }
 
 }  // namespace
+
+void relayOutOpenDialogs() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* dialog = dynamic_cast<TemplateDialog*>(w); dialog && dialog->isVisible()) dialog->followLayoutScale();
+    }
+}
 
 int runTemplateDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure, QWidget* owner) {
     TemplateDialog dialog(dialogTemplate, procedure, owner);

@@ -12,6 +12,9 @@ namespace mv::platform {
 // result given to endDialog.
 int runTemplateDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure, QWidget* owner);
 
+// Open dialogs laid out again at the present layout scale (after the main window changed it).
+void relayOutOpenDialogs();
+
 // The widget behind a control handle (tests look at geometry and texts).
 inline QWidget* controlWidget(ControlHandle handle) { return reinterpret_cast<QWidget*>(handle); }
 

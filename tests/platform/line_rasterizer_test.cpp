@@ -23,6 +23,7 @@
 #include "platform/canvas.h"
 #include "platform/canvas_qt.h"
 #include "platform/line_rasterizer.h"
+#include "platform/scaled_line_rasterizer.h"
 
 namespace mv {
 namespace {
@@ -253,40 +254,36 @@ TEST(LineRasterizer, TheWideBlackPenErasesEveryCurveDrawnOnTheSamePoints) {
     }
 }
 
-// Through the canvas: its polylines are the rasterizer's at ratio 1 and the painter's otherwise.
-TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtRatioOne) {
+// Through the canvas: its polylines are the rasterizer's at every ratio.
+TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtEveryRatio) {
+    // At ratio 1 the scale-1 rasterizer, above it the scaled one: never the painter, whose
+    // footprint at a ratio above 1 leaves device pixels of the eraser's path half drawn.
     std::mt19937 rng(15);
-    for (double ratio : {1.0, 2.0}) {
+    for (double ratio : {1.0, 1.5, 2.0}) {
         for (int width : {1, 2}) {
             SCOPED_TRACE(::testing::Message() << "ratio " << ratio << " width " << width);
             platform::Canvas dc(W, H, ratio);
             platform::Pen pen = platform::createPen(width, platform::rgb(255, 255, 255));
             dc.selectPen(pen);
-            QImage expected(static_cast<int>(W * ratio), static_cast<int>(H * ratio), QImage::Format_RGB32);
+            const int quarters = static_cast<int>(ratio * 4);
+            QImage expected(W * quarters / 4, H * quarters / 4, QImage::Format_RGB32);
             expected.fill(Qt::black);
-            expected.setDevicePixelRatio(ratio);
-            QPainter painter(&expected);
-            painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.setPen(painterPen(width));
+            const platform::PixelTarget t{reinterpret_cast<std::uint32_t*>(expected.bits()),
+                                          static_cast<int>(expected.bytesPerLine() / 4), expected.width(),
+                                          expected.height()};
             // Enough curve steps to meet most step shapes, both ways up.
             for (int trial = 0; trial < 400; ++trial) {
                 const std::vector<platform::Point> p = randomPolyline(rng, trial % 4 ? Spread::curveSteps : Spread::acrossEdges);
                 dc.polyline(p.data(), static_cast<int>(p.size()));
-                if (ratio == 1.0) {
-                    const platform::PixelTarget t{reinterpret_cast<std::uint32_t*>(expected.bits()),
-                                  static_cast<int>(expected.bytesPerLine() / 4), expected.width(), expected.height()};
-                    if (width == 1) {
-                        platform::rasterizeThinSegments(t, p.data(), static_cast<int>(p.size()), white);
-                    } else {
-                        platform::rasterizeWidePolyline(t, p.data(), static_cast<int>(p.size()), white);
-                    }
+                const int n = static_cast<int>(p.size());
+                if (ratio != 1.0) {
+                    platform::rasterizeScaledPolyline(t, p.data(), n, white, width, quarters);
                 } else if (width == 1) {
-                    for (std::size_t k = 0; k + 1 < p.size(); ++k) painter.drawLine(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y);
+                    platform::rasterizeThinSegments(t, p.data(), n, white);
                 } else {
-                    painter.drawPolyline(reinterpret_cast<const QPoint*>(p.data()), static_cast<int>(p.size()));
+                    platform::rasterizeWidePolyline(t, p.data(), n, white);
                 }
             }
-            painter.end();
             std::lock_guard<std::mutex> lock(dc.mutex());
             EXPECT_TRUE(platform::canvasImage(dc) == expected);
             platform::deletePen(pen);

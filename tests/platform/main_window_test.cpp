@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include <atomic>
@@ -26,6 +28,8 @@
 #include "draw/palette.h"
 #include "modal_driver.h"
 #include "platform/display.h"
+#include "platform/dialog_units.h"
+#include "platform/layout_scale.h"
 #include "platform/main_window.h"
 #include "resources/templates.h"
 
@@ -97,10 +101,13 @@ TEST_F(MainWindowTest, IsTheMaximisedWindowWaveWithABlackClientArea) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Wave"));
     EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(w->isVisible());
+    // The canvas is the layout's size; on this screen the layout fits at scale 1.
     const platform::Rect r = platform::mainWindowCanvas().clientRect();
-    EXPECT_EQ(r.right, platform::mainClientWidget()->width());
-    EXPECT_EQ(r.bottom, platform::mainClientWidget()->height());
-    EXPECT_GT(r.right * r.bottom, 100 * 100);
+    EXPECT_EQ(r.right, platform::layoutExtent().cx);
+    EXPECT_EQ(r.bottom, platform::layoutExtent().cy);
+    EXPECT_EQ(platform::mainWindowCanvas().scaleQuarters(), 4);
+    EXPECT_LE(r.right, platform::mainClientWidget()->width());
+    EXPECT_LE(r.bottom, platform::mainClientWidget()->height());
     EXPECT_DOUBLE_EQ(platform::mainWindowCanvas().devicePixelRatio(), platform::mainClientWidget()->devicePixelRatioF());
     EXPECT_EQ(nonBlackPixels(platform::mainWindowCanvas()), 0);
     EXPECT_EQ(nonBlackOnScreen(), 0);
@@ -302,9 +309,11 @@ TEST_F(MainWindowTest, ResizingOrRestoringClearsThePicture) {
         }
         settle(10);
         EXPECT_EQ(nonBlackPixels(dc), 0);
+        // The layout at the scale for the new size: the smallest one in a window of 500 x 400.
         const platform::Rect r = dc.clientRect();
-        EXPECT_EQ(r.right, platform::mainClientWidget()->width());
-        EXPECT_EQ(r.bottom, platform::mainClientWidget()->height());
+        EXPECT_EQ(r.right, platform::layoutExtent().cx);
+        EXPECT_EQ(r.bottom, platform::layoutExtent().cy);
+        EXPECT_EQ(dc.scaleQuarters(), change == Change::resize ? platform::minimumScaleQuarters(1.0) : 4);
         platform::destroyMainWindowForTest();
         draw::releasePalette();
     }
@@ -360,9 +369,11 @@ TEST_F(MainWindowTest, ARunAnimatesBehindItsModalPanelAndStopEndsIt) {
     settle();
     EXPECT_EQ(framesDrawn.load(), total);  // the thread has ended
     // The last frame stays on the screen.
+    // The last frame stays on the screen, where the layout scale puts it.
     const QImage shown = platform::mainClientWidget()->grab().toImage();
     const int x = 10 + ((total - 1) % 50) * 4;
-    EXPECT_EQ(shown.pixel(x + 4, 310) & 0xFFFFFF, 0x0FFF0Fu);
+    const platform::Rect at = platform::mainWindowCanvas().windowRect(platform::Rect{x + 4, 310, x + 5, 311});
+    EXPECT_EQ(shown.pixel(at.left, at.top) & 0xFFFFFF, 0x0FFF0Fu);
 }
 
 // The message loop itself: the window closes (Exit), the procedure posts the quit message on
@@ -381,6 +392,124 @@ TEST(MessageLoop, EndsWithTheExitCodePostedWhenTheWindowIsDestroyed) {
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[0].message, platform::WindowMessage::create);
     EXPECT_EQ(received[1].message, platform::WindowMessage::destroy);
+}
+
+TEST_F(MainWindowTest, TheRestoredWindowIsSmallerThanTheScreenWithItsTitleBarOnIt) {
+    using namespace platform;
+    const QRect available(0, 0, 1920, 1040);
+    const QRect normal = normalGeometry(available);
+    EXPECT_TRUE(available.contains(normal));
+    EXPECT_LT(normal.width(), available.width());
+    // Room above for the window frame's title bar.
+    EXPECT_GE(normal.top() - available.top(), 40);
+
+    open(recordingProcedure);
+    QMainWindow* w = mainWindowWidget();
+    w->showNormal();
+    settle(5);
+    const QRect screen = w->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(w->frameGeometry())) << w->frameGeometry().x() << "," << w->frameGeometry().y();
+    EXPECT_LT(w->frameGeometry().width(), screen.width());
+}
+
+TEST_F(MainWindowTest, ControlPlusAndMinusStepTheScaleAndControlZeroReturnsToTheFittingOne) {
+    using namespace platform;
+    open(recordingProcedure);
+    Canvas& dc = mainWindowCanvas();
+    const int fitting = dc.scaleQuarters();
+    Brush green = createBrush(rgb(15, 255, 15));
+    struct Step {
+        Qt::Key key;
+        int expected;
+    };
+    for (const Step step : {Step{Qt::Key_Equal, fitting + 1}, Step{Qt::Key_Plus, fitting + 2},
+                            Step{Qt::Key_Minus, fitting + 1}, Step{Qt::Key_0, fitting}, Step{Qt::Key_Minus, fitting - 1},
+                            Step{Qt::Key_0, fitting}}) {
+        SCOPED_TRACE(step.expected);
+        dc.fillRect(Rect{10, 10, 60, 60}, green);
+        QKeyEvent press(QEvent::KeyPress, step.key, Qt::ControlModifier);
+        QCoreApplication::sendEvent(mainWindowWidget(), &press);
+        settle(2);
+        EXPECT_EQ(dc.scaleQuarters(), step.expected);
+        // A change of scale clears the picture, as a resize does; the layout keeps its size.
+        EXPECT_EQ(nonBlackPixels(dc), 0);
+        EXPECT_EQ(dc.clientRect(), (Rect{0, 0, layoutExtent().cx, layoutExtent().cy}));
+    }
+    deleteBrush(green);
+}
+
+TEST_F(MainWindowTest, PanelsFollowTheScaleAndStayOnTheScreen) {
+    using namespace platform;
+    open(app::mainWindowProcedure);
+    // At the fitting scale a bound panel sits where its template puts it beside the picture; at
+    // a larger one it would reach beyond the screen's bottom edge and is kept on the screen.
+    for (double scale : {1.0, 1.15}) {
+        SCOPED_TRACE(scale);
+        setDialogLayoutScale(scale);
+        bool checked = false;
+        whenModalAppears([&](QWidget* panel) {
+            checked = true;
+            const QRect screen = panel->screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(panel->frameGeometry()));
+            const Rect r = panelLayoutRect(112);
+            EXPECT_NEAR(panel->width(), (r.right - r.left) * scale, 2);
+            if (scale == 1.0) {
+                EXPECT_EQ(panel->pos(), mainClientWidget()->mapToGlobal(QPoint(r.left, r.top)));
+            }
+            typeKey(panel, Qt::Key_Return);
+        });
+        QAction* box = menuAction(40022);
+        ASSERT_NE(box, nullptr);
+        box->trigger();
+        settle(10);
+        EXPECT_TRUE(checked);
+    }
+    setDialogLayoutScale(1.0);
+}
+
+TEST_F(MainWindowTest, AnOpenPanelFollowsAChangeOfScale) {
+    using namespace platform;
+    open(app::mainWindowProcedure);
+    const Rect r = panelLayoutRect(112);
+    bool checked = false;
+    whenModalAppears([&](QWidget* panel) {
+        checked = true;
+        EXPECT_EQ(panel->width(), r.right - r.left);
+        // Ctrl+- typed in the panel: the picture and the panel both become a quarter smaller.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Minus, Qt::ControlModifier);
+        QCoreApplication::sendEvent(panel, &press);
+        settle(2);
+        EXPECT_EQ(mainWindowCanvas().scaleQuarters(), 3);
+        EXPECT_NEAR(panel->width(), (r.right - r.left) * 0.75, 2);
+        const QPoint expected = mainClientWidget()->mapToGlobal(QPoint(r.left, r.top) * 0.75);
+        EXPECT_LE((panel->pos() - expected).manhattanLength(), 3);
+        typeKey(panel, Qt::Key_Return);
+    });
+    QAction* box = menuAction(40022);
+    ASSERT_NE(box, nullptr);
+    box->trigger();
+    settle(10);
+    EXPECT_TRUE(checked);
+    setDialogLayoutScale(1.0);
+}
+
+TEST_F(MainWindowTest, TheShownWindowTakesTheWholeScreenAndTheLayoutFitsItsClientArea) {
+    using namespace platform;
+    // Maximised by the window manager, or without one (a bare X server, which ignores the
+    // request) by the window itself, a moment later.
+    open(recordingProcedure);
+    QMainWindow* w = mainWindowWidget();
+    const QRect available = w->screen()->availableGeometry();
+    QElapsedTimer watchdog;
+    watchdog.start();
+    while (w->frameGeometry().width() < available.width() && watchdog.elapsed() < 20000) settle(1);
+    EXPECT_GE(w->frameGeometry().width(), available.width());
+    EXPECT_GE(w->frameGeometry().height(), available.height() - 2);
+    settle(5);
+    const QWidget* client = mainClientWidget();
+    const double dpr = client->devicePixelRatioF();
+    const Size device{static_cast<int>(client->width() * dpr), static_cast<int>(client->height() * dpr)};
+    EXPECT_EQ(mainWindowCanvas().scaleQuarters(), layoutScaleQuarters(device, dpr, 0));
 }
 
 }  // namespace

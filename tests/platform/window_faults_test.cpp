@@ -25,6 +25,7 @@
 #include "draw/palette.h"
 #include "modal_driver.h"
 #include "platform/display.h"
+#include "platform/layout_scale.h"
 #include "platform/main_window.h"
 #include "resources/templates.h"
 
@@ -72,9 +73,14 @@ bool animationMoves() {
     return false;
 }
 
+// The canvas is the layout at the scale chosen for the client area's present size.
 bool canvasFitsClient() {
     const platform::Rect r = platform::mainWindowCanvas().clientRect();
-    return r.right == platform::mainClientWidget()->width() && r.bottom == platform::mainClientWidget()->height();
+    const QWidget* c = platform::mainClientWidget();
+    const double dpr = c->devicePixelRatioF();
+    const platform::Size device{static_cast<int>(c->width() * dpr), static_cast<int>(c->height() * dpr)};
+    return r.right == platform::layoutExtent().cx && r.bottom == platform::layoutExtent().cy &&
+           platform::mainWindowCanvas().scaleQuarters() == platform::layoutScaleQuarters(device, dpr, 0);
 }
 
 QAction* menuAction(std::uint32_t command) {

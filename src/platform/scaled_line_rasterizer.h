@@ -1,0 +1,37 @@
+// Polylines drawn at a layout scale other than 1: the picture's layout pixels become `quarters`/4
+// device pixels each (a multiple of 1/4). Plain C++, no toolkit; the canvas uses it for every
+// scaled picture, so that every device pixel a pen covers is drawn whole.
+//
+// A pen w layout pixels wide is scaledPenWidth(w, quarters) device pixels wide, a whole number,
+// so that lines stay sharp and of one width along their length.
+// Width 1 (square ends): each segment is the band of that width around the line through the
+// centres of its end points' layout pixels, its ends extended by half a layout pixel, as a
+// one-pixel line covers the layout pixels it names; at whole scales a straight line along an axis
+// covers exactly the device pixels of those layout pixels.
+// Width 2 and more (round ends and joins): the pixels closer to the polyline, through the layout
+// points' corners, than half the width, together with the width-1 footprint of the same points.
+// A pixel belongs to a footprint when a point just off its centre (1/16 device pixel right and
+// down, so that no centre lies on the edge of a straight line) lies inside.
+// So the wide black pen over the same points erases a curve of either width completely, at every
+// scale, as at scale 1.
+#pragma once
+#include <cstdint>
+
+#include "platform/geometry.h"
+#include "platform/line_rasterizer.h"
+
+namespace mv::platform {
+
+// Device pixels of a pen `width` layout pixels wide at scale s = quarters/4: the one-pixel pen
+// is s rounded down (at least 1), a wider pen that plus (width - 1) s rounded up (2 s at whole
+// scales).
+int scaledPenWidth(int width, int quarters);
+
+void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
+                             int width, int quarters);
+
+// Whether device pixel (x, y) lies in the footprint of the segment a..b (layout points) drawn
+// with a pen `width` layout pixels wide at quarters/4 (the reference the tests use).
+bool insideScaledFootprint(Point a, Point b, int width, int quarters, int x, int y);
+
+}  // namespace mv::platform

@@ -1,0 +1,199 @@
+// The line rasterizer at layout scales other than 1: every device pixel of a footprint drawn
+// whole, pens of one whole width along their length, straight lines at whole scales covering
+// exactly the scaled layout pixels, and the erasing property the segmented redraw relies on.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/canvas_qt.h"
+#include "platform/line_rasterizer.h"
+#include "platform/scaled_line_rasterizer.h"
+
+namespace mv::platform {
+namespace {
+
+constexpr int W = 120, H = 90;  // layout pixels
+constexpr std::uint32_t white = 0xFFFFFFFFu, black = 0xFF000000u;
+// 1.25, 1.5, 2 and 3; and 0.75, below the layout's own size.
+constexpr int scales[] = {5, 6, 8, 12, 3};
+
+struct Picture {
+    explicit Picture(int quarters) : image(W * quarters / 4, H * quarters / 4, QImage::Format_RGB32), quarters(quarters) {
+        image.fill(Qt::black);
+    }
+    PixelTarget target() {
+        return PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), static_cast<int>(image.bytesPerLine() / 4),
+                           image.width(), image.height()};
+    }
+    void draw(const std::vector<Point>& p, int width, std::uint32_t value) {
+        rasterizeScaledPolyline(target(), p.data(), static_cast<int>(p.size()), value, width, quarters);
+    }
+    bool lit(int x, int y) const { return image.pixel(x, y) != black; }
+    int litCount() const {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += lit(x, y);
+        return n;
+    }
+    QImage image;
+    int quarters;
+};
+
+std::vector<Point> randomPolyline(std::mt19937& rng, int kind) {
+    const int n = 2 + static_cast<int>(rng() % 9);
+    std::vector<Point> p(n);
+    auto uniform = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
+    for (int k = 0; k < n; ++k) {
+        switch (kind % 4) {
+            case 0: p[k] = {10 + 2 * k, uniform(1, H - 1)}; break;               // the curves' steps
+            case 1: p[k] = {uniform(0, 12) + 12 * k, uniform(5, H - 5)}; break;  // wide steps
+            case 2: p[k] = {uniform(-30, W + 30), uniform(-30, H + 30)}; break;  // across the edges
+            default: p[k] = {uniform(50, 52), uniform(40, 42)}; break;          // piled on a few pixels
+        }
+    }
+    return p;
+}
+
+TEST(ScaledLineRasterizer, PenWidthsAreWholeDevicePixels) {
+    struct Case {
+        int quarters, thin, wide;
+    };
+    for (const Case c : {Case{4, 1, 2}, Case{5, 1, 3}, Case{6, 1, 3}, Case{7, 1, 3}, Case{8, 2, 4}, Case{10, 2, 5},
+                         Case{12, 3, 6}, Case{3, 1, 2}, Case{2, 1, 2}}) {
+        EXPECT_EQ(scaledPenWidth(1, c.quarters), c.thin) << c.quarters;
+        EXPECT_EQ(scaledPenWidth(2, c.quarters), c.wide) << c.quarters;
+    }
+}
+
+TEST(ScaledLineRasterizer, StraightLinesAreOneWidthAlongTheirWholeLength) {
+    // Sharp lines: a horizontal or vertical line is exactly the pen's width of device pixels in
+    // every column (row) it crosses, wherever it lies, never a pixel more or less.
+    for (int q : scales) {
+        for (int width : {1, 2}) {
+            for (int at = 20; at < 28; ++at) {
+                SCOPED_TRACE(::testing::Message() << "quarters " << q << " width " << width << " at " << at);
+                const int expected = scaledPenWidth(width, q);
+                Picture h(q), v(q);
+                h.draw({{10, at}, {100, at}}, width, white);
+                v.draw({{at, 10}, {at, 80}}, width, white);
+                for (int k = 12 * q / 4 + 2; k < 98 * q / 4 - 2; k += 3) {
+                    int column = 0, row = 0;
+                    for (int j = 0; j < h.image.height(); ++j) column += h.lit(k, j);
+                    for (int j = 0; j < v.image.width(); ++j) row += v.lit(j, std::min(k, v.image.height() - 1));
+                    ASSERT_EQ(column, expected) << "column " << k;
+                    if (k < 78 * q / 4) {
+                        ASSERT_EQ(row, expected) << "row " << k;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(ScaledLineRasterizer, AtWholeScalesThinLinesCoverTheirLayoutPixelsExactly) {
+    // A one-pixel line along an axis (and a dot) covers at scale s exactly the s x s blocks of
+    // the layout pixels it covers at scale 1, so that it meets frames and ticks as it does there.
+    const std::vector<std::vector<Point>> lines = {
+        {{10, 30}, {70, 30}}, {{40, 5}, {40, 60}}, {{70, 44}, {12, 44}}, {{33, 33}, {33, 33}}, {{5, 80}, {5, 80}, {9, 80}}};
+    for (int q : {8, 12}) {
+        for (const auto& p : lines) {
+            QImage one(W, H, QImage::Format_RGB32);
+            one.fill(Qt::black);
+            const PixelTarget t{reinterpret_cast<std::uint32_t*>(one.bits()), static_cast<int>(one.bytesPerLine() / 4), W, H};
+            rasterizeThinSegments(t, p.data(), static_cast<int>(p.size()), white);
+            Picture scaled(q);
+            scaled.draw(p, 1, white);
+            const int s = q / 4;
+            for (int y = 0; y < scaled.image.height(); ++y)
+                for (int x = 0; x < scaled.image.width(); ++x)
+                    ASSERT_EQ(scaled.lit(x, y), one.pixel(x / s, y / s) != black)
+                        << "scale " << s << " line from " << p[0].x << "," << p[0].y << " at " << x << "," << y;
+        }
+    }
+}
+
+TEST(ScaledLineRasterizer, DrawsExactlyTheFootprintOfItsSegments) {
+    // Every pixel inside a segment's footprint is drawn and nothing else, also where a polyline
+    // crosses the picture's edges.
+    std::mt19937 rng(7);
+    for (int q : scales) {
+        for (int width : {1, 2}) {
+            for (int trial = 0; trial < 40; ++trial) {
+                const std::vector<Point> p = randomPolyline(rng, trial);
+                Picture pic(q);
+                pic.draw(p, width, white);
+                for (int y = 0; y < pic.image.height(); ++y) {
+                    for (int x = 0; x < pic.image.width(); ++x) {
+                        bool inside = false;
+                        for (std::size_t k = 0; k + 1 < p.size() && !inside; ++k) {
+                            inside = insideScaledFootprint(p[k], p[k + 1], width, q, x, y);
+                        }
+                        ASSERT_EQ(pic.lit(x, y), inside) << "quarters " << q << " width " << width << " trial " << trial
+                                                         << " at " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(ScaledLineRasterizer, TheWideBlackPenErasesCurvesOfEitherWidth) {
+    // The segmented redraw erases thin and wide curves with the two-pixel black pen.
+    std::mt19937 rng(11);
+    for (int q : scales) {
+        for (int width : {1, 2}) {
+            int drawn = 0;
+            for (int trial = 0; trial < 200; ++trial) {
+                const std::vector<Point> p = randomPolyline(rng, trial);
+                Picture pic(q);
+                pic.draw(p, width, white);
+                if (pic.litCount() == 0) continue;  // a polyline wholly outside the picture
+                ++drawn;
+                pic.draw(p, 2, black);
+                ASSERT_EQ(pic.litCount(), 0) << "quarters " << q << " width " << width << " trial " << trial;
+            }
+            EXPECT_GT(drawn, 150);
+        }
+    }
+}
+
+TEST(ScaledLineRasterizer, AnErasedWideLineLeavesTheThinLineOneRowBelowWhole) {
+    // A density curve lying on its baseline, erased, must not take device rows of the zero line
+    // one layout row below it (the line would look dashed). On canvases at the ratios of common
+    // screens, through the canvas's own choice of rasterizer.
+    for (double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+    for (int baseline = 40; baseline < 44; ++baseline) {
+        SCOPED_TRACE(::testing::Message() << "ratio " << ratio << " baseline " << baseline);
+        Canvas dc(W, H, ratio);
+        Pen grey = createPen(1, rgb(221, 221, 221));
+        Pen violet = createPen(2, rgb(170, 15, 255));
+        Pen eraser = createPen(2, rgb(0, 0, 0));
+        const Point zero[] = {{5, baseline + 1}, {110, baseline + 1}};
+        dc.selectPen(grey);
+        dc.polyline(zero, 2);
+        std::vector<Point> curve;
+        for (int x = 4; x <= 112; x += 2) curve.push_back({x, baseline});
+        std::vector<std::uint32_t> before, after;
+        int width = 0, height = 0;
+        dc.copyPixels(before, &width, &height);
+        for (int pass = 0; pass < 3; ++pass) {
+            dc.selectPen(violet);
+            dc.polyline(curve.data(), static_cast<int>(curve.size()));
+            dc.selectPen(eraser);
+            dc.polyline(curve.data(), static_cast<int>(curve.size()));
+        }
+        dc.copyPixels(after, &width, &height);
+        EXPECT_TRUE(before == after);
+        deletePen(grey);
+        deletePen(violet);
+        deletePen(eraser);
+    }
+}
+
+}  // namespace
+}  // namespace mv::platform
