@@ -78,6 +78,8 @@ struct Canvas::Impl {
     Rgb backgroundColour = rgb(255, 255, 255);
     BackgroundMode backgroundMode = BackgroundMode::opaque;
     DirtyRegion dirty;
+    Rect outputCrop{0, 0, 0, 0};
+    std::atomic<std::uint32_t> generation{0};
     mutable std::mutex mutex;
 
     void start(int w, int h) {
@@ -90,6 +92,7 @@ struct Canvas::Impl {
         pixels = PixelTarget{storage.get(), width, width, height, curveSteps.get()};
         dirty.clear();
         dirty.add(Rect{0, 0, width, height});
+        generation.fetch_add(1, std::memory_order_relaxed);
     }
 
     void touch(int left, int top, int right, int bottom) {
@@ -119,6 +122,19 @@ Canvas::~Canvas() = default;
 void Canvas::resize(int width, int height, double) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->start(width, height);
+}
+
+// The page scales the picture itself (whole device pixels per picture pixel), so the canvas is
+// always drawn at one device pixel per layout pixel.
+void Canvas::resizeScaled(int width, int height, int, double) { resize(width, height); }
+int Canvas::scaleQuarters() const { return 4; }
+std::uint32_t Canvas::generation() const { return impl_->generation.load(std::memory_order_relaxed); }
+Rect Canvas::deviceRect(const Rect& layoutRect) const { return layoutRect; }
+Rect Canvas::windowRect(const Rect& layoutRect) const { return layoutRect; }
+
+void Canvas::setOutputCrop(const Rect& layoutRect) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->outputCrop = layoutRect;
 }
 
 void Canvas::selectPen(Pen pen) {
@@ -226,12 +242,21 @@ Rgb Canvas::pixel(int x, int y) const {
 void Canvas::copyPixels(std::vector<std::uint32_t>& out, int* width, int* height) const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const Impl& d = *impl_;
-    *width = d.width;
-    *height = d.height;
-    out.resize(static_cast<std::size_t>(d.width) * d.height);
-    for (std::size_t k = 0; k < out.size(); ++k) {
-        const Rgb c = fromPageWord(d.storage[k]);
-        out[k] = 0xFF000000u | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+    Rect r{0, 0, d.width, d.height};
+    const Rect& c = d.outputCrop;
+    if (c.right > c.left && c.bottom > c.top) {
+        r = Rect{std::max(c.left, 0), std::max(c.top, 0), std::min(c.right, d.width), std::min(c.bottom, d.height)};
+        if (r.right <= r.left || r.bottom <= r.top) r = Rect{0, 0, 0, 0};
+    }
+    *width = r.right - r.left;
+    *height = r.bottom - r.top;
+    out.resize(static_cast<std::size_t>(*width) * *height);
+    std::size_t k = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            const Rgb p = fromPageWord(d.storage[static_cast<std::size_t>(y) * d.width + x]);
+            out[k++] = 0xFF000000u | std::uint32_t{p.r} << 16 | std::uint32_t{p.g} << 8 | p.b;
+        }
     }
 }
 
