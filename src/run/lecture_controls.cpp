@@ -2,6 +2,7 @@
 
 #include "run/auto_reset_event.h"
 #include "run/run_flags.h"
+#include "run/run_protocol.h"
 
 namespace mv::run {
 
@@ -59,12 +60,14 @@ void resetLectureControlsForRun() {
 
 void takeRedrawRequest() { (void)take(LectureControls.redrawRequested); }
 
+void waitHoldEvent() { holdEvent.wait(); }
+
 FrameEnd frameEnd(bool waitsForStart, bool pauseShown) {
     for (;;) {
         if (isSet(RunFlags.stopRequested)) return FrameEnd::stop;
         if (take(LectureControls.redrawRequested)) return FrameEnd::redraw;
         if (waitsForStart && isSet(RunFlags.awaitingStart)) {
-            waitStartEvent();
+            waitForPanel(true);
             continue;
         }
         const bool paused = isSet(LectureControls.pauseRequested);
@@ -72,7 +75,7 @@ FrameEnd frameEnd(bool waitsForStart, bool pauseShown) {
         if (!paused) return FrameEnd::next;
         if (take(LectureControls.stepRequested)) return FrameEnd::next;
         setFlag(LectureControls.holding, true);
-        holdEvent.wait();
+        waitForPanel(false);
         setFlag(LectureControls.holding, false);
     }
 }

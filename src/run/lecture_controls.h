@@ -44,6 +44,8 @@ enum class FrameEnd {
 // pauseShown: whether the thread shows the pause sign now. Blocks while paused and while
 // waiting for START (waitsForStart), returns when there is something to do.
 FrameEnd frameEnd(bool waitsForStart, bool pauseShown);
+// The wait of a paused thread, which every change above ends (the run protocol's waitForPanel).
+void waitHoldEvent();
 // For a picture's own start (frame 0 of a scene or cycle): a redraw asked before it is done by it.
 void takeRedrawRequest();
 

@@ -43,6 +43,9 @@ void panelStart();
 // The thread side: called after each frame. Waits for START when the Demonstration waits and
 // awaitingStart is set; returns true when the run is to end.
 bool frameEndsRun(bool waitsForStart);
+// The thread's wait for its panel, for START (forStart) or while paused; it returns after any
+// signal of the panel, and the thread looks at the flags again.
+void waitForPanel(bool forStart);
 // The thread's end: stopRequested false; a waiting Demonstration closes its startEvent.
 unsigned endAnimationThread(bool waitsForStart);
 

@@ -33,6 +33,14 @@ bool frameEndsRun(bool waitsForStart) {
     return isSet(RunFlags.stopRequested);
 }
 
+void waitForPanel(bool forStart) {
+    if (forStart) {
+        waitStartEvent();
+    } else {
+        waitHoldEvent();
+    }
+}
+
 unsigned endAnimationThread(bool waitsForStart) {
     setFlag(RunFlags.stopRequested, false);
     if (waitsForStart) closeStartEvent();

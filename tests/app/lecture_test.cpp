@@ -143,6 +143,17 @@ TEST_P(PauseAndStep, HoldsThePictureStepsOneFrameAndGoesOnFromTheSameTime) {
     EXPECT_FALSE(run::isSet(run::LectureControls.pauseRequested));
     EXPECT_TRUE(snapshot(canvas) == plainPicture(d, lastSceneFrame + 1))
         << "the run that paused does not end on the picture of one that did not";
+
+    // While it holds, the picture is frame K with the pause sign beside the time, and nothing
+    // else: no pixel of the curves' bands differs.
+    const Pixels frameK = plainPicture(d, c.pauseAfterFrame + 1);
+    ASSERT_EQ(frameK.size(), whileHeld.size());
+    int signPixels = 0, elsewhere = 0;
+    for (std::size_t k = 0; k < frameK.size(); ++k) {
+        if (frameK[k] != whileHeld[k]) (static_cast<int>(k % 1000) > bound::plotRight ? signPixels : elsewhere) += 1;
+    }
+    EXPECT_GT(signPixels, 0) << "no pause sign";
+    EXPECT_EQ(elsewhere, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demonstrations, PauseAndStep,
@@ -179,7 +190,18 @@ TEST(Pause, StopWhilePausedEndsTheRunWithoutAnotherFrame) {
     }
 }
 
-TEST(Pause, ANewRunStartsUnpaused) {
+// Pause and step belong to one run; the numbers stay switched on from run to run.
+TEST(Pause, ANewRunStartsUnpausedAndKeepsTheNumbers) {
+    const std::int32_t numbersBefore = run::LectureControls.showNumbers.load();
+    run::setFlag(run::LectureControls.showNumbers, true);
+    run::togglePause();
+    run::requestStep();
+    run::resetLectureControlsForRun();
+    EXPECT_FALSE(run::isSet(run::LectureControls.pauseRequested));
+    EXPECT_FALSE(run::isSet(run::LectureControls.stepRequested));
+    EXPECT_TRUE(run::numbersShown());
+    run::LectureControls.showNumbers.store(numbersBefore);
+
     run::togglePause();
     run::requestStep();
     platform::Canvas canvas(1000, 760);
