@@ -10,6 +10,7 @@
 #include "states/eigen_basis.h"
 #include "states/potential_shapes.h"
 #include "states/spatial_grid.h"
+#include "states/units.h"
 
 namespace {
 
@@ -17,14 +18,16 @@ struct GridSetUp {
     const char* name;
     void (*setUp)();
     const mv::states::SpatialGrid* grid;
+    double mass;  // the particle's mass the set-up solves with (kg)
 };
 
+namespace units = mv::states::units;
 const GridSetUp setUps[] = {
-    {"morse", mv::states::setUpMorse, &mv::states::morseGrid},
-    {"morse2", mv::states::setUpMorse2, &mv::states::morse2Grid},
-    {"box", mv::states::setUpBox, &mv::states::boxGrid},
-    {"double-box", mv::states::setUpDoubleBox, &mv::states::doubleBoxGrid},
-    {"thin-wall-box", mv::states::setUpThinWallBox, &mv::states::thinWallBoxGrid},
+    {"morse", mv::states::setUpMorse, &mv::states::morseGrid, units::morseParticleMass},
+    {"morse2", mv::states::setUpMorse2, &mv::states::morse2Grid, units::morseParticleMass},
+    {"box", mv::states::setUpBox, &mv::states::boxGrid, units::boxParticleMass},
+    {"double-box", mv::states::setUpDoubleBox, &mv::states::doubleBoxGrid, units::boxParticleMass},
+    {"thin-wall-box", mv::states::setUpThinWallBox, &mv::states::thinWallBoxGrid, units::thinWallBoxParticleMass},
 };
 
 std::uint32_t bits(float v) {
@@ -70,7 +73,7 @@ int writeSource(const char* path) {
     for (const GridSetUp& s : setUps) {
         s.setUp();
         std::fprintf(out, "    {\"%s\", 0x%016llxull, 0x%016llxull, potential%d, energy%d, eigenfunction%d},\n", s.name,
-                     static_cast<unsigned long long>(bits(mv::states::particleMass)),
+                     static_cast<unsigned long long>(bits(s.mass)),
                      static_cast<unsigned long long>(bits(mv::states::gridStep(*s.grid))), index, index, index);
         ++index;
     }
