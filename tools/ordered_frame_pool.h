@@ -37,7 +37,8 @@ public:
     // the pool has failed. Every acquire is followed by submit before the next acquire.
     Slot* acquire();
     void submit(Slot* slot);
-    // Waits until every submitted frame has been written; false when anything failed.
+    // Waits until every submitted frame has been written; false when anything failed, once no
+    // write is under way any more, so that framesWritten() counts every frame written.
     bool finish();
 
     int workers() const { return static_cast<int>(workers_.size()); }
@@ -58,6 +59,7 @@ private:
     // to submitted_ wait for a worker.
     int submitted_ = 0, taken_ = 0, written_ = 0;
     bool failed_ = false, stopping_ = false;
+    bool writing_ = false;  // the writing thread is inside write_
     std::string error_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
