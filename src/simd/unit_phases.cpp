@@ -13,7 +13,7 @@ namespace {
 void unitPhasesBaseline(const float* angle, float* cosine, float* sine, int count) {
     unit_phase_blocks::inBlocks<2>(angle, cosine, sine, count, [](const float* a, float* c, float* s) {
         const __m128d x = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(a))));
-        const Sleef___m128d_2 r = Sleef_sincosd2_u10sse2(x);
+        const Sleef___m128d_2 r = Sleef_sincosd2_u35sse2(x);
         _mm_store_sd(reinterpret_cast<double*>(s), _mm_castps_pd(_mm_cvtpd_ps(r.x)));
         _mm_store_sd(reinterpret_cast<double*>(c), _mm_castps_pd(_mm_cvtpd_ps(r.y)));
     });
