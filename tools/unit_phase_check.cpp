@@ -2,11 +2,10 @@
 // angle (all 4,278,190,080 of them), on every instruction set this processor runs. Run by hand
 // (a few minutes on a handful of cores), not by the tests, which keep a large sample.
 //
-// Prints, per instruction set, how many cosines and sines differ from the yardstick (the double
-// cosine and sine of the widened angle, rounded once); and for the yardstick itself how many of
-// its double results lay too close to halfway between two floats to vouch for their rounding, and
-// how many of those the 64-bit long double cosl/sinl rounds otherwise (the yardstick not correctly
-// rounded there) or cannot decide either.
+// Prints, per instruction set, how many cosines and sines differ from the yardstick
+// (unitPhaseReference); and whether the yardstick is correctly rounded: where the C library's
+// double cosine and sine lie far from halfway between two floats, their floats must be the
+// yardstick's; where they lie near it, the 64-bit long double cosl/sinl decides (or cannot).
 //   unit-phase-check [threads]
 #include <atomic>
 #include <cinttypes>
@@ -82,18 +81,21 @@ void checkChunk(std::uint64_t first, const bool (&runs)[setCount], Counts& count
     cosine.resize(n);
     sine.resize(n);
     for (int i = 0; i < n; ++i) {
-        // The yardstick of unitPhaseReference, its double results kept for the margin test.
+        mv::simd::unitPhaseReference(angle[i], refCos[i], refSin[i]);
+        // Where the C library's double results (within 1 unit of their last place; 4 leaves
+        // room) lie far from halfway, their floats are the exact values'; elsewhere the long
+        // double's must be the yardstick's.
         const double a = angle[i], dc = std::cos(a), ds = std::sin(a);
-        refCos[i] = static_cast<float>(dc);
-        refSin[i] = static_cast<float>(ds);
-        // glibc's double cos and sin are within 1 unit of the last place; 4 leaves room.
-        const bool cosSure = farFromHalfway(dc, refCos[i], 4);
-        const bool sinSure = farFromHalfway(ds, refSin[i], 4);
-        if (cosSure && sinSure) continue;
-        ++counts.nearHalfway;
-        const long double al = angle[i];
-        const int c = cosSure ? 0 : againstLongDouble(cosl(al), refCos[i]);
-        const int s = sinSure ? 0 : againstLongDouble(sinl(al), refSin[i]);
+        const float fc = static_cast<float>(dc), fs = static_cast<float>(ds);
+        const bool cosSure = farFromHalfway(dc, fc, 4), sinSure = farFromHalfway(ds, fs, 4);
+        int c = cosSure ? bitsOf(fc) != bitsOf(refCos[i]) : 0;
+        int s = sinSure ? bitsOf(fs) != bitsOf(refSin[i]) : 0;
+        if (!cosSure || !sinSure) {
+            ++counts.nearHalfway;
+            const long double al = angle[i];
+            if (!cosSure) c = againstLongDouble(cosl(al), refCos[i]);
+            if (!sinSure) s = againstLongDouble(sinl(al), refSin[i]);
+        }
         if (c == 1 || s == 1) {
             ++counts.yardstickWrong;
             std::lock_guard<std::mutex> lock(printing);
