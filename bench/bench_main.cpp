@@ -1,10 +1,11 @@
-// Benchmarks of the frame path; the offscreen platform is made before any benchmark runs.
+// Benchmarks of the frame path; the offscreen platform (or the one QT_QPA_PLATFORM names) is
+// made before any benchmark runs.
 #include <benchmark/benchmark.h>
 
 #include "platform/headless_platform.h"
 
 int main(int argc, char** argv) {
-    mv::platform::ensureHeadlessPlatform(false);
+    mv::platform::ensureHeadlessPlatform(true);  // widgets: one benchmark shows the real main window
     ::benchmark::Initialize(&argc, argv);
     if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     ::benchmark::RunSpecifiedBenchmarks();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/png_encoding.h"
 
 namespace mv {
 
@@ -52,6 +51,7 @@ bool AnimationExport::begin(int width, int height) {
         }
     }
     gifEncoders_.resize(static_cast<std::size_t>(std::max(1, jobs)));
+    pngEncoders_.resize(gifEncoders_.size());
     const std::size_t frameBytes = static_cast<std::size_t>(width) * height * sizeof(std::uint32_t);
     pool_ = std::make_unique<OrderedFramePool>(
         jobs, frameBytes,
@@ -72,8 +72,11 @@ std::string AnimationExport::encode(int worker, OrderedFramePool::Slot& slot, co
             return "cannot write '" + gifPath + "': " + reason;
         }
     }
-    if (!pngPattern.empty() && !platform::encodePng(slot.pixels.data(), width_, height_, slot.encoded[1])) {
-        return "cannot write '" + frameFileName(pngPattern, slot.index) + "': the picture could not be encoded";
+    std::string reason;
+    if (!pngPattern.empty() &&
+        !pngEncoders_[static_cast<std::size_t>(worker)].encode(slot.pixels.data(), width_, height_, slot.encoded[1],
+                                                                reason)) {
+        return "cannot write '" + frameFileName(pngPattern, slot.index) + "': " + reason;
     }
     return {};
 }

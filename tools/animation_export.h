@@ -12,6 +12,7 @@
 #include "gif_encoding.h"
 #include "ordered_frame_pool.h"
 #include "output_file.h"
+#include "png_encoding.h"
 #include "platform/canvas.h"
 
 namespace mv {
@@ -49,6 +50,7 @@ private:
     std::string write(OrderedFramePool::Slot& slot);
     OutputFile gif_;
     std::vector<GifFrameEncoder> gifEncoders_;  // one per worker
+    std::vector<PngEncoder> pngEncoders_;       // one per worker
     std::unique_ptr<OrderedFramePool> pool_;
     int width_ = 0, height_ = 0;
     bool failed_ = false;

@@ -21,7 +21,7 @@
 #include "platform/canvas.h"
 #include "resources/demonstration_catalog.h"
 #include "platform/headless_platform.h"
-#include "platform/png_encoding.h"
+#include "png_encoding.h"
 #include "render_options.h"
 
 namespace {
@@ -74,8 +74,10 @@ bool writePicture(const mv::platform::Canvas& canvas, const std::string& path, s
     std::vector<std::uint8_t> bytes;
     int width = 0, height = 0;
     canvas.copyPixels(pixels, &width, &height);
-    if (!mv::platform::encodePng(pixels.data(), width, height, bytes)) {
-        error = "cannot write '" + path + "': the picture could not be encoded";
+    mv::PngEncoder encoder;
+    std::string reason;
+    if (!encoder.encode(pixels.data(), width, height, bytes, reason)) {
+        error = "cannot write '" + path + "': " + reason;
         return false;
     }
     mv::OutputFile file;

@@ -49,7 +49,6 @@ void OrderedFramePool::submit(Slot* slot) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         encodedIndex_[static_cast<std::size_t>(slot - slots_.data())] = -1;
-        waiting_.push_back(slot->index);
         ++submitted_;
     }
     changed_.notify_all();
@@ -58,10 +57,9 @@ void OrderedFramePool::submit(Slot* slot) {
 void OrderedFramePool::work(int worker) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [&] { return stopping_ || failed_ || !waiting_.empty(); });
+        changed_.wait(lock, [&] { return stopping_ || failed_ || taken_ < submitted_; });
         if (stopping_ || failed_) return;
-        const int index = waiting_.front();
-        waiting_.pop_front();
+        const int index = taken_++;
         const std::size_t s = static_cast<std::size_t>(index) % slots_.size();
         Slot& slot = slots_[s];
         const Slot* previous = index > 0 ? &slots_[static_cast<std::size_t>(index - 1) % slots_.size()] : nullptr;

@@ -6,7 +6,6 @@
 #pragma once
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -55,8 +54,9 @@ private:
     Write write_;
     std::vector<Slot> slots_;
     std::vector<int> encodedIndex_;  // per slot: the frame it holds once encoded, else -1
-    std::deque<int> waiting_;        // frames filled and not yet taken by a worker
-    int submitted_ = 0, written_ = 0;
+    // Frames are filled, taken by the workers and written in the same order: frames taken_ up
+    // to submitted_ wait for a worker.
+    int submitted_ = 0, taken_ = 0, written_ = 0;
     bool failed_ = false, stopping_ = false;
     std::string error_;
     mutable std::mutex mutex_;

@@ -1,6 +1,8 @@
-#include "free/free_bar_scales.h"
 #include "free/two_wave_panel.h"
 
+#include <iterator>
+
+#include "free/free_bar_scales.h"
 #include "free/free_panel.h"
 #include "free/two_wave_parameters.h"
 
@@ -8,11 +10,14 @@ namespace mv::free {
 
 namespace {
 const panel::PanelBar bars[] = {
-    {twoWavePotentialBar, &potentialEnergyBarScale, &TwoWaveParameters.potentialEnergy, twoWavePotentialLabel, 2, false},
-    {twoWaveKinetic1Bar, &kineticEnergyBarScale, &TwoWaveParameters.kineticEnergy1, twoWaveKinetic1Label, 2, false},
-    {twoWaveKinetic2Bar, &kineticEnergyBarScale, &TwoWaveParameters.kineticEnergy2, twoWaveKinetic2Label, 2, false},
+    {.barId = twoWavePotentialBar, .scale = &potentialEnergyBarScale, .value = &TwoWaveParameters.potentialEnergy,
+     .labelId = twoWavePotentialLabel, .decimals = 2, .appliesOnChangeOnly = false},
+    {.barId = twoWaveKinetic1Bar, .scale = &kineticEnergyBarScale, .value = &TwoWaveParameters.kineticEnergy1,
+     .labelId = twoWaveKinetic1Label, .decimals = 2, .appliesOnChangeOnly = false},
+    {.barId = twoWaveKinetic2Bar, .scale = &kineticEnergyBarScale, .value = &TwoWaveParameters.kineticEnergy2,
+     .labelId = twoWaveKinetic2Label, .decimals = 2, .appliesOnChangeOnly = false},
 };
-constexpr int barCount = static_cast<int>(sizeof bars / sizeof bars[0]);
+constexpr int barCount = static_cast<int>(std::size(bars));
 panel::PanelBarState states[barCount];
 }  // namespace
 

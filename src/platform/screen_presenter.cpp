@@ -27,6 +27,7 @@ struct ScreenPresenter {
     bool posted = false;            // a paint request is on its way to the main thread
     std::uint64_t requested = 0;    // frames handed over
     std::uint64_t shown = 0;        // frames whose region has been painted
+    std::uint64_t repaints = 0;     // paints of handed-over regions
     // One display refresh period (the screen's own rate when it tells it, else about 16 ms).
     Clock::duration refreshPeriod = std::chrono::microseconds(16667);
     Clock::time_point lastFrame{};  // when the previous frame was handed over
@@ -57,6 +58,7 @@ void paintPending() {
     {
         std::lock_guard<std::mutex> lock(screen.mutex);
         screen.shown = std::max(screen.shown, ticket);
+        ++screen.repaints;
     }
     screen.shownChanged.notify_all();
 }
@@ -104,6 +106,11 @@ void installScreenPresenter(QWidget* client) {
         screen.lastFrame = Clock::now();
     }
     setFramePresenter(presentOnScreen, nullptr);
+}
+
+PresentedFrames presentedFrames() {
+    std::lock_guard<std::mutex> lock(screen.mutex);
+    return PresentedFrames{screen.requested, screen.repaints};
 }
 
 void removeScreenPresenter() {

@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "resources/dialogs.h"
 
 namespace mv::resources {
@@ -15,8 +17,17 @@ const platform::ControlTemplate aboutControls[] = {
 }  // namespace
 
 const platform::DialogTemplate dialog105 = {
-    105, "About Marovelin", "MS Sans Serif", 10, 0, 0, 154, 113, true,
-    aboutControls, static_cast<int>(sizeof(aboutControls) / sizeof(aboutControls[0])),
+    .id = 105,
+    .caption = "About Marovelin",
+    .fontFace = "MS Sans Serif",
+    .fontPoints = 10,
+    .x = 0,
+    .y = 0,
+    .cx = 154,
+    .cy = 113,
+    .centred = true,
+    .controls = aboutControls,
+    .controlCount = static_cast<int>(std::size(aboutControls)),
 };
 
 }  // namespace mv::resources

@@ -1,3 +1,5 @@
+#include <cstddef>
+
 #include "resources/dialogs.h"
 
 namespace mv::resources {
@@ -48,22 +50,28 @@ const platform::ControlTemplate controlsWithStart[] = {
 #undef MV_BOUND_PANEL_BODY
 #undef MV_AMPLITUDE_ROW
 
-constexpr int countWithoutStart = static_cast<int>(sizeof controlsWithoutStart / sizeof controlsWithoutStart[0]);
-constexpr int countWithStart = static_cast<int>(sizeof controlsWithStart / sizeof controlsWithStart[0]);
+// Popups with a thin border and no caption at 480, 60 of the owner's client area, 198 x 409.
+template <std::size_t N>
+constexpr platform::DialogTemplate boundPanel(int id, const platform::ControlTemplate (&controls)[N]) {
+    return {.id = id,
+            .caption = nullptr,
+            .fontFace = "MS Sans Serif",
+            .fontPoints = 8,
+            .x = 480,
+            .y = 60,
+            .cx = 198,
+            .cy = 409,
+            .centred = false,
+            .controls = controls,
+            .controlCount = static_cast<int>(N)};
+}
 }  // namespace
 
-// Popups with a thin border and no caption at 480, 60 of the owner's client area, 198 x 409.
-const platform::DialogTemplate dialog108 = {108, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
-                                  controlsWithoutStart, countWithoutStart};
-const platform::DialogTemplate dialog110 = {110, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
-                                  controlsWithStart, countWithStart};
-const platform::DialogTemplate dialog111 = {111, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
-                                  controlsWithStart, countWithStart};
-const platform::DialogTemplate dialog112 = {112, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
-                                  controlsWithStart, countWithStart};
-const platform::DialogTemplate dialog113 = {113, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
-                                  controlsWithStart, countWithStart};
-const platform::DialogTemplate dialog114 = {114, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false,
-                                  controlsWithStart, countWithStart};
+const platform::DialogTemplate dialog108 = boundPanel(108, controlsWithoutStart);
+const platform::DialogTemplate dialog110 = boundPanel(110, controlsWithStart);
+const platform::DialogTemplate dialog111 = boundPanel(111, controlsWithStart);
+const platform::DialogTemplate dialog112 = boundPanel(112, controlsWithStart);
+const platform::DialogTemplate dialog113 = boundPanel(113, controlsWithStart);
+const platform::DialogTemplate dialog114 = boundPanel(114, controlsWithStart);
 
 }  // namespace mv::resources

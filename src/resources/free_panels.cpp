@@ -1,5 +1,7 @@
 // Control panels of the three free-particle Demonstrations. The numbers in the value statics
 // are placeholders; every panel sets them from its parameters when it opens.
+#include <iterator>
+
 #include "resources/dialogs.h"
 
 namespace mv::resources {
@@ -10,9 +12,6 @@ constexpr platform::ControlKind text = platform::ControlKind::staticLeft;
 constexpr platform::ControlKind group = platform::ControlKind::groupBox;
 constexpr platform::ControlKind hBar = platform::ControlKind::horizontalScrollBar;
 constexpr platform::ControlKind vBar = platform::ControlKind::verticalScrollBar;
-
-template <typename T, int N>
-constexpr int countOf(const T (&)[N]) { return N; }
 
 // ---- dialog 106: two waves
 const platform::ControlTemplate twoWaveControls[] = {
@@ -177,13 +176,43 @@ const platform::ControlTemplate sixteenWaveControls[] = {
 }  // namespace
 
 const platform::DialogTemplate dialog106 = {
-    106, nullptr, "MS Sans Serif", 8, 100, 335, 380, 94, false, twoWaveControls, countOf(twoWaveControls),
+    .id = 106,
+    .caption = nullptr,
+    .fontFace = "MS Sans Serif",
+    .fontPoints = 8,
+    .x = 100,
+    .y = 335,
+    .cx = 380,
+    .cy = 94,
+    .centred = false,
+    .controls = twoWaveControls,
+    .controlCount = static_cast<int>(std::size(twoWaveControls)),
 };
 const platform::DialogTemplate dialog107 = {
-    107, nullptr, "MS Sans Serif", 8, 480, 60, 198, 394, false, fiveWaveControls, countOf(fiveWaveControls),
+    .id = 107,
+    .caption = nullptr,
+    .fontFace = "MS Sans Serif",
+    .fontPoints = 8,
+    .x = 480,
+    .y = 60,
+    .cx = 198,
+    .cy = 394,
+    .centred = false,
+    .controls = fiveWaveControls,
+    .controlCount = static_cast<int>(std::size(fiveWaveControls)),
 };
 const platform::DialogTemplate dialog109 = {
-    109, nullptr, "MS Sans Serif", 8, 480, 60, 198, 409, false, sixteenWaveControls, countOf(sixteenWaveControls),
+    .id = 109,
+    .caption = nullptr,
+    .fontFace = "MS Sans Serif",
+    .fontPoints = 8,
+    .x = 480,
+    .y = 60,
+    .cx = 198,
+    .cy = 409,
+    .centred = false,
+    .controls = sixteenWaveControls,
+    .controlCount = static_cast<int>(std::size(sixteenWaveControls)),
 };
 
 }  // namespace mv::resources

@@ -12,15 +12,17 @@ extern SpatialGrid harmonicGrid;
 // k in eV/pm^2 as left by the set-up, for the classical turning points of the level lines.
 extern float springConstant;
 
-// Coefficients of the last polynomial built by hermiteCoefficients, index = power of xi.
-extern double hermiteCoefficient[stateCount];
+// The coefficients of a Hermite polynomial, index = power of xi.
+struct HermitePolynomial {
+    double coefficient[stateCount];
+};
 
 // Fills EigenBasis (potential, energy, eigenfunction) and springConstant.
 void setUpHarmonic();
 
-// The physicists' Hermite polynomial H_n (leading coefficient 2^n) into hermiteCoefficient.
-void hermiteCoefficients(int n);
-// H_n(xi) from hermiteCoefficient, which must hold H_n.
-double hermiteValue(int n, double xi);
+// The physicists' Hermite polynomial H_n (leading coefficient 2^n).
+HermitePolynomial hermitePolynomial(int n);
+// H_n(xi); h must hold H_n.
+double hermiteValue(const HermitePolynomial& h, int n, double xi);
 
 }  // namespace mv::states

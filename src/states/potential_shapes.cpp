@@ -15,8 +15,6 @@ SpatialGrid thinWallBoxGrid{2, 90, 0.3f};
 SpatialGrid morseGrid{2, 90, 0.4f};
 SpatialGrid morse2Grid{2, 90, 0.3f};
 
-double particleMass = 0.0;
-
 // All three are symmetric about i = 150.
 const StepProfile boxProfile{0.5f, 2, {{0, 100}, {200, 300}, {0, -1}}};
 const StepProfile doubleBoxProfile{0.5f, 3, {{0, 75}, {140, 160}, {225, 300}}};
@@ -28,24 +26,22 @@ const MorseProfile morse2Profile{0.1f, 0.5f};
 namespace {
 
 void setUpStep(const SpatialGrid& grid, const StepProfile& profile, double mass) {
-    particleMass = mass;
     for (int i = 0; i < gridPointCount; ++i) EigenBasis.potential[i] = 0.0f;
     for (int r = 0; r < profile.rangeCount; ++r)
         for (int i = profile.range[r].first; i <= profile.range[r].last; ++i)
             EigenBasis.potential[i] = profile.height;
-    solveGridEigenstates(gridStep(grid), particleMass);
+    solveGridEigenstates(gridStep(grid), mass);
 }
 
 void setUpMorseProfile(const SpatialGrid& grid, const MorseProfile& profile, double mass) {
-    particleMass = mass;
     const double depth = profile.morseDepth;
-    const double range = morseQuantities(profile, particleMass).morseRange;
+    const double range = morseQuantities(profile, mass).morseRange;
     for (int i = 0; i < gridPointCount; ++i) {
         const double x = gridCoordinate(grid, i);
         const double rise = 1.0 - std::exp(-range * x);
         EigenBasis.potential[i] = static_cast<float>(depth * (rise * rise));
     }
-    solveGridEigenstates(gridStep(grid), particleMass);
+    solveGridEigenstates(gridStep(grid), mass);
 }
 
 }  // namespace

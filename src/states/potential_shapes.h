@@ -9,9 +9,6 @@ namespace mv::states {
 // x = 0 at i = 45). The animation thread re-sets pixelsPerStep and pmPerPixel before a set-up.
 extern SpatialGrid boxGrid, doubleBoxGrid, thinWallBoxGrid, morseGrid, morse2Grid;
 
-// The mass (kg) of the last set-up; the only thing a set-up keeps between calls.
-extern double particleMass;
-
 // A step profile: `height` eV on the listed inclusive index ranges, 0 eV elsewhere.
 struct IndexRange {
     int first, last;

@@ -18,11 +18,16 @@ constexpr int frameWords = 64;
 // A frame's pixels all hold its number, so a slot reused too early shows another number.
 void fill(OrderedFramePool::Slot& slot) { slot.pixels.assign(frameWords, static_cast<std::uint32_t>(slot.index)); }
 
-// Encoding takes a random while (yields, not sleeps) so that workers overtake each other.
+// Encoding takes a random amount of work so that workers overtake each other. Work, not yields:
+// beside busy programs each yield hands the core away for a whole time slice, and the test
+// would take minutes.
 void jitter(int index) {
     thread_local std::minstd_rand random(static_cast<unsigned>(std::hash<std::thread::id>()(std::this_thread::get_id())));
-    const int spins = static_cast<int>(random() % 200) + (index % 7 == 0 ? 2000 : 0);
-    for (int k = 0; k < spins; ++k) std::this_thread::yield();
+    const int spins = (static_cast<int>(random() % 200) + (index % 7 == 0 ? 2000 : 0)) * 64;
+    std::uint32_t x = static_cast<std::uint32_t>(index);
+    for (int k = 0; k < spins; ++k) x = x * 1664525u + 1013904223u;
+    volatile std::uint32_t sink = x;
+    (void)sink;
 }
 
 TEST(OrderedFramePool, FramesAreWrittenInOrderAndEachEncodingSeesItsFrameAndTheOneBefore) {

@@ -106,7 +106,15 @@ class WindowFaults : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(platform::createMainWindow(app::mainWindowProcedure, resources::programResources()), nullptr);
-        for (int k = 0; k < 100 && !(platform::mainClientWidget()->isVisible() && canvasFitsClient()); ++k) settle(1);
+        // The window's final size comes from the window system after it has been shown (and it
+        // clears the picture): a run started before it arrived could lose its picture to it.
+        QSize last;
+        for (int k = 0, steady = 0; k < 200 && steady < 3; ++k) {
+            settle(1);
+            const QSize now = platform::mainClientWidget()->size();
+            steady = platform::mainClientWidget()->isVisible() && canvasFitsClient() && now == last ? steady + 1 : 0;
+            last = now;
+        }
     }
     void TearDown() override {
         platform::destroyMainWindowForTest();

@@ -25,10 +25,9 @@ TEST(Hermite, LowPolynomialsHaveTheirKnownCoefficients) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
-        states::hermiteCoefficients(6);  // a longer polynomial first: every coefficient is rewritten
-        states::hermiteCoefficients(c.n);
-        for (int a = 0; a < 5; ++a) EXPECT_EQ(states::hermiteCoefficient[a], c.coefficient[a]);
-        for (int a = 5; a < states::stateCount; ++a) EXPECT_EQ(states::hermiteCoefficient[a], 0.0);
+        const states::HermitePolynomial h = states::hermitePolynomial(c.n);
+        for (int a = 0; a < 5; ++a) EXPECT_EQ(h.coefficient[a], c.coefficient[a]);
+        for (int a = 5; a < states::stateCount; ++a) EXPECT_EQ(h.coefficient[a], 0.0);
     }
 }
 
@@ -37,9 +36,9 @@ TEST(Hermite, AllSeventeenFollowTheRecurrence) {
     std::int64_t previous[states::stateCount + 1] = {1}, current[states::stateCount + 1] = {0, 2};
     for (int n = 1; n < states::stateCount; ++n) {
         SCOPED_TRACE(n);
-        states::hermiteCoefficients(n);
+        const states::HermitePolynomial hermite = states::hermitePolynomial(n);
         for (int a = 0; a < states::stateCount; ++a)
-            EXPECT_EQ(states::hermiteCoefficient[a], static_cast<double>(current[a])) << "a = " << a;
+            EXPECT_EQ(hermite.coefficient[a], static_cast<double>(current[a])) << "a = " << a;
         // Values by the recurrence in doubles, at points across the grid's range of xi.
         for (double xi : {-5.9, -1.3, 0.0, 0.7, 2.5, 5.9}) {
             double hPrev = 1.0, h = 2.0 * xi;
@@ -48,7 +47,7 @@ TEST(Hermite, AllSeventeenFollowTheRecurrence) {
                 hPrev = h;
                 h = next;
             }
-            EXPECT_NEAR(states::hermiteValue(n, xi), h, 1e-12 * std::fabs(h) + 1e-9) << "xi = " << xi;
+            EXPECT_NEAR(states::hermiteValue(hermite, n, xi), h, 1e-12 * std::fabs(h) + 1e-9) << "xi = " << xi;
         }
         std::int64_t next[states::stateCount + 1] = {};
         for (int a = 0; a < states::stateCount; ++a) {

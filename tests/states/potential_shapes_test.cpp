@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "states/eigen_basis.h"
+#include "states/grid_eigen_solver.h"
+#include "states/spatial_grid.h"
 #include "states/vibration.h"
 #include "grid_demonstrations.h"
 
@@ -37,12 +41,17 @@ TEST(PotentialShapes, GridsMassesAndPotentialAtTheGridEnds) {
         const ShapeCase& c = cases[d];
         SCOPED_TRACE(demo.name);
         demo.setUp();
-        EXPECT_EQ(states::particleMass, demo.mass);
         EXPECT_NEAR(states::gridCoordinate(*demo.grid, 0), c.firstX, 1e-4);
         EXPECT_NEAR(states::gridCoordinate(*demo.grid, 300), c.lastX, 1e-4);
         EXPECT_EQ(states::gridCoordinate(*demo.grid, 45), 0.0f);
         EXPECT_NEAR(states::EigenBasis.potential[0], c.firstV, c.tolerance);
         EXPECT_NEAR(states::EigenBasis.potential[300], c.lastV, c.tolerance);
+        // The states are those of the Demonstration's particle: solving the same potential again
+        // with its mass gives the same energies to the last bit.
+        float energies[states::stateCount];
+        std::copy(std::begin(states::EigenBasis.energy), std::end(states::EigenBasis.energy), energies);
+        states::solveGridEigenstates(states::gridStep(*demo.grid), demo.mass);
+        for (int n = 0; n < states::stateCount; ++n) EXPECT_EQ(states::EigenBasis.energy[n], energies[n]) << n;
     }
     // Morse 2 stays just under its depth at the far end.
     states::setUpMorse2();
