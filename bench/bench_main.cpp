@@ -2,11 +2,13 @@
 // made before any benchmark runs.
 #include <benchmark/benchmark.h>
 
+#include "machine_context.h"
 #include "platform/headless_platform.h"
 
 int main(int argc, char** argv) {
     mv::platform::ensureHeadlessPlatform(true);  // widgets: one benchmark shows the real main window
     ::benchmark::Initialize(&argc, argv);
+    mv::addMachineContext();
     if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();

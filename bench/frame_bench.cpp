@@ -529,7 +529,8 @@ void BM_FrameComputeOnBound(benchmark::State& state, const bound::BoundVariant* 
 // The frame's computation timed alone (0), right after a canvas call that reaches the painter (1),
 // and right after the same painter call made directly on an image (2), which leaves the upper
 // halves of the vector registers in use as the canvas no longer does. 0 and 1 should agree; 2
-// shows the penalty the canvas avoids.
+// shows the penalty the canvas avoids. The computation is the one built for plain x86-64, as all
+// our other code is (the rasterizer, the redraw): code built for AVX does not pay the penalty.
 template <typename Compute>
 void computeAfterPainter(benchmark::State& state, Compute compute) {
     platform::Canvas& dc = benchCanvas();
@@ -555,21 +556,24 @@ void BM_FrameComputeAfterPainterFree(benchmark::State& state, const char* name) 
     if (demo == "two-waves") {
         free::TwoWaveRows rows;
         computeAfterPainter(state, [&](std::int64_t i) {
-            free::computeTwoWaveRows(free::TwoWaveParameters, free::twoWaveFrameTime(spreadFrame(i, free::twoWaveLastFrame)), rows);
+            free::computeTwoWaveRows(simd::InstructionSet::baseline, free::TwoWaveParameters,
+                                     free::twoWaveFrameTime(spreadFrame(i, free::twoWaveLastFrame)), rows);
             benchmark::DoNotOptimize(rows);
         });
     } else if (demo == "five-waves") {
         static free::FiveWaveRows rows;
         const float scale = free::FiveWaveParameters.horizontalScale.load();
         computeAfterPainter(state, [&](std::int64_t i) {
-            free::computeFiveWaveRows(free::FiveWaveParameters, scale, fiveWaveTime(spreadFrame(i, free::sceneLastFrame)), rows);
+            free::computeFiveWaveRows(simd::InstructionSet::baseline, free::FiveWaveParameters, scale,
+                                      fiveWaveTime(spreadFrame(i, free::sceneLastFrame)), rows);
             benchmark::DoNotOptimize(rows);
         });
     } else {
         free::SixteenWaveRows rows;
         const float scale = free::SixteenWaveParameters.horizontalScale.load();
         computeAfterPainter(state, [&](std::int64_t i) {
-            free::computeSixteenWaveRows(free::SixteenWaveParameters, scale, sixteenWaveTime(spreadFrame(i, free::sceneLastFrame)),
+            free::computeSixteenWaveRows(simd::InstructionSet::baseline, free::SixteenWaveParameters, scale,
+                                         sixteenWaveTime(spreadFrame(i, free::sceneLastFrame)),
                                    rows);
             benchmark::DoNotOptimize(rows);
         });
@@ -582,7 +586,8 @@ void boundComputeAfterPainter(benchmark::State& state, const bound::BoundVariant
     bound::BoundWaveRows rows;
     computeAfterPainter(state, [&](std::int64_t i) {
         const Real t = static_cast<Real>(spreadFrame(i, variant.lastFrameIndex)) * in.timeStep;
-        bound::computeBoundWaveRows(in.amplitude, states::EigenBasis, in.phaseRate, t, in.scales, rows);
+        bound::computeBoundWaveRows(simd::InstructionSet::baseline, in.amplitude, states::EigenBasis, in.phaseRate, t,
+                                    in.scales, rows);
         benchmark::DoNotOptimize(rows);
     });
 }

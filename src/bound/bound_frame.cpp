@@ -6,6 +6,7 @@
 #include <complex>
 
 #include "bound/round_half_away.h"
+#include "simd/instruction_set_dispatch.h"
 
 namespace mv::bound {
 
@@ -113,32 +114,13 @@ template <typename Real>
 }
 
 template <typename Real>
-[[gnu::target("avx512f")]] void termsToRowsAvx512(const float (&amplitudeSnapshot)[states::stateCount],
-                                                  const states::EigenBasisRecord& basis,
-                                                  const std::complex<Real> (&phase)[states::stateCount],
-                                                  const BoundWaveScales& scales, BoundWaveRows& rows) {
-    termsToRows(amplitudeSnapshot, basis, phase, scales, rows);
-}
-
-template <typename Real>
-[[gnu::target("avx2")]] void termsToRowsAvx2(const float (&amplitudeSnapshot)[states::stateCount],
-                                             const states::EigenBasisRecord& basis,
-                                             const std::complex<Real> (&phase)[states::stateCount],
-                                             const BoundWaveScales& scales, BoundWaveRows& rows) {
-    termsToRows(amplitudeSnapshot, basis, phase, scales, rows);
-}
-
-template <typename Real>
-void termsToRowsOn(simd::InstructionSet set, const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,
-                   const std::complex<Real> (&phase)[states::stateCount], const BoundWaveScales& scales,
-                   BoundWaveRows& rows) {
+void termsToRowsOn(simd::InstructionSet set, const float (&amplitudeSnapshot)[states::stateCount],
+                   const states::EigenBasisRecord& basis, const std::complex<Real> (&phase)[states::stateCount],
+                   const BoundWaveScales& scales, BoundWaveRows& rows) {
     const FlushSubnormalResults flush;
-    switch (set) {
-    case simd::InstructionSet::avx512: termsToRowsAvx512(amplitudeSnapshot, basis, phase, scales, rows); return;
-    case simd::InstructionSet::avx2: termsToRowsAvx2(amplitudeSnapshot, basis, phase, scales, rows); return;
-    case simd::InstructionSet::baseline: break;
-    }
-    termsToRows(amplitudeSnapshot, basis, phase, scales, rows);
+    simd::onInstructionSet(set, [&](auto) __attribute__((always_inline)) {
+        termsToRows(amplitudeSnapshot, basis, phase, scales, rows);
+    });
 }
 
 }  // namespace

@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "free/unit_phase_grid.h"
+#include "simd/instruction_set_dispatch.h"
 
 namespace mv::free {
 
 namespace {
 
 template <simd::InstructionSet set>
-[[gnu::always_inline]] inline void fiveWaveRows(const FiveWaveParametersRecord& parameters, float scale, float t,
-                                                FiveWaveRows& rows) {
+[[gnu::always_inline]] inline void fiveWaveRows(simd::InstructionSetTag<set>, const FiveWaveParametersRecord& parameters,
+                                                float scale, float t, FiveWaveRows& rows) {
     const float v = parameters.potentialEnergy.load(std::memory_order_relaxed);
     float k[fiveWaveComponents];
     float wt[fiveWaveComponents];  // w_j t, the same for every point
@@ -40,25 +41,11 @@ template <simd::InstructionSet set>
     }
 }
 
-[[gnu::target("avx512f")]] void fiveWaveRowsAvx512(const FiveWaveParametersRecord& p, float scale, float t,
-                                                   FiveWaveRows& rows) {
-    fiveWaveRows<simd::InstructionSet::avx512>(p, scale, t, rows);
-}
-[[gnu::target("avx2")]] void fiveWaveRowsAvx2(const FiveWaveParametersRecord& p, float scale, float t,
-                                              FiveWaveRows& rows) {
-    fiveWaveRows<simd::InstructionSet::avx2>(p, scale, t, rows);
-}
-
 }  // namespace
 
 void computeFiveWaveRows(simd::InstructionSet set, const FiveWaveParametersRecord& parameters, float scale, float t,
                          FiveWaveRows& rows) {
-    switch (set) {
-    case simd::InstructionSet::avx512: fiveWaveRowsAvx512(parameters, scale, t, rows); return;
-    case simd::InstructionSet::avx2: fiveWaveRowsAvx2(parameters, scale, t, rows); return;
-    case simd::InstructionSet::baseline: break;
-    }
-    fiveWaveRows<simd::InstructionSet::baseline>(parameters, scale, t, rows);
+    simd::onInstructionSet(set, [&](auto tag) __attribute__((always_inline)) { fiveWaveRows(tag, parameters, scale, t, rows); });
 }
 
 void computeFiveWaveRows(const FiveWaveParametersRecord& parameters, float scale, float t, FiveWaveRows& rows) {

@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "free/unit_phase_grid.h"
+#include "simd/instruction_set_dispatch.h"
 
 namespace mv::free {
 
 namespace {
 
 template <simd::InstructionSet set>
-[[gnu::always_inline]] inline void sixteenWaveRows(const SixteenWaveParametersRecord& parameters, float scale,
-                                                   float t, SixteenWaveRows& rows) {
+[[gnu::always_inline]] inline void sixteenWaveRows(simd::InstructionSetTag<set>, const SixteenWaveParametersRecord& parameters,
+                                                   float scale, float t, SixteenWaveRows& rows) {
     const float mean = parameters.meanMomentum.load(std::memory_order_relaxed);
     float k[sixteenWaveComponents];
     float wt[sixteenWaveComponents];  // w_j t, the same for every point
@@ -39,25 +40,11 @@ template <simd::InstructionSet set>
     }
 }
 
-[[gnu::target("avx512f")]] void sixteenWaveRowsAvx512(const SixteenWaveParametersRecord& p, float scale, float t,
-                                                      SixteenWaveRows& rows) {
-    sixteenWaveRows<simd::InstructionSet::avx512>(p, scale, t, rows);
-}
-[[gnu::target("avx2")]] void sixteenWaveRowsAvx2(const SixteenWaveParametersRecord& p, float scale, float t,
-                                                 SixteenWaveRows& rows) {
-    sixteenWaveRows<simd::InstructionSet::avx2>(p, scale, t, rows);
-}
-
 }  // namespace
 
 void computeSixteenWaveRows(simd::InstructionSet set, const SixteenWaveParametersRecord& parameters, float scale, float t,
                             SixteenWaveRows& rows) {
-    switch (set) {
-    case simd::InstructionSet::avx512: sixteenWaveRowsAvx512(parameters, scale, t, rows); return;
-    case simd::InstructionSet::avx2: sixteenWaveRowsAvx2(parameters, scale, t, rows); return;
-    case simd::InstructionSet::baseline: break;
-    }
-    sixteenWaveRows<simd::InstructionSet::baseline>(parameters, scale, t, rows);
+    simd::onInstructionSet(set, [&](auto tag) __attribute__((always_inline)) { sixteenWaveRows(tag, parameters, scale, t, rows); });
 }
 
 void computeSixteenWaveRows(const SixteenWaveParametersRecord& parameters, float scale, float t,

@@ -3,13 +3,15 @@
 #include <cmath>
 
 #include "free/unit_phase_grid.h"
+#include "simd/instruction_set_dispatch.h"
 
 namespace mv::free {
 
 namespace {
 
 template <simd::InstructionSet set>
-[[gnu::always_inline]] inline void twoWaveRows(const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows) {
+[[gnu::always_inline]] inline void twoWaveRows(simd::InstructionSetTag<set>, const TwoWaveParametersRecord& parameters, float t,
+                                               TwoWaveRows& rows) {
     const float e1 = parameters.kineticEnergy1.load(std::memory_order_relaxed);
     const float e2 = parameters.kineticEnergy2.load(std::memory_order_relaxed);
     const float v = parameters.potentialEnergy.load(std::memory_order_relaxed);
@@ -36,22 +38,10 @@ template <simd::InstructionSet set>
     }
 }
 
-[[gnu::target("avx512f")]] void twoWaveRowsAvx512(const TwoWaveParametersRecord& p, float t, TwoWaveRows& rows) {
-    twoWaveRows<simd::InstructionSet::avx512>(p, t, rows);
-}
-[[gnu::target("avx2")]] void twoWaveRowsAvx2(const TwoWaveParametersRecord& p, float t, TwoWaveRows& rows) {
-    twoWaveRows<simd::InstructionSet::avx2>(p, t, rows);
-}
-
 }  // namespace
 
 void computeTwoWaveRows(simd::InstructionSet set, const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows) {
-    switch (set) {
-    case simd::InstructionSet::avx512: twoWaveRowsAvx512(parameters, t, rows); return;
-    case simd::InstructionSet::avx2: twoWaveRowsAvx2(parameters, t, rows); return;
-    case simd::InstructionSet::baseline: break;
-    }
-    twoWaveRows<simd::InstructionSet::baseline>(parameters, t, rows);
+    simd::onInstructionSet(set, [&](auto tag) __attribute__((always_inline)) { twoWaveRows(tag, parameters, t, rows); });
 }
 
 void computeTwoWaveRows(const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows) {
