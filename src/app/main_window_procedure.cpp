@@ -8,7 +8,7 @@
 #include "draw/palette.h"
 #include "platform/display.h"
 #include "platform/help.h"
-#include "platform/main_window.h"
+#include "platform/window.h"
 #include "run/lecture_controls.h"
 
 namespace mv::app {

@@ -28,7 +28,4 @@ bool applyScaleKey(const QKeyEvent& event);
 // Tests: close the window as its close box would and delete it at once.
 void destroyMainWindowForTest();
 
-// Told whenever resizing or a new layout scale has cleared the picture; nullptr removes it.
-void setPictureClearedNotice(void (*notice)());
-
 }  // namespace mv::platform
