@@ -193,11 +193,15 @@ QString readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// Waits (as a watchdog, not a measure) until the condition holds or about ten seconds passed.
-template <typename Condition>
-bool eventually(Condition condition) {
-    for (int k = 0; k < 1000 && !condition(); ++k) settle(1);
-    return condition();
+// Every opener started has ended (or failed to start) and the help window has handled it. The
+// wait is a watchdog: about a minute, far beyond what a shell script needs on a loaded machine.
+bool openersSettled() {
+    for (int k = 0; k < 6000; ++k) {
+        const platform::OpenerCounts n = platform::openerCounts();
+        if (n.settled == n.started) return true;
+        settle(1);
+    }
+    return false;
 }
 
 TEST_F(HelpWindowTest, TheDesktopBrowserGetsTheDocumentAndItsFailureIsReported) {
@@ -214,6 +218,7 @@ TEST_F(HelpWindowTest, TheDesktopBrowserGetsTheDocumentAndItsFailureIsReported) 
         platform::setDesktopOpener(writeOpener(scratch, c.status));
         platform::showHelpWindow(doc.first);
         ASSERT_TRUE(button("openInBrowser")->isEnabled());
+        const platform::OpenerCounts before = platform::openerCounts();
         if (c.webLink) {
             clickLink(QStringLiteral("on the web"));
             EXPECT_TRUE(document()->toPlainText().startsWith(QStringLiteral("First page")));  // stays here
@@ -221,19 +226,19 @@ TEST_F(HelpWindowTest, TheDesktopBrowserGetsTheDocumentAndItsFailureIsReported) 
             clickLink(QStringLiteral("to the later part"));
             button("openInBrowser")->click();
         }
+        EXPECT_EQ(platform::openerCounts().started, before.started + 1);
+        // The opener has ended and the window has dealt with its end: what it reports is there now.
+        ASSERT_TRUE(openersSettled());
         const QString expected = c.webLink ? QStringLiteral("https://example.org/waves")
                                            : QUrl::fromLocalFile(doc.first).toString(QUrl::FullyEncoded);
-        ASSERT_TRUE(eventually([&] { return !readAll(scratch.filePath(QStringLiteral("opened"))).isEmpty(); }));
         EXPECT_EQ(readAll(scratch.filePath(QStringLiteral("opened"))), expected);
-        auto failure = [] { return platform::helpWindowWidget()->findChild<QMessageBox*>(QStringLiteral("browserFailure")); };
+        QMessageBox* failure = platform::helpWindowWidget()->findChild<QMessageBox*>(QStringLiteral("browserFailure"));
         if (c.reported) {
-            ASSERT_TRUE(eventually([&] { return failure() != nullptr; }));
-            EXPECT_TRUE(failure()->text().contains(QStringLiteral("status %1").arg(c.status)));
-            EXPECT_TRUE(failure()->text().contains(QStringLiteral("no browser here")));
+            ASSERT_NE(failure, nullptr);
+            EXPECT_TRUE(failure->text().contains(QStringLiteral("status %1").arg(c.status)));
+            EXPECT_TRUE(failure->text().contains(QStringLiteral("no browser here")));
         } else {
-            // The opener has ended (it wrote its file before exiting); give its end a moment.
-            settle(20);
-            EXPECT_EQ(failure(), nullptr);
+            EXPECT_EQ(failure, nullptr);
         }
         platform::closeHelpWindow();
     }
@@ -241,7 +246,8 @@ TEST_F(HelpWindowTest, TheDesktopBrowserGetsTheDocumentAndItsFailureIsReported) 
     platform::setDesktopOpener(scratch.filePath(QStringLiteral("no-such-program")));
     platform::showHelpWindow(doc.first);
     button("openInBrowser")->click();
-    ASSERT_TRUE(eventually([] { return platform::helpWindowWidget()->findChild<QMessageBox*>(QStringLiteral("browserFailure")); }));
+    ASSERT_TRUE(openersSettled());
+    EXPECT_NE(platform::helpWindowWidget()->findChild<QMessageBox*>(QStringLiteral("browserFailure")), nullptr);
     platform::closeHelpWindow();
     platform::setDesktopOpener(QString());
     platform::showHelpWindow(doc.first);
