@@ -23,7 +23,6 @@ public:
     // Removes the temporary file; the target is left alone.
     void discard();
 
-    bool isOpen() const { return fd_ >= 0; }
     const std::string& error() const { return error_; }
 
 private:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/demonstration_table.h"
+#include "app/parameter_setting.h"
 #include "run/recording_dialog.h"
 #include "platform/canvas.h"
 
@@ -23,15 +24,6 @@ struct HeadlessRun {
     void* context = nullptr;
 };
 
-// A setting as asked for and the value the field holds once its bar has been moved: the bar
-// only gives values on its own steps, so the two may differ.
-struct StoredSetting {
-    std::string name;
-    std::string asked;
-    float stored;
-    bool differs;  // stored is not the asked value (beyond single-precision rounding)
-};
-
 struct HeadlessResult {
     bool ok = false;
     std::string error;          // why the run was refused (unknown field, value out of range)
@@ -43,16 +35,5 @@ struct HeadlessResult {
 
 // The canvas must outlive the call; the Palette is created when it does not exist yet.
 HeadlessResult runHeadless(const run::Demonstration& demo, platform::Canvas& canvas, const HeadlessRun& run);
-
-// The reason the first of these settings would be refused, or an empty string: a caller checks
-// them before it opens any file.
-std::string checkSettings(const run::Demonstration& demo,
-                          const std::vector<std::pair<std::string, std::string>>& settings);
-
-// Assigns a field through the panel as its scroll bar would ("amplitude[3]", "0.2"), always,
-// also when the thumb already stands at the value's position; returns an empty string or the
-// reason for refusing. When stored is given it receives what the field holds afterwards.
-std::string applySetting(const run::Demonstration& demo, run::RecordingDialog& panel, const std::string& name,
-                         const std::string& value, StoredSetting* stored = nullptr);
 
 }  // namespace mv::app

@@ -27,7 +27,6 @@ void copyScene(const run::Demonstration& demo) {
 }  // namespace
 
 void setRunningDemonstration(const run::Demonstration* demo) { running = demo; }
-const run::Demonstration* runningDemonstration() { return running; }
 
 bool lectureKey(const platform::KeyPress& key) {
     if (!running) return false;

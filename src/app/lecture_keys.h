@@ -9,7 +9,6 @@ namespace mv::app {
 
 // Set for the time a Demonstration's panel is open; nullptr otherwise.
 void setRunningDemonstration(const run::Demonstration* demo);
-const run::Demonstration* runningDemonstration();
 
 // true when the key was one of these and a Demonstration runs.
 bool lectureKey(const platform::KeyPress& key);

@@ -11,6 +11,7 @@
 #include "bound/bound_plot_rows.h"
 #include "bound/bound_run_parameters.h"
 #include "draw/lecture_marks.h"
+#include "draw/paused_frame_end.h"
 #include "draw/palette.h"
 #include "draw/text_output.h"
 #include "platform/display.h"
@@ -98,22 +99,17 @@ CycleEnd runCycle(platform::Canvas& dc, const BoundVariant& variant) {
         run::LectureControls.sceneFrame.store(frameIndex, std::memory_order_relaxed);
         platform::presentFrame(dc);
         for (;;) {
-            const run::FrameEnd end = run::frameEnd(variant.waitsForStart, marks.pauseShown);
+            const run::FrameEnd end = draw::frameEndShowingPause(dc, variant.waitsForStart, marks.pauseX, timeRowY, marks.pauseShown);
             if (end == run::FrameEnd::stop) return CycleEnd::stopped;
             if (end == run::FrameEnd::next) break;
-            if (end == run::FrameEnd::redraw) {
-                // The same time from a clean picture: amplitudes shaped before START, numbers
-                // switched on or off.
-                timeLabelX = drawStaticPicture(dc, variant, false, marks);
-                // No step is taken; the time step is read afresh, as on every frame.
-                clock.pendingStep = 0;
-                clock.shownWholeFs = 0;
-                drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, false);
-                showAmplitudeSum(dc, marks);
-            } else {
-                marks.pauseShown = end == run::FrameEnd::showPause;
-                draw::drawPauseSign(dc, marks.pauseX, timeRowY, marks.pauseShown);
-            }
+            // The same time from a clean picture: amplitudes shaped before START, numbers
+            // switched on or off.
+            timeLabelX = drawStaticPicture(dc, variant, false, marks);
+            // No step is taken; the time step is read afresh, as on every frame.
+            clock.pendingStep = 0;
+            clock.shownWholeFs = 0;
+            drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, false);
+            showAmplitudeSum(dc, marks);
             platform::presentFrame(dc);
         }
     }

@@ -1,6 +1,8 @@
 #include "bound/bound_frame.h"
 
+#if defined(__SSE__)
 #include <xmmintrin.h>
+#endif
 
 #include <cmath>
 #include <complex>
@@ -30,6 +32,7 @@ struct PsiRows {
 // where psi is that tiny, and such psi, like a square below 2^-126, is 0 pixels off its baseline
 // at any scale the pictures use (the identity tests compare rows against the straightforward
 // computation at scales 2^20 times the pictures').
+#if defined(__SSE__)
 class FlushSubnormalResults {
 public:
     FlushSubnormalResults() : saved_(_mm_getcsr()) { _mm_setcsr(saved_ | _MM_FLUSH_ZERO_ON); }
@@ -40,6 +43,13 @@ public:
 private:
     unsigned saved_;
 };
+#else
+// WebAssembly has no flush mode: its subnormal results are kept, which, as above, changes no row.
+class FlushSubnormalResults {
+public:
+    ~FlushSubnormalResults() {}
+};
+#endif
 
 template <typename Real>
 [[gnu::always_inline]] inline void sumTerms(const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,

@@ -68,7 +68,6 @@ void moveAlphaBar(const BoundPanelConfig& config, platform::DialogHost& dialog, 
 }  // namespace
 
 int amplitudePositionFromValue(float amplitude) { return panel::barPosition(amplitudeBarScale, amplitude); }
-int timeStepPositionFromValue(float timeStep) { return panel::barPosition(timeStepBarScale, timeStep); }
 int alphaPositionFromValue(float alpha) { return panel::barPosition(alphaBarScale, alpha); }
 
 float amplitudeFromPosition(int position) { return panel::barValue(amplitudeBarScale, position); }

@@ -48,7 +48,6 @@ constexpr panel::BarScale alphaBarScale{.minimum = alphaBarMin, .maximum = alpha
 // Position from value: the single-precision value times the scale in double, truncated toward
 // zero, so a value stored just below its decimal lands one step off the position that made it.
 int amplitudePositionFromValue(float amplitude);
-int timeStepPositionFromValue(float timeStep);
 int alphaPositionFromValue(float alpha);
 // Value from position, in double, stored as single precision.
 float amplitudeFromPosition(int position);

@@ -5,6 +5,7 @@
 #include "run/run_protocol.h"
 #include "run/lecture_controls.h"
 #include "draw/lecture_marks.h"
+#include "draw/paused_frame_end.h"
 #include "draw/palette.h"
 #include "draw/text_output.h"
 #include "free/axis_ticks.h"
@@ -131,12 +132,7 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
             if (run::numbersShown()) demo.showEnergies(dc, !erase);
             run::LectureControls.sceneFrame.store(n, std::memory_order_relaxed);
             platform::presentFrame(dc);
-            run::FrameEnd end;
-            while ((end = run::frameEnd(false, pauseShown)) == run::FrameEnd::showPause || end == run::FrameEnd::hidePause) {
-                pauseShown = end == run::FrameEnd::showPause;
-                draw::drawPauseSign(dc, pauseX, timeCaptionY, pauseShown);
-                platform::presentFrame(dc);
-            }
+            const run::FrameEnd end = draw::frameEndShowingPause(dc, false, pauseX, timeCaptionY, pauseShown);
             if (end == run::FrameEnd::stop) return run::endAnimationThread(false);
             if (end == run::FrameEnd::redraw) {
                 // The same time again on a clean picture.

@@ -6,6 +6,7 @@
 #include "run/run_protocol.h"
 #include "run/lecture_controls.h"
 #include "draw/lecture_marks.h"
+#include "draw/paused_frame_end.h"
 #include "draw/palette.h"
 #include "draw/segmented_redraw.h"
 #include "draw/text_output.h"
@@ -144,12 +145,7 @@ unsigned twoWaveThreadFrom(int firstFrame) {
             showTwoWaveEnergies(dc);
             run::LectureControls.sceneFrame.store(n, std::memory_order_relaxed);
             platform::presentFrame(dc);
-            run::FrameEnd end;
-            while ((end = run::frameEnd(false, pauseShown)) == run::FrameEnd::showPause || end == run::FrameEnd::hidePause) {
-                pauseShown = end == run::FrameEnd::showPause;
-                draw::drawPauseSign(dc, pauseX, timeY, pauseShown);
-                platform::presentFrame(dc);
-            }
+            const run::FrameEnd end = draw::frameEndShowingPause(dc, false, pauseX, timeY, pauseShown);
             if (end == run::FrameEnd::stop) return run::endAnimationThread(false);
             if (end == run::FrameEnd::next) break;
             // The same frame again on a clean picture.

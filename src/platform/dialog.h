@@ -49,7 +49,6 @@ inline DialogMessage scrollMessage(MessageKind kind, ControlHandle control, int 
     return DialogMessage{kind, 0, control, code, static_cast<std::int16_t>(position)};
 }
 inline int lowWord(std::uint32_t v) { return static_cast<int>(v & 0xFFFFu); }
-inline int highWord(std::uint32_t v) { return static_cast<int>(v >> 16); }
 
 // What a dialog procedure may do to its dialog.
 class DialogHost {

@@ -78,11 +78,6 @@ void RecordingDialog::post(const platform::DialogMessage& message) {
     posted_.notify_all();
 }
 
-int RecordingDialog::runModal() {
-    init();
-    return runMessages();
-}
-
 int RecordingDialog::runMessages() {
     for (;;) {
         platform::DialogMessage message;

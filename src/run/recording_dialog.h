@@ -31,10 +31,8 @@ public:
     // A scroll message from bar id; vertical selects the message kind.
     bool scroll(int id, bool vertical, int code, int position = 0);
 
-    // Messages posted from any thread, delivered by runModal on the dialog's thread.
+    // Messages posted from any thread, delivered by runMessages on the dialog's thread.
     void post(const platform::DialogMessage& message);
-    // Sends init, then delivers posted messages until the dialog ends; returns its result.
-    int runModal();
     // Delivers posted messages until the dialog ends; returns its result.
     int runMessages();
 

@@ -12,6 +12,7 @@
 #include "platform/layout_scale.h"
 #include "resources/templates.h"
 #include "run/demonstration.h"
+#include "support/test_demonstration.h"
 
 namespace mv {
 namespace {
@@ -23,16 +24,7 @@ using platform::layoutExtent;
 using platform::layoutScaleQuarters;
 using platform::minimumScaleQuarters;
 using platform::panelLayoutRect;
-
-// The nine Demonstrations of the program (the tests' own stand-ins left out).
-std::vector<const run::Demonstration*> programDemonstrations() {
-    std::vector<const run::Demonstration*> demos;
-    for (int k = 0; k < app::demonstrationCount(); ++k) {
-        const run::Demonstration& d = app::demonstrationAt(k);
-        if (std::string(d.renderName).rfind("test-", 0) != 0) demos.push_back(&d);
-    }
-    return demos;
-}
+using test::programDemonstrations;
 
 // The layout is that of the program's own panels.
 class LayoutScale : public ::testing::Test {

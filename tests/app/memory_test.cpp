@@ -20,6 +20,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "app/headless_runner.h"
 #include "run/run_flags.h"
 #include "draw/palette.h"
+#include "support/test_demonstration.h"
 #include "test_environment.h"
 
 namespace mv {
@@ -33,15 +34,6 @@ long long heapInUse() {
     const struct mallinfo2 info = mallinfo2();
     return static_cast<long long>(info.uordblks + info.hblkhd);
 #endif
-}
-
-std::vector<const run::Demonstration*> programDemonstrations() {
-    std::vector<const run::Demonstration*> demos;
-    for (int k = 0; k < app::demonstrationCount(); ++k) {
-        const run::Demonstration& d = app::demonstrationAt(k);
-        if (std::string(d.renderName).rfind("test-", 0) != 0) demos.push_back(&d);
-    }
-    return demos;
 }
 
 // One short run: a few bars set as a user would drag them, START or not, STOP after some frames.
@@ -63,7 +55,7 @@ void shortRun(const run::Demonstration& demo, platform::Canvas& canvas, std::mt1
 }
 
 TEST(Memory, TwoHundredRunsAfterWarmUpLeaveTheHeapWhereItWas) {
-    const std::vector<const run::Demonstration*> demos = programDemonstrations();
+    const std::vector<const run::Demonstration*> demos = test::programDemonstrations();
     ASSERT_FALSE(demos.empty());
     if (!draw::paletteExists()) draw::createPalette();
     platform::Canvas canvas(1024, 768);

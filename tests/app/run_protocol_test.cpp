@@ -175,9 +175,8 @@ TEST(HeadlessRunner, RefusesUnknownFieldsAndValuesOutsideTheRange) {
 // a value only when their thumb moves used to keep an off-step start value.)
 TEST(HeadlessRunner, ASettingIsStoredWhereverTheThumbStood) {
     int offStepStarts = 0;
-    for (int d = 0; d < app::demonstrationCount(); ++d) {
-        const run::Demonstration& demo = app::demonstrationAt(d);
-        if (std::string(demo.renderName).rfind("test-", 0) == 0) continue;
+    for (const run::Demonstration* found : test::programDemonstrations()) {
+        const run::Demonstration& demo = *found;
         for (const run::ParameterField& field : demo.fields) {
             SCOPED_TRACE(std::string(demo.renderName) + " " + field.name);
             run::RecordingDialog atTheThumb(demo.panel);

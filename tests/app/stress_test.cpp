@@ -31,6 +31,7 @@
 #include "free/two_wave_frame.h"
 #include "platform/display.h"
 #include "support/settled_thread_count.h"
+#include "support/test_demonstration.h"
 #include "test_environment.h"
 
 namespace mv {
@@ -293,14 +294,8 @@ Scenario nonEndingScenario(ScriptMaker& maker) {
 }
 
 TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
-    std::vector<const run::Demonstration*> demos;
-    const run::Demonstration* twoWaves = nullptr;
-    for (int k = 0; k < app::demonstrationCount(); ++k) {
-        const run::Demonstration& d = app::demonstrationAt(k);
-        if (std::string(d.renderName).rfind("test-", 0) == 0) continue;  // only the program's own
-        demos.push_back(&d);
-        if (std::string(d.renderName) == "two-waves") twoWaves = &d;
-    }
+    const std::vector<const run::Demonstration*> demos = test::programDemonstrations();
+    const run::Demonstration* const twoWaves = app::findDemonstrationByName("two-waves");
     ASSERT_FALSE(demos.empty());
 
     const std::uint64_t seed = environmentNumber("MAROVELIN_STRESS_SEED", 977);

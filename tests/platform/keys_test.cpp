@@ -176,10 +176,11 @@ bool helpScrollsOnAClick() {
     return bar->value() > 0;
 }
 
+// The limit only ends a wait for an animation that has stopped for good.
 void waitForFrames(int atLeast) {
     QElapsedTimer watchdog;
     watchdog.start();
-    while (framesDrawn < atLeast && watchdog.elapsed() < 10000) {
+    while (framesDrawn < atLeast && watchdog.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -1,6 +1,7 @@
 // Driving a modal loop from a test: the steps run once the modal widget is on the screen, and
 // a modal widget that is still open long after them is closed as a failure, so that a fault
-// never hangs the test.
+// never hangs the test. Both waits are hang guards only, a minute each: a sanitized build on a
+// busy machine may take seconds to show a panel or to end a run.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -16,7 +17,8 @@
 
 namespace mv {
 
-inline void whenModalAppears(std::function<void(QWidget*)> steps, int attempts = 500) {
+// attempts: looks 5 ms apart at the least.
+inline void whenModalAppears(std::function<void(QWidget*)> steps, int attempts = 12000) {
     QTimer::singleShot(5, qApp, [steps, attempts] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) {
@@ -29,7 +31,7 @@ inline void whenModalAppears(std::function<void(QWidget*)> steps, int attempts =
         }
         QPointer<QWidget> guard(modal);
         steps(modal);
-        QTimer::singleShot(3000, qApp, [guard] {
+        QTimer::singleShot(60000, qApp, [guard] {
             if (guard && guard->isVisible()) {
                 ADD_FAILURE() << "the modal window stayed open";
                 if (auto* d = qobject_cast<QDialog*>(guard.data())) d->done(-1);

@@ -14,6 +14,7 @@
 #include "modal_driver.h"
 #include "platform/display.h"
 #include "platform/main_window.h"
+#include "platform/screen_presenter.h"
 #include "resources/templates.h"
 
 namespace mv {
@@ -109,15 +110,17 @@ TEST_F(Presenter, WithoutAWindowTheHandOverReturnsAtOnce) {
     platform::destroyMainWindowForTest();
     platform::Canvas offscreen(100, 100);
     platform::Brush b = platform::createBrush(platform::rgb(1, 2, 3));
+    const std::uint64_t handedOverBefore = platform::presentedFrames().handedOver;
     std::thread animation([&] {
         for (int f = 0; f < 1000; ++f) {
             offscreen.fillRect(platform::Rect{0, 0, 10, 10}, b);
             platform::presentFrame(offscreen);
         }
     });
-    animation.join();  // a thousand refresh periods would be many seconds; the ctest timeout catches it
+    animation.join();
     platform::deleteBrush(b);
-    SUCCEED();
+    // None of the frames reached the screen's presenter, the only one that waits for a window.
+    EXPECT_EQ(platform::presentedFrames().handedOver, handedOverBefore);
 }
 
 }  // namespace

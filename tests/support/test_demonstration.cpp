@@ -1,6 +1,7 @@
 #include "support/test_demonstration.h"
 
 #include <cmath>
+#include <string>
 
 #include "app/demonstration_table.h"
 #include "run/run_flags.h"
@@ -113,6 +114,15 @@ const run::Demonstration freeTestDemonstration = {
     .panel = freePanel,
     .fields = testFields,
 };
+
+std::vector<const run::Demonstration*> programDemonstrations() {
+    std::vector<const run::Demonstration*> demos;
+    for (int k = 0; k < app::demonstrationCount(); ++k) {
+        const run::Demonstration& d = app::demonstrationAt(k);
+        if (std::string(d.renderName).rfind("test-", 0) != 0) demos.push_back(&d);
+    }
+    return demos;
+}
 
 }  // namespace mv::test
 

@@ -3,6 +3,7 @@
 // two-wave Demonstration does). Each draws one moving line whose height a scroll bar sets.
 #pragma once
 #include <atomic>
+#include <vector>
 
 #include "app/demonstration_table.h"
 
@@ -22,5 +23,9 @@ extern TestRecord TestParameters;
 
 extern const run::Demonstration waitingTestDemonstration;  // renderName "test-waiting", command 49001
 extern const run::Demonstration freeTestDemonstration;     // renderName "test-free", command 49002
+
+// The program's own Demonstrations in menu order: the table without the tests' ones, whose
+// render names all begin with "test-".
+std::vector<const run::Demonstration*> programDemonstrations();
 
 }  // namespace mv::test

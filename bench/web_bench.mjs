@@ -1,0 +1,55 @@
+// The browser edition's frame costs in headless chromium, beside the desktop's BM_Frame:
+//   node bench/web_bench.mjs [FRAMES]       (after scripts/web; FRAMES per Demonstration, 600)
+// For each Demonstration the page runs as a user starts it (menu command, START where needed), one
+// frame per display refresh; the page's own bookkeeping gives the time from its wake-up to the
+// hand-over of the changed region to the 2D canvas (computation, drawing, copy; frame 0 and its
+// set-up left out), and chromium's main-thread task time over FRAMES frames gives the share of
+// one core.
+import { execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import { fileURLToPath } from 'node:url';
+import { dirname, join } from 'node:path';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..');
+const require = createRequire(join(root, 'tests/web/package.json'));
+const puppeteer = require('puppeteer-core');
+const frames = Number(process.argv[2] || 600);
+const demos = ['two-waves', 'five-waves', 'sixteen-waves', 'harmonic', 'morse', 'morse2', 'box', 'double-box',
+               'thin-wall-box'];
+
+const desktop = {};
+const report = JSON.parse(execFileSync(join(root, 'build/bin/marovelin-bench'),
+  ['--benchmark_filter=^BM_Frame/', '--benchmark_format=json', '--benchmark_min_time=0.2'],
+  { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'pipe', 'ignore'] }).toString());
+for (const b of report.benchmarks) desktop[b.name.replace('BM_Frame/', '')] = b.real_time;  // microseconds
+
+const args = ['--headless=new', '--window-size=1280,860'];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: 'new', args });
+console.log('| Demonstration | page frame, mean (µs) | desktop BM_Frame (µs) | ratio | page, share of one core |');
+console.log('|---|---|---|---|---|');
+for (const demo of demos) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 860 });
+  await page.goto(`file://${root}/build-web/marovelin.html#demo=${demo}&scale=1`);
+  await page.waitForFunction(() => Module._mv_web_frames_shown && Module._mv_web_frames_shown() >= 1, { timeout: 60000 });
+  await page.keyboard.press('Escape');  // START where the Demonstration waits for it
+  await page.waitForFunction(() => Module._mv_web_frames_shown() >= 3, { timeout: 60000 });
+  const cdp = await page.target().createCDPSession();
+  await cdp.send('Performance.enable');
+  const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const first = await page.evaluate(() => Module._mv_web_frames_shown());
+  const taskBefore = await task(), wallBefore = Date.now();
+  await page.waitForFunction((n) => Module._mv_web_frames_shown() >= n, { timeout: frames * 100 + 60000 }, first + frames);
+  const share = (await task() - taskBefore) / ((Date.now() - wallBefore) / 1000);
+  const times = await page.evaluate(() => {
+    const n = Module._mv_web_frame_time_count(), out = [];
+    for (let k = 0; k < n; ++k) out.push(Module._mv_web_frame_time(k));
+    return out;
+  });
+  const mean = times.reduce((a, b) => a + b, 0) / times.length;
+  const d = desktop[demo];
+  console.log(`| ${demo} | ${mean.toFixed(0)} | ${d.toFixed(1)} | ${(mean / d).toFixed(1)} | ${(share * 100).toFixed(1)} % |`);
+  await page.close();
+}
+await browser.close();

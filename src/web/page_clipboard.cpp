@@ -1,0 +1,26 @@
+// The clipboard of the browser edition: text goes to the system clipboard through the page
+// (where the browser allows it); reading it back synchronously is not possible in a page, so
+// clipboardText gives what this page put there last.
+#include <emscripten.h>
+
+#include "platform/clipboard.h"
+
+namespace mv::platform {
+
+namespace {
+std::string lastCopied;
+
+EM_JS(void, mvWebCopyText, (const char* text), {
+    var value = UTF8ToString(text);
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(value).catch(function() {});
+});
+}  // namespace
+
+void copyTextToClipboard(const std::string& text) {
+    lastCopied = text;
+    mvWebCopyText(text.c_str());
+}
+
+std::string clipboardText() { return lastCopied; }
+
+}  // namespace mv::platform

@@ -1,0 +1,47 @@
+// Dialogs of the browser edition: built by the page from the same templates, as HTML elements.
+// The dialog keeps the texts, ranges and positions itself (as the recording dialog does, with
+// the same clamping as real scroll bars) and shows every change in the page.
+#pragma once
+#include <span>
+
+#include "platform/dialog_template.h"
+#include "run/recording_dialog.h"
+
+namespace mv::web {
+
+class WebDialog : public run::RecordingDialog {
+public:
+    WebDialog(int dialogId, platform::DialogProcedure procedure);
+    ~WebDialog() override;
+
+    void setItemText(int id, const char* text) override;
+    void setScrollRange(int id, int minimum, int maximum, bool redraw) override;
+    void setScrollPos(int id, int position, bool redraw) override;
+    void endDialog(int result) override;
+
+    // A message from the page: a button (or Enter, Esc), a scroll bar's code.
+    void pageCommand(int id);
+    void pageScroll(int barId, int code, int position);
+
+private:
+    void showBar(int id);
+    int dialogId_;
+    bool closed_ = false;
+};
+
+// The modal dialog runner of the page: opens the dialog, sends init, calls the panel-open hook,
+// runs the Demonstration's routine if one was launched, then hands the page back until the
+// dialog ends.
+int runWebDialog(int dialogId, platform::DialogProcedure procedure, void* context);
+
+// The templates dialogs are built from (the window's resources).
+void setWebDialogTemplates(std::span<const platform::DialogTemplate* const> templates);
+
+// Called once the panel of a Demonstration has opened and taken init (a scene's settings).
+using PanelOpenHook = void (*)(WebDialog& panel, void* context);
+void setPanelOpenHook(PanelOpenHook hook, void* context);
+
+// The open dialog, nullptr when none.
+WebDialog* openWebDialog();
+
+}  // namespace mv::web

@@ -1,0 +1,187 @@
+// The main window of the browser edition: the page's menu bar and picture. The page queues the
+// menu's commands; the window procedure takes them one by one, between display refreshes, so a
+// Demonstration's run (its panel and routine) happens inside one command as on the desktop.
+#include <emscripten.h>
+
+#include <deque>
+#include <string>
+
+#include "app/parameter_setting.h"
+#include "draw/palette.h"
+#include "platform/display.h"
+#include "platform/help.h"
+#include "platform/window.h"
+#include "platform/modal_dialog.h"
+#include "web/page_wait.h"
+#include "web/scene_address.h"
+#include "web/web_canvas_access.h"
+#include "web/web_dialog.h"
+
+// Page side (web/marovelin.js).
+extern "C" {
+int mvWebAddressFragment(char* buffer, int size);
+void mvWebShowMessage(const char* text);
+void mvWebLayout(int scaleOne, int* width, int* height);
+void mvWebAddMenuItem(const char* popup, const char* text, int command);
+void mvWebSetMenuEnabled(int enabled);
+void mvWebPresent(const std::uint32_t* pixels, int width, int height, int left, int top, int right, int bottom);
+void mvWebOpenHelp();
+void mvWebCloseHelp();
+void mvWebShowEnded();
+void mvWebSceneHeld(int frames);
+}
+
+namespace mv::web {
+
+using namespace platform;
+
+namespace {
+
+WindowProcedure windowProcedure = nullptr;
+std::deque<std::uint32_t> commands;
+bool quitPosted = false;
+int framesShown = 0;
+
+// What each frame cost in the page, from the module's wake-up to the hand-over of the changed
+// rectangles (computation, drawing, copy to the 2D canvas), in microseconds of the page's clock
+// (which a page without cross-origin isolation coarsens; the benchmark takes the mean of many).
+// Frame 0 and its set-up are left out; the first frames of the page's life are kept.
+constexpr int frameTimeCapacity = 8192;
+float frameTimes[frameTimeCapacity];
+int frameTimeCount = 0;
+
+// The scene the address opened, while it runs.
+struct HeldScene {
+    SceneAddress address;
+    bool active = false;
+    int framesOfRun = 0;
+} scene;
+
+// Only the rectangles drawn since the last hand-over go to the page's canvas.
+void showPicture(Canvas& canvas) {
+    const DirtyRegion region = canvas.takeDirtyRegion();
+    const Rect all = canvas.clientRect();
+    for (const Rect& r : region) {
+        mvWebPresent(canvasPagePixels(canvas), all.right, all.bottom, r.left, r.top, r.right, r.bottom);
+    }
+}
+
+void applySceneSettings(WebDialog& panel, void*) {
+    if (!scene.active) return;
+    for (const auto& [name, value] : scene.address.settings) (void)app::applySetting(*scene.address.demo, panel, name, value);
+}
+
+// After each frame: the frame goes to the page's canvas, then the page has the module back until
+// its next refresh. A held scene stops after its last frame and keeps the picture and panel.
+void presentToPage(Canvas& canvas, void*) {
+    showPicture(canvas);
+    if (framesShown > 0 && frameTimeCount < frameTimeCapacity) {
+        frameTimes[frameTimeCount++] = static_cast<float>((emscripten_get_now() - pageResumedAt()) * 1000.0);
+    }
+    ++framesShown;
+    if (scene.active) {
+        const int ofRun = scene.framesOfRun++;
+        WebDialog* panel = openWebDialog();
+        if (ofRun == 0 && panel) panel->pageCommand(commandCancel);
+        if (ofRun + 1 == scene.address.frames) {
+            mvWebSceneHeld(ofRun + 1);
+            while (panel && !panel->ended()) waitForPage();
+            scene.active = false;
+            return;
+        }
+        // A held scene is for its last picture (slides, screenshots, tests): its frames follow
+        // each other as fast as the page allows, each still handed to the canvas.
+        yieldToPage();
+        return;
+    }
+    waitForPage();
+}
+
+}  // namespace
+
+}  // namespace mv::web
+
+namespace mv::platform {
+
+using namespace web;
+
+int runMainWindow(int, char**, WindowProcedure procedure, const WindowResources& resources) {
+    windowProcedure = procedure;
+    setWebDialogTemplates(resources.dialogs);
+    char fragment[sceneAddressLimit + 2];
+    const int length = mvWebAddressFragment(fragment, sizeof fragment);
+    scene.address = length < 0 ? parseSceneAddress(std::string(sceneAddressLimit + 1, ' '))
+                               : parseSceneAddress(std::string(fragment, static_cast<std::size_t>(length)));
+
+    int width = 0, height = 0;
+    mvWebLayout(scene.address.scaleOne, &width, &height);
+    static Canvas canvas(width, height);
+    setMainWindowCanvas(&canvas);
+    setFramePresenter(presentToPage, nullptr);
+    setModalDialogRunner(runWebDialog, nullptr);
+    setPanelOpenHook(applySceneSettings, nullptr);
+    for (const MenuItem& item : resources.menu) {
+        mvWebAddMenuItem(item.popup, item.text, static_cast<int>(item.command));
+    }
+    (void)windowProcedure(WindowMessage::create, 0);
+
+    if (!scene.address.error.empty()) {
+        mvWebShowMessage(scene.address.error.c_str());
+    } else if (scene.address.demo) {
+        scene.active = scene.address.frames > 0;
+        commands.push_back(scene.address.demo->command);
+    }
+
+    while (!quitPosted) {
+        showPicture(canvas);
+        if (commands.empty()) {
+            waitForPage();
+            continue;
+        }
+        const std::uint32_t command = commands.front();
+        commands.pop_front();
+        mvWebSetMenuEnabled(0);
+        (void)windowProcedure(WindowMessage::command, command);
+        scene.active = false;
+        commands.clear();  // a menu is not usable while a panel is open; nothing stays queued
+        mvWebSetMenuEnabled(1);
+    }
+    showPicture(canvas);
+    mvWebShowEnded();
+    return 0;
+}
+
+void closeMainWindow() {
+    if (windowProcedure) (void)windowProcedure(WindowMessage::destroy, 0);
+}
+
+void postQuitMessage(int) { quitPosted = true; }
+
+void winHelp(const char*, HelpCommand command) {
+    if (command == HelpCommand::contents) {
+        mvWebOpenHelp();
+    } else {
+        mvWebCloseHelp();
+    }
+}
+
+// The help document travels inside the page.
+const char* helpDocumentPath(const char*) { return "Marovelin.html"; }
+
+}  // namespace mv::platform
+
+// Entry points for the page.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void mv_web_menu_command(int command) {
+    if (!mv::web::openWebDialog()) mv::web::commands.push_back(static_cast<std::uint32_t>(command));
+}
+// The window was resized: the picture starts black at its new size, as on the desktop.
+EMSCRIPTEN_KEEPALIVE void mv_web_resize(int width, int height) {
+    if (mv::web::windowProcedure) mv::platform::mainWindowCanvas().resize(width, height);
+}
+EMSCRIPTEN_KEEPALIVE int mv_web_frames_shown() { return mv::web::framesShown; }
+EMSCRIPTEN_KEEPALIVE int mv_web_frame_time_count() { return mv::web::frameTimeCount; }
+EMSCRIPTEN_KEEPALIVE float mv_web_frame_time(int k) {
+    return k >= 0 && k < mv::web::frameTimeCount ? mv::web::frameTimes[k] : 0.0f;
+}
+}
