@@ -79,9 +79,11 @@ void OrderedFramePool::writeInOrder() {
         changed_.wait(lock, [&] { return stopping_ || failed_ || encodedIndex_[next()] == written_; });
         if (stopping_ || failed_) return;
         Slot& slot = slots_[next()];
+        writing_ = true;
         lock.unlock();
         const std::string error = write_(slot);
         lock.lock();
+        writing_ = false;
         if (!error.empty()) {
             if (!failed_) error_ = error;
             failed_ = true;
@@ -96,7 +98,9 @@ void OrderedFramePool::writeInOrder() {
 
 bool OrderedFramePool::finish() {
     std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [&] { return failed_ || written_ == submitted_; });
+    // After a failure the writer may still be writing the frame before it: what it writes
+    // belongs to the caller, who may look at it or take it down once this returns.
+    changed_.wait(lock, [&] { return (failed_ && !writing_) || written_ == submitted_; });
     return !failed_;
 }
 

@@ -58,6 +58,7 @@ private:
     // to submitted_ wait for a worker.
     int submitted_ = 0, taken_ = 0, written_ = 0;
     bool failed_ = false, stopping_ = false;
+    bool writing_ = false;  // the writer is in write_, outside the lock
     std::string error_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
