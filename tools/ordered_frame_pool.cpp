@@ -98,7 +98,8 @@ void OrderedFramePool::writeInOrder() {
 
 bool OrderedFramePool::finish() {
     std::unique_lock<std::mutex> lock(mutex_);
-    // A frame being written when a worker failed is still written to its end: it is counted.
+    // After a failure the writer may still be writing the frame before it: what it writes
+    // belongs to the caller, who may look at it or take it down once this returns.
     changed_.wait(lock, [&] { return (failed_ && !writing_) || written_ == submitted_; });
     return !failed_;
 }

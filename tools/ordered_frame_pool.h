@@ -37,8 +37,7 @@ public:
     // the pool has failed. Every acquire is followed by submit before the next acquire.
     Slot* acquire();
     void submit(Slot* slot);
-    // Waits until every submitted frame has been written; false when anything failed, once no
-    // write is under way any more, so that framesWritten() counts every frame written.
+    // Waits until every submitted frame has been written; false when anything failed.
     bool finish();
 
     int workers() const { return static_cast<int>(workers_.size()); }
@@ -59,7 +58,7 @@ private:
     // to submitted_ wait for a worker.
     int submitted_ = 0, taken_ = 0, written_ = 0;
     bool failed_ = false, stopping_ = false;
-    bool writing_ = false;  // the writing thread is inside write_
+    bool writing_ = false;  // the writer is in write_, outside the lock
     std::string error_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;

@@ -50,16 +50,17 @@ TEST(Screen, TheWholeLayoutShowsAndThePanelSitsBesideThePicture) {
     EXPECT_LE(shown.bottom, client->height());
 
     bool checked = false;
-    const std::uint64_t handedOverBefore = presentedFrames().handedOver;
+    const std::uint64_t framesBefore = presentedFrames().handedOver;
     whenModalAppears([&](QWidget* panel) {
         checked = true;
         EXPECT_TRUE(screen->availableGeometry().contains(panel->frameGeometry()));
-        // The picture of the box's first frame, after which it waits for START, has no pixel
-        // where the panel is. The frame is on the canvas once it has been handed over; the limit
-        // only ends the wait for a thread that never draws.
+        // The picture drawn so far (the box waits for START after its first frame) has no pixel
+        // where the panel is. The wait ends once that first frame has been handed over; the
+        // limit only ends a wait for a thread that never draws.
         QElapsedTimer watchdog;
         watchdog.start();
-        while (presentedFrames().handedOver == handedOverBefore && watchdog.elapsed() < 60000) settle(1);
+        while (presentedFrames().handedOver == framesBefore && watchdog.elapsed() < 60000) settle(1);
+        ASSERT_GT(presentedFrames().handedOver, framesBefore) << "the box never drew its first frame";
         std::vector<std::uint32_t> pixels;
         int w = 0, h = 0;
         dc.copyPixels(pixels, &w, &h);
