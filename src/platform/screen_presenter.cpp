@@ -84,11 +84,13 @@ void presentOnScreen(Canvas& canvas, void*) {
         screen.shownChanged.wait_for(lock, screen.refreshPeriod,
                                      [ticket] { return screen.shown >= ticket || screen.client == nullptr; });
     }
-    // Never earlier than one period after the previous frame; a late frame does not make the
-    // next ones hurry to catch up.
+    // Frames keep the display's beat: the next is due one period after this one was due, so a
+    // frame that comes a little late (a busy machine, a slow paint) costs no frame a second. A
+    // frame later than a whole period starts a new beat, so a stall never makes frames hurry.
     const Clock::time_point due = screen.lastFrame + screen.refreshPeriod;
     screen.shownChanged.wait_until(lock, due, gone);
-    screen.lastFrame = std::max(due, Clock::now());
+    const Clock::time_point now = Clock::now();
+    screen.lastFrame = now - due < screen.refreshPeriod ? due : now;
 }
 }  // namespace
 
