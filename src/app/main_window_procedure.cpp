@@ -8,6 +8,8 @@
 #include "draw/palette.h"
 #include "platform/display.h"
 #include "platform/help.h"
+#include "platform/window.h"
+#include "run/lecture_controls.h"
 
 namespace mv::app {
 
@@ -36,9 +38,11 @@ bool mainWindowProcedure(platform::WindowMessage message, std::uint32_t command)
     case platform::WindowMessage::create:
         draw::createPalette();
         platform::setKeyHook(keyProcedure);
+        platform::setPictureClearedNotice(run::redrawHeldPicture);
         return true;
     case platform::WindowMessage::destroy:
         platform::setKeyHook(nullptr);
+        platform::setPictureClearedNotice(nullptr);
         draw::releasePalette();
         platform::winHelp(helpFileClose, platform::HelpCommand::quit);
         platform::postQuitMessage(0);

@@ -25,6 +25,8 @@ QString& openerSetting() {
     return program;
 }
 
+OpenerCounts theOpenerCounts;  // the main thread's own: the opener's signals arrive there
+
 class HelpWindow final : public QWidget {
 public:
     HelpWindow();
@@ -180,6 +182,7 @@ void HelpWindow::openInBrowser(const QUrl& url) {
     connect(process, &QProcess::errorOccurred, process, [process, report, program](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart) return;
         report(QStringLiteral("%1 could not be started.").arg(program));
+        ++theOpenerCounts.settled;
         process->deleteLater();
     });
     connect(process, &QProcess::finished, process, [process, report, program](int code, QProcess::ExitStatus status) {
@@ -191,8 +194,10 @@ void HelpWindow::openInBrowser(const QUrl& url) {
             if (!said.isEmpty()) why += QLatin1Char('\n') + said;
             report(why);
         }
+        ++theOpenerCounts.settled;
         process->deleteLater();
     });
+    ++theOpenerCounts.started;
     process->start(program, {url.toString(QUrl::FullyEncoded)});
 }
 
@@ -240,5 +245,7 @@ void keepHelpWindowUsableBeside(QWidget* modal) {
 void setDesktopOpener(const QString& program) { openerSetting() = program; }
 
 QString desktopOpener() { return openerSetting(); }
+
+OpenerCounts openerCounts() { return theOpenerCounts; }
 
 }  // namespace mv::platform

@@ -24,4 +24,12 @@ void keepHelpWindowUsableBeside(QWidget* modal);
 void setDesktopOpener(const QString& program);
 QString desktopOpener();
 
+// How many openers were run and how many have been dealt with (ended, or failed to start,
+// and any failure reported): when the two agree, no opener is left that could still report.
+struct OpenerCounts {
+    int started = 0;
+    int settled = 0;
+};
+OpenerCounts openerCounts();
+
 }  // namespace mv::platform

@@ -34,6 +34,9 @@ namespace mv::platform {
 
 namespace {
 
+// Set and called on the main thread.
+void (*pictureClearedNotice)() = nullptr;
+
 // The client area: shows the canvas, black wherever the canvas has not drawn.
 // The canvas is the layout's size at the layout scale, shown from the client area's top-left corner.
 class ClientWidget final : public QWidget {
@@ -60,6 +63,8 @@ public:
         // The whole widget is repainted after this anyway; the next frame need not present it again.
         (void)canvas.takeDirtyRect();
         update();
+        // A paused animation, or one waiting for START, draws no frame that would bring it back.
+        if (pictureClearedNotice) pictureClearedNotice();
     }
 
     // direction +1 or -1 steps the scale by a quarter, 0 returns to the fitting scale.
@@ -380,5 +385,7 @@ void postQuitMessage(int exitCode) {
     // would make every later modal loop return at once).
     if (loopRunning) QCoreApplication::exit(exitCode);
 }
+
+void setPictureClearedNotice(void (*notice)()) { pictureClearedNotice = notice; }
 
 }  // namespace mv::platform

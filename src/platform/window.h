@@ -30,5 +30,7 @@ int runMainWindow(int argc, char** argv, WindowProcedure procedure, const Window
 void closeMainWindow();
 // Posts the quit message that ends the message loop.
 void postQuitMessage(int exitCode);
+// Told whenever resizing or a new layout scale has cleared the picture; nullptr removes it.
+void setPictureClearedNotice(void (*notice)());
 
 }  // namespace mv::platform

@@ -49,6 +49,14 @@ void redrawWhileAwaitingStart() {
     signalStartEvent();
 }
 
+void redrawHeldPicture() {
+    const bool waitingForStart =
+        isSet(RunFlags.awaitingStart) && RunFlags.startEvent.load(std::memory_order_acquire) != nullptr;
+    if (!isSet(LectureControls.holding) && !waitingForStart) return;
+    setFlag(LectureControls.redrawRequested, true);
+    wakeHoldingThread();
+}
+
 void resetLectureControlsForRun() {
     setFlag(LectureControls.pauseRequested, false);
     setFlag(LectureControls.stepRequested, false);

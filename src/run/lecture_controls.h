@@ -29,6 +29,9 @@ void toggleNumbers();
 void redrawWhileAwaitingStart();
 // Wakes a holding thread (STOP uses it too).
 void wakeHoldingThread();
+// The window cleared the picture (a new size or scale): a thread that holds in a pause or waits
+// for START draws its picture again at the time it shows; a running one does so by itself.
+void redrawHeldPicture();
 
 // The run protocol: a new run starts unpaused with nothing pending (the numbers stay as they are).
 void resetLectureControlsForRun();

@@ -2,6 +2,7 @@
 // with zeros. Each instruction set's kernel is its own source file, built for that set, because
 // the vector library declares a width only where the compiler targets it.
 #pragma once
+#include <cstdint>
 
 namespace mv::simd::unit_phase_blocks {
 
@@ -18,6 +19,33 @@ inline void inBlocks(const float* angle, float* cosine, float* sine, int count, 
         sine[k + m] = s[m];
     }
 }
+
+// Rounding a double result once to a float is a second rounding: where the double lies within a
+// few of its units of halfway between two floats (or exactly on it, as the double cosine of
+// 9830.4 does), its error decides the float. A double is that close when the 29 bits the float
+// drops are within halfwayMargin of 2^28. Both the vector library's results (3.5 units) and the C
+// library's (1 unit) are sent to roundNearHalfway there, and everywhere else both round to the
+// float of the exact value, so the two agree.
+constexpr std::int64_t halfwayMargin = 16;  // a power of two
+// Adding nearHalfwayShift moves the halfway pattern 2^28 of the dropped bits to halfwayMargin:
+// a result is near where the sum has none of the bits nearHalfwayBits set (a carry out of the
+// dropped bits does not reach them).
+constexpr std::int64_t nearHalfwayShift = halfwayMargin - (std::int64_t{1} << 28);
+constexpr std::int64_t nearHalfwayBits = ((std::int64_t{1} << 29) - 1) & ~(2 * halfwayMargin - 1);
+
+inline bool nearHalfway(double r) {
+    std::uint64_t bits;
+    __builtin_memcpy(&bits, &r, sizeof bits);
+    return ((bits + static_cast<std::uint64_t>(nearHalfwayShift)) & nearHalfwayBits) == 0;
+}
+
+// cosine and sine of a finite angle from 64-bit long double (full argument reduction), rounded
+// once: for the rare angles whose double results lie near halfway.
+void roundNearHalfway(float angle, float& cosine, float& sine);
+
+// The lanes set in mask (bit m for lane m) of one block again through roundNearHalfway; out of
+// the way of the vector loops, which almost never call it.
+void roundLanesNearHalfway(unsigned mask, const float* angle, float* cosine, float* sine);
 
 void unitPhasesAvx2(const float* angle, float* cosine, float* sine, int count);
 void unitPhasesAvx512(const float* angle, float* cosine, float* sine, int count);

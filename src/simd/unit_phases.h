@@ -1,8 +1,9 @@
 // cos phi and sin phi of single-precision angles, correctly rounded to single precision: the
-// double-precision sine and cosine (within 1 unit in the last place of a double, from the SLEEF
-// vector library) of the widened angle, rounded once. A double result that close can round to
-// another float than the exact value only if the exact value lies within 2^-52 of its own size of
-// halfway between two floats; no angle met in our tests does (tests/simd/unit_phases_test.cpp).
+// double-precision sine and cosine (within 3.5 units in the last place of a double, from the SLEEF
+// vector library) of the widened angle, rounded once; where that double lies within a few of its
+// units of halfway between two floats (rare; 9830.4 is one),
+// from long double instead. tools/unit_phase_check.cpp checks every finite float against the
+// yardstick on every instruction set; tests/simd/unit_phases_test.cpp keeps a large sample.
 #pragma once
 #include "simd/instruction_set.h"
 

@@ -157,6 +157,9 @@ void closeMainWindow() {
 
 void postQuitMessage(int) { quitPosted = true; }
 
+// The page's picture keeps its size: nothing clears it under a held animation.
+void setPictureClearedNotice(void (*)()) {}
+
 void winHelp(const char*, HelpCommand command) {
     if (command == HelpCommand::contents) {
         mvWebOpenHelp();

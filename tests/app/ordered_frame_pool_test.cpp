@@ -164,5 +164,37 @@ TEST(OrderedFramePool, DestructionWithoutFinishWaitsForEveryThread) {
     }
 }
 
+// A failure elsewhere while the writer is still writing the frame before it: finish returns
+// only once that write is over, so the caller may look at what was written (or take it down).
+TEST(OrderedFramePool, AfterAFailureFinishWaitsForTheFrameBeingWritten) {
+    std::vector<int> written;
+    std::atomic<bool> writingFrame0{false}, encodingFailed{false};
+    OrderedFramePool pool(
+        2, frameWords * 4,
+        [&](int, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot*) {
+            if (slot.index != 1) return std::string();
+            while (!writingFrame0) std::this_thread::yield();
+            encodingFailed = true;
+            return std::string("encoding failed");
+        },
+        [&](OrderedFramePool::Slot& slot) {
+            // Frame 0 is being written while frame 1's encoding fails, and takes its time.
+            writingFrame0 = true;
+            while (!encodingFailed) std::this_thread::yield();
+            for (int k = 0; k < 1000; ++k) std::this_thread::yield();
+            written.push_back(slot.index);
+            return std::string();
+        });
+    for (int f = 0; f < 2; ++f) {
+        OrderedFramePool::Slot* slot = pool.acquire();
+        ASSERT_NE(slot, nullptr);
+        fill(*slot);
+        pool.submit(slot);
+    }
+    EXPECT_FALSE(pool.finish());
+    EXPECT_EQ(written, std::vector<int>{0});
+    EXPECT_EQ(pool.framesWritten(), 1);
+}
+
 }  // namespace
 }  // namespace mv

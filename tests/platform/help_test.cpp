@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "help_window_fixture.h"
 #include "modal_driver.h"
 #include "platform/help.h"
 #include "platform/help_document.h"
@@ -23,6 +24,12 @@
 
 namespace mv {
 namespace {
+
+using test::button;
+using test::clickLink;
+using test::document;
+using test::HelpFixture;
+using test::HelpWindowTest;
 
 void touch(const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -54,51 +61,6 @@ TEST(Help, LooksBesideTheProgramFirstThenInTheDocumentationFolder) {
     EXPECT_TRUE(platform::findHelpDocument(bin, "bin.hlp").isEmpty());
 }
 
-// A small document with what the help window must handle: an internal link far down the
-// page, a link to a second local page, a web link and an image.
-struct HelpFixture {
-    QTemporaryDir dir;
-    QString first, second;
-    HelpFixture() {
-        first = dir.filePath(QStringLiteral("first.html"));
-        second = dir.filePath(QStringLiteral("second.html"));
-        write(first, "<html><head><title>First</title></head><body><h1>First page</h1>"
-                     "<p><a href=\"#later\">to the later part</a> <a href=\"second.html\">the second page</a> "
-                     "<a href=\"https://example.org/waves\">on the web</a></p>"
-                     "<p><img src=\"images/mark.png\" width=\"16\" height=\"16\"></p>"
-                     "<p style=\"margin-top: 3000px\"><a name=\"later\"></a>Later part with a needle</p>"
-                     "</body></html>");
-        write(second, "<html><body><h1>Second page</h1><p>Eigenstates</p></body></html>");
-        QImage mark(16, 16, QImage::Format_RGB32);
-        mark.fill(QColor(255, 0, 255));
-        QDir().mkpath(dir.filePath(QStringLiteral("images")));
-        mark.save(dir.filePath(QStringLiteral("images/mark.png")));
-    }
-    static void write(const QString& path, const char* text) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-};
-
-QTextBrowser* document() { return platform::helpWindowWidget()->findChild<QTextBrowser*>(QStringLiteral("document")); }
-QToolButton* button(const char* name) { return platform::helpWindowWidget()->findChild<QToolButton*>(QString::fromLatin1(name)); }
-
-// Clicks the link whose text is given, as the user would with the mouse.
-void clickLink(const QString& text) {
-    QTextBrowser* b = document();
-    const QTextCursor found = b->document()->find(text);
-    ASSERT_FALSE(found.isNull()) << text.toStdString();
-    QTextCursor inside(b->document());
-    inside.setPosition(found.selectionStart() + 2);
-    b->setTextCursor(inside);
-    b->ensureCursorVisible();
-    settle(1);
-    const QPoint at = b->cursorRect(inside).center();
-    QTest::mouseClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    settle(1);
-}
-
 bool showsColour(QWidget* w, QRgb colour) {
     const QImage shown = w->grab().toImage();
     for (int y = 0; y < shown.height(); ++y)
@@ -107,15 +69,6 @@ bool showsColour(QWidget* w, QRgb colour) {
     return false;
 }
 
-class HelpWindowTest : public testing::Test {
-protected:
-    void SetUp() override { savedOpener = platform::desktopOpener(); }
-    void TearDown() override {
-        platform::closeHelpWindow();
-        platform::setDesktopOpener(savedOpener);
-    }
-    QString savedOpener;
-};
 
 TEST_F(HelpWindowTest, ShowsTheDocumentWithImagesLinksBackForwardAndFind) {
     HelpFixture doc;
@@ -173,80 +126,6 @@ TEST_F(HelpWindowTest, OpeningAgainReusesTheWindowAtTheContents) {
     EXPECT_EQ(platform::helpWindowWidget(), nullptr);
 }
 
-// The desktop's browser is a program run directly with the URL; a stand-in records what it got
-// and exits with the status it is given.
-QString writeOpener(const QTemporaryDir& dir, int status) {
-    const QString path = dir.filePath(QStringLiteral("opener-%1").arg(status));
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > \"%1/opened\"\necho 'no browser here' >&2\nexit %2\n")
-                .arg(dir.path())
-                .arg(status)
-                .toUtf8());
-    f.close();
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return path;
-}
-
-QString readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-// Waits (as a watchdog, not a measure) until the condition holds or about ten seconds passed.
-template <typename Condition>
-bool eventually(Condition condition) {
-    for (int k = 0; k < 1000 && !condition(); ++k) settle(1);
-    return condition();
-}
-
-TEST_F(HelpWindowTest, TheDesktopBrowserGetsTheDocumentAndItsFailureIsReported) {
-    HelpFixture doc;
-    QTemporaryDir scratch;
-    struct Case {
-        int status;
-        bool webLink;
-        bool reported;
-    } cases[] = {{0, false, false}, {3, false, true}, {0, true, false}, {4, true, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "status " << c.status << (c.webLink ? " web link" : " document"));
-        QFile::remove(scratch.filePath(QStringLiteral("opened")));
-        platform::setDesktopOpener(writeOpener(scratch, c.status));
-        platform::showHelpWindow(doc.first);
-        ASSERT_TRUE(button("openInBrowser")->isEnabled());
-        if (c.webLink) {
-            clickLink(QStringLiteral("on the web"));
-            EXPECT_TRUE(document()->toPlainText().startsWith(QStringLiteral("First page")));  // stays here
-        } else {
-            clickLink(QStringLiteral("to the later part"));
-            button("openInBrowser")->click();
-        }
-        const QString expected = c.webLink ? QStringLiteral("https://example.org/waves")
-                                           : QUrl::fromLocalFile(doc.first).toString(QUrl::FullyEncoded);
-        ASSERT_TRUE(eventually([&] { return !readAll(scratch.filePath(QStringLiteral("opened"))).isEmpty(); }));
-        EXPECT_EQ(readAll(scratch.filePath(QStringLiteral("opened"))), expected);
-        auto failure = [] { return platform::helpWindowWidget()->findChild<QMessageBox*>(QStringLiteral("browserFailure")); };
-        if (c.reported) {
-            ASSERT_TRUE(eventually([&] { return failure() != nullptr; }));
-            EXPECT_TRUE(failure()->text().contains(QStringLiteral("status %1").arg(c.status)));
-            EXPECT_TRUE(failure()->text().contains(QStringLiteral("no browser here")));
-        } else {
-            // The opener has ended (it wrote its file before exiting); give its end a moment.
-            settle(20);
-            EXPECT_EQ(failure(), nullptr);
-        }
-        platform::closeHelpWindow();
-    }
-    // An opener that cannot be started is reported too; with none at all the button is off.
-    platform::setDesktopOpener(scratch.filePath(QStringLiteral("no-such-program")));
-    platform::showHelpWindow(doc.first);
-    button("openInBrowser")->click();
-    ASSERT_TRUE(eventually([] { return platform::helpWindowWidget()->findChild<QMessageBox*>(QStringLiteral("browserFailure")); }));
-    platform::closeHelpWindow();
-    platform::setDesktopOpener(QString());
-    platform::showHelpWindow(doc.first);
-    EXPECT_FALSE(button("openInBrowser")->isEnabled());
-}
 
 TEST_F(HelpWindowTest, ContentsShowsTheProgramsDocumentWithoutAnyBrowser) {
     platform::setDesktopOpener(QString());

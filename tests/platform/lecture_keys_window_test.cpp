@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMainWindow>
 
 #include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "run/lecture_controls.h"
 #include "app/main_window_procedure.h"
@@ -17,6 +19,7 @@
 #include "draw/palette.h"
 #include "modal_driver.h"
 #include "platform/clipboard.h"
+#include "platform/display.h"
 #include "platform/main_window.h"
 #include "resources/templates.h"
 
@@ -43,6 +46,15 @@ bool waitUntil(const std::function<bool()>& condition) {
     return true;
 }
 
+int nonBlackPixels() {
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    platform::mainWindowCanvas().copyPixels(pixels, &w, &h);
+    int n = 0;
+    for (std::uint32_t p : pixels) n += (p & 0xFFFFFFu) != 0;
+    return n;
+}
+
 int sceneFrame() { return run::LectureControls.sceneFrame.load(std::memory_order_relaxed); }
 bool holding() { return run::isSet(run::LectureControls.holding); }
 
@@ -63,6 +75,13 @@ TEST(LectureKeysWindow, PauseStepCopyAndGoOnInARunningPanel) {
         press(panel, Qt::Key_C, Qt::ControlModifier);
         const std::string copied = platform::clipboardText();
         EXPECT_EQ(copied.rfind("marovelin-render box --frames " + std::to_string(held + 2) + " ", 0), 0u) << copied;
+        // Resizing clears the picture; the paused animation draws it again at the same time.
+        QMainWindow* w = platform::mainWindowWidget();
+        w->showNormal();
+        w->resize(1100, 800);
+        settle(2);
+        EXPECT_TRUE(waitUntil([] { return nonBlackPixels() > 1000 && holding(); })) << "the paused picture stayed black";
+        EXPECT_EQ(sceneFrame(), held + 1);
         press(panel, Qt::Key_Pause);
         EXPECT_TRUE(waitUntil([&] { return sceneFrame() > held + 5; })) << "Pause did not go on";
         press(panel, Qt::Key_Return);

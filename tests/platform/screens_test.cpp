@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -19,6 +20,7 @@
 #include "platform/display.h"
 #include "platform/layout_scale.h"
 #include "platform/main_window.h"
+#include "platform/screen_presenter.h"
 #include "resources/templates.h"
 
 namespace mv::platform {
@@ -48,12 +50,17 @@ TEST(Screen, TheWholeLayoutShowsAndThePanelSitsBesideThePicture) {
     EXPECT_LE(shown.bottom, client->height());
 
     bool checked = false;
+    const std::uint64_t framesBefore = presentedFrames().handedOver;
     whenModalAppears([&](QWidget* panel) {
         checked = true;
         EXPECT_TRUE(screen->availableGeometry().contains(panel->frameGeometry()));
         // The picture drawn so far (the box waits for START after its first frame) has no pixel
-        // where the panel is.
-        for (int k = 0; k < 20; ++k) settle(1);
+        // where the panel is. The wait ends once that first frame has been handed over; the
+        // limit only ends a wait for a thread that never draws.
+        QElapsedTimer watchdog;
+        watchdog.start();
+        while (presentedFrames().handedOver == framesBefore && watchdog.elapsed() < 60000) settle(1);
+        ASSERT_GT(presentedFrames().handedOver, framesBefore) << "the box never drew its first frame";
         std::vector<std::uint32_t> pixels;
         int w = 0, h = 0;
         dc.copyPixels(pixels, &w, &h);

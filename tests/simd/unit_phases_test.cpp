@@ -104,6 +104,48 @@ TEST(UnitPhases, CorrectlyRoundedOnEveryInstructionSetAndInTheYardstick) {
     }
 }
 
+// Angles whose double cosine or sine (the C library's, or the vector library's on some
+// instruction set) lies exactly halfway between two floats, so that rounding the double once more
+// picks the even float rather than the nearer one. The expected floats are the exact values
+// rounded once (300-bit arithmetic).
+TEST(UnitPhases, DoubleResultsExactlyHalfwayStillGiveTheNearestFloat) {
+    struct Case {
+        float angle, cosine, sine;
+    };
+    const Case cases[] = {
+        {0x1.33333p+13f, -0x1.e01216p-1f, -0x1.63f4bap-2f},    // 9830.4: sine
+        {0x1.4555p+51f, 0x1.115d7ep-1f, -0x1.b0ea44p-1f},      // cosine, in SSE2 only
+        {0x1.3170fp+63f, 0x1.fe2976p-1f, 0x1.5ac1eep-4f},      // cosine
+        {0x1.2b9622p+67f, 0x1.f0285ep-1f, -0x1.f983c2p-3f},    // cosine
+    };
+    for (const Case& k : cases) {
+        for (const float sign : {1.0f, -1.0f}) {
+            const float a = sign * k.angle;
+            SCOPED_TRACE(a);
+            float c, s;
+            simd::unitPhaseReference(a, c, s);
+            EXPECT_EQ(bitsOf(c), bitsOf(k.cosine)) << "reference";
+            EXPECT_EQ(bitsOf(s), bitsOf(sign * k.sine)) << "reference";
+            for (const simd::InstructionSet set : simd::instructionSets) {
+                if (!simd::processorRuns(set)) continue;
+                // Every lane of a vector, so that each lane's correction is exercised.
+                float angles[8], cosine[8], sine[8];
+                for (int lane = 0; lane < 8; ++lane) {
+                    for (int m = 0; m < 8; ++m) angles[m] = m == lane ? a : 0.5f * static_cast<float>(m);
+                    simd::unitPhases(set, angles, cosine, sine, 8);
+                    EXPECT_EQ(bitsOf(cosine[lane]), bitsOf(k.cosine)) << simd::instructionSetName(set) << " lane " << lane;
+                    EXPECT_EQ(bitsOf(sine[lane]), bitsOf(sign * k.sine)) << simd::instructionSetName(set) << " lane " << lane;
+                    const int other = lane == 0 ? 1 : 0;
+                    float oc, os;
+                    simd::unitPhaseReference(angles[other], oc, os);
+                    EXPECT_EQ(bitsOf(cosine[other]), bitsOf(oc)) << simd::instructionSetName(set) << " beside lane " << lane;
+                    EXPECT_EQ(bitsOf(sine[other]), bitsOf(os)) << simd::instructionSetName(set) << " beside lane " << lane;
+                }
+            }
+        }
+    }
+}
+
 // Counts that are not whole vectors, and single angles, give the same floats as whole vectors.
 TEST(UnitPhases, ShortAndUnevenCountsGiveTheSameFloats) {
     std::vector<float> angles(37);
