@@ -17,14 +17,20 @@ OrderedFramePool::OrderedFramePool(int workers, std::size_t frameBytes, Encode e
     writer_ = std::thread([this] { writeInOrder(); });
 }
 
-OrderedFramePool::~OrderedFramePool() {
+OrderedFramePool::~OrderedFramePool() { stop(); }
+
+// The threads may be inside encode_ or write_, which touch the caller's state: the pool is done
+// only when every one of them has been joined.
+void OrderedFramePool::stop() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
     changed_.notify_all();
-    for (std::thread& t : workers_) t.join();
-    writer_.join();
+    for (std::thread& t : workers_) {
+        if (t.joinable()) t.join();
+    }
+    if (writer_.joinable()) writer_.join();
 }
 
 void OrderedFramePool::fail(const std::string& reason) {
@@ -38,8 +44,8 @@ OrderedFramePool::Slot* OrderedFramePool::acquire() {
     // The slot of frame n last held frame n - S; it is free once frame n - S + 1, which reads
     // it as its previous frame, has been written.
     const int bound = static_cast<int>(slots_.size()) - 2;
-    changed_.wait(lock, [&] { return failed_ || submitted_ - written_ <= bound; });
-    if (failed_) return nullptr;
+    changed_.wait(lock, [&] { return failed_ || stopping_ || submitted_ - written_ <= bound; });
+    if (failed_ || stopping_) return nullptr;
     Slot& slot = slots_[static_cast<std::size_t>(submitted_) % slots_.size()];
     slot.index = submitted_;
     return &slot;
@@ -79,11 +85,9 @@ void OrderedFramePool::writeInOrder() {
         changed_.wait(lock, [&] { return stopping_ || failed_ || encodedIndex_[next()] == written_; });
         if (stopping_ || failed_) return;
         Slot& slot = slots_[next()];
-        writing_ = true;
         lock.unlock();
         const std::string error = write_(slot);
         lock.lock();
-        writing_ = false;
         if (!error.empty()) {
             if (!failed_) error_ = error;
             failed_ = true;
@@ -97,10 +101,13 @@ void OrderedFramePool::writeInOrder() {
 }
 
 bool OrderedFramePool::finish() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    // After a failure the writer may still be writing the frame before it: what it writes
-    // belongs to the caller, who may look at it or take it down once this returns.
-    changed_.wait(lock, [&] { return (failed_ && !writing_) || written_ == submitted_; });
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return failed_ || written_ == submitted_; });
+    }
+    // After a failure the writer or a worker may still be in the middle of a frame.
+    stop();
+    std::lock_guard<std::mutex> lock(mutex_);
     return !failed_;
 }
 

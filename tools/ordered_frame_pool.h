@@ -34,10 +34,12 @@ public:
     OrderedFramePool& operator=(const OrderedFramePool&) = delete;
 
     // The next slot to fill (waits while the workers are a whole pool behind), or nullptr once
-    // the pool has failed. Every acquire is followed by submit before the next acquire.
+    // the pool has failed or finished. Every acquire is followed by submit before the next acquire.
     Slot* acquire();
     void submit(Slot* slot);
-    // Waits until every submitted frame has been written; false when anything failed.
+    // Waits until every submitted frame has been written, or the first failure, and then stops
+    // every thread: once it returns, encode and write are never called again. False when
+    // anything failed.
     bool finish();
 
     int workers() const { return static_cast<int>(workers_.size()); }
@@ -49,6 +51,7 @@ private:
     void work(int worker);
     void writeInOrder();
     void fail(const std::string& reason);
+    void stop();
 
     Encode encode_;
     Write write_;
@@ -58,7 +61,6 @@ private:
     // to submitted_ wait for a worker.
     int submitted_ = 0, taken_ = 0, written_ = 0;
     bool failed_ = false, stopping_ = false;
-    bool writing_ = false;  // the writer is in write_, outside the lock
     std::string error_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;

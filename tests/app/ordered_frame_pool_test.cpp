@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -71,6 +72,8 @@ TEST(OrderedFramePool, FramesAreWrittenInOrderAndEachEncodingSeesItsFrameAndTheO
             pool.submit(slot);
         }
         ASSERT_TRUE(pool.finish()) << pool.error();
+        // A finished pool has no threads left to write another frame.
+        EXPECT_EQ(pool.acquire(), nullptr);
         EXPECT_EQ(pool.framesWritten(), frames);
         EXPECT_EQ(badEncodings.load(), 0);
         ASSERT_EQ(writtenOrder.size(), static_cast<std::size_t>(frames));
@@ -89,15 +92,20 @@ TEST(OrderedFramePool, TheFirstFailureStopsThePoolWithItsReason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.inEncoding ? "encoding" : "writing") << " frame " << c.failingFrame);
         std::vector<int> written;
+        // Set once finish has returned: a worker or the writer still at work then counts itself.
+        std::atomic<bool> finished{false};
+        std::atomic<int> lateCalls{0};
         OrderedFramePool pool(
             4, frameWords * 4,
             [&](int, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot*) {
                 jitter(slot.index);
+                if (finished.load()) ++lateCalls;
                 return c.inEncoding && slot.index == c.failingFrame ? std::string("encoding failed") : std::string();
             },
             [&](OrderedFramePool::Slot& slot) {
                 if (!c.inEncoding && slot.index == c.failingFrame) return std::string("writing failed");
                 written.push_back(slot.index);
+                if (finished.load()) ++lateCalls;
                 return std::string();
             });
         // The producer is told to stop: it never waits for ever on a pool that has failed.
@@ -110,11 +118,49 @@ TEST(OrderedFramePool, TheFirstFailureStopsThePoolWithItsReason) {
         }
         EXPECT_LT(submitted, 100000);
         EXPECT_FALSE(pool.finish());
+        finished = true;
         EXPECT_EQ(pool.error(), c.inEncoding ? "encoding failed" : "writing failed");
         // Nothing at or after the failing frame is written; what is written is in order.
         EXPECT_LE(static_cast<int>(written.size()), c.failingFrame);
         for (std::size_t k = 0; k < written.size(); ++k) EXPECT_EQ(written[k], static_cast<int>(k));
         EXPECT_EQ(pool.framesWritten(), static_cast<int>(written.size()));
+        EXPECT_EQ(lateCalls.load(), 0);
+    }
+}
+
+TEST(OrderedFramePool, DestructionWithoutFinishWaitsForEveryThread) {
+    // Dropped in the middle of an export (the run was stopped, or an error left early): frames
+    // are still being encoded and written when the pool goes.
+    for (const int frames : {1, 5, 60}) {
+        SCOPED_TRACE(testing::Message() << frames << " frames submitted");
+        std::vector<int> written;
+        std::atomic<bool> destroyed{false};
+        std::atomic<int> lateCalls{0};
+        auto pool = std::make_unique<OrderedFramePool>(
+            4, frameWords * 4,
+            [&](int, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot*) {
+                jitter(slot.index);
+                if (destroyed.load()) ++lateCalls;
+                return std::string();
+            },
+            [&](OrderedFramePool::Slot& slot) {
+                jitter(slot.index);
+                written.push_back(slot.index);
+                if (destroyed.load()) ++lateCalls;
+                return std::string();
+            });
+        for (int f = 0; f < frames; ++f) {
+            OrderedFramePool::Slot* slot = pool->acquire();
+            ASSERT_NE(slot, nullptr);
+            fill(*slot);
+            pool->submit(slot);
+        }
+        pool.reset();
+        destroyed = true;
+        EXPECT_EQ(lateCalls.load(), 0);
+        // What was written before the pool went is the frames from the first, in order.
+        EXPECT_LE(static_cast<int>(written.size()), frames);
+        for (std::size_t k = 0; k < written.size(); ++k) EXPECT_EQ(written[k], static_cast<int>(k));
     }
 }
 
