@@ -736,7 +736,7 @@ const bool registered = [] {
             ->Unit(benchmark::kMicrosecond);
     }
     for (const auto& d : {std::pair<const char*, Fn>{"box", BM_BoxFrame}, {"sixteen-waves", BM_SixteenWaveFrame},
-                          {"two-waves", BM_TwoWaveFrame}}) {
+                          {"two-waves", BM_TwoWaveFrame}, {"five-waves", BM_FiveWaveFrame}}) {
         benchmark::RegisterBenchmark(named("BM_FrameAtScale", d.first).c_str(), BM_FrameAtScale, d.second)
             ->Arg(4)
             ->Arg(5)
