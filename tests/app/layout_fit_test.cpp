@@ -92,41 +92,42 @@ TEST_F(LayoutScale, EveryPanelLiesInsideTheLayout) {
     }
 }
 
-TEST_F(LayoutScale, NoPanelCoversItsPicture) {
-    // Each Demonstration's picture after some frames, at several scales, with and without the
-    // numbers shown on request: no pixel it draws lies where its panel will sit (panel positions
-    // follow the same scale).
+// Each Demonstration's picture after some frames, at several scales: no pixel it draws lies
+// where its panel will sit (panel positions follow the same scale).
+void expectNoPanelCoversThePicture(bool numbers) {
     for (int q : {4, 5, 6, 8, 12}) {
         for (const run::Demonstration* found : programDemonstrations()) {
-            for (const bool numbers : {false, true}) {
-                const run::Demonstration& demo = *found;
-                SCOPED_TRACE(::testing::Message() << demo.renderName << " at " << q << " quarters"
-                                                  << (numbers ? ", numbers shown" : ""));
-                const Size layout = layoutExtent();
-                Canvas dc(layout.cx, layout.cy);
-                dc.resizeScaled(layout.cx, layout.cy, q, 1.0);
-                app::HeadlessRun run;
-                run.stopAfterFrame = 30;
-                run.showNumbers = numbers;
-                ASSERT_TRUE(app::runHeadless(demo, dc, run).ok);
-                const Rect panel = dc.deviceRect(panelLayoutRect(demo.dialogId));
-                std::vector<std::uint32_t> pixels;
-                int w = 0, h = 0;
-                dc.copyPixels(pixels, &w, &h);
-                int drawn = 0, covered = 0;
-                for (int y = 0; y < h; ++y) {
-                    for (int x = 0; x < w; ++x) {
-                        if ((pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFFu) == 0) continue;
-                        ++drawn;
-                        covered += x >= panel.left && x < panel.right && y >= panel.top && y < panel.bottom;
-                    }
+            const run::Demonstration& demo = *found;
+            SCOPED_TRACE(::testing::Message() << demo.renderName << " at " << q << " quarters");
+            const Size layout = layoutExtent();
+            Canvas dc(layout.cx, layout.cy);
+            dc.resizeScaled(layout.cx, layout.cy, q, 1.0);
+            app::HeadlessRun run;
+            run.stopAfterFrame = 30;
+            run.showNumbers = numbers;
+            ASSERT_TRUE(app::runHeadless(demo, dc, run).ok);
+            const Rect panel = dc.deviceRect(panelLayoutRect(demo.dialogId));
+            std::vector<std::uint32_t> pixels;
+            int w = 0, h = 0;
+            dc.copyPixels(pixels, &w, &h);
+            int drawn = 0, covered = 0;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    if ((pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFFu) == 0) continue;
+                    ++drawn;
+                    covered += x >= panel.left && x < panel.right && y >= panel.top && y < panel.bottom;
                 }
-                EXPECT_GT(drawn, 1000);
-                EXPECT_EQ(covered, 0);
             }
+            EXPECT_GT(drawn, 1000);
+            EXPECT_EQ(covered, 0);
         }
     }
 }
+
+TEST_F(LayoutScale, NoPanelCoversItsPicture) { expectNoPanelCoversThePicture(false); }
+
+// The level energies and the components' energies shown on request (key E) end left of the panel.
+TEST_F(LayoutScale, NoPanelCoversTheNumbersShownOnRequest) { expectNoPanelCoversThePicture(true); }
 
 int litPixels(const Canvas& dc) {
     std::vector<std::uint32_t> pixels;
