@@ -586,7 +586,7 @@ const bool registered = [] {
             ->Iterations(20)
             ->Unit(benchmark::kMicrosecond);
     }
-    for (const char* demo : {"box", "sixteen-waves", "two-waves"}) {
+    for (const char* demo : {"box", "sixteen-waves", "two-waves", "five-waves"}) {
         benchmark::RegisterBenchmark(named("BM_FrameAtScale", demo).c_str(), BM_FrameAtScale, demo)
             ->Arg(4)
             ->Arg(5)
