@@ -1,9 +1,14 @@
 #include "platform/scaled_line_rasterizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace mv::platform {
 
@@ -117,19 +122,30 @@ bool bringNear(Point& a, Point& b) {
     return true;
 }
 
-void drawSegment(const PixelTarget& t, Point a, Point b, int width, int quarters, std::uint32_t value) {
-    if ((isFar(a) || isFar(b)) && !bringNear(a, b)) return;
-    const SegmentShape s = shapeOf(a, b, width, quarters);
-    // The box that holds both shapes, in device pixels, clipped to the picture.
+// The device pixels that can hold a pixel of either shape (edges inclusive).
+struct PixelBox {
+    long long left, top, right, bottom;
+};
+PixelBox footprintBox(const SegmentShape& s) {
     const long long reach = std::max({s.pen.thinCap, s.pen.thinRadius, s.pen.roundRadius}) + s.pen.thinOffset;
     const long long x0 = std::min(s.round.ax, s.round.ax + s.round.dx) - reach;
     const long long x1 = std::max(s.round.ax, s.round.ax + s.round.dx) + reach;
     const long long y0 = std::min(s.round.ay, s.round.ay + s.round.dy) - reach;
     const long long y1 = std::max(s.round.ay, s.round.ay + s.round.dy) + reach;
-    const long long left = std::max<long long>(floorDiv(x0, unitsPerPixel) - 1, 0);
-    const long long right = std::min<long long>(floorDiv(x1, unitsPerPixel) + 1, t.width - 1);
-    const long long top = std::max<long long>(floorDiv(y0, unitsPerPixel) - 1, 0);
-    const long long bottom = std::min<long long>(floorDiv(y1, unitsPerPixel) + 1, t.height - 1);
+    return PixelBox{floorDiv(x0, unitsPerPixel) - 1, floorDiv(y0, unitsPerPixel) - 1, floorDiv(x1, unitsPerPixel) + 1,
+                    floorDiv(y1, unitsPerPixel) + 1};
+}
+
+// Every pixel tested on its own: any segment, any pen.
+void drawSegment(const PixelTarget& t, Point a, Point b, int width, int quarters, std::uint32_t value) {
+    if ((isFar(a) || isFar(b)) && !bringNear(a, b)) return;
+    const SegmentShape s = shapeOf(a, b, width, quarters);
+    // The box that holds both shapes, clipped to the picture.
+    const PixelBox box = footprintBox(s);
+    const long long left = std::max<long long>(box.left, 0);
+    const long long right = std::min<long long>(box.right, t.width - 1);
+    const long long top = std::max<long long>(box.top, 0);
+    const long long bottom = std::min<long long>(box.bottom, t.height - 1);
     // Every pixel of either shape lies within `near` of the round shape's segment: a row needs
     // testing only across the part of the segment within that many rows, widened by as much.
     const double near = std::max(static_cast<double>(s.pen.roundRadius),
@@ -163,7 +179,180 @@ void drawSegment(const PixelTarget& t, Point a, Point b, int width, int quarters
     }
 }
 
+// ---- the moving curves' steps from tables
+//
+// A curve's step goes two layout pixels to the right and a few rows up or down. Its footprint
+// depends only on that rise, the pen, the scale and where its start falls inside a device pixel
+// (the start's layout coordinate times quarters, modulo 4, on either axis): relative to the
+// device pixel that holds the start it is the same wherever the step lies. So each such
+// footprint is worked out once by the exact test above, pixel by pixel over its whole box, and
+// kept as its runs of pixels, row by row; drawing a step is then only the stores of those runs.
+
+constexpr int stepDx = 2;
+constexpr int maxStepDy = 127;
+constexpr int maxTableQuarters = 16;
+constexpr int phases = 4;  // positions of a layout coordinate inside a device pixel, in quarters
+constexpr int stepSlots = (2 * maxStepDy + 1) * phases * phases;
+// Starts farther out than this are drawn pixel by pixel (their device coordinates need more room).
+constexpr int maxTableCoordinate = 1 << 20;
+
+// Pixels first .. first + count - 1 of row `row`, relative to the start's device pixel.
+struct StepRun {
+    std::int16_t row, first, count;
+};
+
+// A store of 4, 2 or 1 pixels at (row, column) relative to the start's device pixel.
+struct StepStore {
+    std::int16_t row, column;
+};
+
+// The runs (for steps that cross the picture's edge) and the same pixels as fixed-size stores
+// (for steps inside it): every run as 4-pixel stores, the last one flush with its end, or as two
+// overlapping pairs, or one pixel. Loops of one store size each cost fewer mispredicted branches
+// than runs of varying length.
+struct StepShape {
+    std::unique_ptr<StepRun[]> runs;
+    std::unique_ptr<StepStore[]> stores;  // the quads, then the pairs, then the single pixels
+    int count = 0;
+    int quads = 0, pairs = 0, singles = 0;
+    int top = 0, bottom = 0, left = 0, right = 0;  // the runs' box, edges inclusive
+};
+
+// The steps of one pen at one scale. Shapes are worked out when first drawn and then only read;
+// `ready` publishes a finished shape to other drawing threads.
+struct StepTable {
+    std::atomic<bool> ready[stepSlots] = {};
+    StepShape shapes[stepSlots];
+};
+
+struct StepTables {
+    std::mutex filling;
+    std::atomic<StepTable*> table[maxTableQuarters + 1][2] = {};
+    std::unique_ptr<StepTable> owned[maxTableQuarters + 1][2];
+};
+StepTables stepTables;
+
+std::atomic<bool> stepsFromTables{true};
+
+// The table of pen `width` (1 or 2) at `quarters`, made when first needed.
+__attribute__((noinline)) StepTable* makeStepTable(int width, int quarters) {
+    std::lock_guard<std::mutex> lock(stepTables.filling);
+    std::atomic<StepTable*>& slot = stepTables.table[quarters][width - 1];
+    if (StepTable* made = slot.load(std::memory_order_relaxed)) return made;
+    std::unique_ptr<StepTable>& owned = stepTables.owned[quarters][width - 1];
+    owned = std::make_unique<StepTable>();
+    slot.store(owned.get(), std::memory_order_release);
+    return owned.get();
+}
+
+inline StepTable* stepTable(int width, int quarters) {
+    if (width < 1 || width > 2 || quarters > maxTableQuarters) return nullptr;
+    if (!stepsFromTables.load(std::memory_order_relaxed)) return nullptr;
+    StepTable* table = stepTables.table[quarters][width - 1].load(std::memory_order_acquire);
+    return table ? table : makeStepTable(width, quarters);
+}
+
+inline int stepSlot(int dy, int phaseX, int phaseY) { return ((dy + maxStepDy) * phases + phaseX) * phases + phaseY; }
+
+// The footprint of the step by dy from a start at phase (phaseX, phaseY) of device pixel (0, 0).
+__attribute__((noinline)) void fillStepShape(StepTable& table, int width, int quarters, int dy, int phaseX,
+                                             int phaseY) {
+    std::lock_guard<std::mutex> lock(stepTables.filling);
+    const int slot = stepSlot(dy, phaseX, phaseY);
+    if (table.ready[slot].load(std::memory_order_relaxed)) return;
+    SegmentShape s;
+    s.pen = scaledPen(width, quarters);
+    const long long k = 4LL * quarters;
+    s.round = Segment{4LL * phaseX, 4LL * phaseY, stepDx * k, dy * k};
+    s.thin = Segment{s.round.ax + s.pen.thinOffset, s.round.ay + s.pen.thinOffset, s.round.dx, s.round.dy};
+    const PixelBox box = footprintBox(s);
+    std::vector<StepRun> runs;
+    StepShape& shape = table.shapes[slot];
+    shape.top = shape.left = 1 << 30;
+    shape.bottom = shape.right = -(1 << 30);
+    for (long long y = box.top; y <= box.bottom; ++y) {
+        for (long long x = box.left; x <= box.right; ++x) {
+            if (!inside(s, static_cast<int>(x), static_cast<int>(y))) continue;
+            const long long first = x;
+            while (x + 1 <= box.right && inside(s, static_cast<int>(x + 1), static_cast<int>(y))) ++x;
+            runs.push_back(StepRun{static_cast<std::int16_t>(y), static_cast<std::int16_t>(first),
+                                   static_cast<std::int16_t>(x - first + 1)});
+            shape.top = std::min(shape.top, static_cast<int>(y));
+            shape.bottom = std::max(shape.bottom, static_cast<int>(y));
+            shape.left = std::min(shape.left, static_cast<int>(first));
+            shape.right = std::max(shape.right, static_cast<int>(x));
+        }
+    }
+    shape.runs = std::make_unique<StepRun[]>(runs.size());
+    std::copy(runs.begin(), runs.end(), shape.runs.get());
+    shape.count = static_cast<int>(runs.size());
+    std::vector<StepStore> quads, pairs, singles;
+    const auto at = [](int row, int column) {
+        return StepStore{static_cast<std::int16_t>(row), static_cast<std::int16_t>(column)};
+    };
+    for (const StepRun& r : runs) {
+        if (r.count >= 4) {
+            for (int x = r.first; x + 4 < r.first + r.count; x += 4) quads.push_back(at(r.row, x));
+            quads.push_back(at(r.row, r.first + r.count - 4));
+        } else if (r.count >= 2) {
+            pairs.push_back(at(r.row, r.first));
+            pairs.push_back(at(r.row, r.first + r.count - 2));
+        } else {
+            singles.push_back(at(r.row, r.first));
+        }
+    }
+    shape.quads = static_cast<int>(quads.size());
+    shape.pairs = static_cast<int>(pairs.size());
+    shape.singles = static_cast<int>(singles.size());
+    shape.stores = std::make_unique<StepStore[]>(quads.size() + pairs.size() + singles.size());
+    StepStore* out = std::copy(quads.begin(), quads.end(), shape.stores.get());
+    out = std::copy(pairs.begin(), pairs.end(), out);
+    std::copy(singles.begin(), singles.end(), out);
+    table.ready[slot].store(true, std::memory_order_release);
+}
+
+// The step from a to a + (2, dy), |dy| <= maxStepDy, a within maxTableCoordinate.
+inline void drawStep(const PixelTarget& t, StepTable& table, int width, int quarters, Point a, int dy,
+                     std::uint32_t value) {
+    // The start's device pixel and where inside it the start lies (arithmetic shifts round down).
+    const int ux = a.x * quarters, uy = a.y * quarters;
+    const int ox = ux >> 2, oy = uy >> 2;
+    const int slot = stepSlot(dy, ux & 3, uy & 3);
+    if (!table.ready[slot].load(std::memory_order_acquire)) fillStepShape(table, width, quarters, dy, ux & 3, uy & 3);
+    const StepShape& shape = table.shapes[slot];
+    const StepRun* runs = shape.runs.get();
+    const std::ptrdiff_t stride = t.stride;
+    if (ox + shape.left >= 0 && oy + shape.top >= 0 && ox + shape.right < t.width && oy + shape.bottom < t.height) {
+        std::uint32_t* const origin = t.pixels + oy * stride + ox;
+        const std::uint32_t quad[4] = {value, value, value, value};
+        const StepStore* store = shape.stores.get();
+        for (int n = 0; n < shape.quads; ++n, ++store) {
+            std::memcpy(origin + store->row * stride + store->column, quad, sizeof quad);
+        }
+        for (int n = 0; n < shape.pairs; ++n, ++store) {
+            std::memcpy(origin + store->row * stride + store->column, quad, 2 * sizeof value);
+        }
+        for (int n = 0; n < shape.singles; ++n, ++store) origin[store->row * stride + store->column] = value;
+        return;
+    }
+    for (int r = 0; r < shape.count; ++r) {
+        const int y = oy + runs[r].row;
+        if (y < 0 || y >= t.height) continue;
+        const int from = std::max(ox + runs[r].first, 0);
+        const int to = std::min(ox + runs[r].first + runs[r].count - 1, t.width - 1);
+        std::uint32_t* row = t.pixels + y * stride;
+        for (int x = from; x <= to; ++x) row[x] = value;
+    }
+}
+
+inline bool isTableStep(Point a, Point b) {
+    return static_cast<long long>(b.x) - a.x == stepDx && std::abs(static_cast<long long>(b.y) - a.y) <= maxStepDy &&
+           std::abs(a.x) <= maxTableCoordinate && std::abs(a.y) <= maxTableCoordinate;
+}
+
 }  // namespace
+
+void drawScaledStepsFromTables(bool on) { stepsFromTables.store(on, std::memory_order_relaxed); }
 
 int scaledPenWidth(int width, int quarters) {
     // The thin pen: the whole device pixels of one layout pixel, at least one. A wider pen adds
@@ -181,7 +370,12 @@ void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int
         drawSegment(target, points[0], points[0], width, quarters, value);
         return;
     }
-    for (int k = 0; k + 1 < count; ++k) drawSegment(target, points[k], points[k + 1], width, quarters, value);
+    StepTable* table = stepTable(width, quarters);
+    for (int k = 0; k + 1 < count; ++k) {
+        const Point a = points[k], b = points[k + 1];
+        if (table && isTableStep(a, b)) drawStep(target, *table, width, quarters, a, b.y - a.y, value);
+        else drawSegment(target, a, b, width, quarters, value);
+    }
 }
 
 bool insideScaledFootprint(Point a, Point b, int width, int quarters, int x, int y) {

@@ -30,6 +30,11 @@ int scaledPenWidth(int width, int quarters);
 void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
                              int width, int quarters);
 
+// The moving curves' steps (two layout pixels to the right, a few rows up or down) are drawn
+// from footprints worked out once by the exact test below, for pens 1 and 2 wide up to scale 4;
+// off, every pixel is tested on its own (the same pixels, slower; for comparison). On at first.
+void drawScaledStepsFromTables(bool on);
+
 // Whether device pixel (x, y) lies in the footprint of the segment a..b (layout points) drawn
 // with a pen `width` layout pixels wide at quarters/4 (the reference the tests use).
 bool insideScaledFootprint(Point a, Point b, int width, int quarters, int x, int y);
