@@ -201,20 +201,25 @@ struct StepRun {
     std::int16_t row, first, count;
 };
 
-// A store of 4, 2 or 1 pixels at (row, column) relative to the start's device pixel.
+// A store of the shape's store width at (row, column) relative to the start's device pixel.
 struct StepStore {
     std::int16_t row, column;
 };
 
-// The runs (for steps that cross the picture's edge) and the same pixels as fixed-size stores
-// (for steps inside it): every run as 4-pixel stores, the last one flush with its end, or as two
-// overlapping pairs, or one pixel. Loops of one store size each cost fewer mispredicted branches
-// than runs of varying length.
+// Groups of stores, so that a step's stores run as a few unrolled loop turns.
+constexpr int storeGroup = 4;
+
+// The runs (for steps that cross the picture's edge) and the same pixels as stores of one width
+// (for steps inside it): 4, 2 or 1 pixels, the widest that no run is shorter than; a run is
+// covered by as many stores as it needs, the last one flush with its end, and the stores are
+// padded to whole groups by repeating the last. One loop of fixed-size stores costs fewer
+// mispredicted branches than runs of varying length.
 struct StepShape {
     std::unique_ptr<StepRun[]> runs;
-    std::unique_ptr<StepStore[]> stores;  // the quads, then the pairs, then the single pixels
+    std::unique_ptr<StepStore[]> stores;
     int count = 0;
-    int quads = 0, pairs = 0, singles = 0;
+    int storeWidth = 1;
+    int groups = 0;
     int top = 0, bottom = 0, left = 0, right = 0;  // the runs' box, edges inclusive
 };
 
@@ -225,10 +230,11 @@ struct StepTable {
     StepShape shapes[stepSlots];
 };
 
+// The tables are made when first needed and kept for the program's life, never destroyed, so
+// that a drawing thread still running at exit finds them.
 struct StepTables {
     std::mutex filling;
     std::atomic<StepTable*> table[maxTableQuarters + 1][2] = {};
-    std::unique_ptr<StepTable> owned[maxTableQuarters + 1][2];
 };
 StepTables stepTables;
 
@@ -239,10 +245,9 @@ __attribute__((noinline)) StepTable* makeStepTable(int width, int quarters) {
     std::lock_guard<std::mutex> lock(stepTables.filling);
     std::atomic<StepTable*>& slot = stepTables.table[quarters][width - 1];
     if (StepTable* made = slot.load(std::memory_order_relaxed)) return made;
-    std::unique_ptr<StepTable>& owned = stepTables.owned[quarters][width - 1];
-    owned = std::make_unique<StepTable>();
-    slot.store(owned.get(), std::memory_order_release);
-    return owned.get();
+    auto* made = new StepTable;
+    slot.store(made, std::memory_order_release);
+    return made;
 }
 
 inline StepTable* stepTable(int width, int quarters) {
@@ -286,55 +291,113 @@ __attribute__((noinline)) void fillStepShape(StepTable& table, int width, int qu
     shape.runs = std::make_unique<StepRun[]>(runs.size());
     std::copy(runs.begin(), runs.end(), shape.runs.get());
     shape.count = static_cast<int>(runs.size());
-    std::vector<StepStore> quads, pairs, singles;
-    const auto at = [](int row, int column) {
-        return StepStore{static_cast<std::int16_t>(row), static_cast<std::int16_t>(column)};
-    };
+    int shortest = 4;
+    for (const StepRun& r : runs) shortest = std::min<int>(shortest, r.count);
+    shape.storeWidth = shortest >= 4 ? 4 : shortest >= 2 ? 2 : 1;
+    std::vector<StepStore> stores;
     for (const StepRun& r : runs) {
-        if (r.count >= 4) {
-            for (int x = r.first; x + 4 < r.first + r.count; x += 4) quads.push_back(at(r.row, x));
-            quads.push_back(at(r.row, r.first + r.count - 4));
-        } else if (r.count >= 2) {
-            pairs.push_back(at(r.row, r.first));
-            pairs.push_back(at(r.row, r.first + r.count - 2));
-        } else {
-            singles.push_back(at(r.row, r.first));
+        const int w = shape.storeWidth;
+        for (int x = r.first; x + w < r.first + r.count; x += w) {
+            stores.push_back(StepStore{r.row, static_cast<std::int16_t>(x)});
         }
+        stores.push_back(StepStore{r.row, static_cast<std::int16_t>(r.first + r.count - w)});
     }
-    shape.quads = static_cast<int>(quads.size());
-    shape.pairs = static_cast<int>(pairs.size());
-    shape.singles = static_cast<int>(singles.size());
-    shape.stores = std::make_unique<StepStore[]>(quads.size() + pairs.size() + singles.size());
-    StepStore* out = std::copy(quads.begin(), quads.end(), shape.stores.get());
-    out = std::copy(pairs.begin(), pairs.end(), out);
-    std::copy(singles.begin(), singles.end(), out);
+    while (!stores.empty() && stores.size() % storeGroup != 0) stores.push_back(stores.back());
+    shape.groups = static_cast<int>(stores.size()) / storeGroup;
+    shape.stores = std::make_unique<StepStore[]>(stores.size());
+    std::copy(stores.begin(), stores.end(), shape.stores.get());
     table.ready[slot].store(true, std::memory_order_release);
 }
 
-// The step from a to a + (2, dy), |dy| <= maxStepDy, a within maxTableCoordinate.
-inline void drawStep(const PixelTarget& t, StepTable& table, int width, int quarters, Point a, int dy,
-                     std::uint32_t value) {
+}  // namespace
+
+// The stores of the steps drawn on one picture as offsets in its rows, for one scale.
+struct ScaledStepOffsets {
+    struct Step {
+        std::unique_ptr<std::int32_t[]> stores;  // null until the step is first drawn here
+        int groups = 0;
+        int storeWidth = 1;
+    };
+    int stride;
+    int quarters = 0;  // the scale the offsets are for; 0 before the first step
+    Step steps[2][stepSlots];
+};
+
+ScaledStepOffsets* createScaledStepOffsets(int stride) {
+    auto* o = new ScaledStepOffsets;
+    o->stride = stride;
+    return o;
+}
+
+void deleteScaledStepOffsets(ScaledStepOffsets* offsets) { delete offsets; }
+
+namespace {
+
+// The shape of the step by dy from a start at (ux, uy) quarters of device pixels.
+inline const StepShape& stepShape(StepTable& table, int width, int quarters, int dy, int ux, int uy) {
+    const int slot = stepSlot(dy, ux & 3, uy & 3);
+    if (!table.ready[slot].load(std::memory_order_acquire)) fillStepShape(table, width, quarters, dy, ux & 3, uy & 3);
+    return table.shapes[slot];
+}
+
+// The picture's offsets are for this scale from now on.
+void useScale(ScaledStepOffsets& o, int quarters) {
+    if (o.quarters == quarters) return;
+    for (auto& pen : o.steps)
+        for (auto& step : pen) step = ScaledStepOffsets::Step{};
+    o.quarters = quarters;
+}
+
+__attribute__((noinline)) void makeStepOffsets(ScaledStepOffsets::Step& step, int stride, const StepShape& shape) {
+    const int n = shape.groups * storeGroup;
+    step.stores = std::make_unique<std::int32_t[]>(static_cast<std::size_t>(std::max(n, 1)));
+    for (int k = 0; k < n; ++k) step.stores[k] = shape.stores[k].row * stride + shape.stores[k].column;
+    step.groups = shape.groups;
+    step.storeWidth = shape.storeWidth;
+}
+
+// Groups of stores of `width` pixels each at the given offsets.
+template <int width>
+inline void storeAt(std::uint32_t* origin, const std::int32_t* offsets, int groups, std::uint32_t value) {
+    std::uint32_t pixels[width];
+    std::fill(pixels, pixels + width, value);
+    for (int g = 0; g < groups; ++g, offsets += storeGroup) {
+#pragma GCC unroll 4
+        for (int k = 0; k < storeGroup; ++k) std::memcpy(origin + offsets[k], pixels, sizeof pixels);
+    }
+}
+
+// The same at (row, column) positions, on a picture that keeps no offsets.
+template <int width>
+inline void storeGroups(std::uint32_t* origin, std::ptrdiff_t stride, const StepStore* stores, int groups,
+                        std::uint32_t value) {
+    std::uint32_t pixels[width];
+    std::fill(pixels, pixels + width, value);
+    for (int g = 0; g < groups; ++g, stores += storeGroup) {
+#pragma GCC unroll 4
+        for (int k = 0; k < storeGroup; ++k) {
+            std::memcpy(origin + stores[k].row * stride + stores[k].column, pixels, sizeof pixels);
+        }
+    }
+}
+
+// The step from a to a + (2, dy), |dy| <= maxStepDy, a within maxTableCoordinate, anywhere.
+void drawStep(const PixelTarget& t, StepTable& table, int width, int quarters, Point a, int dy, std::uint32_t value) {
     // The start's device pixel and where inside it the start lies (arithmetic shifts round down).
     const int ux = a.x * quarters, uy = a.y * quarters;
     const int ox = ux >> 2, oy = uy >> 2;
-    const int slot = stepSlot(dy, ux & 3, uy & 3);
-    if (!table.ready[slot].load(std::memory_order_acquire)) fillStepShape(table, width, quarters, dy, ux & 3, uy & 3);
-    const StepShape& shape = table.shapes[slot];
-    const StepRun* runs = shape.runs.get();
+    const StepShape& shape = stepShape(table, width, quarters, dy, ux, uy);
     const std::ptrdiff_t stride = t.stride;
     if (ox + shape.left >= 0 && oy + shape.top >= 0 && ox + shape.right < t.width && oy + shape.bottom < t.height) {
         std::uint32_t* const origin = t.pixels + oy * stride + ox;
-        const std::uint32_t quad[4] = {value, value, value, value};
-        const StepStore* store = shape.stores.get();
-        for (int n = 0; n < shape.quads; ++n, ++store) {
-            std::memcpy(origin + store->row * stride + store->column, quad, sizeof quad);
+        switch (shape.storeWidth) {
+            case 4: storeGroups<4>(origin, stride, shape.stores.get(), shape.groups, value); break;
+            case 2: storeGroups<2>(origin, stride, shape.stores.get(), shape.groups, value); break;
+            default: storeGroups<1>(origin, stride, shape.stores.get(), shape.groups, value); break;
         }
-        for (int n = 0; n < shape.pairs; ++n, ++store) {
-            std::memcpy(origin + store->row * stride + store->column, quad, 2 * sizeof value);
-        }
-        for (int n = 0; n < shape.singles; ++n, ++store) origin[store->row * stride + store->column] = value;
         return;
     }
+    const StepRun* runs = shape.runs.get();
     for (int r = 0; r < shape.count; ++r) {
         const int y = oy + runs[r].row;
         if (y < 0 || y >= t.height) continue;
@@ -343,6 +406,41 @@ inline void drawStep(const PixelTarget& t, StepTable& table, int width, int quar
         std::uint32_t* row = t.pixels + y * stride;
         for (int x = from; x <= to; ++x) row[x] = value;
     }
+}
+
+// A whole curve of steps whose footprints all lie inside the picture, on a picture with offsets.
+void drawCurveSteps(const PixelTarget& t, ScaledStepOffsets& o, StepTable& table, const Point* points, int count,
+                    std::uint32_t value, int width, int quarters) {
+    useScale(o, quarters);
+    ScaledStepOffsets::Step* const steps = o.steps[width - 1];
+    for (int k = 0; k + 1 < count; ++k) {
+        const Point a = points[k];
+        const int dy = points[k + 1].y - a.y;
+        const int ux = a.x * quarters, uy = a.y * quarters;
+        ScaledStepOffsets::Step& step = steps[stepSlot(dy, ux & 3, uy & 3)];
+        if (!step.stores) makeStepOffsets(step, o.stride, stepShape(table, width, quarters, dy, ux, uy));
+        std::uint32_t* const origin = t.pixels + static_cast<std::ptrdiff_t>(uy >> 2) * o.stride + (ux >> 2);
+        switch (step.storeWidth) {
+            case 4: storeAt<4>(origin, step.stores.get(), step.groups, value); break;
+            case 2: storeAt<2>(origin, step.stores.get(), step.groups, value); break;
+            default: storeAt<1>(origin, step.stores.get(), step.groups, value); break;
+        }
+    }
+}
+
+// Whether every step of the polyline is a curve's step whose footprint lies inside the picture.
+bool curveInside(const PixelTarget& t, const PolylineExtent& e, int width, int quarters) {
+    if (!e.curveSteps) return false;
+    if (std::max(std::abs(e.left), std::abs(e.right)) > maxTableCoordinate ||
+        std::max(std::abs(e.top), std::abs(e.bottom)) > maxTableCoordinate) {
+        return false;
+    }
+    // Every pixel of a step's footprint lies within `margin` device pixels of its end points.
+    const ScaledPen pen = scaledPen(width, quarters);
+    const int margin =
+        static_cast<int>((std::max({pen.thinCap, pen.thinRadius, pen.roundRadius}) + pen.thinOffset) / unitsPerPixel) + 3;
+    return ((e.left * quarters) >> 2) - margin >= 0 && ((e.top * quarters) >> 2) - margin >= 0 &&
+           ((e.right * quarters) >> 2) + margin < t.width && ((e.bottom * quarters) >> 2) + margin < t.height;
 }
 
 inline bool isTableStep(Point a, Point b) {
@@ -365,12 +463,23 @@ int scaledPenWidth(int width, int quarters) {
 
 void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
                              int width, int quarters) {
+    if (count < 1) return;
+    rasterizeScaledPolyline(target, points, count, value, width, quarters, measurePolyline(points, count));
+}
+
+void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
+                             int width, int quarters, const PolylineExtent& extent) {
     if (count < 1 || quarters < 1) return;
     if (count == 1) {
         drawSegment(target, points[0], points[0], width, quarters, value);
         return;
     }
     StepTable* table = stepTable(width, quarters);
+    if (table && target.scaledSteps && target.scaledSteps->stride == target.stride &&
+        curveInside(target, extent, width, quarters)) {
+        drawCurveSteps(target, *target.scaledSteps, *table, points, count, value, width, quarters);
+        return;
+    }
     for (int k = 0; k + 1 < count; ++k) {
         const Point a = points[k], b = points[k + 1];
         if (table && isTableStep(a, b)) drawStep(target, *table, width, quarters, a, b.y - a.y, value);
