@@ -3,11 +3,13 @@
 // Demonstration's run (its panel and routine) happens inside one command as on the desktop.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 
 #include "app/parameter_setting.h"
 #include "draw/palette.h"
+#include "platform/device_pixels.h"
 #include "platform/display.h"
 #include "platform/help.h"
 #include "platform/window.h"
@@ -21,7 +23,7 @@
 extern "C" {
 int mvWebAddressFragment(char* buffer, int size);
 void mvWebShowMessage(const char* text);
-void mvWebLayout(int scaleOne, int* width, int* height);
+void mvWebLayout(int scaleOne, int* width, int* height, int* quarters);
 void mvWebAddMenuItem(const char* popup, const char* text, int command);
 void mvWebSetMenuEnabled(int enabled);
 void mvWebPresent(const std::uint32_t* pixels, int width, int height, int left, int top, int right, int bottom);
@@ -41,6 +43,8 @@ WindowProcedure windowProcedure = nullptr;
 std::deque<std::uint32_t> commands;
 bool quitPosted = false;
 int framesShown = 0;
+// Told when a resize has cleared the picture, so that a held animation draws it again.
+void (*pictureClearedNotice)() = nullptr;
 
 // What each frame cost in the page, from the module's wake-up to the hand-over of the changed
 // rectangles (computation, drawing, copy to the 2D canvas), in microseconds of the page's clock
@@ -57,12 +61,19 @@ struct HeldScene {
     int framesOfRun = 0;
 } scene;
 
-// Only the rectangles drawn since the last hand-over go to the page's canvas.
+// Only the rectangles drawn since the last hand-over go to the page's canvas, as the device
+// pixels they cover.
 void showPicture(Canvas& canvas) {
     const DirtyRegion region = canvas.takeDirtyRegion();
-    const Rect all = canvas.clientRect();
-    for (const Rect& r : region) {
-        mvWebPresent(canvasPagePixels(canvas), all.right, all.bottom, r.left, r.top, r.right, r.bottom);
+    const int quarters = canvas.scaleQuarters();
+    const Rect all = canvas.deviceRect(canvas.clientRect());
+    for (const Rect& layout : region) {
+        const Rect r = quarters == 4 ? layout : deviceRectAround(layout, quarters);
+        const int left = std::max(r.left, 0), top = std::max(r.top, 0);
+        const int right = std::min(r.right, all.right), bottom = std::min(r.bottom, all.bottom);
+        if (left < right && top < bottom) {
+            mvWebPresent(canvasPagePixels(canvas), all.right, all.bottom, left, top, right, bottom);
+        }
     }
 }
 
@@ -113,9 +124,10 @@ int runMainWindow(int, char**, WindowProcedure procedure, const WindowResources&
     scene.address = length < 0 ? parseSceneAddress(std::string(sceneAddressLimit + 1, ' '))
                                : parseSceneAddress(std::string(fragment, static_cast<std::size_t>(length)));
 
-    int width = 0, height = 0;
-    mvWebLayout(scene.address.scaleOne, &width, &height);
+    int width = 0, height = 0, quarters = 4;
+    mvWebLayout(scene.address.scaleOne, &width, &height, &quarters);
     static Canvas canvas(width, height);
+    if (quarters != 4) canvas.resizeScaled(width, height, quarters, 1.0);
     setMainWindowCanvas(&canvas);
     setFramePresenter(presentToPage, nullptr);
     setModalDialogRunner(runWebDialog, nullptr);
@@ -157,8 +169,7 @@ void closeMainWindow() {
 
 void postQuitMessage(int) { quitPosted = true; }
 
-// The page's picture keeps its size: nothing clears it under a held animation.
-void setPictureClearedNotice(void (*)()) {}
+void setPictureClearedNotice(void (*notice)()) { pictureClearedNotice = notice; }
 
 void winHelp(const char*, HelpCommand command) {
     if (command == HelpCommand::contents) {
@@ -178,9 +189,12 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void mv_web_menu_command(int command) {
     if (!mv::web::openWebDialog()) mv::web::commands.push_back(static_cast<std::uint32_t>(command));
 }
-// The window was resized: the picture starts black at its new size, as on the desktop.
-EMSCRIPTEN_KEEPALIVE void mv_web_resize(int width, int height) {
-    if (mv::web::windowProcedure) mv::platform::mainWindowCanvas().resize(width, height);
+// The window was resized: the picture starts black at its new size and scale, as on the
+// desktop; an animation that is waiting or paused draws its picture again at once.
+EMSCRIPTEN_KEEPALIVE void mv_web_resize(int width, int height, int quarters) {
+    if (!mv::web::windowProcedure) return;
+    mv::platform::mainWindowCanvas().resizeScaled(width, height, quarters, 1.0);
+    if (mv::web::pictureClearedNotice) mv::web::pictureClearedNotice();
 }
 EMSCRIPTEN_KEEPALIVE int mv_web_frames_shown() { return mv::web::framesShown; }
 EMSCRIPTEN_KEEPALIVE int mv_web_frame_time_count() { return mv::web::frameTimeCount; }
