@@ -47,10 +47,19 @@ void drawSmallCaption(platform::Canvas& dc, int x, int y, const char* text) {
 
 void formatElectronVolts(char (&buffer)[24], double energy) {
     // %.3g would switch to exponents below 1e-4; the levels here lie between 1e-4 and 100 eV.
+    // Below 0.01 eV the digits are given in meV: "0.00725 eV" would be wider than the column
+    // between the picture's frame and the panel, "7.25 meV" is as wide as "0.725 eV".
     const double magnitude = std::fabs(energy);
+    const bool milli = magnitude > 0.0 && magnitude < 0.01;
+    const double value = milli ? energy * 1000.0 : energy;
     int decimals = 2;
-    if (magnitude > 0.0) decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(magnitude))));
-    std::snprintf(buffer, sizeof buffer, "%.*f eV", std::min(decimals, 8), energy);
+    if (magnitude > 0.0) decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
+    decimals = std::min(decimals, 8);
+    // A minus sign in front of "0.0250 eV" makes the one text wider than the column; it keeps two
+    // significant digits, "-0.025 eV", as wide as "-0.975 eV".
+    const char* unit = milli ? "meV" : "eV";
+    if (std::snprintf(buffer, sizeof buffer, "%.*f %s", decimals, value, unit) > maximumEnergyTextLength && decimals > 0)
+        std::snprintf(buffer, sizeof buffer, "%.*f %s", decimals - 1, value, unit);
 }
 
 }  // namespace mv::draw

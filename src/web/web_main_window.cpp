@@ -3,20 +3,18 @@
 // Demonstration's run (its panel and routine) happens inside one command as on the desktop.
 #include <emscripten.h>
 
-#include <algorithm>
 #include <deque>
 #include <string>
 
 #include "app/parameter_setting.h"
 #include "draw/palette.h"
-#include "platform/device_pixels.h"
 #include "platform/display.h"
 #include "platform/help.h"
 #include "platform/window.h"
 #include "platform/modal_dialog.h"
+#include "web/page_picture.h"
 #include "web/page_wait.h"
 #include "web/scene_address.h"
-#include "web/web_canvas_access.h"
 #include "web/web_dialog.h"
 
 // Page side (web/marovelin.js).
@@ -26,7 +24,6 @@ void mvWebShowMessage(const char* text);
 void mvWebLayout(int scaleOne, int* width, int* height, int* quarters);
 void mvWebAddMenuItem(const char* popup, const char* text, int command);
 void mvWebSetMenuEnabled(int enabled);
-void mvWebPresent(const std::uint32_t* pixels, int width, int height, int left, int top, int right, int bottom);
 void mvWebOpenHelp();
 void mvWebCloseHelp();
 void mvWebShowEnded();
@@ -60,22 +57,6 @@ struct HeldScene {
     bool active = false;
     int framesOfRun = 0;
 } scene;
-
-// Only the rectangles drawn since the last hand-over go to the page's canvas, as the device
-// pixels they cover.
-void showPicture(Canvas& canvas) {
-    const DirtyRegion region = canvas.takeDirtyRegion();
-    const int quarters = canvas.scaleQuarters();
-    const Rect all = canvas.deviceRect(canvas.clientRect());
-    for (const Rect& layout : region) {
-        const Rect r = quarters == 4 ? layout : deviceRectAround(layout, quarters);
-        const int left = std::max(r.left, 0), top = std::max(r.top, 0);
-        const int right = std::min(r.right, all.right), bottom = std::min(r.bottom, all.bottom);
-        if (left < right && top < bottom) {
-            mvWebPresent(canvasPagePixels(canvas), all.right, all.bottom, left, top, right, bottom);
-        }
-    }
-}
 
 void applySceneSettings(WebDialog& panel, void*) {
     if (!scene.active) return;
