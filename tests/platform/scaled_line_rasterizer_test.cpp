@@ -22,8 +22,8 @@ namespace {
 
 constexpr int W = 120, H = 90;  // layout pixels
 constexpr std::uint32_t white = 0xFFFFFFFFu, black = 0xFF000000u;
-// 1.25, 1.5, 2 and 3; and 0.75, below the layout's own size.
-constexpr int scales[] = {5, 6, 8, 12, 3};
+// 1.25, 1.5, 2 and 3; and 0.75, 0.5 and 0.25, below the layout's own size (small screens).
+constexpr int scales[] = {5, 6, 8, 12, 3, 2, 1};
 
 struct DeleteStepOffsets {
     void operator()(ScaledStepOffsets* o) const { deleteScaledStepOffsets(o); }
