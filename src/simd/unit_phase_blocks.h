@@ -43,10 +43,6 @@ inline bool nearHalfway(double r) {
 // once: for the rare angles whose double results lie near halfway.
 void roundNearHalfway(float angle, float& cosine, float& sine);
 
-// The lanes set in mask (bit m for lane m) of one block again through roundNearHalfway; out of
-// the way of the vector loops, which almost never call it.
-void roundLanesNearHalfway(unsigned mask, const float* angle, float* cosine, float* sine);
-
 void unitPhasesAvx2(const float* angle, float* cosine, float* sine, int count);
 void unitPhasesAvx512(const float* angle, float* cosine, float* sine, int count);
 
