@@ -123,41 +123,57 @@ template <int lanes>
     }
 }
 
-// True when any lane of m is not 0.
+// Bit k set where lane k of m is not 0 (m: every lane all bits set or 0).
 template <int lanes>
-[[gnu::always_inline]] inline bool anyLane(typename Vectors<lanes>::Bits m) {
+[[gnu::always_inline]] inline unsigned laneBits(typename Vectors<lanes>::Bits m) {
 #if defined(__AVX512F__)
-    if constexpr (lanes == 8) return _mm512_test_epi64_mask(as<__m512i>(m), as<__m512i>(m)) != 0;
+    if constexpr (lanes == 8) return _mm512_test_epi64_mask(as<__m512i>(m), as<__m512i>(m));
 #endif
 #if defined(__AVX__)
-    if constexpr (lanes == 4) return !_mm256_testz_si256(as<__m256i>(m), as<__m256i>(m));
+    if constexpr (lanes == 4) return static_cast<unsigned>(_mm256_movemask_pd(as<__m256d>(m)));
 #endif
 #if defined(__SSE2__)
-    if constexpr (lanes == 2) return _mm_movemask_epi8(as<__m128i>(m)) != 0;
+    if constexpr (lanes == 2) return static_cast<unsigned>(_mm_movemask_pd(as<__m128d>(m)));
 #endif
 #if defined(__wasm_simd128__)
-    if constexpr (lanes == 2) return wasm_v128_any_true(as<v128_t>(m));
+    if constexpr (lanes == 2) return wasm_i64x2_bitmask(as<v128_t>(m));
 #endif
     if constexpr (lanes > 2) {
         // The two halves of a vector wider than the processor's.
         typename Vectors<lanes / 2>::Bits low, high;
         std::memcpy(&low, &m, sizeof low);
         std::memcpy(&high, reinterpret_cast<const char*>(&m) + sizeof low, sizeof high);
-        return anyLane<lanes / 2>(low | high);
+        return laneBits<lanes / 2>(low) | laneBits<lanes / 2>(high) << (lanes / 2);
     } else {
-        std::uint64_t any = 0;
-        for (int k = 0; k < lanes; ++k) any |= m[k];
-        return any != 0;
+        unsigned bits = 0;
+        for (int k = 0; k < lanes; ++k) bits |= static_cast<unsigned>(m[k] & 1) << k;
+        return bits;
     }
 }
 
-// All bits set in the lanes whose double result lies within halfwayMargin units of halfway
-// between two floats.
-template <typename Bits, typename Double>
-[[gnu::always_inline]] inline Bits nearHalfwayLanes(Double r) {
+// Bit k set for the lanes to be done again: beyond the fast range or not a number (which
+// compares false), or a result within halfwayMargin units of halfway between two floats.
+template <int lanes>
+[[gnu::always_inline]] inline unsigned lanesToRedo(typename Vectors<lanes>::Double x, typename Vectors<lanes>::Double sinX,
+                                                   typename Vectors<lanes>::Double cosX) {
+    using Double = typename Vectors<lanes>::Double;
+    using Bits = typename Vectors<lanes>::Bits;
     using namespace unit_phase_blocks;
-    const Bits sum = as<Bits>(r) + static_cast<std::uint64_t>(nearHalfwayShift);
-    return as<Bits>((sum & static_cast<std::uint64_t>(nearHalfwayBits)) == 0);
+    constexpr std::uint64_t magnitude = ~(std::uint64_t{1} << 63);
+    const Double size = as<Double>(as<Bits>(x) & magnitude);
+    const Bits sinSum = as<Bits>(sinX) + static_cast<std::uint64_t>(nearHalfwayShift);
+    const Bits cosSum = as<Bits>(cosX) + static_cast<std::uint64_t>(nearHalfwayShift);
+#if defined(__AVX512F__)
+    // In mask registers: a test and an or each.
+    if constexpr (lanes == 8) {
+        const __m512i near = _mm512_set1_epi64(nearHalfwayBits);
+        return (~_mm512_cmp_pd_mask(as<__m512d>(size), _mm512_set1_pd(fastRange), _CMP_LT_OQ) & 0xffu) |
+               _mm512_testn_epi64_mask(as<__m512i>(sinSum), near) | _mm512_testn_epi64_mask(as<__m512i>(cosSum), near);
+    }
+#endif
+    const Bits redo = ~as<Bits>(size < fastRange) | as<Bits>((sinSum & static_cast<std::uint64_t>(nearHalfwayBits)) == 0) |
+                      as<Bits>((cosSum & static_cast<std::uint64_t>(nearHalfwayBits)) == 0);
+    return laneBits<lanes>(redo);
 }
 
 // sin x and cos x in double precision for |x| < fastRange (see the top of this file).
@@ -194,8 +210,6 @@ template <int lanes>
 template <int lanes>
 [[gnu::always_inline]] inline void unitPhaseBlock(const float* angle, float* cosine, float* sine) {
     using Double = typename Vectors<lanes>::Double;
-    using Bits = typename Vectors<lanes>::Bits;
-    constexpr std::uint64_t signBit = std::uint64_t{1} << 63;
 
     const Double x = widen<lanes>(angle);
     Double sinX, cosX;
@@ -203,12 +217,10 @@ template <int lanes>
     narrow<lanes>(sinX, sine);
     narrow<lanes>(cosX, cosine);
 
-    // Again: beyond the fast range or not a number (which compares false), or near halfway.
-    const Bits fast = as<Bits>(as<Double>(as<Bits>(x) & ~signBit) < fastRange);
-    const Bits redo = ~fast | nearHalfwayLanes<Bits>(sinX) | nearHalfwayLanes<Bits>(cosX);
-    if (__builtin_expect(anyLane<lanes>(redo), 0)) {
+    const unsigned redo = lanesToRedo<lanes>(x, sinX, cosX);
+    if (__builtin_expect(redo != 0, 0)) {
         for (int k = 0; k < lanes; ++k)
-            if (redo[k]) unitPhaseReference(angle[k], cosine[k], sine[k]);
+            if (redo >> k & 1) unitPhaseReference(angle[k], cosine[k], sine[k]);
     }
 }
 

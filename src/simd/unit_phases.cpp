@@ -9,11 +9,9 @@ namespace mv::simd {
 
 namespace {
 
-#ifndef MV_LANES_BASE
-#define MV_LANES_BASE 4
-#endif
+// Two SSE2 vectors at a time: more work in flight than one, and faster.
 void unitPhasesBaseline(const float* angle, float* cosine, float* sine, int count) {
-    unit_phase_kernel::unitPhasesInLanes<MV_LANES_BASE>(angle, cosine, sine, count);
+    unit_phase_kernel::unitPhasesInLanes<4>(angle, cosine, sine, count);
 }
 
 }  // namespace

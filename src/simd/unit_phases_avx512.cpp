@@ -1,14 +1,10 @@
 // Built with -mavx512f (and used only where the processor runs it).
 #include "simd/unit_phase_kernel.h"
 
-#ifndef MV_LANES_AVX512
-#define MV_LANES_AVX512 8
-#endif
-
 namespace mv::simd::unit_phase_blocks {
 
 void unitPhasesAvx512(const float* angle, float* cosine, float* sine, int count) {
-    unit_phase_kernel::unitPhasesInLanes<MV_LANES_AVX512>(angle, cosine, sine, count);
+    unit_phase_kernel::unitPhasesInLanes<8>(angle, cosine, sine, count);
 }
 
 }  // namespace mv::simd::unit_phase_blocks

@@ -1,11 +1,13 @@
 // The browser edition's unit phases and instruction sets: WebAssembly has none of the x86 vector
-// paths, so every set is the plain one, each phase the C library's double-precision sine and
-// cosine of the widened angle rounded once (from long double where the double lies near halfway
-// between two floats), which gives the same floats as the vector paths.
+// paths, so every set is the one plain path, the same vector kernel as the desktop's in
+// WebAssembly's 128-bit vectors (plain WebAssembly where they are not built in), with the C
+// library's double-precision sine and cosine for the angles the kernel leaves: the same floats
+// as every desktop path.
 #include <cmath>
 
 #include "simd/instruction_set.h"
 #include "simd/unit_phase_blocks.h"
+#include "simd/unit_phase_kernel.h"
 #include "simd/unit_phases.h"
 
 namespace mv::simd {
@@ -33,8 +35,10 @@ void unitPhaseReference(float angle, float& cosine, float& sine) {
     }
 }
 
+// Eight lanes, four vectors at a time: the browsers' code generators keep more of the work in
+// flight that way than with one or two vectors.
 void unitPhases(InstructionSet, const float* angle, float* cosine, float* sine, int count) {
-    for (int k = 0; k < count; ++k) unitPhaseReference(angle[k], cosine[k], sine[k]);
+    unit_phase_kernel::unitPhasesInLanes<8>(angle, cosine, sine, count);
 }
 
 }  // namespace mv::simd
