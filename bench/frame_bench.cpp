@@ -2,7 +2,7 @@
 //   BM_FrameCompute/<demo>           the rows of one frame from the parameters (the frame code);
 //   BM_FrameComputeReference/<demo>  the same rows exponential by exponential (the yardstick);
 //   BM_FrameDraw/<demo>              the segmented redraw of the moving curves, 1280 x 800 canvas;
-//   BM_Frame/<demo>                  the whole frame, step for step as the animation thread makes
+//   BM_Frame/<demo>                  the whole frame (whole_frame.h), step for step as the animation thread makes
 //                                    it: time label, parameters, rows, redraw and hand-over of the
 //                                    drawn region, frame after frame from the middle of a scene;
 //   BM_FirstFrame/<demo>             from the menu command to frame 0 handed over: panel, thread
@@ -20,7 +20,6 @@
 #include <QPainter>
 
 #include <chrono>
-#include <utility>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -47,7 +46,9 @@
 #include "free/two_wave_animation.h"
 #include "free/two_wave_frame.h"
 #include "platform/display.h"
+#include "bound_frame_inputs.h"
 #include "reference/frame_reference.h"
+#include "whole_frame.h"
 #include "states/eigen_basis.h"
 #include "states/units.h"
 
@@ -188,29 +189,8 @@ void BM_SixteenWaveDraw(benchmark::State& state) {
 
 // ---- the six bound states
 
-// The variant's states in EigenBasis, its phase rates and the scales of its wave rows.
-template <typename Real>
-struct BoundFrameInputs {
-    Real phaseRate[states::stateCount];
-    bound::BoundWaveScales scales;
-    float amplitude[states::stateCount];
-    Real timeStep;
-};
-
-template <typename Real>
-BoundFrameInputs<Real> setUpBoundFrames(const bound::BoundVariant& variant) {
-    variant.grid->pixelsPerStep = bound::boundPixelsPerStep;
-    variant.grid->pmPerPixel = variant.pmPerPixel;
-    variant.setUp();
-    BoundFrameInputs<Real> in{};
-    for (int n = 0; n < states::stateCount; ++n) {
-        in.phaseRate[n] = static_cast<Real>(states::units::energyToAngularFrequency) * static_cast<Real>(states::EigenBasis.energy[n]);
-        in.amplitude[n] = bound::loadParameter(bound::BoundRunParameters.amplitude[n]);
-    }
-    in.scales = bound::BoundWaveScales{bound::realPartBaselineY, bound::densityBaselineY, variant.realPartScale, variant.densityScale};
-    in.timeStep = static_cast<Real>(bound::loadParameter(bound::BoundRunParameters.timeStep));
-    return in;
-}
+using bench::BoundFrameInputs;
+using bench::setUpBoundFrames;
 
 template <typename Real, bool reference>
 void BM_BoundComputeIn(benchmark::State& state, const bound::BoundVariant& variant) {
@@ -298,141 +278,16 @@ struct DirtyArea {
     }
 };
 
-// The scene's frames from its middle on: the time summed frame by frame as the thread sums it.
-template <typename Real>
-Real timeAfter(int frames, Real step) {
-    Real t = 0;
-    for (int n = 0; n < frames; ++n) t += step;
-    return t;
-}
-
-void BM_TwoWaveFrame(benchmark::State& state) {
+// BM_Frame/<demo>: the whole frame of bench/whole_frame, the hand-over's region counted.
+void BM_Frame(benchmark::State& state, const char* demo) {
     platform::Canvas& dc = benchCanvas();
-    draw::beginScene(dc);
-    const int timeX = free::drawTwoWavePicture(dc);
-    static draw::Curve curves[free::twoWaveCurves];
-    draw::Curve* order[free::twoWaveCurves];
-    for (int c = 0; c < free::twoWaveCurves; ++c) {
-        draw::setCurveColumns(curves[c], free::freeFirstColumn, free::freeColumnStep);
-        order[c] = &curves[c];
-    }
-    draw::prepareOpaqueNumbers(dc);
-    const platform::Pen pens[free::twoWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penRed1, draw::Palette.penBlue1};
-    free::TwoWaveRows rows;
-    const int first = free::twoWaveLastFrame / 2;
-    int n = first;
-    bool erase = false;
+    const std::unique_ptr<bench::WholeFrames> frames = bench::startWholeFrames(demo, dc);
     DirtyArea dirty;
     for (auto _ : state) {
-        const float t = free::twoWaveFrameTime(n);
-        if (free::twoWaveShowsTime(t)) draw::drawCanvasInteger(dc, timeX, 442, static_cast<int>(std::trunc(t)), 6);
-        free::computeTwoWaveRows(free::TwoWaveParameters, t, rows);
-        free::setCurveRows(curves, rows, free::twoWaveCurves);
-        draw::redrawCurves(dc, order, pens, free::twoWaveCurves, erase);
-        platform::presentFrame(dc);
+        frames->next(dc);
         dirty.add(dc.takeDirtyRegion());
-        erase = true;
-        n = n == free::twoWaveLastFrame ? first : n + 1;
     }
     dirty.report(state);
-}
-
-// Five and sixteen waves share the frame: time label, rows, redraw, hand-over.
-template <int curveCount, typename Record, typename Rows>
-void freeSceneFrames(benchmark::State& state, Record& parameters, int (*scene)(platform::Canvas&, float),
-                     const free::ScaledSceneLayout& layout, void (*compute)(const Record&, float, float, Rows&),
-                     const platform::Pen (&pens)[curveCount]) {
-    platform::Canvas& dc = benchCanvas();
-    const float scale = parameters.horizontalScale.load(std::memory_order_relaxed);
-    const float step = parameters.timeStep.load(std::memory_order_relaxed);
-    draw::beginScene(dc);
-    const int timeX = scene(dc, scale);
-    static free::SceneLines lines;
-    free::prepareSceneLines(lines, layout, scale);
-    static draw::Curve curves[curveCount];
-    draw::Curve* order[curveCount];
-    for (int c = 0; c < curveCount; ++c) {
-        draw::setCurveColumns(curves[c], free::freeFirstColumn, free::freeColumnStep);
-        order[c] = &curves[c];
-    }
-    draw::prepareOpaqueNumbers(dc);
-    static Rows rows;
-    const float middle = timeAfter(free::sceneLastFrame / 2, step);
-    float t = middle;
-    int lastShown = static_cast<int>(std::trunc(t)) - 1;
-    int n = free::sceneLastFrame / 2;
-    bool erase = false;
-    DirtyArea dirty;
-    for (auto _ : state) {
-        free::showElapsedTime(dc, timeX, t, lastShown);
-        const float timeStep = parameters.timeStep.load(std::memory_order_relaxed);
-        compute(parameters, scale, t, rows);
-        free::setCurveRows(curves, rows, curveCount);
-        draw::redrawCurves(dc, order, pens, curveCount, erase, free::restoreSceneLines, &lines);
-        platform::presentFrame(dc);
-        dirty.add(dc.takeDirtyRegion());
-        erase = true;
-        t += timeStep;
-        if (++n > free::sceneLastFrame) {
-            n = free::sceneLastFrame / 2;
-            t = middle;
-        }
-    }
-    dirty.report(state);
-}
-
-void BM_FiveWaveFrame(benchmark::State& state) {
-    benchCanvas();
-    const platform::Pen pens[free::fiveWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2,
-                                      draw::Palette.penGreen2, draw::Palette.penRed1,   draw::Palette.penBlue1};
-    freeSceneFrames<free::fiveWaveCurves>(state, free::FiveWaveParameters, free::drawFiveWaveScene, free::fiveWaveLayout, free::computeFiveWaveRows,
-                                    pens);
-}
-
-void BM_SixteenWaveFrame(benchmark::State& state) {
-    benchCanvas();
-    const platform::Pen pens[free::sixteenWaveCurves] = {draw::Palette.penRed1, draw::Palette.penBlue1};
-    freeSceneFrames<free::sixteenWaveCurves>(state, free::SixteenWaveParameters, free::drawSixteenWaveScene, free::sixteenWaveLayout,
-                                       free::computeSixteenWaveRows, pens);
-}
-
-template <typename Real>
-void BM_BoundFrameIn(benchmark::State& state, const bound::BoundVariant& variant) {
-    platform::Canvas& dc = benchCanvas();
-    static bound::BoundCurveSet curves;
-    variant.grid->pixelsPerStep = bound::boundPixelsPerStep;
-    variant.grid->pmPerPixel = variant.pmPerPixel;
-    const int timeLabelX = bound::drawBoundPictureBeforeSetUp(dc, variant, curves);
-    bound::setCurveSetColumns(curves, bound::boundPixelsPerStep);
-    const BoundFrameInputs<Real> in = setUpBoundFrames<Real>(variant);
-    bound::drawBoundPictureAfterSetUp(dc, variant, curves);
-    // The thread's own frame step, from the middle of a cycle.
-    const Real middle = timeAfter(variant.lastFrameIndex / 2, in.timeStep);
-    bound::BoundFrameClock<Real> clock;
-    clock.elapsedFs = middle;
-    clock.shownWholeFs = static_cast<int>(std::lround(middle)) - 1;
-    int frameIndex = variant.lastFrameIndex / 2;
-    bool erase = false;
-    DirtyArea dirty;
-    for (auto _ : state) {
-        bound::drawBoundFrame(dc, curves, timeLabelX, in.phaseRate, in.scales, clock, erase);
-        platform::presentFrame(dc);
-        dirty.add(dc.takeDirtyRegion());
-        erase = true;
-        if (++frameIndex > variant.lastFrameIndex) {
-            frameIndex = variant.lastFrameIndex / 2;
-            clock.elapsedFs = middle;
-        }
-    }
-    dirty.report(state);
-}
-
-void BM_BoundFrame(benchmark::State& state, const bound::BoundVariant* variant) {
-    if (variant->singlePrecisionTime) {
-        BM_BoundFrameIn<float>(state, *variant);
-    } else {
-        BM_BoundFrameIn<double>(state, *variant);
-    }
 }
 
 // ---- pieces a frame draws now and then, and what showing it costs
@@ -652,14 +507,12 @@ void BM_FirstFrame(benchmark::State& state, const char* name) {
 
 // ---- a whole frame at a layout scale (quarters of a device pixel per layout pixel)
 
-void BM_FrameAtScale(benchmark::State& state, void (*frame)(benchmark::State&)) {
+void BM_FrameAtScale(benchmark::State& state, const char* demo) {
     platform::Canvas& dc = benchCanvas();
     dc.resizeScaled(canvasWidth, canvasHeight, static_cast<int>(state.range(0)), 1.0);
-    frame(state);
+    BM_Frame(state, demo);
     dc.resizeScaled(canvasWidth, canvasHeight, 4, 1.0);
 }
-
-void BM_BoxFrame(benchmark::State& state) { BM_BoundFrame(state, &bound::boxVariant); }
 
 // ---- registration, in the render tool's names
 
@@ -667,12 +520,11 @@ const bool registered = [] {
     using Fn = void (*)(benchmark::State&);
     const struct {
         const char* name;
-        Fn compute, reference, draw, frame;
+        Fn compute, reference, draw;
     } freeDemos[] = {
-        {"two-waves", BM_TwoWaveCompute<false>, BM_TwoWaveCompute<true>, BM_TwoWaveDraw, BM_TwoWaveFrame},
-        {"five-waves", BM_FiveWaveCompute<false>, BM_FiveWaveCompute<true>, BM_FiveWaveDraw, BM_FiveWaveFrame},
-        {"sixteen-waves", BM_SixteenWaveCompute<false>, BM_SixteenWaveCompute<true>, BM_SixteenWaveDraw,
-         BM_SixteenWaveFrame},
+        {"two-waves", BM_TwoWaveCompute<false>, BM_TwoWaveCompute<true>, BM_TwoWaveDraw},
+        {"five-waves", BM_FiveWaveCompute<false>, BM_FiveWaveCompute<true>, BM_FiveWaveDraw},
+        {"sixteen-waves", BM_SixteenWaveCompute<false>, BM_SixteenWaveCompute<true>, BM_SixteenWaveDraw},
     };
     const struct {
         const char* name;
@@ -687,7 +539,7 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(named("BM_FrameComputeReference", d.name).c_str(), d.reference)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(named("BM_FrameDraw", d.name).c_str(), d.draw)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), d.frame)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), BM_Frame, d.name)->Unit(benchmark::kMicrosecond);
     }
     for (const auto& d : boundDemos) {
         benchmark::RegisterBenchmark(named("BM_FrameCompute", d.name).c_str(), BM_BoundCompute<false>, d.variant)
@@ -697,8 +549,7 @@ const bool registered = [] {
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(named("BM_FrameDraw", d.name).c_str(), BM_BoundDraw, d.variant)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), BM_BoundFrame, d.variant)
-            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), BM_Frame, d.name)->Unit(benchmark::kMicrosecond);
     }
     for (const auto& d : freeDemos) {
         benchmark::RegisterBenchmark(named("BM_FrameComputeOn", d.name).c_str(), BM_FrameComputeOnFree, d.name)
@@ -735,9 +586,8 @@ const bool registered = [] {
             ->Iterations(20)
             ->Unit(benchmark::kMicrosecond);
     }
-    for (const auto& d : {std::pair<const char*, Fn>{"box", BM_BoxFrame}, {"sixteen-waves", BM_SixteenWaveFrame},
-                          {"two-waves", BM_TwoWaveFrame}}) {
-        benchmark::RegisterBenchmark(named("BM_FrameAtScale", d.first).c_str(), BM_FrameAtScale, d.second)
+    for (const char* demo : {"box", "sixteen-waves", "two-waves", "five-waves"}) {
+        benchmark::RegisterBenchmark(named("BM_FrameAtScale", demo).c_str(), BM_FrameAtScale, demo)
             ->Arg(4)
             ->Arg(5)
             ->Arg(8)

@@ -1,10 +1,12 @@
 // The browser edition's frame costs in headless chromium, beside the desktop's BM_Frame:
-//   node bench/web_bench.mjs [FRAMES]       (after scripts/web; FRAMES per Demonstration, 600)
-// For each Demonstration the page runs as a user starts it (menu command, START where needed), one
-// frame per display refresh; the page's own bookkeeping gives the time from its wake-up to the
-// hand-over of the changed region to the 2D canvas (computation, drawing, copy; frame 0 and its
-// set-up left out), and chromium's main-thread task time over FRAMES frames gives the share of
-// one core.
+//   node bench/web_bench.mjs [FRAMES] [BENCH_FRAMES]   (after scripts/web)
+// First the benchmark page (build-web/marovelin-bench.html): each Demonstration's whole frame as
+// BM_Frame makes it, back to back, handed to the 2D canvas, the median of five means of
+// BENCH_FRAMES (2000) frames, and the same without the hand-over. Then the program's own page for
+// each Demonstration as a user starts it (menu command, START where needed), FRAMES (600) frames
+// at one frame per display refresh: the page's bookkeeping gives the time from its wake-up to the
+// hand-over (frame 0 and its set-up left out), and chromium's main-thread task time over the
+// frames gives the share of one core.
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
@@ -14,6 +16,7 @@ const root = join(dirname(fileURLToPath(import.meta.url)), '..');
 const require = createRequire(join(root, 'tests/web/package.json'));
 const puppeteer = require('puppeteer-core');
 const frames = Number(process.argv[2] || 600);
+const benchFrames = Number(process.argv[3] || 2000);
 const demos = ['two-waves', 'five-waves', 'sixteen-waves', 'harmonic', 'morse', 'morse2', 'box', 'double-box',
                'thin-wall-box'];
 
@@ -26,8 +29,16 @@ for (const b of report.benchmarks) desktop[b.name.replace('BM_Frame/', '')] = b.
 const args = ['--headless=new', '--window-size=1280,860'];
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: 'new', args });
-console.log('| Demonstration | page frame, mean (µs) | desktop BM_Frame (µs) | ratio | page, share of one core |');
-console.log('|---|---|---|---|---|');
+
+const benchPage = await browser.newPage();
+await benchPage.setViewport({ width: 1280, height: 860 });
+await benchPage.goto(`file://${root}/build-web/marovelin-bench.html#frames=${benchFrames}`);
+await benchPage.waitForFunction(() => document.body.dataset.benchDone === '1', { timeout: 3600000 });
+const backToBack = await benchPage.evaluate(() => window.mvBenchResults);
+await benchPage.close();
+
+console.log('| Demonstration | page frame (µs) | of it hand-over (µs) | desktop BM_Frame (µs) | ratio | paced page frame (µs) | paced page, share of one core |');
+console.log('|---|---|---|---|---|---|---|');
 for (const demo of demos) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 860 });
@@ -47,9 +58,11 @@ for (const demo of demos) {
     for (let k = 0; k < n; ++k) out.push(Module._mv_web_frame_time(k));
     return out;
   });
-  const mean = times.reduce((a, b) => a + b, 0) / times.length;
-  const d = desktop[demo];
-  console.log(`| ${demo} | ${mean.toFixed(0)} | ${d.toFixed(1)} | ${(mean / d).toFixed(1)} | ${(share * 100).toFixed(1)} % |`);
+  const paced = times.reduce((a, b) => a + b, 0) / times.length;
+  const d = desktop[demo], b = backToBack[demo];
+  const handOver = b.frameMicroseconds - b.withoutHandOverMicroseconds;
+  console.log(`| ${demo} | ${b.frameMicroseconds.toFixed(1)} | ${handOver.toFixed(1)} | ${d.toFixed(1)} | ` +
+              `${(b.frameMicroseconds / d).toFixed(1)} | ${paced.toFixed(0)} | ${(share * 100).toFixed(1)} % |`);
   await page.close();
 }
 await browser.close();

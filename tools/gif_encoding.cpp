@@ -82,6 +82,13 @@ bool encodeGifHeader(int width, int height, std::vector<std::uint8_t>& out, std:
     return true;
 }
 
+namespace {
+
+// The rectangle in which two pictures differ; empty (width 0) when they are the same.
+struct ChangedRect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
 ChangedRect changedRect(const std::uint32_t* pixels, const std::uint32_t* previous, int width, int height) {
     const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
     auto row = [&](const std::uint32_t* p, int y) { return p + static_cast<std::size_t>(y) * width; };
@@ -103,6 +110,8 @@ ChangedRect changedRect(const std::uint32_t* pixels, const std::uint32_t* previo
     }
     return {left, top, right - left + 1, bottom - top + 1};
 }
+
+}  // namespace
 
 bool GifFrameEncoder::encode(const std::uint32_t* pixels, const std::uint32_t* previous, int width, int height,
                              int delayCentiseconds, std::vector<std::uint8_t>& out, std::string& error) {

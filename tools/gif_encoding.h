@@ -38,10 +38,4 @@ private:
     bool approximated_ = false;
 };
 
-// The rectangle in which two pictures differ; empty (width 0) when they are the same.
-struct ChangedRect {
-    int left = 0, top = 0, width = 0, height = 0;
-};
-ChangedRect changedRect(const std::uint32_t* pixels, const std::uint32_t* previous, int width, int height);
-
 }  // namespace mv

@@ -8,8 +8,9 @@
 
 namespace mv::bound {
 
-// Labels start right of the frame, outside every curve's band.
-constexpr int levelLabelX = 659;
+// Labels start right of the frame, outside every curve's band, and end left of the panel's
+// border (x 719).
+constexpr int levelLabelX = 658;
 constexpr int amplitudeSumY = 63;
 
 struct LevelLabels {

@@ -47,10 +47,14 @@ void drawSmallCaption(platform::Canvas& dc, int x, int y, const char* text) {
 
 void formatElectronVolts(char (&buffer)[24], double energy) {
     // %.3g would switch to exponents below 1e-4; the levels here lie between 1e-4 and 100 eV.
+    // Below 0.01 eV the digits are given in meV: "0.00725 eV" would be wider than the column
+    // between the picture's frame and the panel, "7.25 meV" is as wide as "0.725 eV".
     const double magnitude = std::fabs(energy);
+    const bool milli = magnitude > 0.0 && magnitude < 0.01;
+    const double value = milli ? energy * 1000.0 : energy;
     int decimals = 2;
-    if (magnitude > 0.0) decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(magnitude))));
-    std::snprintf(buffer, sizeof buffer, "%.*f eV", std::min(decimals, 8), energy);
+    if (magnitude > 0.0) decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
+    std::snprintf(buffer, sizeof buffer, "%.*f %s", std::min(decimals, 8), value, milli ? "meV" : "eV");
 }
 
 }  // namespace mv::draw

@@ -28,7 +28,8 @@ constexpr int smallTextHeight = 16;
 // A fixed caption in fontSmall; fontLarge is selected again afterwards.
 void drawSmallCaption(platform::Canvas& dc, int x, int y, const char* text);
 
-// Energy with three significant digits and its unit, as "0.0305 eV" or "1.23 eV".
+// Energy with three significant digits and its unit, as "0.0305 eV" or "1.23 eV"; below
+// 0.01 eV in meV, as "7.25 meV".
 void formatElectronVolts(char (&buffer)[24], double energy);
 
 }  // namespace mv::draw

@@ -12,9 +12,9 @@
 #include "platform/help.h"
 #include "platform/window.h"
 #include "platform/modal_dialog.h"
+#include "web/page_picture.h"
 #include "web/page_wait.h"
 #include "web/scene_address.h"
-#include "web/web_canvas_access.h"
 #include "web/web_dialog.h"
 
 // Page side (web/marovelin.js).
@@ -24,7 +24,6 @@ void mvWebShowMessage(const char* text);
 void mvWebLayout(int scaleOne, int* width, int* height);
 void mvWebAddMenuItem(const char* popup, const char* text, int command);
 void mvWebSetMenuEnabled(int enabled);
-void mvWebPresent(const std::uint32_t* pixels, int width, int height, int left, int top, int right, int bottom);
 void mvWebOpenHelp();
 void mvWebCloseHelp();
 void mvWebShowEnded();
@@ -56,15 +55,6 @@ struct HeldScene {
     bool active = false;
     int framesOfRun = 0;
 } scene;
-
-// Only the rectangles drawn since the last hand-over go to the page's canvas.
-void showPicture(Canvas& canvas) {
-    const DirtyRegion region = canvas.takeDirtyRegion();
-    const Rect all = canvas.clientRect();
-    for (const Rect& r : region) {
-        mvWebPresent(canvasPagePixels(canvas), all.right, all.bottom, r.left, r.top, r.right, r.bottom);
-    }
-}
 
 void applySceneSettings(WebDialog& panel, void*) {
     if (!scene.active) return;

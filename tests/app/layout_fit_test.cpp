@@ -92,9 +92,9 @@ TEST_F(LayoutScale, EveryPanelLiesInsideTheLayout) {
     }
 }
 
-TEST_F(LayoutScale, NoPanelCoversItsPicture) {
-    // Each Demonstration's picture after some frames, at several scales: no pixel it draws lies
-    // where its panel will sit (panel positions follow the same scale).
+// Each Demonstration's picture after some frames, at several scales: no pixel it draws lies
+// where its panel will sit (panel positions follow the same scale).
+void expectNoPanelCoversThePicture(bool numbers) {
     for (int q : {4, 5, 6, 8, 12}) {
         for (const run::Demonstration* found : programDemonstrations()) {
             const run::Demonstration& demo = *found;
@@ -104,6 +104,7 @@ TEST_F(LayoutScale, NoPanelCoversItsPicture) {
             dc.resizeScaled(layout.cx, layout.cy, q, 1.0);
             app::HeadlessRun run;
             run.stopAfterFrame = 30;
+            run.showNumbers = numbers;
             ASSERT_TRUE(app::runHeadless(demo, dc, run).ok);
             const Rect panel = dc.deviceRect(panelLayoutRect(demo.dialogId));
             std::vector<std::uint32_t> pixels;
@@ -122,6 +123,11 @@ TEST_F(LayoutScale, NoPanelCoversItsPicture) {
         }
     }
 }
+
+TEST_F(LayoutScale, NoPanelCoversItsPicture) { expectNoPanelCoversThePicture(false); }
+
+// The level energies and the components' energies shown on request (key E) end left of the panel.
+TEST_F(LayoutScale, NoPanelCoversTheNumbersShownOnRequest) { expectNoPanelCoversThePicture(true); }
 
 int litPixels(const Canvas& dc) {
     std::vector<std::uint32_t> pixels;

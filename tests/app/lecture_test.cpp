@@ -296,7 +296,8 @@ TEST(Numbers, NeverCoverACurveBand) {
 }
 
 TEST(Numbers, LevelLabelsAreTheSolversEnergiesInOrderWithoutOverlap) {
-    for (const bound::BoundVariant* variant : {&bound::boxVariant, &bound::doubleBoxVariant, &bound::morseVariant, &bound::harmonicVariant}) {
+    for (const bound::BoundVariant* variant : {&bound::boxVariant, &bound::doubleBoxVariant, &bound::thinWallBoxVariant,
+                                               &bound::morseVariant, &bound::harmonicVariant}) {
         variant->grid->pixelsPerStep = bound::boundPixelsPerStep;
         variant->grid->pmPerPixel = variant->pmPerPixel;
         variant->setUp();
@@ -309,9 +310,11 @@ TEST(Numbers, LevelLabelsAreTheSolversEnergiesInOrderWithoutOverlap) {
         for (int k = 0; k < labels.count; ++k) {
             const int n = labels.state[k];
             const double energy = states::EigenBasis.energy[n];
-            const double shownValue = std::strtod(labels.text[k], nullptr);
-            EXPECT_NEAR(shownValue, energy, 0.005 * std::fabs(energy)) << labels.text[k];
-            EXPECT_NE(std::string(labels.text[k]).find(" eV"), std::string::npos);
+            char* unit = nullptr;
+            const double shownValue = std::strtod(labels.text[k], &unit);
+            const bool milli = std::string(unit) == " meV";
+            EXPECT_TRUE(milli || std::string(unit) == " eV") << labels.text[k];
+            EXPECT_NEAR(milli ? shownValue / 1000.0 : shownValue, energy, 0.005 * std::fabs(energy)) << labels.text[k];
             EXPECT_GE(labels.y[k], bound::plotTop);
             EXPECT_LE(labels.y[k] + draw::smallTextHeight, bound::plotBottom);
             if (k > 0) {
@@ -326,8 +329,9 @@ TEST(Numbers, FormatsOfEnergyAndAmplitudeSum) {
     struct EnergyCase {
         double energy;
         const char* text;
-    } energies[] = {{0.0304567, "0.0305 eV"}, {1.234, "1.23 eV"}, {12.34, "12.3 eV"}, {0.000123, "0.000123 eV"},
-                    {0.0, "0.00 eV"},         {-0.5, "-0.500 eV"}};
+    } energies[] = {{0.0304567, "0.0305 eV"}, {1.234, "1.23 eV"}, {12.34, "12.3 eV"}, {0.01, "0.0100 eV"},
+                    {0.00725, "7.25 meV"},    {0.0017925, "1.79 meV"}, {0.000123, "0.123 meV"},
+                    {-0.005, "-5.00 meV"},    {0.0, "0.00 eV"},         {-0.5, "-0.500 eV"}};
     for (const EnergyCase& c : energies) {
         char buffer[24];
         draw::formatElectronVolts(buffer, c.energy);

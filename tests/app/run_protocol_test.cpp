@@ -27,17 +27,19 @@ protected:
         platform::setMainWindowCanvas(&canvas);
         TestParameters.frameLimit = -1;
         TestParameters.framesDrawn = 0;
-        TestParameters.threadsStarted = 0;
-        TestParameters.threadsEnded = 0;
+        threadsBefore = run::animationThreadCounts();
     }
-    // After every run: the flags are idle, the event is closed and no thread is left.
+    // After every run: the flags are idle, the event is closed, a thread ran and none is left.
     void TearDown() override {
         EXPECT_FALSE(run::isSet(run::RunFlags.stopRequested));
         EXPECT_EQ(run::RunFlags.startEvent.load(), nullptr);
         EXPECT_FALSE(run::RunFlags.runThread.joinable());
-        EXPECT_EQ(TestParameters.threadsStarted.load(), TestParameters.threadsEnded.load());
+        const run::AnimationThreadCounts threads = run::animationThreadCounts();
+        EXPECT_GT(threads.started, threadsBefore.started);
+        EXPECT_EQ(threads.started, threads.ended);
     }
     platform::Canvas canvas{640, 400};
+    run::AnimationThreadCounts threadsBefore{};
 };
 
 TEST_F(RunProtocol, StopBeforeStartReleasesTheWaitingThreadWithoutAnotherFrame) {

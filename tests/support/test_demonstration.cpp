@@ -20,7 +20,6 @@ namespace {
 draw::Curve testCurve;
 
 unsigned runTestThread(bool waitsForStart) {
-    TestParameters.threadsStarted.fetch_add(1);
     platform::Canvas& dc = platform::mainWindowCanvas();
     draw::beginScene(dc);
     draw::drawCaption(dc, 10, 10, "Test");
@@ -38,7 +37,6 @@ unsigned runTestThread(bool waitsForStart) {
         const int limit = TestParameters.frameLimit.load();
         if (!waitsForStart && limit >= 0 && frame >= limit) break;
     }
-    TestParameters.threadsEnded.fetch_add(1);
     return run::endAnimationThread(waitsForStart);
 }
 

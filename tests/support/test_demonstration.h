@@ -16,8 +16,6 @@ struct TestRecord {
     std::atomic<float> level{10.0f};          // set by the panel's bar, 0 to 100
     std::atomic<int> frameLimit{-1};          // last frame of the non-waiting thread, -1: none
     std::atomic<int> framesDrawn{0};
-    std::atomic<int> threadsStarted{0};
-    std::atomic<int> threadsEnded{0};
 };
 extern TestRecord TestParameters;
 
