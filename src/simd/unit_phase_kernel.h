@@ -2,25 +2,26 @@
 // compiler's generic vectors and built per instruction set (x86-64, AVX2, AVX-512, WebAssembly).
 //
 // For a float angle x with |x| < fastRange, in double precision:
-//   n = x 2/pi rounded to an integer, and the reduced angle r + rLow = x - n pi/2, where pi/2 is
-//     split into three parts (Cody and Waite): c1 and c2 with 31 bits each, so that n c1 and n c2
-//     are exact for |n| < 2^22, and c3 rounded to a double. x is a multiple of 2^-30 (|x| >= 2^-7
-//     wherever n != 0) as is n c1, and |x - n c1| < 1, so t1 = x - n c1 is exact; t2 = t1 - n c2
-//     is exact below 2^-11 and its rounding error e2 is kept otherwise (Fast2Sum); r = t2 - n c3
-//     keeps its rounding error too, in rLow. What is left out: n c3's rounding and the part of
-//     pi/2 beyond c3, together below 2^-95 absolutely. The smallest |r| of any such float is
-//     2^-27.8 (at x = 0x1.f9cbe2p+7, found by trying every float), so that is 2^-67 relatively.
-//   sin r = r + r^3 S(r^2) and cos r = 1 - r^2/2 + r^4 C(r^2) on |r| <= pi/4 (1 + 2^-50), S and C
-//     of degree 5 fitted to the relative error (below 2^-55.4 for the sine, 2^-59.4 for the
-//     cosine), with rLow taken in first order.
-//   Rounding: the sine is r plus a tail below 0.11 r whose own few roundings weigh a tenth, so
-//     with the last addition's half unit and the fit it lies within 1.2 units in the last place
-//     of the double result; the cosine (at least 0.707) has the halves of 1 - r^2/2 and of the
-//     last addition and about 0.3 for r^2, within 1.5 units. With or without fused multiply-adds.
+//   n = x 2/pi rounded to an integer, |n| < 2^22, and the reduced angle
+//     r = ((x - n c1) - n c2) - n c3, with pi/2 split into three parts (Cody and Waite): c1 and
+//     c2 of 31 bits each, so that n c1 and n c2 are exact, and c3 rounded to a double. x is a
+//     multiple of 2^-30 (|x| >= 2^-7 wherever n != 0) as is n c1, and |x - n c1| < 1, so the
+//     first difference is exact; the other two round once each; n c3's rounding and the part of
+//     pi/2 beyond c3 add below 2^-95. The smallest |r| of any such float is 2^-27.8 (at
+//     x = 0x1.f9cbe2p+7, found by trying every one), so r is within about one unit of its last
+//     place of x - n pi/2.
+//   sin r = r + r^3 S(r^2) and cos r = 1 - r^2/2 + r^4 C(r^2) on |r| <= pi/4, S and C of degree
+//     5 fitted to the relative error (below 2^-55.4 for the sine, 2^-59.5 for the cosine).
+//   Rounding: the sine is r plus a tail below a tenth of r, so its error is r's (one unit of r,
+//     up to two of the sine where it falls below a power of two that r is above), half a unit
+//     for the last addition and a few tenths for the tail and the fit: within 3.2 units of the
+//     double result's last place. The cosine (at least 0.707) has half a unit each for
+//     1 - r^2/2 and for the last addition, about 0.3 for r^2 and 1.1 for r's error: within 2.6.
+//     With or without fused multiply-adds. (Measured over every such float: at most 2.45.)
 //   The quadrant (n mod 4) swaps the two and sets their signs, exactly.
-// So every double result lies within 2 of its units of the exact value, far inside the window of
+// So every double result lies within 4 of its units of the exact value, far inside the window of
 // halfwayMargin (16) units around halfway between two floats: wherever the result lies outside
-// it, the exact value lies at least 14 units from halfway, and rounding the double once gives
+// it, the exact value lies at least 12 units from halfway, and rounding the double once gives
 // the float nearest the exact value. Lanes inside the window, and angles beyond fastRange (never
 // met in a scene, whose angles stay below 4e5), not-a-numbers and infinities, go through
 // unitPhaseReference, the C library's double sine and cosine with the same test.

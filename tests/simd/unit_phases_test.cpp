@@ -164,7 +164,7 @@ TEST(UnitPhases, DoubleResultsExactlyHalfwayStillGiveTheNearestFloat) {
     };
     const Case cases[] = {
         {0x1.33333p+13f, -0x1.e01216p-1f, -0x1.63f4bap-2f},    // 9830.4: sine
-        {0x1.4555p+51f, 0x1.115d7ep-1f, -0x1.b0ea44p-1f},      // cosine, in SSE2 only
+        {0x1.4555p+51f, 0x1.115d7ep-1f, -0x1.b0ea44p-1f},      // cosine, once in an SSE2 sincos
         {0x1.3170fp+63f, 0x1.fe2976p-1f, 0x1.5ac1eep-4f},      // cosine
         {0x1.2b9622p+67f, 0x1.f0285ep-1f, -0x1.f983c2p-3f},    // cosine
     };
