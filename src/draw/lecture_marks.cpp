@@ -54,7 +54,12 @@ void formatElectronVolts(char (&buffer)[24], double energy) {
     const double value = milli ? energy * 1000.0 : energy;
     int decimals = 2;
     if (magnitude > 0.0) decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
-    std::snprintf(buffer, sizeof buffer, "%.*f %s", std::min(decimals, 8), value, milli ? "meV" : "eV");
+    decimals = std::min(decimals, 8);
+    // A minus sign in front of "0.0250 eV" makes the one text wider than the column; it keeps two
+    // significant digits, "-0.025 eV", as wide as "-0.975 eV".
+    const char* unit = milli ? "meV" : "eV";
+    if (std::snprintf(buffer, sizeof buffer, "%.*f %s", decimals, value, unit) > maximumEnergyTextLength && decimals > 0)
+        std::snprintf(buffer, sizeof buffer, "%.*f %s", decimals - 1, value, unit);
 }
 
 }  // namespace mv::draw

@@ -29,7 +29,9 @@ constexpr int smallTextHeight = 16;
 void drawSmallCaption(platform::Canvas& dc, int x, int y, const char* text);
 
 // Energy with three significant digits and its unit, as "0.0305 eV" or "1.23 eV"; below
-// 0.01 eV in meV, as "7.25 meV".
+// 0.01 eV in meV, as "7.25 meV"; two digits where three would make the text longer than
+// maximumEnergyTextLength characters ("-0.025 eV").
+constexpr int maximumEnergyTextLength = 9;
 void formatElectronVolts(char (&buffer)[24], double energy);
 
 }  // namespace mv::draw

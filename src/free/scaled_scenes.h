@@ -27,8 +27,9 @@ struct ScaledScenes {
     void (*showEnergies)(platform::Canvas& dc, bool fresh);
 };
 
-// Numbers shown on request start right of the frame, outside every curve's band.
-constexpr int freeEnergyLabelX = 659;
+// Numbers shown on request start right of the frame, outside every curve's band, in the same
+// column as the bound levels' energies, so that the widest ("0.0250 eV") ends left of the panel.
+constexpr int freeEnergyLabelX = 658;
 
 unsigned runScaledScenes(const ScaledScenes& demo);
 

@@ -1,8 +1,8 @@
 // The browser edition's unit phases and instruction sets: WebAssembly has none of the x86 vector
-// paths, so every set is the one plain path, the same vector kernel as the desktop's in
-// WebAssembly's 128-bit vectors (plain WebAssembly where they are not built in), with the C
-// library's double-precision sine and cosine for the angles the kernel leaves: the same floats
-// as every desktop path.
+// paths, so every set is the one plain path, the desktop's kernel built as plain WebAssembly (the
+// page is built without WebAssembly's vector instructions, which some browsers still lack; the
+// kernel has paths for them should that change), with the C library's double-precision sine and
+// cosine for the angles the kernel leaves: the same floats as every desktop path.
 #include <cmath>
 
 #include "simd/instruction_set.h"
@@ -35,8 +35,9 @@ void unitPhaseReference(float angle, float& cosine, float& sine) {
     }
 }
 
-// Eight lanes, four vectors at a time: the browsers' code generators keep more of the work in
-// flight that way than with one or two vectors.
+// Eight lanes at a time: the browsers' code generators keep more of the work in flight that way
+// than with one, two or four (in node 10 µs for 1,520 angles against 14 to 15, and 30 with one
+// C library call each).
 void unitPhases(InstructionSet, const float* angle, float* cosine, float* sine, int count) {
     unit_phase_kernel::unitPhasesInLanes<8>(angle, cosine, sine, count);
 }

@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/demonstration_table.h"
 #include "app/headless_runner.h"
+#include "draw/lecture_marks.h"
+#include "draw/palette.h"
+#include "free/free_bar_scales.h"
+#include "free/scaled_scenes.h"
+#include "panel/bar_scale.h"
 #include "platform/canvas.h"
 #include "platform/layout_scale.h"
 #include "resources/templates.h"
@@ -128,6 +135,42 @@ TEST_F(LayoutScale, NoPanelCoversItsPicture) { expectNoPanelCoversThePicture(fal
 
 // The level energies and the components' energies shown on request (key E) end left of the panel.
 TEST_F(LayoutScale, NoPanelCoversTheNumbersShownOnRequest) { expectNoPanelCoversThePicture(true); }
+
+// The five waves' energies E = T + V (key E) over every pair of bar positions, not just the start
+// values: each label, as wide as the canvas measures it, ends left of the panel. A minus sign
+// makes "-0.0250 eV" the widest.
+TEST_F(LayoutScale, EveryEnergyTheFiveWaveBarsGiveEndsLeftOfThePanel) {
+    const run::Demonstration* five = nullptr;
+    for (const run::Demonstration* d : programDemonstrations())
+        if (std::strcmp(d->renderName, "five-waves") == 0) five = d;
+    ASSERT_NE(five, nullptr);
+    const Size layout = layoutExtent();
+    Canvas dc(layout.cx, layout.cy);
+    app::HeadlessRun run;
+    run.stopAfterFrame = 1;
+    ASSERT_TRUE(app::runHeadless(*five, dc, run).ok);  // the palette's fonts exist from here on
+    const Rect panel = panelLayoutRect(five->dialogId);
+
+    std::set<std::string> texts;
+    const panel::BarScale& t = free::kineticEnergyBarScale;
+    const panel::BarScale& v = free::potentialEnergyBarScale;
+    for (int i = t.minimum; i <= t.maximum; ++i) {
+        for (int j = v.minimum; j <= v.maximum; ++j) {
+            char text[24];
+            draw::formatElectronVolts(text, static_cast<double>(panel::barValue(t, i)) + static_cast<double>(panel::barValue(v, j)));
+            texts.insert(text);
+        }
+    }
+    dc.selectFont(draw::Palette.fontSmall);
+    int widest = 0;
+    std::string widestText;
+    for (const std::string& text : texts) {
+        const int w = dc.textExtent(text.c_str(), static_cast<int>(text.size())).cx;
+        if (w > widest) widest = w, widestText = text;
+    }
+    dc.selectFont(draw::Palette.fontLarge);
+    EXPECT_LE(free::freeEnergyLabelX + widest, panel.left) << "\"" << widestText << "\" is " << widest << " pixels wide";
+}
 
 int litPixels(const Canvas& dc) {
     std::vector<std::uint32_t> pixels;

@@ -331,7 +331,8 @@ TEST(Numbers, FormatsOfEnergyAndAmplitudeSum) {
         const char* text;
     } energies[] = {{0.0304567, "0.0305 eV"}, {1.234, "1.23 eV"}, {12.34, "12.3 eV"}, {0.01, "0.0100 eV"},
                     {0.00725, "7.25 meV"},    {0.0017925, "1.79 meV"}, {0.000123, "0.123 meV"},
-                    {-0.005, "-5.00 meV"},    {0.0, "0.00 eV"},         {-0.5, "-0.500 eV"}};
+                    {-0.005, "-5.00 meV"},    {0.0, "0.00 eV"},         {-0.5, "-0.500 eV"},
+                    {-0.02499997, "-0.025 eV"}, {-0.0004, "-0.40 meV"}, {-0.975, "-0.975 eV"}};
     for (const EnergyCase& c : energies) {
         char buffer[24];
         draw::formatElectronVolts(buffer, c.energy);
