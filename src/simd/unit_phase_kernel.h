@@ -56,7 +56,6 @@ inline constexpr double c0 = 0x1.5555555555555p-5, c1 = -0x1.6c16c16c16967p-10, 
 
 template <int lanes>
 struct Vectors {
-    typedef float Float __attribute__((vector_size(4 * lanes)));
     typedef double Double __attribute__((vector_size(8 * lanes)));
     typedef std::uint64_t Bits __attribute__((vector_size(8 * lanes)));
 };
