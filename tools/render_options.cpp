@@ -76,10 +76,10 @@ const Option options[] = {
      false},
     {"--scale",
      [](const std::string& v, RenderOptions& o) -> std::string {
-         const char* refusal = "--scale takes 1 to 4 in steps of 0.25, for example 2.5";
+         const char* refusal = "--scale takes 0.25 to 4 in steps of 0.25, for example 2.5";
          char* end = nullptr;
          const double s = std::strtod(v.c_str(), &end);
-         if (v.empty() || *end != '\0' || !(s >= 1.0 && s <= 4.0) || s * 4 != std::floor(s * 4)) return refusal;
+         if (v.empty() || *end != '\0' || !(s >= 0.25 && s <= 4.0) || s * 4 != std::floor(s * 4)) return refusal;
          o.scaleQuarters = static_cast<int>(s * 4);
          return "";
      }},
@@ -101,8 +101,9 @@ const char* renderOptionSummary() {
            "Frames 0 to N-1 are drawn; --out writes the last picture, --gif and --png-pattern every K-th frame,\n"
            "compressed on N threads (--jobs, one per core by default). --numbers shows the energies and\n"
            "the sum of the squared amplitudes, as the key E does in a panel.\n"
-           "--size is the layout's size in its own pixels; --scale S (1 to 4 in steps of 0.25) draws it S times\n"
-           "as large; --crop writes only the picture (frame, axis, captions, time readout), for slides.\n";
+           "--size is the layout's size in its own pixels; --scale S (0.25 to 4 in steps of 0.25) draws it S times\n"
+           "as large (below 1, smaller, as on a small screen); --crop writes only the picture (frame, axis,\n"
+           "captions, time readout), for slides.\n";
 }
 
 std::string parseRenderOptions(int argc, char** argv, RenderOptions& o) {

@@ -16,7 +16,7 @@ struct RenderOptions {
     std::string gifPath;
     std::string pngPattern;
     int jobs = 0;            // compressing threads; 0: one per core
-    int scaleQuarters = 4;   // --scale S: the layout drawn at S (1 to 4 in steps of 1/4), in quarters
+    int scaleQuarters = 4;   // --scale S: the layout drawn at S (0.25 to 4 in steps of 1/4), in quarters
     bool crop = false;       // --crop: only the picture's extent is written
     std::vector<std::pair<std::string, std::string>> settings;
     bool numbers = false;    // the energies and sums a panel shows on the key E

@@ -19,10 +19,11 @@ mergeInto(LibraryManager.library, {
     return lengthBytesUTF8(fragment);
   },
   mvWebShowMessage: function(text) { MV.showMessage(UTF8ToString(text)); },
-  mvWebLayout: function(scaleOne, widthPtr, heightPtr) {
+  mvWebLayout: function(scaleOne, widthPtr, heightPtr, quartersPtr) {
     var size = MV.layout(scaleOne);
     HEAP32[widthPtr >> 2] = size[0];
     HEAP32[heightPtr >> 2] = size[1];
+    HEAP32[quartersPtr >> 2] = size[2];
   },
   mvWebAddMenuItem: function(popup, text, command) {
     MV.addMenuItem(UTF8ToString(popup), text ? UTF8ToString(text) : null, command);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/canvas_qt.h"
+#include "platform/device_pixels.h"
 #include "platform/line_rasterizer.h"
 #include "platform/scaled_line_rasterizer.h"
 #include "platform/text_encoding.h"
@@ -154,7 +155,7 @@ struct Canvas::Impl {
 
     bool scaled() const { return quarters != 4; }
     // A layout coordinate in device pixels, rounded half up.
-    int device(int v) const { return static_cast<int>((static_cast<long long>(v) * quarters + 2) >> 2); }
+    int device(int v) const { return toDevicePixels(v, quarters); }
 
     void start(int w, int h, int q, double ratio) {
         if (painter.isActive()) painter.end();
@@ -194,7 +195,7 @@ struct Canvas::Impl {
         shownCell = fontCell;
         shownAscent = fontAscent;
         if (scaled()) {
-            const int cellHeight = std::max(1, (fontCell * quarters + 2) / 4);
+            const int cellHeight = scaledCellHeight(fontCell, quarters);
             auto found = std::find_if(scaledFonts.begin(), scaledFonts.end(), [&](const ScaledFont& f) {
                 return f.cellHeight == fontCell && f.face == fontFace;
             });
@@ -212,8 +213,8 @@ struct Canvas::Impl {
 
     // The device pixels of a layout rectangle.
     QRect deviceRect(int left, int top, int right, int bottom) const {
-        const int l = device(left), t = device(top);
-        return QRect(l, t, device(right) - l, device(bottom) - t);
+        const Rect d = deviceRectOf(Rect{left, top, right, bottom}, quarters);
+        return QRect(d.left, d.top, d.right - d.left, d.bottom - d.top);
     }
 
     void usePen(std::uint32_t pen) {
@@ -381,8 +382,8 @@ void Canvas::textOut(int x, int y, const char* text, int length) {
     d.painterPen = 0;
     d.painter.drawText(QPoint(dx, dy + d.shownAscent), s);
     // Glyphs may overhang their advance a little on either side.
-    const int layoutWidth = (width * 4 + d.quarters - 1) / d.quarters;
-    const int layoutCell = (d.shownCell * 4 + d.quarters - 1) / d.quarters;
+    const int layoutWidth = layoutPixelsCovering(width, d.quarters);
+    const int layoutCell = layoutPixelsCovering(d.shownCell, d.quarters);
     d.touch(x - 2, y, x + layoutWidth + 2, y + std::max(layoutCell, d.fontCell));
 }
 

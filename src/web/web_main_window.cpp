@@ -21,7 +21,7 @@
 extern "C" {
 int mvWebAddressFragment(char* buffer, int size);
 void mvWebShowMessage(const char* text);
-void mvWebLayout(int scaleOne, int* width, int* height);
+void mvWebLayout(int scaleOne, int* width, int* height, int* quarters);
 void mvWebAddMenuItem(const char* popup, const char* text, int command);
 void mvWebSetMenuEnabled(int enabled);
 void mvWebOpenHelp();
@@ -40,6 +40,8 @@ WindowProcedure windowProcedure = nullptr;
 std::deque<std::uint32_t> commands;
 bool quitPosted = false;
 int framesShown = 0;
+// Told when a resize has cleared the picture, so that a held animation draws it again.
+void (*pictureClearedNotice)() = nullptr;
 
 // What each frame cost in the page, from the module's wake-up to the hand-over of the changed
 // rectangles (computation, drawing, copy to the 2D canvas), in microseconds of the page's clock
@@ -103,9 +105,10 @@ int runMainWindow(int, char**, WindowProcedure procedure, const WindowResources&
     scene.address = length < 0 ? parseSceneAddress(std::string(sceneAddressLimit + 1, ' '))
                                : parseSceneAddress(std::string(fragment, static_cast<std::size_t>(length)));
 
-    int width = 0, height = 0;
-    mvWebLayout(scene.address.scaleOne, &width, &height);
+    int width = 0, height = 0, quarters = 4;
+    mvWebLayout(scene.address.scaleOne, &width, &height, &quarters);
     static Canvas canvas(width, height);
+    if (quarters != 4) canvas.resizeScaled(width, height, quarters, 1.0);
     setMainWindowCanvas(&canvas);
     setFramePresenter(presentToPage, nullptr);
     setModalDialogRunner(runWebDialog, nullptr);
@@ -147,8 +150,7 @@ void closeMainWindow() {
 
 void postQuitMessage(int) { quitPosted = true; }
 
-// The page's picture keeps its size: nothing clears it under a held animation.
-void setPictureClearedNotice(void (*)()) {}
+void setPictureClearedNotice(void (*notice)()) { pictureClearedNotice = notice; }
 
 void winHelp(const char*, HelpCommand command) {
     if (command == HelpCommand::contents) {
@@ -168,9 +170,12 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void mv_web_menu_command(int command) {
     if (!mv::web::openWebDialog()) mv::web::commands.push_back(static_cast<std::uint32_t>(command));
 }
-// The window was resized: the picture starts black at its new size, as on the desktop.
-EMSCRIPTEN_KEEPALIVE void mv_web_resize(int width, int height) {
-    if (mv::web::windowProcedure) mv::platform::mainWindowCanvas().resize(width, height);
+// The window was resized: the picture starts black at its new size and scale, as on the
+// desktop; an animation that is waiting or paused draws its picture again at once.
+EMSCRIPTEN_KEEPALIVE void mv_web_resize(int width, int height, int quarters) {
+    if (!mv::web::windowProcedure) return;
+    mv::platform::mainWindowCanvas().resizeScaled(width, height, quarters, 1.0);
+    if (mv::web::pictureClearedNotice) mv::web::pictureClearedNotice();
 }
 EMSCRIPTEN_KEEPALIVE int mv_web_frames_shown() { return mv::web::framesShown; }
 EMSCRIPTEN_KEEPALIVE int mv_web_frame_time_count() { return mv::web::frameTimeCount; }

@@ -135,7 +135,8 @@ TEST(RenderTool, RefusesBadCommandLinesWithAReason) {
         {"two-waves --frames 1 --out /tmp/x.png --size 12", "--size"},
         {"two-waves --frames 1 --out /tmp/x.png --colour red", "unknown or incomplete option"},
         {"two-waves --frames 1 --out /tmp/x.png --set noequals", "FIELD=VALUE"},
-        {"two-waves --frames 1 --out /tmp/x.png --scale 0.75", "--scale"},
+        {"two-waves --frames 1 --out /tmp/x.png --scale 0.2", "--scale"},
+        {"two-waves --frames 1 --out /tmp/x.png --scale 0", "--scale"},
         {"two-waves --frames 1 --out /tmp/x.png --scale 1.3", "--scale"},
         {"two-waves --frames 1 --out /tmp/x.png --scale 4.25", "--scale"},
         {"two-waves --frames 1 --out /tmp/x.png --scale big", "--scale"},
@@ -290,6 +291,21 @@ TEST(RenderTool, AScaledPictureIsTheLayoutDrawnLarger) {
         }
         std::remove(path.c_str());
     }
+    // Below 1 (a small screen) the edge stays one device row, sharp, along its scaled length.
+    const std::string path = scratch("small.png");
+    const Outcome o = runTool("box --frames 1 --size 900x760 --scale 0.75 --out " + path);
+    ASSERT_EQ(o.exitCode, 0) << o.output;
+    const QImage shrunk(QString::fromStdString(path));
+    ASSERT_EQ(shrunk.size(), QSize(675, 570));
+    int row = 0;
+    while (row < shrunk.height() && shrunk.pixel((from + to) * 3 / 8, row) != grey) ++row;
+    ASSERT_LE(std::abs(row - edge * 3 / 4), 1);
+    for (int x = from * 3 / 4 + 2; x < to * 3 / 4 - 1; ++x) {
+        ASSERT_EQ(shrunk.pixel(x, row), grey) << x;
+        ASSERT_FALSE(lit(shrunk, x, row - 1)) << x;
+        ASSERT_NE(shrunk.pixel(x, row + 1), grey) << x;
+    }
+    std::remove(path.c_str());
     std::remove(one.c_str());
 }
 

@@ -19,8 +19,8 @@ namespace {
 
 constexpr int W = 120, H = 90;  // layout pixels
 constexpr std::uint32_t white = 0xFFFFFFFFu, black = 0xFF000000u;
-// 1.25, 1.5, 2 and 3; and 0.75, below the layout's own size.
-constexpr int scales[] = {5, 6, 8, 12, 3};
+// 1.25, 1.5, 2 and 3; and 0.75, 0.5 and 0.25, below the layout's own size (small screens).
+constexpr int scales[] = {5, 6, 8, 12, 3, 2, 1};
 
 struct Picture {
     explicit Picture(int quarters) : image(W * quarters / 4, H * quarters / 4, QImage::Format_RGB32), quarters(quarters) {

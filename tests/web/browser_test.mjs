@@ -282,33 +282,260 @@ describe('running', () => {
   });
 });
 
-describe('the layout fits the window', () => {
-  // Whole device pixels per picture pixel wherever the layout fits at one or more; the panel
-  // inside the window.
+// A browser per device-pixel ratio: the ratio is the screen's (so the page draws at it), and the
+// viewport asks for the same.
+const browsers = new Map();
+async function browserAt(ratio) {
+  if (ratio === 1) return browser;
+  if (!browsers.has(ratio)) {
+    const args = ['--headless=new', `--force-device-scale-factor=${ratio}`];
+    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+    browsers.set(ratio, await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: 'new', args,
+                                                 protocolTimeout: 600000 }));
+  }
+  return browsers.get(ratio);
+}
+after(async () => {
+  for (const b of browsers.values()) await b.close();
+});
+
+async function openSized(size, fragment) {
+  const page = await (await browserAt(size.ratio)).newPage();
+  await page.setViewport({ width: size.width, height: size.height, deviceScaleFactor: size.ratio });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.errors = errors;
+  await page.evaluateOnNewDocument(() => { window.mvRecordTextRects = true; });
+  await page.goto('file://' + pageFile + '#' + fragment);
+  return page;
+}
+
+// The picture as the screen shows it: the canvas's place and its size in device pixels (as the
+// browser lays it out for the screen), the panel's rectangle, and what the layout chose.
+function shownPicture(page) {
+  return page.evaluate(() => new Promise((done, fail) => {
+    const picture = document.getElementById('picture');
+    const observer = new ResizeObserver((entries) => {
+      observer.disconnect();
+      try {
+        const box = entries[0].devicePixelContentBoxSize[0];
+        const r = picture.getBoundingClientRect(), panel = document.querySelector('.dialog');
+        done({ backing: [picture.width, picture.height], device: [box.inlineSize, box.blockSize],
+               left: r.left * devicePixelRatio, top: r.top * devicePixelRatio, ratio: devicePixelRatio,
+               panel: panel ? (({ left, top, right, bottom }) => [left, top, right, bottom])(panel.getBoundingClientRect()) : null,
+               layout: MV.layoutState(), window: [innerWidth, innerHeight] });
+      } catch (e) {
+        fail(e);
+      }
+    });
+    observer.observe(picture, { box: 'device-pixel-content-box' });
+  }));
+}
+
+// The drawn pixels' bounding box on the canvas (every Demonstration draws its picture, captions
+// and time readout in one block at the top left).
+function drawnBox(picture) {
+  let left = picture.width, top = picture.height, right = -1, bottom = -1;
+  for (let y = 0; y < picture.height; ++y) {
+    for (let x = 0; x < picture.width; ++x) {
+      const k = (y * picture.width + x) * 4;
+      if (picture.rgba[k] || picture.rgba[k + 1] || picture.rgba[k + 2]) {
+        left = Math.min(left, x); right = Math.max(right, x + 1);
+        top = Math.min(top, y); bottom = Math.max(bottom, y + 1);
+      }
+    }
+  }
+  return [left, top, right, bottom];
+}
+
+function desktopScaled(demo, frames, layout, settings = []) {
+  const out = join(scratch, `${demo}-${frames}-${layout.quarters}.png`);
+  const args = [demo, '--frames', String(frames), '--size', `${layout.width}x${layout.height}`,
+                '--scale', String(layout.quarters / 4), '--out', out];
+  for (const s of settings) args.push('--set', s);
+  execFileSync(join(bin, 'marovelin-render'), args, { stdio: 'ignore', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+  return readPng(out);
+}
+
+describe('the picture fits the window and stays sharp', () => {
+  // From a small projector to 4K, at the pixel ratios screens have; scale=1 keeps one picture
+  // pixel per CSS pixel.
   const windows = [
-    { width: 1024, height: 600, deviceScaleFactor: 1 },
-    { width: 1366, height: 768, deviceScaleFactor: 1 },
-    { width: 1920, height: 1080, deviceScaleFactor: 1 },
-    { width: 3840, height: 2160, deviceScaleFactor: 1 },
-    { width: 1440, height: 900, deviceScaleFactor: 2 },
+    { width: 1024, height: 600, ratio: 1, small: true },
+    { width: 1024, height: 600, ratio: 1.25, small: true },
+    { width: 1024, height: 600, ratio: 1.5 },
+    { width: 1366, height: 768, ratio: 1 },
+    { width: 1920, height: 1080, ratio: 1 },
+    { width: 3840, height: 2160, ratio: 1 },
+    { width: 1440, height: 900, ratio: 2 },
+    { width: 1280, height: 720, ratio: 3 },
+    { width: 1200, height: 900, ratio: 1.5, scaleOne: true },
+    { width: 1200, height: 900, ratio: 1.25, scaleOne: true },
+    { width: 1200, height: 900, ratio: 2, scaleOne: true },
   ];
   for (const size of windows) {
-    it(`${size.width}x${size.height} at ${size.deviceScaleFactor}x`, { timeout: testWatchdog }, async () => {
-      const page = await browser.newPage();
-      await page.setViewport(size);
-      await page.goto('file://' + pageFile + '#demo=box&frames=1');
+    const name = `${size.width}x${size.height} at ${size.ratio}x${size.scaleOne ? ', scale=1' : ''}`;
+    it(name, { timeout: testWatchdog }, async () => {
+      const page = await openSized(size, 'demo=box&frames=1' + (size.scaleOne ? '&scale=1' : ''));
       await page.waitForFunction(() => document.body.dataset.held === '1', { timeout: watchdog });
-      const shown = await page.evaluate(() => {
-        const picture = document.getElementById('picture'), box = picture.getBoundingClientRect();
-        const panel = document.querySelector('.dialog').getBoundingClientRect();
-        return { devicePerPixel: box.width * devicePixelRatio / picture.width,
-                 panelRight: panel.right, panelBottom: panel.bottom };
-      });
-      if (shown.devicePerPixel >= 1) assert.equal(shown.devicePerPixel, Math.round(shown.devicePerPixel));
-      assert.ok(shown.panelRight <= size.width && shown.panelBottom <= size.height, JSON.stringify(shown));
+      const shown = await shownPicture(page);
+      const info = JSON.stringify(shown);
+      assert.equal(shown.ratio, size.ratio);
+      // Each canvas pixel is a whole number of device pixels (one where the canvas is drawn at
+      // the layout scale), from a device pixel's edge.
+      const k = shown.layout.devicePerCanvasPixel;
+      assert.ok(Number.isInteger(k) && k >= 1, info);
+      assert.deepEqual(shown.device, [shown.backing[0] * k, shown.backing[1] * k], info);
+      assert.ok(Math.abs(shown.top - Math.round(shown.top)) < 1e-3 && shown.left === 0, info);
+      if (size.small) assert.ok(shown.layout.quarters < 4, info);
+      if (size.scaleOne) assert.equal(shown.layout.scale, 1, info);
+      // The screen shows the canvas's pixels as they are: what the browser composes equals the
+      // canvas, each pixel k x k device pixels, outside the panel.
+      const { picture } = await pagePicture(page);
+      const shotFile = join(scratch, `shot-${Math.random().toString(36).slice(2)}.png`);
+      writeFileSync(shotFile, await page.screenshot());
+      const shot = readPng(shotFile);
+      const panel = shown.panel.map((v) => v * shown.ratio);
+      const top = Math.round(shown.top);
+      let differing = 0, compared = 0;
+      for (let y = top; y < Math.min(shot.height, top + picture.height * k); ++y) {
+        for (let x = 0; x < Math.min(shot.width, picture.width * k); ++x) {
+          if (x >= panel[0] - 2 && x < panel[2] + 2 && y >= panel[1] - 2 && y < panel[3] + 2) continue;
+          const a = ((Math.floor((y - top) / k)) * picture.width + Math.floor(x / k)) * 4, b = (y * shot.width + x) * 4;
+          ++compared;
+          if (picture.rgba[a] !== shot.rgba[b] || picture.rgba[a + 1] !== shot.rgba[b + 1] ||
+              picture.rgba[a + 2] !== shot.rgba[b + 2]) ++differing;
+        }
+      }
+      assert.ok(compared > 0);
+      assert.equal(differing, 0, `${differing} of ${compared} device pixels differ from the canvas; ${info}`);
+      // The whole picture and the panel lie inside the window, and the panel covers nothing of
+      // the picture or its time readout: every canvas pixel under it is black.
+      const [pl, pt, pr, pb] = shown.panel;
+      assert.ok(pr <= size.width && pb <= size.height, info);
+      const drawn = drawnBox(picture);
+      assert.ok(drawn[2] * k <= size.width * shown.ratio && top + drawn[3] * k <= size.height * shown.ratio, info);
+      const under = [Math.floor(pl * shown.ratio / k), Math.floor((pt * shown.ratio - top) / k),
+                     Math.ceil(pr * shown.ratio / k), Math.ceil((pb * shown.ratio - top) / k)];
+      const covered = [];
+      for (let y = Math.max(under[1], 0); y < Math.min(under[3], picture.height); ++y) {
+        for (let x = Math.max(under[0], 0); x < Math.min(under[2], picture.width); ++x) {
+          const a = (y * picture.width + x) * 4;
+          if (picture.rgba[a] || picture.rgba[a + 1] || picture.rgba[a + 2]) covered.push(`${x},${y}`);
+        }
+      }
+      assert.deepEqual(covered.slice(0, 5), [], `the panel covers ${covered.length} drawn pixels; ${info}`);
+      assert.deepEqual(page.errors, []);
       await page.close();
     });
   }
+
+  // Below the layout's own size the canvas is drawn at the layout scale: the same pixels as the
+  // desktop draws at that scale, outside the text.
+  const small = [
+    ...demos.map((demo) => ({ demo, frames: 200, ratio: 1 })),
+    { demo: 'two-waves', frames: 1, ratio: 1 },
+    { demo: 'harmonic', frames: 1, ratio: 1 },
+    { demo: 'double-box', frames: 200, ratio: 1.25 },
+    { demo: 'sixteen-waves', frames: 200, ratio: 1.25 },
+  ];
+  for (const { demo, frames, ratio } of small) {
+    it(`${demo}, ${frames} frame(s) in 1024x600 at ${ratio}x equals the desktop at the same scale`, { timeout: testWatchdog }, async () => {
+      const page = await openSized({ width: 1024, height: 600, ratio }, `demo=${demo}&frames=${frames}`);
+      await page.waitForFunction((n) => document.body.dataset.held === String(n), { timeout: watchdog }, frames);
+      const { layout } = await shownPicture(page);
+      assert.ok(layout.quarters < 4, JSON.stringify(layout));
+      const { picture, rects } = await pagePicture(page);
+      const desktop = desktopScaled(demo, frames, layout);
+      assert.deepEqual([picture.width, picture.height], [desktop.width, desktop.height]);
+      const diff = differences(picture, desktop, rects);
+      assert.deepEqual(diff.slice(0, 10), [], `${diff.length} pixels differ`);
+      assert.ok(picture.rgba.some((v, k) => k % 4 !== 3 && v !== 0));
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  it('scale=1 at 1.5x equals the desktop drawn at 1.5', { timeout: testWatchdog }, async () => {
+    const page = await openSized({ width: 1200, height: 900, ratio: 1.5 }, 'demo=five-waves&frames=200&scale=1');
+    await page.waitForFunction(() => document.body.dataset.held === '200', { timeout: watchdog });
+    const { layout } = await shownPicture(page);
+    assert.equal(layout.quarters, 6);
+    const { picture, rects } = await pagePicture(page);
+    const diff = differences(picture, desktopScaled('five-waves', 200, layout), rects);
+    assert.deepEqual(diff.slice(0, 10), [], `${diff.length} pixels differ`);
+    await page.close();
+  });
+});
+
+describe('resizing the window clears the picture', () => {
+  const isBlack = (picture) => picture.rgba.every((v, k) => k % 4 === 3 || v === 0);
+  const large = { width: 1040, height: 800 }, small = { width: 1024, height: 600 };
+
+  it('after a run: the picture is black at the new size', { timeout: testWatchdog }, async () => {
+    const page = await held('box', 1);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('.dialog'), { timeout: watchdog });
+    assert.ok(!isBlack((await pagePicture(page)).picture));
+    await page.setViewport(small);
+    await page.waitForFunction(() => document.getElementById('picture').height === 578, { timeout: watchdog });
+    await refreshes(page, 3);
+    assert.ok(isBlack((await pagePicture(page)).picture));
+    // Also at an unchanged scale.
+    await page.setViewport({ width: 1000, height: 590 });
+    await refreshes(page, 3);
+    assert.ok(isBlack((await pagePicture(page)).picture));
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('a Demonstration waiting for START draws its picture again at the new scale', { timeout: testWatchdog }, async () => {
+    const page = await open('');
+    await page.evaluate(() => Module._mv_web_menu_command(40022));
+    await page.waitForFunction(() => Module._mv_web_frames_shown() >= 1, { timeout: watchdog });
+    await refreshes(page, 3);
+    const waiting = await framesShown(page);
+    await page.setViewport(small);
+    await page.waitForFunction(() => MV.layoutState().quarters === 3, { timeout: watchdog });
+    // The picture of frame 0 is shown again, and the Demonstration still waits for START.
+    await page.waitForFunction((n) => Module._mv_web_frames_shown() > n, { timeout: watchdog }, waiting);
+    await refreshes(page, 3);
+    const { layout } = await shownPicture(page);
+    const { picture, rects } = await pagePicture(page);
+    const diff = differences(picture, desktopScaled('box', 1, layout), rects);
+    assert.deepEqual(diff.slice(0, 10), [], `${diff.length} pixels differ`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('a running Demonstration goes on at the new scale with nothing of the old picture left', { timeout: testWatchdog }, async () => {
+    const page = await open('');
+    await page.evaluate(() => Module._mv_web_menu_command(40003));
+    await page.waitForFunction(() => Module._mv_web_frames_shown() >= 10, { timeout: watchdog });
+    const before = drawnBox((await pagePicture(page)).picture);
+    // The picture (captions and time readout included) at three quarters, in device pixels.
+    const extent = [Math.ceil(890 * 3 / 4), Math.ceil(730 * 3 / 4)];
+    assert.ok(before[2] > extent[0] || before[3] > extent[1], `before ${before}`);
+    await page.setViewport(small);
+    await page.waitForFunction(() => MV.layoutState().quarters === 3, { timeout: watchdog });
+    const resizedAt = await framesShown(page);
+    await page.waitForFunction((n) => Module._mv_web_frames_shown() >= n + 10, { timeout: watchdog }, resizedAt);
+    // Everything drawn lies inside the picture at its new scale: nothing remains of the picture
+    // drawn at the old one, and the new one is drawn whole (its frame, axis and captions).
+    const after = drawnBox((await pagePicture(page)).picture);
+    assert.ok(after[2] <= extent[0] && after[3] <= extent[1], `before ${before}, after ${after}`);
+    assert.ok(after[0] <= Math.ceil(before[0] * 3 / 4) + 1 && after[1] <= Math.ceil(before[1] * 3 / 4) + 1 &&
+              after[3] >= Math.floor(before[3] * 3 / 4) - 2, `before ${before}, after ${after}`);
+    // STOP, then a resize leaves black.
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('.dialog'), { timeout: watchdog });
+    await page.setViewport(large);
+    await page.waitForFunction(() => MV.layoutState().quarters === 4, { timeout: watchdog });
+    await refreshes(page, 3);
+    assert.ok(isBlack((await pagePicture(page)).picture));
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
 });
 
 describe('grid states', () => {
