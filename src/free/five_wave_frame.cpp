@@ -26,12 +26,13 @@ template <simd::InstructionSet set>
     // exp(i phi) with no real part is (cos phi, sin phi).
     UnitPhaseGrid<fiveWaveComponents> phase;
     phase.fill(set, x, k, wt);
+    // Read once: a load of a shared word in the loop would keep it from running over many points at once.
+    float size[fiveWaveComponents];
+    for (int j = 0; j < fiveWaveComponents; ++j) size[j] = componentPixels * parameters.amplitude[j].load(std::memory_order_relaxed);
     for (int i = 0; i < states::gridPointCount; ++i) {
         float sumRe = 0.0f, sumIm = 0.0f;
         for (int j = 0; j < fiveWaveComponents; ++j) {
-            const float a = parameters.amplitude[j].load(std::memory_order_relaxed);
-            const float size = componentPixels * a;
-            const float re = size * phase.cosine[j][i], im = size * phase.sine[j][i];
+            const float re = size[j] * phase.cosine[j][i], im = size[j] * phase.sine[j][i];
             rows[j][i] = fiveWaveBaseline[j] - static_cast<int>(re);
             sumRe += re;
             sumIm += im;

@@ -14,8 +14,8 @@ constexpr float fiveWaveDensityScale = 0.01f;
 
 using FiveWaveRows = int[fiveWaveCurves][states::gridPointCount];
 
-// The rows at time t (fs) on a scene of scale pm per pixel. Energies and the potential are read
-// once, the amplitudes at every point, so a panel change shows as soon as it is made.
+// The rows at time t (fs) on a scene of scale pm per pixel. Energies, the potential and the
+// amplitudes are read once, so a panel change shows from the next frame on, never in part of one.
 void computeFiveWaveRows(const FiveWaveParametersRecord& parameters, float scale, float t, FiveWaveRows& rows);
 // The same built for the given instruction set (see the two-wave frame).
 void computeFiveWaveRows(simd::InstructionSet set, const FiveWaveParametersRecord& parameters, float scale, float t,

@@ -27,13 +27,14 @@ template <simd::InstructionSet set>
     // exp(i phi) with no real part is (cos phi, sin phi).
     UnitPhaseGrid<sixteenWaveComponents> phase;
     phase.fill(set, x, k, wt);
+    // Read once: a load of a shared word in the loop would keep it from running over many points at once.
+    float size[sixteenWaveComponents];
+    for (int j = 0; j < sixteenWaveComponents; ++j) size[j] = componentPixels * parameters.amplitude[j].load(std::memory_order_relaxed);
     for (int i = 0; i < states::gridPointCount; ++i) {
         float sumRe = 0.0f, sumIm = 0.0f;
         for (int j = 0; j < sixteenWaveComponents; ++j) {
-            const float a = parameters.amplitude[j].load(std::memory_order_relaxed);
-            const float size = componentPixels * a;
-            sumRe += size * phase.cosine[j][i];
-            sumIm += size * phase.sine[j][i];
+            sumRe += size[j] * phase.cosine[j][i];
+            sumIm += size[j] * phase.sine[j][i];
         }
         rows[0][i] = sixteenWaveBaseline[0] - static_cast<int>(sumScale * sumRe);
         rows[1][i] = sixteenWaveBaseline[1] - static_cast<int>(sixteenWaveDensityScale * (sumRe * sumRe + sumIm * sumIm));

@@ -13,8 +13,8 @@ constexpr float sixteenWaveDensityScale = 0.01f;
 
 using SixteenWaveRows = int[sixteenWaveCurves][states::gridPointCount];
 
-// The rows at time t (fs) on a scene of scale pm per pixel. The mean momentum is read once,
-// the amplitudes at every point.
+// The rows at time t (fs) on a scene of scale pm per pixel. The mean momentum and the amplitudes
+// are read once, so a panel change shows from the next frame on, never in part of one.
 void computeSixteenWaveRows(const SixteenWaveParametersRecord& parameters, float scale, float t,
                             SixteenWaveRows& rows);
 // The same built for the given instruction set (see the two-wave frame).

@@ -14,7 +14,7 @@ const char* instructionSetName(InstructionSet set) {
 bool processorRuns(InstructionSet set) {
     __builtin_cpu_init();
     switch (set) {
-    case InstructionSet::avx2: return __builtin_cpu_supports("avx2");
+    case InstructionSet::avx2: return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
     case InstructionSet::avx512: return __builtin_cpu_supports("avx512f");
     case InstructionSet::baseline: break;
     }

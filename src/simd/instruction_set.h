@@ -6,7 +6,7 @@ namespace mv::simd {
 
 enum class InstructionSet {
     baseline,  // x86-64: SSE2
-    avx2,
+    avx2,      // AVX2 with FMA
     avx512,    // AVX-512 F
 };
 

@@ -1,6 +1,6 @@
 // Internal to the unit phases: angles in vectors of a given width, the last short vector padded
-// with zeros. Each instruction set's kernel is its own source file, built for that set, because
-// the vector library declares a width only where the compiler targets it.
+// with zeros. Each instruction set's kernel is its own source file, built for that set, so that
+// nothing of a wider set runs where the processor lacks it.
 #pragma once
 #include <cstdint>
 
@@ -23,9 +23,9 @@ inline void inBlocks(const float* angle, float* cosine, float* sine, int count, 
 // Rounding a double result once to a float is a second rounding: where the double lies within a
 // few of its units of halfway between two floats (or exactly on it, as the double cosine of
 // 9830.4 does), its error decides the float. A double is that close when the 29 bits the float
-// drops are within halfwayMargin of 2^28. Both the vector library's results (3.5 units) and the C
-// library's (1 unit) are sent to roundNearHalfway there, and everywhere else both round to the
-// float of the exact value, so the two agree.
+// drops are within halfwayMargin of 2^28. Both the vector kernel's results (within 4 units, see
+// unit_phase_kernel.h) and the C library's (1 unit) are sent to roundNearHalfway there, and
+// everywhere else both round to the float of the exact value, so the two agree.
 constexpr std::int64_t halfwayMargin = 16;  // a power of two
 // Adding nearHalfwayShift moves the halfway pattern 2^28 of the dropped bits to halfwayMargin:
 // a result is near where the sum has none of the bits nearHalfwayBits set (a carry out of the
@@ -42,10 +42,6 @@ inline bool nearHalfway(double r) {
 // cosine and sine of a finite angle from 64-bit long double (full argument reduction), rounded
 // once: for the rare angles whose double results lie near halfway.
 void roundNearHalfway(float angle, float& cosine, float& sine);
-
-// The lanes set in mask (bit m for lane m) of one block again through roundNearHalfway; out of
-// the way of the vector loops, which almost never call it.
-void roundLanesNearHalfway(unsigned mask, const float* angle, float* cosine, float* sine);
 
 void unitPhasesAvx2(const float* angle, float* cosine, float* sine, int count);
 void unitPhasesAvx512(const float* angle, float* cosine, float* sine, int count);

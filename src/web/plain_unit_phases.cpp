@@ -1,11 +1,13 @@
 // The browser edition's unit phases and instruction sets: WebAssembly has none of the x86 vector
-// paths, so every set is the plain one, each phase the C library's double-precision sine and
-// cosine of the widened angle rounded once (from long double where the double lies near halfway
-// between two floats), which gives the same floats as the vector paths.
+// paths, so every set is the one plain path, the desktop's kernel built as plain WebAssembly (the
+// page is built without WebAssembly's vector instructions, which some browsers still lack; the
+// kernel has paths for them should that change), with the C library's double-precision sine and
+// cosine for the angles the kernel leaves: the same floats as every desktop path.
 #include <cmath>
 
 #include "simd/instruction_set.h"
 #include "simd/unit_phase_blocks.h"
+#include "simd/unit_phase_kernel.h"
 #include "simd/unit_phases.h"
 
 namespace mv::simd {
@@ -33,8 +35,11 @@ void unitPhaseReference(float angle, float& cosine, float& sine) {
     }
 }
 
+// Eight lanes at a time: the browsers' code generators keep more of the work in flight that way
+// than with one, two or four (in node 10 µs for 1,520 angles against 14 to 15, and 30 with one
+// C library call each).
 void unitPhases(InstructionSet, const float* angle, float* cosine, float* sine, int count) {
-    for (int k = 0; k < count; ++k) unitPhaseReference(angle[k], cosine[k], sine[k]);
+    unit_phase_kernel::unitPhasesInLanes<8>(angle, cosine, sine, count);
 }
 
 }  // namespace mv::simd

@@ -9,8 +9,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
+
+#include "simd/unit_phase_kernel.h"
 
 namespace mv {
 namespace {
@@ -51,6 +54,9 @@ std::vector<float> sampleAngles() {
         }
     };
     for (int k = 1; k <= 131072; ++k) nearMultiple(k);
+    // The floats nearest to odd multiples of pi/4, where the quadrant changes and the reduced
+    // angle is largest.
+    for (int k = 0; k <= 131072; ++k) nearMultiple(k + 0.5L);
     for (int n = 0; n < 20000; ++n) nearMultiple(std::ldexp(static_cast<long double>(rng() | 1u), 8 + n % 9));
     // Powers of two, the extremes and the smallest angles.
     for (int e = -149; e <= 127; ++e) {
@@ -104,6 +110,50 @@ TEST(UnitPhases, CorrectlyRoundedOnEveryInstructionSetAndInTheYardstick) {
     }
 }
 
+// Lanes the vector path hands over to the C library (beyond its fast range, infinities,
+// not-a-numbers) or must get exactly (signed zeros, the fast range's edge), one lane at a time
+// and a whole vector of them, among ordinary angles: each gives what it gives alone in the
+// yardstick, and a zero keeps its sign in the sine.
+TEST(UnitPhases, LanesAtTheEdgesOfTheVectorPath) {
+    const float edge = static_cast<float>(simd::unit_phase_kernel::fastRange);
+    const float special[] = {0.0f,
+                             -0.0f,
+                             std::nextafter(edge, 0.0f),
+                             edge,
+                             std::nextafter(edge, INFINITY),
+                             -std::nextafter(edge, 0.0f),
+                             -edge,
+                             1e30f,
+                             INFINITY,
+                             -INFINITY,
+                             std::numeric_limits<float>::quiet_NaN()};
+    for (const simd::InstructionSet set : simd::instructionSets) {
+        if (!simd::processorRuns(set)) continue;
+        SCOPED_TRACE(simd::instructionSetName(set));
+        for (const float a : special) {
+            SCOPED_TRACE(a);
+            float ref[2];
+            simd::unitPhaseReference(a, ref[0], ref[1]);
+            if (a == 0.0f) {
+                EXPECT_EQ(ref[0], 1.0f);
+                EXPECT_EQ(bitsOf(ref[1]), bitsOf(a));
+            }
+            for (int lane = -1; lane < 16; ++lane) {
+                // lane -1: every lane holds the angle.
+                float angles[16], cosine[16], sine[16];
+                for (int m = 0; m < 16; ++m) angles[m] = lane < 0 || m == lane ? a : 0.75f * static_cast<float>(m) - 5.0f;
+                simd::unitPhases(set, angles, cosine, sine, 16);
+                for (int m = 0; m < 16; ++m) {
+                    float c, s;
+                    simd::unitPhaseReference(angles[m], c, s);
+                    ASSERT_EQ(bitsOf(cosine[m]), bitsOf(c)) << "lane " << lane << " at " << m;
+                    ASSERT_EQ(bitsOf(sine[m]), bitsOf(s)) << "lane " << lane << " at " << m;
+                }
+            }
+        }
+    }
+}
+
 // Angles whose double cosine or sine (the C library's, or the vector library's on some
 // instruction set) lies exactly halfway between two floats, so that rounding the double once more
 // picks the even float rather than the nearer one. The expected floats are the exact values
@@ -114,7 +164,7 @@ TEST(UnitPhases, DoubleResultsExactlyHalfwayStillGiveTheNearestFloat) {
     };
     const Case cases[] = {
         {0x1.33333p+13f, -0x1.e01216p-1f, -0x1.63f4bap-2f},    // 9830.4: sine
-        {0x1.4555p+51f, 0x1.115d7ep-1f, -0x1.b0ea44p-1f},      // cosine, in SSE2 only
+        {0x1.4555p+51f, 0x1.115d7ep-1f, -0x1.b0ea44p-1f},      // cosine, once in an SSE2 sincos
         {0x1.3170fp+63f, 0x1.fe2976p-1f, 0x1.5ac1eep-4f},      // cosine
         {0x1.2b9622p+67f, 0x1.f0285ep-1f, -0x1.f983c2p-3f},    // cosine
     };

@@ -1,0 +1,233 @@
+// Internal to the unit phases: the vector kernel, written once for any number of lanes in the
+// compiler's generic vectors and built per instruction set (x86-64, AVX2, AVX-512, WebAssembly).
+//
+// For a float angle x with |x| < fastRange, in double precision:
+//   n = x 2/pi rounded to an integer, |n| < 2^22, and the reduced angle
+//     r = ((x - n c1) - n c2) - n c3, with pi/2 split into three parts (Cody and Waite): c1 and
+//     c2 of 31 bits each, so that n c1 and n c2 are exact, and c3 rounded to a double. x is a
+//     multiple of 2^-30 (|x| >= 2^-7 wherever n != 0) as is n c1, and |x - n c1| < 1, so the
+//     first difference is exact; the other two round once each; n c3's rounding and the part of
+//     pi/2 beyond c3 add below 2^-95. The smallest |r| of any such float is 2^-27.8 (at
+//     x = 0x1.f9cbe2p+7, found by trying every one), so r is within about one unit of its last
+//     place of x - n pi/2.
+//   sin r = r + r^3 S(r^2) and cos r = 1 - r^2/2 + r^4 C(r^2) on |r| <= pi/4, S and C of degree
+//     5 fitted to the relative error (below 2^-55.4 for the sine, 2^-59.5 for the cosine).
+//   Rounding: the sine is r plus a tail below a tenth of r, so its error is r's (one unit of r,
+//     up to two of the sine where it falls below a power of two that r is above), half a unit
+//     for the last addition and a few tenths for the tail and the fit: within 3.2 units of the
+//     double result's last place. The cosine (at least 0.707) has half a unit each for
+//     1 - r^2/2 and for the last addition, about 0.3 for r^2 and 1.1 for r's error: within 2.6.
+//     With or without fused multiply-adds. (Measured over every such float: at most 2.45.)
+//   The quadrant (n mod 4) swaps the two and sets their signs, exactly.
+// So every double result lies within 4 of its units of the exact value, far inside the window of
+// halfwayMargin (16) units around halfway between two floats: wherever the result lies outside
+// it, the exact value lies at least 12 units from halfway, and rounding the double once gives
+// the float nearest the exact value. Lanes inside the window, and angles beyond fastRange (never
+// met in a scene, whose angles stay below 4e5), not-a-numbers and infinities, go through
+// unitPhaseReference, the C library's double sine and cosine with the same test.
+#pragma once
+#include <cstdint>
+#include <cstring>
+
+#include "simd/unit_phase_blocks.h"
+#include "simd/unit_phases.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
+
+namespace mv::simd::unit_phase_kernel {
+
+inline constexpr double fastRange = 0x1p22;  // |n| <= 2670177 < 2^22 below it
+inline constexpr double twoOverPi = 0x1.45f306dc9c883p-1;
+// Adding 1.5 2^52 rounds a double below 2^51 to an integer, which stands in the low bits.
+inline constexpr double roundingShift = 0x1.8p52;
+inline constexpr double halfPi1 = 0x1.921fb544p+0;   // 31 bits
+inline constexpr double halfPi2 = 0x1.0b4611a4p-34;  // 31 bits
+inline constexpr double halfPi3 = 0x1.13198a2e03707p-65;
+// sin r = r + r^3 (s0 + s1 z + ... + s5 z^5), z = r^2
+inline constexpr double s0 = -0x1.5555555555555p-3, s1 = 0x1.1111111110bb2p-7, s2 = -0x1.a01a019e83aaep-13,
+                        s3 = 0x1.71de37968a100p-19, s4 = -0x1.ae600b02b6262p-26, s5 = 0x1.5e0b19f8b1451p-33;
+// cos r = 1 - z/2 + z^2 (c0 + c1 z + ... + c5 z^5)
+inline constexpr double c0 = 0x1.5555555555555p-5, c1 = -0x1.6c16c16c16967p-10, c2 = 0x1.a01a019f4eb01p-16,
+                        c3 = -0x1.27e4fa17da09ep-22, c4 = 0x1.1eeb68e93b64cp-29, c5 = -0x1.907da367a37cbp-37;
+
+template <int lanes>
+struct Vectors {
+    typedef double Double __attribute__((vector_size(8 * lanes)));
+    typedef std::uint64_t Bits __attribute__((vector_size(8 * lanes)));
+};
+
+template <typename To, typename From>
+[[gnu::always_inline]] inline To as(From v) {
+    static_assert(sizeof(To) == sizeof(From));
+    To t;
+    std::memcpy(&t, &v, sizeof t);
+    return t;
+}
+
+// The double-precision vector of the floats at p.
+template <int lanes>
+[[gnu::always_inline]] inline typename Vectors<lanes>::Double widen(const float* p) {
+    using Double = typename Vectors<lanes>::Double;
+#if defined(__AVX512F__)
+    if constexpr (lanes == 8) return as<Double>(_mm512_cvtps_pd(_mm256_loadu_ps(p)));
+#endif
+#if defined(__AVX__)
+    if constexpr (lanes == 4) return as<Double>(_mm256_cvtps_pd(_mm_loadu_ps(p)));
+#endif
+#if defined(__SSE2__)
+    if constexpr (lanes == 2) return as<Double>(_mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(p)))));
+#endif
+#if defined(__wasm_simd128__)
+    if constexpr (lanes == 2) return as<Double>(wasm_f64x2_promote_low_f32x4(wasm_v128_load64_zero(p)));
+#endif
+    if constexpr (lanes > 2) {
+        const typename Vectors<lanes / 2>::Double low = widen<lanes / 2>(p), high = widen<lanes / 2>(p + lanes / 2);
+        Double d;
+        std::memcpy(&d, &low, sizeof low);
+        std::memcpy(reinterpret_cast<char*>(&d) + sizeof low, &high, sizeof high);
+        return d;
+    } else {
+        Double d;
+        for (int k = 0; k < lanes; ++k) d[k] = p[k];
+        return d;
+    }
+}
+
+// d rounded to floats, stored at p.
+template <int lanes>
+[[gnu::always_inline]] inline void narrow(typename Vectors<lanes>::Double d, float* p) {
+#if defined(__AVX512F__)
+    if constexpr (lanes == 8) return _mm256_storeu_ps(p, _mm512_cvtpd_ps(as<__m512d>(d)));
+#endif
+#if defined(__AVX__)
+    if constexpr (lanes == 4) return _mm_storeu_ps(p, _mm256_cvtpd_ps(as<__m256d>(d)));
+#endif
+#if defined(__SSE2__)
+    if constexpr (lanes == 2) return _mm_store_sd(reinterpret_cast<double*>(p), _mm_castps_pd(_mm_cvtpd_ps(as<__m128d>(d))));
+#endif
+#if defined(__wasm_simd128__)
+    if constexpr (lanes == 2) return wasm_v128_store64_lane(p, wasm_f32x4_demote_f64x2_zero(as<v128_t>(d)), 0);
+#endif
+    if constexpr (lanes > 2) {
+        typename Vectors<lanes / 2>::Double low, high;
+        std::memcpy(&low, &d, sizeof low);
+        std::memcpy(&high, reinterpret_cast<const char*>(&d) + sizeof low, sizeof high);
+        narrow<lanes / 2>(low, p);
+        narrow<lanes / 2>(high, p + lanes / 2);
+    } else {
+        for (int k = 0; k < lanes; ++k) p[k] = static_cast<float>(d[k]);
+    }
+}
+
+// Bit k set where lane k of m is not 0 (m: every lane all bits set or 0).
+template <int lanes>
+[[gnu::always_inline]] inline unsigned laneBits(typename Vectors<lanes>::Bits m) {
+#if defined(__AVX512F__)
+    if constexpr (lanes == 8) return _mm512_test_epi64_mask(as<__m512i>(m), as<__m512i>(m));
+#endif
+#if defined(__AVX__)
+    if constexpr (lanes == 4) return static_cast<unsigned>(_mm256_movemask_pd(as<__m256d>(m)));
+#endif
+#if defined(__SSE2__)
+    if constexpr (lanes == 2) return static_cast<unsigned>(_mm_movemask_pd(as<__m128d>(m)));
+#endif
+#if defined(__wasm_simd128__)
+    if constexpr (lanes == 2) return wasm_i64x2_bitmask(as<v128_t>(m));
+#endif
+    if constexpr (lanes > 2) {
+        // The two halves of a vector wider than the processor's.
+        typename Vectors<lanes / 2>::Bits low, high;
+        std::memcpy(&low, &m, sizeof low);
+        std::memcpy(&high, reinterpret_cast<const char*>(&m) + sizeof low, sizeof high);
+        return laneBits<lanes / 2>(low) | laneBits<lanes / 2>(high) << (lanes / 2);
+    } else {
+        unsigned bits = 0;
+        for (int k = 0; k < lanes; ++k) bits |= static_cast<unsigned>(m[k] & 1) << k;
+        return bits;
+    }
+}
+
+// Bit k set for the lanes to be done again: beyond the fast range or not a number (which
+// compares false), or a result within halfwayMargin units of halfway between two floats.
+template <int lanes>
+[[gnu::always_inline]] inline unsigned lanesToRedo(typename Vectors<lanes>::Double x, typename Vectors<lanes>::Double sinX,
+                                                   typename Vectors<lanes>::Double cosX) {
+    using Double = typename Vectors<lanes>::Double;
+    using Bits = typename Vectors<lanes>::Bits;
+    using namespace unit_phase_blocks;
+    constexpr std::uint64_t magnitude = ~(std::uint64_t{1} << 63);
+    const Double size = as<Double>(as<Bits>(x) & magnitude);
+    const Bits sinSum = as<Bits>(sinX) + static_cast<std::uint64_t>(nearHalfwayShift);
+    const Bits cosSum = as<Bits>(cosX) + static_cast<std::uint64_t>(nearHalfwayShift);
+#if defined(__AVX512F__)
+    // In mask registers: a test and an or each.
+    if constexpr (lanes == 8) {
+        const __m512i near = _mm512_set1_epi64(nearHalfwayBits);
+        return (~_mm512_cmp_pd_mask(as<__m512d>(size), _mm512_set1_pd(fastRange), _CMP_LT_OQ) & 0xffu) |
+               _mm512_testn_epi64_mask(as<__m512i>(sinSum), near) | _mm512_testn_epi64_mask(as<__m512i>(cosSum), near);
+    }
+#endif
+    const Bits redo = ~as<Bits>(size < fastRange) | as<Bits>((sinSum & static_cast<std::uint64_t>(nearHalfwayBits)) == 0) |
+                      as<Bits>((cosSum & static_cast<std::uint64_t>(nearHalfwayBits)) == 0);
+    return laneBits<lanes>(redo);
+}
+
+// sin x and cos x in double precision for |x| < fastRange (see the top of this file).
+template <int lanes>
+[[gnu::always_inline]] inline void sinCos(typename Vectors<lanes>::Double x, typename Vectors<lanes>::Double& sinX,
+                                          typename Vectors<lanes>::Double& cosX) {
+    using Double = typename Vectors<lanes>::Double;
+    using Bits = typename Vectors<lanes>::Bits;
+    constexpr std::uint64_t signBit = std::uint64_t{1} << 63;
+
+    const Double shifted = x * twoOverPi + roundingShift;
+    const Double n = shifted - roundingShift;
+    const Bits quadrant = as<Bits>(shifted);  // n mod 4 in the lowest two bits
+    const Double r = ((x - n * halfPi1) - n * halfPi2) - n * halfPi3;
+
+    const Double z = r * r;
+    const Double sinPoly = s0 + z * (s1 + z * (s2 + z * (s3 + z * (s4 + z * s5))));
+    const Double cosPoly = c0 + z * (c1 + z * (c2 + z * (c3 + z * (c4 + z * c5))));
+    // The tail is below a tenth of r, so sin r has the sign of r; so has its zero (where r plus a
+    // tail of +0 would give +0 for -0).
+    const Double sinR = as<Double>((as<Bits>(r + (r * z) * sinPoly) & ~signBit) | (as<Bits>(r) & signBit));
+    const Double cosR = (1.0 - 0.5 * z) + (z * z) * cosPoly;
+
+    // sin x: sin r, cos r, -sin r, -cos r in the four quadrants; cos x: cos r, -sin r, -cos r, sin r.
+    const Bits swap = -(quadrant & 1);
+    const Bits sinSign = (quadrant & 2) << 62;
+    const Bits cosSign = ((quadrant + 1) & 2) << 62;
+    const Bits sinBits = as<Bits>(sinR), cosBits = as<Bits>(cosR);
+    sinX = as<Double>((((cosBits & swap) | (sinBits & ~swap)) ^ sinSign));
+    cosX = as<Double>(((sinBits & swap) | (cosBits & ~swap)) ^ cosSign);
+}
+
+// cosine[k], sine[k] for the lanes angles at angle (lanes of them, all readable and writable).
+template <int lanes>
+[[gnu::always_inline]] inline void unitPhaseBlock(const float* angle, float* cosine, float* sine) {
+    using Double = typename Vectors<lanes>::Double;
+
+    const Double x = widen<lanes>(angle);
+    Double sinX, cosX;
+    sinCos<lanes>(x, sinX, cosX);
+    narrow<lanes>(sinX, sine);
+    narrow<lanes>(cosX, cosine);
+
+    const unsigned redo = lanesToRedo<lanes>(x, sinX, cosX);
+    if (__builtin_expect(redo != 0, 0)) {
+        for (int k = 0; k < lanes; ++k)
+            if (redo >> k & 1) unitPhaseReference(angle[k], cosine[k], sine[k]);
+    }
+}
+
+template <int lanes>
+[[gnu::always_inline]] inline void unitPhasesInLanes(const float* angle, float* cosine, float* sine, int count) {
+    unit_phase_blocks::inBlocks<lanes>(angle, cosine, sine, count,
+                                       [](const float* a, float* c, float* s) { unitPhaseBlock<lanes>(a, c, s); });
+}
+
+}  // namespace mv::simd::unit_phase_kernel
