@@ -136,7 +136,115 @@ PixelBox footprintBox(const SegmentShape& s) {
                     floorDiv(y1, unitsPerPixel) + 1};
 }
 
-// Every pixel tested on its own: any segment, any pen.
+// ---- any segment, row by row
+//
+// Both shapes are convex, so each meets a row of pixel samples in one run of pixels. The run's
+// ends are estimated in floating point (far better than a pixel: every position is below 2^32
+// units) and then settled by the exact tests themselves, which decide every pixel drawn.
+
+constexpr double emptyRow = INFINITY;
+
+// Narrows (lo, hi) to the x where x * c lies in the open interval (from, to).
+inline void limitRow(double c, double from, double to, double& lo, double& hi) {
+    if (c > 0) {
+        lo = std::max(lo, from / c);
+        hi = std::min(hi, to / c);
+    } else if (c < 0) {
+        lo = std::max(lo, to / c);
+        hi = std::min(hi, from / c);
+    } else if (!(from < 0 && 0 < to)) {
+        lo = emptyRow;
+        hi = -emptyRow;
+    }
+}
+
+// Where the row of samples at height sy (units) crosses the band of segment s with half-width r
+// whose ends reach `cap` beyond its end points: the x of the open interval (lo, hi).
+void bandOnRow(const Segment& s, double r, double cap, double sy, double& lo, double& hi) {
+    const double dx = static_cast<double>(s.dx), dy = static_cast<double>(s.dy);
+    const double y = sy - static_cast<double>(s.ay);
+    lo = -emptyRow;
+    hi = emptyRow;
+    if (s.dx == 0 && s.dy == 0) {
+        limitRow(1, -cap, cap, lo, hi);
+        if (std::abs(y) >= cap) lo = emptyRow;
+    } else {
+        const double length = std::sqrt(dx * dx + dy * dy);
+        limitRow(dy, y * dx - r * length, y * dx + r * length, lo, hi);                   // across
+        limitRow(dx, -cap * length - y * dy, length * length + cap * length - y * dy, lo, hi);  // along
+    }
+    lo += static_cast<double>(s.ax);
+    hi += static_cast<double>(s.ax);
+}
+
+// The same for the points closer than r to segment s: its two round ends and its body.
+void roundOnRow(const Segment& s, double r, double sy, double& lo, double& hi) {
+    const double dx = static_cast<double>(s.dx), dy = static_cast<double>(s.dy);
+    const double y = sy - static_cast<double>(s.ay);
+    lo = emptyRow;
+    hi = -emptyRow;
+    const auto cover = [&](double from, double to) {
+        if (!(from < to)) return;
+        lo = std::min(lo, from);
+        hi = std::max(hi, to);
+    };
+    for (const double end : {0.0, 1.0}) {
+        const double ey = y - end * dy;
+        if (std::abs(ey) < r) {
+            const double h = std::sqrt(r * r - ey * ey);
+            cover(end * dx - h, end * dx + h);
+        }
+    }
+    if (s.dx != 0 || s.dy != 0) {
+        const double length2 = dx * dx + dy * dy, length = std::sqrt(length2);
+        double from = -emptyRow, to = emptyRow;
+        limitRow(dy, y * dx - r * length, y * dx + r * length, from, to);
+        limitRow(dx, -y * dy, length2 - y * dy, from, to);
+        cover(from, to);
+    }
+    lo += static_cast<double>(s.ax);
+    hi += static_cast<double>(s.ax);
+}
+
+// The pixels first..last of row y, within left..right, whose samples `inside` accepts, from the
+// estimate (lo, hi) of where the row crosses the shape; false when there are none.
+template <typename Inside>
+bool settleRow(double lo, double hi, long long left, long long right, Inside inside, long long& first,
+               long long& last) {
+    if (!(lo < hi + 2 * unitsPerPixel)) return false;  // no sample near
+    // Pixel x is sampled at 16 x + 9: the first and last sample inside (lo, hi), about.
+    double f = std::floor((lo - 9) / unitsPerPixel) + 1, l = std::ceil((hi - 9) / unitsPerPixel) - 1;
+    if (f > l) f = l = std::floor(((lo + hi) / 2 - 9) / unitsPerPixel + 0.5);
+    const double outside = 1;  // a pixel beyond the picture, where the walks below stop
+    long long a = static_cast<long long>(std::clamp(f, left - outside, right + outside));
+    long long b = static_cast<long long>(std::clamp(l, left - outside, right + outside));
+    a = std::max(a, left);
+    b = std::min(b, right);
+    // The estimate is off by a pixel at most: walk outwards over accepted pixels, then inwards
+    // over refused ones.
+    while (a - 1 >= left && inside(a - 1)) --a;
+    while (b + 1 <= right && inside(b + 1)) ++b;
+    while (a <= b && !inside(a)) ++a;
+    while (b >= a && !inside(b)) --b;
+    if (a > b) return false;
+    first = a;
+    last = b;
+    return true;
+}
+
+// The same, every pixel of the box tested on its own: slower, and the yardstick of the above.
+void drawSegmentPixelByPixel(const PixelTarget& t, Point a, Point b, int width, int quarters, std::uint32_t value) {
+    if ((isFar(a) || isFar(b)) && !bringNear(a, b)) return;
+    const SegmentShape s = shapeOf(a, b, width, quarters);
+    const PixelBox box = footprintBox(s);
+    for (long long y = std::max<long long>(box.top, 0); y <= std::min<long long>(box.bottom, t.height - 1); ++y) {
+        for (long long x = std::max<long long>(box.left, 0); x <= std::min<long long>(box.right, t.width - 1); ++x) {
+            if (inside(s, static_cast<int>(x), static_cast<int>(y))) t.pixels[static_cast<std::ptrdiff_t>(y) * t.stride + x] = value;
+        }
+    }
+}
+
+// Any segment with any pen.
 void drawSegment(const PixelTarget& t, Point a, Point b, int width, int quarters, std::uint32_t value) {
     if ((isFar(a) || isFar(b)) && !bringNear(a, b)) return;
     const SegmentShape s = shapeOf(a, b, width, quarters);
@@ -146,36 +254,28 @@ void drawSegment(const PixelTarget& t, Point a, Point b, int width, int quarters
     const long long right = std::min<long long>(box.right, t.width - 1);
     const long long top = std::max<long long>(box.top, 0);
     const long long bottom = std::min<long long>(box.bottom, t.height - 1);
-    // Every pixel of either shape lies within `near` of the round shape's segment: a row needs
-    // testing only across the part of the segment within that many rows, widened by as much.
-    const double near = std::max(static_cast<double>(s.pen.roundRadius),
-                                 std::sqrt(2.0) * static_cast<double>(s.pen.thinOffset) +
-                                     std::hypot(static_cast<double>(s.pen.thinRadius), static_cast<double>(s.pen.thinCap))) +
-                        1.0;
-    const double ax = static_cast<double>(s.round.ax), ay = static_cast<double>(s.round.ay);
-    const double dx = static_cast<double>(s.round.dx), dy = static_cast<double>(s.round.dy);
+    const double thinRadius = static_cast<double>(s.pen.thinRadius), thinCap = static_cast<double>(s.pen.thinCap);
+    const double roundRadius = static_cast<double>(s.pen.roundRadius);
     for (long long y = top; y <= bottom; ++y) {
-        const double sy = static_cast<double>(y * unitsPerPixel + 9);
-        double t0 = 0, t1 = 1;
-        if (dy != 0) {
-            t0 = (sy - near - ay) / dy;
-            t1 = (sy + near - ay) / dy;
-            if (t0 > t1) std::swap(t0, t1);
-            t0 = std::max(t0, 0.0);
-            t1 = std::min(t1, 1.0);
-            if (t0 > t1) continue;
-        } else if (std::abs(sy - ay) > near) {
-            continue;
-        }
-        const double xa = ax + t0 * dx, xb = ax + t1 * dx;
-        const long long from = std::max<long long>(
-            left, static_cast<long long>(std::floor((std::min(xa, xb) - near) / unitsPerPixel)) - 1);
-        const long long to = std::min<long long>(
-            right, static_cast<long long>(std::ceil((std::max(xa, xb) + near) / unitsPerPixel)) + 1);
+        const long long py = y * unitsPerPixel + 9;
+        const double sy = static_cast<double>(py);
         std::uint32_t* row = t.pixels + static_cast<std::ptrdiff_t>(y) * t.stride;
-        for (long long x = from; x <= to; ++x) {
-            if (inside(s, static_cast<int>(x), static_cast<int>(y))) row[x] = value;
-        }
+        const auto fill = [&](long long first, long long last) {
+            for (long long x = first; x <= last; ++x) row[x] = value;
+        };
+        double lo, hi;
+        long long first, last;
+        bandOnRow(s.thin, thinRadius, thinCap, sy, lo, hi);
+        const auto inBand = [&](long long x) {
+            return insideBand(x * unitsPerPixel + 9 - s.thin.ax, py - s.thin.ay, s.thin, s.pen.thinRadius, s.pen.thinCap);
+        };
+        if (settleRow(lo, hi, left, right, inBand, first, last)) fill(first, last);
+        if (s.pen.roundRadius == 0) continue;
+        roundOnRow(s.round, roundRadius, sy, lo, hi);
+        const auto inRound = [&](long long x) {
+            return insideRound(x * unitsPerPixel + 9 - s.round.ax, py - s.round.ay, s.round, s.pen.roundRadius);
+        };
+        if (settleRow(lo, hi, left, right, inRound, first, last)) fill(first, last);
     }
 }
 
@@ -209,17 +309,17 @@ struct StepStore {
 // Groups of stores, so that a step's stores run as a few unrolled loop turns.
 constexpr int storeGroup = 4;
 
-// The runs (for steps that cross the picture's edge) and the same pixels as stores of one width
-// (for steps inside it): 4, 2 or 1 pixels, the widest that no run is shorter than; a run is
-// covered by as many stores as it needs, the last one flush with its end, and the stores are
-// padded to whole groups by repeating the last. One loop of fixed-size stores costs fewer
-// mispredicted branches than runs of varying length.
+// The runs (for steps that cross the picture's edge) and the same pixels as stores of fixed
+// sizes (for steps inside it): a run of 4 or more pixels as 4-pixel stores, the last one flush
+// with its end, a run of 2 or 3 as two overlapping pairs, a single pixel alone. The quads come
+// first, then the pairs, then the single pixels, each padded to whole groups by repeating its
+// last store: three loops of fixed-size stores cost fewer mispredicted branches than runs of
+// varying length.
 struct StepShape {
     std::unique_ptr<StepRun[]> runs;
     std::unique_ptr<StepStore[]> stores;
     int count = 0;
-    int storeWidth = 1;
-    int groups = 0;
+    int groups[3] = {};  // of quads, pairs and single pixels
     int top = 0, bottom = 0, left = 0, right = 0;  // the runs' box, edges inclusive
 };
 
@@ -238,7 +338,7 @@ struct StepTables {
 };
 StepTables stepTables;
 
-std::atomic<bool> stepsFromTables{true};
+std::atomic<bool> fastPaths{true};
 
 // The table of pen `width` (1 or 2) at `quarters`, made when first needed.
 __attribute__((noinline)) StepTable* makeStepTable(int width, int quarters) {
@@ -252,7 +352,6 @@ __attribute__((noinline)) StepTable* makeStepTable(int width, int quarters) {
 
 inline StepTable* stepTable(int width, int quarters) {
     if (width < 1 || width > 2 || quarters > maxTableQuarters) return nullptr;
-    if (!stepsFromTables.load(std::memory_order_relaxed)) return nullptr;
     StepTable* table = stepTables.table[quarters][width - 1].load(std::memory_order_acquire);
     return table ? table : makeStepTable(width, quarters);
 }
@@ -291,20 +390,28 @@ __attribute__((noinline)) void fillStepShape(StepTable& table, int width, int qu
     shape.runs = std::make_unique<StepRun[]>(runs.size());
     std::copy(runs.begin(), runs.end(), shape.runs.get());
     shape.count = static_cast<int>(runs.size());
-    int shortest = 4;
-    for (const StepRun& r : runs) shortest = std::min<int>(shortest, r.count);
-    shape.storeWidth = shortest >= 4 ? 4 : shortest >= 2 ? 2 : 1;
-    std::vector<StepStore> stores;
+    std::vector<StepStore> bySize[3];
     for (const StepRun& r : runs) {
-        const int w = shape.storeWidth;
-        for (int x = r.first; x + w < r.first + r.count; x += w) {
-            stores.push_back(StepStore{r.row, static_cast<std::int16_t>(x)});
+        const auto at = [&](int column) { return StepStore{r.row, static_cast<std::int16_t>(column)}; };
+        const int last = r.first + r.count - 1;
+        if (r.count >= 4) {
+            for (int x = r.first; x + 3 < last; x += 4) bySize[0].push_back(at(x));
+            bySize[0].push_back(at(last - 3));
+        } else if (r.count >= 2) {
+            bySize[1].push_back(at(r.first));
+            if (r.count == 3) bySize[1].push_back(at(last - 1));
+        } else {
+            bySize[2].push_back(at(r.first));
         }
-        stores.push_back(StepStore{r.row, static_cast<std::int16_t>(r.first + r.count - w)});
     }
-    while (!stores.empty() && stores.size() % storeGroup != 0) stores.push_back(stores.back());
-    shape.groups = static_cast<int>(stores.size()) / storeGroup;
-    shape.stores = std::make_unique<StepStore[]>(stores.size());
+    std::vector<StepStore> stores;
+    for (int k = 0; k < 3; ++k) {
+        std::vector<StepStore>& size = bySize[k];
+        while (!size.empty() && size.size() % storeGroup != 0) size.push_back(size.back());
+        shape.groups[k] = static_cast<int>(size.size()) / storeGroup;
+        stores.insert(stores.end(), size.begin(), size.end());
+    }
+    shape.stores = std::make_unique<StepStore[]>(std::max<std::size_t>(stores.size(), 1));
     std::copy(stores.begin(), stores.end(), shape.stores.get());
     table.ready[slot].store(true, std::memory_order_release);
 }
@@ -315,8 +422,7 @@ __attribute__((noinline)) void fillStepShape(StepTable& table, int width, int qu
 struct ScaledStepOffsets {
     struct Step {
         std::unique_ptr<std::int32_t[]> stores;  // null until the step is first drawn here
-        int groups = 0;
-        int storeWidth = 1;
+        int groups[3] = {};  // as the shape's
     };
     int stride;
     int quarters = 0;  // the scale the offsets are for; 0 before the first step
@@ -349,28 +455,29 @@ void useScale(ScaledStepOffsets& o, int quarters) {
 }
 
 __attribute__((noinline)) void makeStepOffsets(ScaledStepOffsets::Step& step, int stride, const StepShape& shape) {
-    const int n = shape.groups * storeGroup;
+    const int n = (shape.groups[0] + shape.groups[1] + shape.groups[2]) * storeGroup;
     step.stores = std::make_unique<std::int32_t[]>(static_cast<std::size_t>(std::max(n, 1)));
     for (int k = 0; k < n; ++k) step.stores[k] = shape.stores[k].row * stride + shape.stores[k].column;
-    step.groups = shape.groups;
-    step.storeWidth = shape.storeWidth;
+    std::copy(shape.groups, shape.groups + 3, step.groups);
 }
 
-// Groups of stores of `width` pixels each at the given offsets.
+// Groups of stores of `width` pixels each at the given offsets; returns the offsets after them.
 template <int width>
-inline void storeAt(std::uint32_t* origin, const std::int32_t* offsets, int groups, std::uint32_t value) {
+inline const std::int32_t* storeAt(std::uint32_t* origin, const std::int32_t* offsets, int groups,
+                                   std::uint32_t value) {
     std::uint32_t pixels[width];
     std::fill(pixels, pixels + width, value);
     for (int g = 0; g < groups; ++g, offsets += storeGroup) {
 #pragma GCC unroll 4
         for (int k = 0; k < storeGroup; ++k) std::memcpy(origin + offsets[k], pixels, sizeof pixels);
     }
+    return offsets;
 }
 
 // The same at (row, column) positions, on a picture that keeps no offsets.
 template <int width>
-inline void storeGroups(std::uint32_t* origin, std::ptrdiff_t stride, const StepStore* stores, int groups,
-                        std::uint32_t value) {
+inline const StepStore* storeAt(std::uint32_t* origin, std::ptrdiff_t stride, const StepStore* stores, int groups,
+                                std::uint32_t value) {
     std::uint32_t pixels[width];
     std::fill(pixels, pixels + width, value);
     for (int g = 0; g < groups; ++g, stores += storeGroup) {
@@ -379,6 +486,7 @@ inline void storeGroups(std::uint32_t* origin, std::ptrdiff_t stride, const Step
             std::memcpy(origin + stores[k].row * stride + stores[k].column, pixels, sizeof pixels);
         }
     }
+    return stores;
 }
 
 // The step from a to a + (2, dy), |dy| <= maxStepDy, a within maxTableCoordinate, anywhere.
@@ -390,11 +498,9 @@ void drawStep(const PixelTarget& t, StepTable& table, int width, int quarters, P
     const std::ptrdiff_t stride = t.stride;
     if (ox + shape.left >= 0 && oy + shape.top >= 0 && ox + shape.right < t.width && oy + shape.bottom < t.height) {
         std::uint32_t* const origin = t.pixels + oy * stride + ox;
-        switch (shape.storeWidth) {
-            case 4: storeGroups<4>(origin, stride, shape.stores.get(), shape.groups, value); break;
-            case 2: storeGroups<2>(origin, stride, shape.stores.get(), shape.groups, value); break;
-            default: storeGroups<1>(origin, stride, shape.stores.get(), shape.groups, value); break;
-        }
+        const StepStore* stores = storeAt<4>(origin, stride, shape.stores.get(), shape.groups[0], value);
+        stores = storeAt<2>(origin, stride, stores, shape.groups[1], value);
+        storeAt<1>(origin, stride, stores, shape.groups[2], value);
         return;
     }
     const StepRun* runs = shape.runs.get();
@@ -420,11 +526,9 @@ void drawCurveSteps(const PixelTarget& t, ScaledStepOffsets& o, StepTable& table
         ScaledStepOffsets::Step& step = steps[stepSlot(dy, ux & 3, uy & 3)];
         if (!step.stores) makeStepOffsets(step, o.stride, stepShape(table, width, quarters, dy, ux, uy));
         std::uint32_t* const origin = t.pixels + static_cast<std::ptrdiff_t>(uy >> 2) * o.stride + (ux >> 2);
-        switch (step.storeWidth) {
-            case 4: storeAt<4>(origin, step.stores.get(), step.groups, value); break;
-            case 2: storeAt<2>(origin, step.stores.get(), step.groups, value); break;
-            default: storeAt<1>(origin, step.stores.get(), step.groups, value); break;
-        }
+        const std::int32_t* stores = storeAt<4>(origin, step.stores.get(), step.groups[0], value);
+        stores = storeAt<2>(origin, stores, step.groups[1], value);
+        storeAt<1>(origin, stores, step.groups[2], value);
     }
 }
 
@@ -450,7 +554,7 @@ inline bool isTableStep(Point a, Point b) {
 
 }  // namespace
 
-void drawScaledStepsFromTables(bool on) { stepsFromTables.store(on, std::memory_order_relaxed); }
+void drawScaledPixelByPixel(bool on) { fastPaths.store(!on, std::memory_order_relaxed); }
 
 int scaledPenWidth(int width, int quarters) {
     // The thin pen: the whole device pixels of one layout pixel, at least one. A wider pen adds
@@ -470,6 +574,12 @@ void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int
 void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
                              int width, int quarters, const PolylineExtent& extent) {
     if (count < 1 || quarters < 1) return;
+    if (!fastPaths.load(std::memory_order_relaxed)) {
+        for (int k = 0; k + 1 < count || k == 0; ++k) {
+            drawSegmentPixelByPixel(target, points[k], points[count > 1 ? k + 1 : k], width, quarters, value);
+        }
+        return;
+    }
     if (count == 1) {
         drawSegment(target, points[0], points[0], width, quarters, value);
         return;

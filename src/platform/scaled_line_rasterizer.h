@@ -39,9 +39,11 @@ void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int
                              int width, int quarters, const PolylineExtent& extent);
 
 // The moving curves' steps (two layout pixels to the right, a few rows up or down) are drawn
-// from footprints worked out once by the exact test below, for pens 1 and 2 wide up to scale 4;
-// off, every pixel is tested on its own (the same pixels, slower; for comparison). On at first.
-void drawScaledStepsFromTables(bool on);
+// from footprints worked out once by the exact test below, for pens 1 and 2 wide up to scale 4,
+// and other segments row by row, each row's run of pixels settled by that test at its ends.
+// On, every pixel near a segment is tested on its own instead: the same pixels, slower (the
+// yardstick of the tests). Off at first.
+void drawScaledPixelByPixel(bool on);
 
 // Whether device pixel (x, y) lies in the footprint of the segment a..b (layout points) drawn
 // with a pen `width` layout pixels wide at quarters/4 (the reference the tests use).

@@ -1,6 +1,7 @@
 // Every Demonstration's picture at a layout scale other than 1, drawn with the curves' steps
-// taken from their tables, is pixel for pixel the picture drawn by testing every pixel on its
-// own: the tables are only a faster way to the same footprints.
+// taken from their tables and the other lines row by row, is pixel for pixel the picture drawn
+// by testing every pixel near a segment on its own: both are only faster ways to the same
+// footprints.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,11 +24,11 @@ using platform::Size;
 class ScaledFrames : public ::testing::Test {
 protected:
     void SetUp() override { platform::setLayoutDialogs(resources::programResources().dialogs); }
-    void TearDown() override { platform::drawScaledStepsFromTables(true); }
+    void TearDown() override { platform::drawScaledPixelByPixel(false); }
 };
 
-std::vector<std::uint32_t> pictureAfterFrames(const run::Demonstration& demo, int quarters, bool fromTables) {
-    platform::drawScaledStepsFromTables(fromTables);
+std::vector<std::uint32_t> pictureAfterFrames(const run::Demonstration& demo, int quarters, bool pixelByPixel) {
+    platform::drawScaledPixelByPixel(pixelByPixel);
     const Size layout = platform::layoutExtent();
     Canvas dc(layout.cx, layout.cy);
     dc.resizeScaled(layout.cx, layout.cy, quarters, 1.0);
@@ -40,12 +41,12 @@ std::vector<std::uint32_t> pictureAfterFrames(const run::Demonstration& demo, in
     return pixels;
 }
 
-TEST_F(ScaledFrames, CurvesFromTheTablesAreThePixelsOfTheExactFootprint) {
+TEST_F(ScaledFrames, PicturesAreThePixelsOfTheExactFootprints) {
     for (int q : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12}) {
         for (const run::Demonstration* demo : test::programDemonstrations()) {
             SCOPED_TRACE(::testing::Message() << demo->renderName << " at " << q << " quarters");
-            const std::vector<std::uint32_t> exact = pictureAfterFrames(*demo, q, false);
-            const std::vector<std::uint32_t> tabled = pictureAfterFrames(*demo, q, true);
+            const std::vector<std::uint32_t> exact = pictureAfterFrames(*demo, q, true);
+            const std::vector<std::uint32_t> tabled = pictureAfterFrames(*demo, q, false);
             ASSERT_EQ(tabled.size(), exact.size());
             std::size_t drawn = 0, differing = 0, first = exact.size();
             for (std::size_t k = 0; k < exact.size(); ++k) {

@@ -152,7 +152,7 @@ std::vector<Point> curveLike(std::mt19937& rng, int kind) {
     auto uniform = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
     std::vector<Point> p;
     const int n = 2 + uniform(0, 30);
-    switch (kind % 6) {
+    switch (kind % 7) {
         case 0: {  // a curve's steps well inside the picture: two columns right, a few rows up or down
             Point at{uniform(8, 20), uniform(30, 60)};
             for (int k = 0; k < n && at.x < W - 8; ++k, at.x += 2) {
@@ -188,6 +188,15 @@ std::vector<Point> curveLike(std::mt19937& rng, int kind) {
         case 4:  // steps to the left, flat runs, dots
             for (int k = 0; k < n; ++k) p.push_back({60 - 2 * (k / 2), 40 + uniform(-3, 3)});
             break;
+        case 5:  // long lines from far outside across the picture, nearly flat or steep
+            for (int k = 0; k < 3; ++k) {
+                const int far = uniform(0, 1) ? 100000 : 3000;
+                const Point inside{uniform(0, W), uniform(0, H)};
+                const int along = uniform(-far, far), across = uniform(-40, 40);
+                p.push_back(uniform(0, 1) ? Point{inside.x + along, inside.y + across} : Point{inside.x + across, inside.y + along});
+                p.push_back(inside);
+            }
+            break;
         default:
             p = randomPolyline(rng, kind);
             break;
@@ -204,7 +213,7 @@ TEST(ScaledLineRasterizer, DrawsExactlyTheFootprintOfItsSegments) {
     for (int q = 1; q <= 17; ++q) {
         for (int width : {1, 2, 3}) {
             for (bool withOffsets : {false, true}) {
-                for (int trial = 0; trial < 24; ++trial) {
+                for (int trial = 0; trial < 28; ++trial) {
                     const std::vector<Point> p = curveLike(rng, trial);
                     Picture pic(q, withOffsets);
                     pic.draw(p, width, white);
