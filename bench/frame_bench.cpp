@@ -589,7 +589,9 @@ const bool registered = [] {
     for (const char* demo : {"box", "sixteen-waves", "two-waves", "five-waves"}) {
         benchmark::RegisterBenchmark(named("BM_FrameAtScale", demo).c_str(), BM_FrameAtScale, demo)
             ->Arg(4)
+            ->Arg(3)
             ->Arg(5)
+            ->Arg(6)
             ->Arg(8)
             ->Arg(12)
             ->Unit(benchmark::kMicrosecond);

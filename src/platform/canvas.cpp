@@ -177,9 +177,12 @@ struct Canvas::Impl {
         const int stride = static_cast<int>(image.bytesPerLine() / sizeof(std::uint32_t));
         if (!curveSteps || curveStepsStride != stride) {
             curveSteps.reset(createCurveStepOffsets(stride));
-            scaledSteps.reset(createScaledStepOffsets(stride));
+            scaledSteps.reset();
             curveStepsStride = stride;
         }
+        // Made only for a scaled picture: at scale 1 it would only take memory (and move the
+        // scale-1 tables about in the address space, which costs those frames a few per cent).
+        if (scaled() && !scaledSteps) scaledSteps.reset(createScaledStepOffsets(stride));
         pixels = PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), stride, image.width(), image.height(),
                              curveSteps.get(), scaledSteps.get()};
         painter.begin(&image);

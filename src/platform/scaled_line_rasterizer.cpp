@@ -301,7 +301,7 @@ struct StepRun {
     std::int16_t row, first, count;
 };
 
-// A store of the shape's store width at (row, column) relative to the start's device pixel.
+// A store of 4, 2 or 1 pixels at (row, column) relative to the start's device pixel.
 struct StepStore {
     std::int16_t row, column;
 };
@@ -311,7 +311,7 @@ constexpr int storeGroup = 4;
 
 // The runs (for steps that cross the picture's edge) and the same pixels as stores of fixed
 // sizes (for steps inside it): a run of 4 or more pixels as 4-pixel stores, the last one flush
-// with its end, a run of 2 or 3 as two overlapping pairs, a single pixel alone. The quads come
+// with its end, a run of 2 as a pair and of 3 as two overlapping ones, a single pixel alone. The quads come
 // first, then the pairs, then the single pixels, each padded to whole groups by repeating its
 // last store: three loops of fixed-size stores cost fewer mispredicted branches than runs of
 // varying length.

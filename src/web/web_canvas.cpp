@@ -115,8 +115,9 @@ struct Canvas::Impl {
         // The page hands the rows to its canvas as they are, so a row is exactly as long as the picture.
         if (!curveSteps || pixels.stride != deviceWidth) {
             curveSteps.reset(createCurveStepOffsets(deviceWidth));
-            scaledSteps.reset(createScaledStepOffsets(deviceWidth));
+            scaledSteps.reset();
         }
+        if (scaled() && !scaledSteps) scaledSteps.reset(createScaledStepOffsets(deviceWidth));
         pixels = PixelTarget{storage.get(), deviceWidth, deviceWidth, deviceHeight, curveSteps.get(), scaledSteps.get()};
         scaledFonts.clear();
         if (hasFont) useFont();
