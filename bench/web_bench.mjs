@@ -35,6 +35,8 @@ await benchPage.setViewport({ width: 1280, height: 860 });
 await benchPage.goto(`file://${root}/build-web/marovelin-bench.html#frames=${benchFrames}`);
 await benchPage.waitForFunction(() => document.body.dataset.benchDone === '1', { timeout: 3600000 });
 const backToBack = await benchPage.evaluate(() => window.mvBenchResults);
+const missing = demos.filter((demo) => !backToBack || !backToBack[demo]);
+if (missing.length) throw new Error(`the benchmark page measured no frames of ${missing.join(', ')}`);
 await benchPage.close();
 
 console.log('| Demonstration | page frame (µs) | of it hand-over (µs) | desktop BM_Frame (µs) | ratio | paced page frame (µs) | paced page, share of one core |');

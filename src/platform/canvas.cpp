@@ -105,6 +105,10 @@ struct Canvas::Impl {
         void operator()(CurveStepOffsets* o) const { deleteCurveStepOffsets(o); }
     };
     std::unique_ptr<CurveStepOffsets, DeleteOffsets> curveSteps;
+    struct DeleteScaledOffsets {
+        void operator()(ScaledStepOffsets* o) const { deleteScaledStepOffsets(o); }
+    };
+    std::unique_ptr<ScaledStepOffsets, DeleteScaledOffsets> scaledSteps;
     int curveStepsStride = 0;
     // Device pixels per layout pixel, in quarters (4: the layout's own size), and the screen's
     // device-pixel ratio, which only says how large the picture shows on the screen.
@@ -173,10 +177,11 @@ struct Canvas::Impl {
         const int stride = static_cast<int>(image.bytesPerLine() / sizeof(std::uint32_t));
         if (!curveSteps || curveStepsStride != stride) {
             curveSteps.reset(createCurveStepOffsets(stride));
+            scaledSteps.reset(createScaledStepOffsets(stride));
             curveStepsStride = stride;
         }
         pixels = PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), stride, image.width(), image.height(),
-                             curveSteps.get()};
+                             curveSteps.get(), scaledSteps.get()};
         painter.begin(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
         // Text in whole pixels too: the picture keeps its few colours (and exports losslessly).
@@ -317,7 +322,7 @@ void Canvas::polyline(const Point* points, int count) {
     const std::uint32_t value = 0xFF000000u | (pen & 0xFFFFFFu);
     const PolylineExtent extent = measurePolyline(points, count);
     if (d.scaled()) {
-        rasterizeScaledPolyline(d.pixels, points, count, value, reach, d.quarters);
+        rasterizeScaledPolyline(d.pixels, points, count, value, reach, d.quarters, extent);
     } else if (reach == 1) {
         rasterizeThinSegments(d.pixels, points, count, value, extent);
     } else if (reach == 2) {

@@ -33,6 +33,9 @@ struct CurveStepOffsets;
 CurveStepOffsets* createCurveStepOffsets(int stride);
 void deleteCurveStepOffsets(CurveStepOffsets* offsets);
 
+// The same for curves drawn at a layout scale (scaled_line_rasterizer.h).
+struct ScaledStepOffsets;
+
 // A picture of 32-bit pixels, row by row; stride in pixels. Only one thread at a time may draw
 // on a picture with offsets (they are filled in as they are needed).
 struct PixelTarget {
@@ -41,6 +44,7 @@ struct PixelTarget {
     int width;
     int height;
     CurveStepOffsets* offsets = nullptr;
+    ScaledStepOffsets* scaledSteps = nullptr;
 };
 
 // The box of a polyline's points (edges inclusive), and whether each of its steps goes two

@@ -1,9 +1,14 @@
 #include "platform/scaled_line_rasterizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace mv::platform {
 
@@ -117,19 +122,30 @@ bool bringNear(Point& a, Point& b) {
     return true;
 }
 
-void drawSegment(const PixelTarget& t, Point a, Point b, int width, int quarters, std::uint32_t value) {
-    if ((isFar(a) || isFar(b)) && !bringNear(a, b)) return;
-    const SegmentShape s = shapeOf(a, b, width, quarters);
-    // The box that holds both shapes, in device pixels, clipped to the picture.
+// The device pixels that can hold a pixel of either shape (edges inclusive).
+struct PixelBox {
+    long long left, top, right, bottom;
+};
+PixelBox footprintBox(const SegmentShape& s) {
     const long long reach = std::max({s.pen.thinCap, s.pen.thinRadius, s.pen.roundRadius}) + s.pen.thinOffset;
     const long long x0 = std::min(s.round.ax, s.round.ax + s.round.dx) - reach;
     const long long x1 = std::max(s.round.ax, s.round.ax + s.round.dx) + reach;
     const long long y0 = std::min(s.round.ay, s.round.ay + s.round.dy) - reach;
     const long long y1 = std::max(s.round.ay, s.round.ay + s.round.dy) + reach;
-    const long long left = std::max<long long>(floorDiv(x0, unitsPerPixel) - 1, 0);
-    const long long right = std::min<long long>(floorDiv(x1, unitsPerPixel) + 1, t.width - 1);
-    const long long top = std::max<long long>(floorDiv(y0, unitsPerPixel) - 1, 0);
-    const long long bottom = std::min<long long>(floorDiv(y1, unitsPerPixel) + 1, t.height - 1);
+    return PixelBox{floorDiv(x0, unitsPerPixel) - 1, floorDiv(y0, unitsPerPixel) - 1, floorDiv(x1, unitsPerPixel) + 1,
+                    floorDiv(y1, unitsPerPixel) + 1};
+}
+
+// Every pixel tested on its own: any segment, any pen.
+void drawSegment(const PixelTarget& t, Point a, Point b, int width, int quarters, std::uint32_t value) {
+    if ((isFar(a) || isFar(b)) && !bringNear(a, b)) return;
+    const SegmentShape s = shapeOf(a, b, width, quarters);
+    // The box that holds both shapes, clipped to the picture.
+    const PixelBox box = footprintBox(s);
+    const long long left = std::max<long long>(box.left, 0);
+    const long long right = std::min<long long>(box.right, t.width - 1);
+    const long long top = std::max<long long>(box.top, 0);
+    const long long bottom = std::min<long long>(box.bottom, t.height - 1);
     // Every pixel of either shape lies within `near` of the round shape's segment: a row needs
     // testing only across the part of the segment within that many rows, widened by as much.
     const double near = std::max(static_cast<double>(s.pen.roundRadius),
@@ -163,7 +179,278 @@ void drawSegment(const PixelTarget& t, Point a, Point b, int width, int quarters
     }
 }
 
+// ---- the moving curves' steps from tables
+//
+// A curve's step goes two layout pixels to the right and a few rows up or down. Its footprint
+// depends only on that rise, the pen, the scale and where its start falls inside a device pixel
+// (the start's layout coordinate times quarters, modulo 4, on either axis): relative to the
+// device pixel that holds the start it is the same wherever the step lies. So each such
+// footprint is worked out once by the exact test above, pixel by pixel over its whole box, and
+// kept as its runs of pixels, row by row; drawing a step is then only the stores of those runs.
+
+constexpr int stepDx = 2;
+constexpr int maxStepDy = 127;
+constexpr int maxTableQuarters = 16;
+constexpr int phases = 4;  // positions of a layout coordinate inside a device pixel, in quarters
+constexpr int stepSlots = (2 * maxStepDy + 1) * phases * phases;
+// Starts farther out than this are drawn pixel by pixel (their device coordinates need more room).
+constexpr int maxTableCoordinate = 1 << 20;
+
+// Pixels first .. first + count - 1 of row `row`, relative to the start's device pixel.
+struct StepRun {
+    std::int16_t row, first, count;
+};
+
+// A store of the shape's store width at (row, column) relative to the start's device pixel.
+struct StepStore {
+    std::int16_t row, column;
+};
+
+// Groups of stores, so that a step's stores run as a few unrolled loop turns.
+constexpr int storeGroup = 4;
+
+// The runs (for steps that cross the picture's edge) and the same pixels as stores of one width
+// (for steps inside it): 4, 2 or 1 pixels, the widest that no run is shorter than; a run is
+// covered by as many stores as it needs, the last one flush with its end, and the stores are
+// padded to whole groups by repeating the last. One loop of fixed-size stores costs fewer
+// mispredicted branches than runs of varying length.
+struct StepShape {
+    std::unique_ptr<StepRun[]> runs;
+    std::unique_ptr<StepStore[]> stores;
+    int count = 0;
+    int storeWidth = 1;
+    int groups = 0;
+    int top = 0, bottom = 0, left = 0, right = 0;  // the runs' box, edges inclusive
+};
+
+// The steps of one pen at one scale. Shapes are worked out when first drawn and then only read;
+// `ready` publishes a finished shape to other drawing threads.
+struct StepTable {
+    std::atomic<bool> ready[stepSlots] = {};
+    StepShape shapes[stepSlots];
+};
+
+// The tables are made when first needed and kept for the program's life, never destroyed, so
+// that a drawing thread still running at exit finds them.
+struct StepTables {
+    std::mutex filling;
+    std::atomic<StepTable*> table[maxTableQuarters + 1][2] = {};
+};
+StepTables stepTables;
+
+std::atomic<bool> stepsFromTables{true};
+
+// The table of pen `width` (1 or 2) at `quarters`, made when first needed.
+__attribute__((noinline)) StepTable* makeStepTable(int width, int quarters) {
+    std::lock_guard<std::mutex> lock(stepTables.filling);
+    std::atomic<StepTable*>& slot = stepTables.table[quarters][width - 1];
+    if (StepTable* made = slot.load(std::memory_order_relaxed)) return made;
+    auto* made = new StepTable;
+    slot.store(made, std::memory_order_release);
+    return made;
+}
+
+inline StepTable* stepTable(int width, int quarters) {
+    if (width < 1 || width > 2 || quarters > maxTableQuarters) return nullptr;
+    if (!stepsFromTables.load(std::memory_order_relaxed)) return nullptr;
+    StepTable* table = stepTables.table[quarters][width - 1].load(std::memory_order_acquire);
+    return table ? table : makeStepTable(width, quarters);
+}
+
+inline int stepSlot(int dy, int phaseX, int phaseY) { return ((dy + maxStepDy) * phases + phaseX) * phases + phaseY; }
+
+// The footprint of the step by dy from a start at phase (phaseX, phaseY) of device pixel (0, 0).
+__attribute__((noinline)) void fillStepShape(StepTable& table, int width, int quarters, int dy, int phaseX,
+                                             int phaseY) {
+    std::lock_guard<std::mutex> lock(stepTables.filling);
+    const int slot = stepSlot(dy, phaseX, phaseY);
+    if (table.ready[slot].load(std::memory_order_relaxed)) return;
+    SegmentShape s;
+    s.pen = scaledPen(width, quarters);
+    const long long k = 4LL * quarters;
+    s.round = Segment{4LL * phaseX, 4LL * phaseY, stepDx * k, dy * k};
+    s.thin = Segment{s.round.ax + s.pen.thinOffset, s.round.ay + s.pen.thinOffset, s.round.dx, s.round.dy};
+    const PixelBox box = footprintBox(s);
+    std::vector<StepRun> runs;
+    StepShape& shape = table.shapes[slot];
+    shape.top = shape.left = 1 << 30;
+    shape.bottom = shape.right = -(1 << 30);
+    for (long long y = box.top; y <= box.bottom; ++y) {
+        for (long long x = box.left; x <= box.right; ++x) {
+            if (!inside(s, static_cast<int>(x), static_cast<int>(y))) continue;
+            const long long first = x;
+            while (x + 1 <= box.right && inside(s, static_cast<int>(x + 1), static_cast<int>(y))) ++x;
+            runs.push_back(StepRun{static_cast<std::int16_t>(y), static_cast<std::int16_t>(first),
+                                   static_cast<std::int16_t>(x - first + 1)});
+            shape.top = std::min(shape.top, static_cast<int>(y));
+            shape.bottom = std::max(shape.bottom, static_cast<int>(y));
+            shape.left = std::min(shape.left, static_cast<int>(first));
+            shape.right = std::max(shape.right, static_cast<int>(x));
+        }
+    }
+    shape.runs = std::make_unique<StepRun[]>(runs.size());
+    std::copy(runs.begin(), runs.end(), shape.runs.get());
+    shape.count = static_cast<int>(runs.size());
+    int shortest = 4;
+    for (const StepRun& r : runs) shortest = std::min<int>(shortest, r.count);
+    shape.storeWidth = shortest >= 4 ? 4 : shortest >= 2 ? 2 : 1;
+    std::vector<StepStore> stores;
+    for (const StepRun& r : runs) {
+        const int w = shape.storeWidth;
+        for (int x = r.first; x + w < r.first + r.count; x += w) {
+            stores.push_back(StepStore{r.row, static_cast<std::int16_t>(x)});
+        }
+        stores.push_back(StepStore{r.row, static_cast<std::int16_t>(r.first + r.count - w)});
+    }
+    while (!stores.empty() && stores.size() % storeGroup != 0) stores.push_back(stores.back());
+    shape.groups = static_cast<int>(stores.size()) / storeGroup;
+    shape.stores = std::make_unique<StepStore[]>(stores.size());
+    std::copy(stores.begin(), stores.end(), shape.stores.get());
+    table.ready[slot].store(true, std::memory_order_release);
+}
+
 }  // namespace
+
+// The stores of the steps drawn on one picture as offsets in its rows, for one scale.
+struct ScaledStepOffsets {
+    struct Step {
+        std::unique_ptr<std::int32_t[]> stores;  // null until the step is first drawn here
+        int groups = 0;
+        int storeWidth = 1;
+    };
+    int stride;
+    int quarters = 0;  // the scale the offsets are for; 0 before the first step
+    Step steps[2][stepSlots];
+};
+
+ScaledStepOffsets* createScaledStepOffsets(int stride) {
+    auto* o = new ScaledStepOffsets;
+    o->stride = stride;
+    return o;
+}
+
+void deleteScaledStepOffsets(ScaledStepOffsets* offsets) { delete offsets; }
+
+namespace {
+
+// The shape of the step by dy from a start at (ux, uy) quarters of device pixels.
+inline const StepShape& stepShape(StepTable& table, int width, int quarters, int dy, int ux, int uy) {
+    const int slot = stepSlot(dy, ux & 3, uy & 3);
+    if (!table.ready[slot].load(std::memory_order_acquire)) fillStepShape(table, width, quarters, dy, ux & 3, uy & 3);
+    return table.shapes[slot];
+}
+
+// The picture's offsets are for this scale from now on.
+void useScale(ScaledStepOffsets& o, int quarters) {
+    if (o.quarters == quarters) return;
+    for (auto& pen : o.steps)
+        for (auto& step : pen) step = ScaledStepOffsets::Step{};
+    o.quarters = quarters;
+}
+
+__attribute__((noinline)) void makeStepOffsets(ScaledStepOffsets::Step& step, int stride, const StepShape& shape) {
+    const int n = shape.groups * storeGroup;
+    step.stores = std::make_unique<std::int32_t[]>(static_cast<std::size_t>(std::max(n, 1)));
+    for (int k = 0; k < n; ++k) step.stores[k] = shape.stores[k].row * stride + shape.stores[k].column;
+    step.groups = shape.groups;
+    step.storeWidth = shape.storeWidth;
+}
+
+// Groups of stores of `width` pixels each at the given offsets.
+template <int width>
+inline void storeAt(std::uint32_t* origin, const std::int32_t* offsets, int groups, std::uint32_t value) {
+    std::uint32_t pixels[width];
+    std::fill(pixels, pixels + width, value);
+    for (int g = 0; g < groups; ++g, offsets += storeGroup) {
+#pragma GCC unroll 4
+        for (int k = 0; k < storeGroup; ++k) std::memcpy(origin + offsets[k], pixels, sizeof pixels);
+    }
+}
+
+// The same at (row, column) positions, on a picture that keeps no offsets.
+template <int width>
+inline void storeGroups(std::uint32_t* origin, std::ptrdiff_t stride, const StepStore* stores, int groups,
+                        std::uint32_t value) {
+    std::uint32_t pixels[width];
+    std::fill(pixels, pixels + width, value);
+    for (int g = 0; g < groups; ++g, stores += storeGroup) {
+#pragma GCC unroll 4
+        for (int k = 0; k < storeGroup; ++k) {
+            std::memcpy(origin + stores[k].row * stride + stores[k].column, pixels, sizeof pixels);
+        }
+    }
+}
+
+// The step from a to a + (2, dy), |dy| <= maxStepDy, a within maxTableCoordinate, anywhere.
+void drawStep(const PixelTarget& t, StepTable& table, int width, int quarters, Point a, int dy, std::uint32_t value) {
+    // The start's device pixel and where inside it the start lies (arithmetic shifts round down).
+    const int ux = a.x * quarters, uy = a.y * quarters;
+    const int ox = ux >> 2, oy = uy >> 2;
+    const StepShape& shape = stepShape(table, width, quarters, dy, ux, uy);
+    const std::ptrdiff_t stride = t.stride;
+    if (ox + shape.left >= 0 && oy + shape.top >= 0 && ox + shape.right < t.width && oy + shape.bottom < t.height) {
+        std::uint32_t* const origin = t.pixels + oy * stride + ox;
+        switch (shape.storeWidth) {
+            case 4: storeGroups<4>(origin, stride, shape.stores.get(), shape.groups, value); break;
+            case 2: storeGroups<2>(origin, stride, shape.stores.get(), shape.groups, value); break;
+            default: storeGroups<1>(origin, stride, shape.stores.get(), shape.groups, value); break;
+        }
+        return;
+    }
+    const StepRun* runs = shape.runs.get();
+    for (int r = 0; r < shape.count; ++r) {
+        const int y = oy + runs[r].row;
+        if (y < 0 || y >= t.height) continue;
+        const int from = std::max(ox + runs[r].first, 0);
+        const int to = std::min(ox + runs[r].first + runs[r].count - 1, t.width - 1);
+        std::uint32_t* row = t.pixels + y * stride;
+        for (int x = from; x <= to; ++x) row[x] = value;
+    }
+}
+
+// A whole curve of steps whose footprints all lie inside the picture, on a picture with offsets.
+void drawCurveSteps(const PixelTarget& t, ScaledStepOffsets& o, StepTable& table, const Point* points, int count,
+                    std::uint32_t value, int width, int quarters) {
+    useScale(o, quarters);
+    ScaledStepOffsets::Step* const steps = o.steps[width - 1];
+    for (int k = 0; k + 1 < count; ++k) {
+        const Point a = points[k];
+        const int dy = points[k + 1].y - a.y;
+        const int ux = a.x * quarters, uy = a.y * quarters;
+        ScaledStepOffsets::Step& step = steps[stepSlot(dy, ux & 3, uy & 3)];
+        if (!step.stores) makeStepOffsets(step, o.stride, stepShape(table, width, quarters, dy, ux, uy));
+        std::uint32_t* const origin = t.pixels + static_cast<std::ptrdiff_t>(uy >> 2) * o.stride + (ux >> 2);
+        switch (step.storeWidth) {
+            case 4: storeAt<4>(origin, step.stores.get(), step.groups, value); break;
+            case 2: storeAt<2>(origin, step.stores.get(), step.groups, value); break;
+            default: storeAt<1>(origin, step.stores.get(), step.groups, value); break;
+        }
+    }
+}
+
+// Whether every step of the polyline is a curve's step whose footprint lies inside the picture.
+bool curveInside(const PixelTarget& t, const PolylineExtent& e, int width, int quarters) {
+    if (!e.curveSteps) return false;
+    if (std::max(std::abs(e.left), std::abs(e.right)) > maxTableCoordinate ||
+        std::max(std::abs(e.top), std::abs(e.bottom)) > maxTableCoordinate) {
+        return false;
+    }
+    // Every pixel of a step's footprint lies within `margin` device pixels of its end points.
+    const ScaledPen pen = scaledPen(width, quarters);
+    const int margin =
+        static_cast<int>((std::max({pen.thinCap, pen.thinRadius, pen.roundRadius}) + pen.thinOffset) / unitsPerPixel) + 3;
+    return ((e.left * quarters) >> 2) - margin >= 0 && ((e.top * quarters) >> 2) - margin >= 0 &&
+           ((e.right * quarters) >> 2) + margin < t.width && ((e.bottom * quarters) >> 2) + margin < t.height;
+}
+
+inline bool isTableStep(Point a, Point b) {
+    return static_cast<long long>(b.x) - a.x == stepDx && std::abs(static_cast<long long>(b.y) - a.y) <= maxStepDy &&
+           std::abs(a.x) <= maxTableCoordinate && std::abs(a.y) <= maxTableCoordinate;
+}
+
+}  // namespace
+
+void drawScaledStepsFromTables(bool on) { stepsFromTables.store(on, std::memory_order_relaxed); }
 
 int scaledPenWidth(int width, int quarters) {
     // The thin pen: the whole device pixels of one layout pixel, at least one. A wider pen adds
@@ -176,12 +463,28 @@ int scaledPenWidth(int width, int quarters) {
 
 void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
                              int width, int quarters) {
+    if (count < 1) return;
+    rasterizeScaledPolyline(target, points, count, value, width, quarters, measurePolyline(points, count));
+}
+
+void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
+                             int width, int quarters, const PolylineExtent& extent) {
     if (count < 1 || quarters < 1) return;
     if (count == 1) {
         drawSegment(target, points[0], points[0], width, quarters, value);
         return;
     }
-    for (int k = 0; k + 1 < count; ++k) drawSegment(target, points[k], points[k + 1], width, quarters, value);
+    StepTable* table = stepTable(width, quarters);
+    if (table && target.scaledSteps && target.scaledSteps->stride == target.stride &&
+        curveInside(target, extent, width, quarters)) {
+        drawCurveSteps(target, *target.scaledSteps, *table, points, count, value, width, quarters);
+        return;
+    }
+    for (int k = 0; k + 1 < count; ++k) {
+        const Point a = points[k], b = points[k + 1];
+        if (table && isTableStep(a, b)) drawStep(target, *table, width, quarters, a, b.y - a.y, value);
+        else drawSegment(target, a, b, width, quarters, value);
+    }
 }
 
 bool insideScaledFootprint(Point a, Point b, int width, int quarters, int x, int y) {

@@ -27,8 +27,21 @@ namespace mv::platform {
 // scales).
 int scaledPenWidth(int width, int quarters);
 
+// The curves' steps as offsets in a picture of one stride, for the scale last drawn at. Optional:
+// a picture that keeps one draws its scaled curves faster. Created with the picture.
+ScaledStepOffsets* createScaledStepOffsets(int stride);
+void deleteScaledStepOffsets(ScaledStepOffsets* offsets);
+
 void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
                              int width, int quarters);
+// The same with the extent already measured.
+void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
+                             int width, int quarters, const PolylineExtent& extent);
+
+// The moving curves' steps (two layout pixels to the right, a few rows up or down) are drawn
+// from footprints worked out once by the exact test below, for pens 1 and 2 wide up to scale 4;
+// off, every pixel is tested on its own (the same pixels, slower; for comparison). On at first.
+void drawScaledStepsFromTables(bool on);
 
 // Whether device pixel (x, y) lies in the footprint of the segment a..b (layout points) drawn
 // with a pen `width` layout pixels wide at quarters/4 (the reference the tests use).

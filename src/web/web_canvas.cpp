@@ -74,6 +74,10 @@ struct Canvas::Impl {
         void operator()(CurveStepOffsets* o) const { deleteCurveStepOffsets(o); }
     };
     std::unique_ptr<CurveStepOffsets, DeleteOffsets> curveSteps;
+    struct DeleteScaledOffsets {
+        void operator()(ScaledStepOffsets* o) const { deleteScaledStepOffsets(o); }
+    };
+    std::unique_ptr<ScaledStepOffsets, DeleteScaledOffsets> scaledSteps;
     // Layout pixels, and the device pixels they cover at quarters / 4 each (4: the same).
     int width = 0, height = 0;
     int quarters = 4;
@@ -109,8 +113,11 @@ struct Canvas::Impl {
         storage.reset(new std::uint32_t[count]);
         std::fill(storage.get(), storage.get() + count, pageWord(rgb(0, 0, 0)));
         // The page hands the rows to its canvas as they are, so a row is exactly as long as the picture.
-        if (!curveSteps || pixels.stride != deviceWidth) curveSteps.reset(createCurveStepOffsets(deviceWidth));
-        pixels = PixelTarget{storage.get(), deviceWidth, deviceWidth, deviceHeight, curveSteps.get()};
+        if (!curveSteps || pixels.stride != deviceWidth) {
+            curveSteps.reset(createCurveStepOffsets(deviceWidth));
+            scaledSteps.reset(createScaledStepOffsets(deviceWidth));
+        }
+        pixels = PixelTarget{storage.get(), deviceWidth, deviceWidth, deviceHeight, curveSteps.get(), scaledSteps.get()};
         scaledFonts.clear();
         if (hasFont) useFont();
         dirty.clear();
@@ -215,7 +222,7 @@ void Canvas::polyline(const Point* points, int count) {
     const std::uint32_t value = pageWord(rgb(pen >> 16 & 0xFF, pen >> 8 & 0xFF, pen & 0xFF));
     const PolylineExtent extent = measurePolyline(points, count);
     if (d.scaled()) {
-        rasterizeScaledPolyline(d.pixels, points, count, value, reach, d.quarters);
+        rasterizeScaledPolyline(d.pixels, points, count, value, reach, d.quarters, extent);
     } else if (reach == 1) {
         rasterizeThinSegments(d.pixels, points, count, value, extent);
     } else {

@@ -5,7 +5,10 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -22,13 +25,21 @@ constexpr std::uint32_t white = 0xFFFFFFFFu, black = 0xFF000000u;
 // 1.25, 1.5, 2 and 3; and 0.75, 0.5 and 0.25, below the layout's own size (small screens).
 constexpr int scales[] = {5, 6, 8, 12, 3, 2, 1};
 
+struct DeleteStepOffsets {
+    void operator()(ScaledStepOffsets* o) const { deleteScaledStepOffsets(o); }
+};
+
 struct Picture {
-    explicit Picture(int quarters) : image(W * quarters / 4, H * quarters / 4, QImage::Format_RGB32), quarters(quarters) {
+    // withOffsets: the picture keeps the curves' step offsets, as the canvas's does.
+    explicit Picture(int quarters, bool withOffsets = false)
+        : image(W * quarters / 4, H * quarters / 4, QImage::Format_RGB32), quarters(quarters) {
         image.fill(Qt::black);
+        if (withOffsets) offsets.reset(createScaledStepOffsets(stride()));
     }
+    int stride() const { return static_cast<int>(image.bytesPerLine() / 4); }
     PixelTarget target() {
-        return PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), static_cast<int>(image.bytesPerLine() / 4),
-                           image.width(), image.height()};
+        return PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), stride(), image.width(), image.height(),
+                           nullptr, offsets.get()};
     }
     void draw(const std::vector<Point>& p, int width, std::uint32_t value) {
         rasterizeScaledPolyline(target(), p.data(), static_cast<int>(p.size()), value, width, quarters);
@@ -42,6 +53,7 @@ struct Picture {
     }
     QImage image;
     int quarters;
+    std::unique_ptr<ScaledStepOffsets, DeleteStepOffsets> offsets;
 };
 
 std::vector<Point> randomPolyline(std::mt19937& rng, int kind) {
@@ -117,29 +129,123 @@ TEST(ScaledLineRasterizer, AtWholeScalesThinLinesCoverTheirLayoutPixelsExactly) 
     }
 }
 
+// Whether each pixel of the picture lies in the footprint of one of the polyline's segments, by
+// the exact test alone. Only pixels near a segment are tested: none farther than the pen's
+// width plus one layout pixel can be inside.
+std::vector<bool> exactFootprint(const std::vector<Point>& p, int width, int quarters, int w, int h) {
+    std::vector<bool> inside(static_cast<std::size_t>(w) * h, false);
+    const int pad = scaledPenWidth(width, quarters) + quarters / 4 + 3;
+    for (std::size_t k = 0; k + 1 < p.size() || k == 0; ++k) {
+        const Point a = p[k], b = p.size() > 1 ? p[k + 1] : p[k];
+        const auto device = [&](int v) { return static_cast<int>(std::floor(v * quarters / 4.0)); };
+        const int x0 = std::max(device(std::min(a.x, b.x)) - pad, 0), x1 = std::min(device(std::max(a.x, b.x)) + pad, w - 1);
+        const int y0 = std::max(device(std::min(a.y, b.y)) - pad, 0), y1 = std::min(device(std::max(a.y, b.y)) + pad, h - 1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (insideScaledFootprint(a, b, width, quarters, x, y)) inside[static_cast<std::size_t>(y) * w + x] = true;
+    }
+    return inside;
+}
+
+// Polylines of the kinds a picture draws and their awkward cousins.
+std::vector<Point> curveLike(std::mt19937& rng, int kind) {
+    auto uniform = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
+    std::vector<Point> p;
+    const int n = 2 + uniform(0, 30);
+    switch (kind % 6) {
+        case 0: {  // a curve's steps well inside the picture: two columns right, a few rows up or down
+            Point at{uniform(8, 20), uniform(30, 60)};
+            for (int k = 0; k < n && at.x < W - 8; ++k, at.x += 2) {
+                p.push_back(at);
+                at.y = std::clamp(at.y + uniform(-6, 6), 8, H - 8);
+            }
+            break;
+        }
+        case 1: {  // steep steps, some steeper than any table holds
+            Point at{uniform(10, 30), uniform(0, 10)};
+            for (int k = 0; k < 6; ++k, at.x += 2) {
+                p.push_back(at);
+                at.y += (k % 2 ? -1 : 1) * uniform(20, 140);
+            }
+            break;
+        }
+        case 2: {  // a curve running off the picture on any side, also at negative coordinates
+            Point at{uniform(-40, W - 20), uniform(-20, H + 20)};
+            for (int k = 0; k < n; ++k, at.x += 2) {
+                p.push_back(at);
+                at.y += uniform(-9, 9);
+            }
+            break;
+        }
+        case 3: {  // a curve touching the edges: its pen reaches past them by a pixel or two
+            Point at{uniform(0, 2), uniform(0, 1) ? uniform(0, 2) : H - uniform(1, 3)};
+            for (int k = 0; k < n && at.x < W; ++k, at.x += 2) {
+                p.push_back(at);
+                at.y = std::clamp(at.y + uniform(-1, 1), -1, H);
+            }
+            break;
+        }
+        case 4:  // steps to the left, flat runs, dots
+            for (int k = 0; k < n; ++k) p.push_back({60 - 2 * (k / 2), 40 + uniform(-3, 3)});
+            break;
+        default:
+            p = randomPolyline(rng, kind);
+            break;
+    }
+    if (p.empty()) p.push_back({uniform(0, W), uniform(0, H)});
+    return p;
+}
+
 TEST(ScaledLineRasterizer, DrawsExactlyTheFootprintOfItsSegments) {
-    // Every pixel inside a segment's footprint is drawn and nothing else, also where a polyline
-    // crosses the picture's edges.
+    // Every pixel inside a segment's footprint is drawn and nothing else, at every scale and pen,
+    // whether the curves' steps come from their tables (with or without the picture's offsets)
+    // or beside them, inside the picture, across its edges and far beyond them.
     std::mt19937 rng(7);
-    for (int q : scales) {
-        for (int width : {1, 2}) {
-            for (int trial = 0; trial < 40; ++trial) {
-                const std::vector<Point> p = randomPolyline(rng, trial);
-                Picture pic(q);
-                pic.draw(p, width, white);
-                for (int y = 0; y < pic.image.height(); ++y) {
-                    for (int x = 0; x < pic.image.width(); ++x) {
-                        bool inside = false;
-                        for (std::size_t k = 0; k + 1 < p.size() && !inside; ++k) {
-                            inside = insideScaledFootprint(p[k], p[k + 1], width, q, x, y);
+    for (int q = 1; q <= 17; ++q) {
+        for (int width : {1, 2, 3}) {
+            for (bool withOffsets : {false, true}) {
+                for (int trial = 0; trial < 24; ++trial) {
+                    const std::vector<Point> p = curveLike(rng, trial);
+                    Picture pic(q, withOffsets);
+                    pic.draw(p, width, white);
+                    const int w = pic.image.width(), h = pic.image.height();
+                    const std::vector<bool> inside = exactFootprint(p, width, q, w, h);
+                    for (int y = 0; y < h; ++y) {
+                        for (int x = 0; x < w; ++x) {
+                            ASSERT_EQ(pic.lit(x, y), inside[static_cast<std::size_t>(y) * w + x])
+                                << "quarters " << q << " width " << width << " offsets " << withOffsets << " trial "
+                                << trial << " from " << p[0].x << "," << p[0].y << " at " << x << "," << y;
                         }
-                        ASSERT_EQ(pic.lit(x, y), inside) << "quarters " << q << " width " << width << " trial " << trial
-                                                         << " at " << x << "," << y;
                     }
                 }
             }
         }
     }
+}
+
+TEST(ScaledLineRasterizer, APictureThatChangesScaleDrawsTheNewScalesSteps) {
+    // The picture's step offsets are for one scale at a time: a curve drawn at one scale, then
+    // (the same picture memory, as a canvas keeps it when its rows stay as long) at another.
+    const std::vector<Point> curve = [] {
+        std::vector<Point> p;
+        for (int x = 10; x < 60; x += 2) p.push_back({x, 30 + (x * 7) % 11});
+        return p;
+    }();
+    QImage image(W * 3, H * 3, QImage::Format_RGB32);
+    auto* offsets = createScaledStepOffsets(static_cast<int>(image.bytesPerLine() / 4));
+    for (int q : {5, 12, 6, 5}) {
+        image.fill(Qt::black);
+        const int w = W * q / 4, h = H * q / 4;
+        const PixelTarget t{reinterpret_cast<std::uint32_t*>(image.bits()), static_cast<int>(image.bytesPerLine() / 4), w, h,
+                            nullptr, offsets};
+        rasterizeScaledPolyline(t, curve.data(), static_cast<int>(curve.size()), white, 2, q);
+        const std::vector<bool> inside = exactFootprint(curve, 2, q, w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(image.pixel(x, y) != black, inside[static_cast<std::size_t>(y) * w + x])
+                    << "quarters " << q << " at " << x << "," << y;
+    }
+    deleteScaledStepOffsets(offsets);
 }
 
 TEST(ScaledLineRasterizer, TheWideBlackPenErasesCurvesOfEitherWidth) {

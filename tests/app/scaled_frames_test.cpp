@@ -1,0 +1,65 @@
+// Every Demonstration's picture at a layout scale other than 1, drawn with the curves' steps
+// taken from their tables, is pixel for pixel the picture drawn by testing every pixel on its
+// own: the tables are only a faster way to the same footprints.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "app/headless_runner.h"
+#include "platform/canvas.h"
+#include "platform/layout_scale.h"
+#include "platform/scaled_line_rasterizer.h"
+#include "resources/templates.h"
+#include "run/demonstration.h"
+#include "support/test_demonstration.h"
+
+namespace mv {
+namespace {
+
+using platform::Canvas;
+using platform::Size;
+
+class ScaledFrames : public ::testing::Test {
+protected:
+    void SetUp() override { platform::setLayoutDialogs(resources::programResources().dialogs); }
+    void TearDown() override { platform::drawScaledStepsFromTables(true); }
+};
+
+std::vector<std::uint32_t> pictureAfterFrames(const run::Demonstration& demo, int quarters, bool fromTables) {
+    platform::drawScaledStepsFromTables(fromTables);
+    const Size layout = platform::layoutExtent();
+    Canvas dc(layout.cx, layout.cy);
+    dc.resizeScaled(layout.cx, layout.cy, quarters, 1.0);
+    app::HeadlessRun run;
+    run.stopAfterFrame = 12;
+    EXPECT_TRUE(app::runHeadless(demo, dc, run).ok);
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    dc.copyPixels(pixels, &w, &h);
+    return pixels;
+}
+
+TEST_F(ScaledFrames, CurvesFromTheTablesAreThePixelsOfTheExactFootprint) {
+    for (int q : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12}) {
+        for (const run::Demonstration* demo : test::programDemonstrations()) {
+            SCOPED_TRACE(::testing::Message() << demo->renderName << " at " << q << " quarters");
+            const std::vector<std::uint32_t> exact = pictureAfterFrames(*demo, q, false);
+            const std::vector<std::uint32_t> tabled = pictureAfterFrames(*demo, q, true);
+            ASSERT_EQ(tabled.size(), exact.size());
+            std::size_t drawn = 0, differing = 0, first = exact.size();
+            for (std::size_t k = 0; k < exact.size(); ++k) {
+                drawn += (exact[k] & 0xFFFFFFu) != 0;
+                if (tabled[k] != exact[k]) {
+                    ++differing;
+                    first = std::min(first, k);
+                }
+            }
+            EXPECT_GT(drawn, 1000u);  // a picture was drawn at all
+            EXPECT_EQ(differing, 0u) << "first at pixel " << first;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mv
