@@ -1,12 +1,13 @@
 // The browser edition's frame costs in headless chromium, beside the desktop's BM_Frame:
-//   node bench/web_bench.mjs [FRAMES] [BENCH_FRAMES]   (after scripts/web)
+//   node bench/web_bench.mjs [FRAMES] [BENCH_FRAMES] [WINDOW]   (after scripts/web)
 // First the benchmark page (build-web/marovelin-bench.html): each Demonstration's whole frame as
 // BM_Frame makes it, back to back, handed to the 2D canvas, the median of five means of
 // BENCH_FRAMES (2000) frames, and the same without the hand-over. Then the program's own page for
 // each Demonstration as a user starts it (menu command, START where needed), FRAMES (600) frames
 // at one frame per display refresh: the page's bookkeeping gives the time from its wake-up to the
 // hand-over (frame 0 and its set-up left out), and chromium's main-thread task time over the
-// frames gives the share of one core.
+// frames gives the share of one core. The program page runs at scale=1 in a 1280 x 860 window, or
+// in a WINDOW given as WIDTHxHEIGHT (1024x600, say) at the layout scale that window gives.
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
@@ -17,6 +18,8 @@ const require = createRequire(join(root, 'tests/web/package.json'));
 const puppeteer = require('puppeteer-core');
 const frames = Number(process.argv[2] || 600);
 const benchFrames = Number(process.argv[3] || 2000);
+const windowSize = /^(\d+)x(\d+)$/.exec(process.argv[4] || '');
+const programWindow = windowSize ? { width: Number(windowSize[1]), height: Number(windowSize[2]) } : { width: 1280, height: 860 };
 const demos = ['two-waves', 'five-waves', 'sixteen-waves', 'harmonic', 'morse', 'morse2', 'box', 'double-box',
                'thin-wall-box'];
 
@@ -26,7 +29,7 @@ const report = JSON.parse(execFileSync(join(root, 'build/bin/marovelin-bench'),
   { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'pipe', 'ignore'] }).toString());
 for (const b of report.benchmarks) desktop[b.name.replace('BM_Frame/', '')] = b.real_time;  // microseconds
 
-const args = ['--headless=new', '--window-size=1280,860'];
+const args = ['--headless=new', `--window-size=${programWindow.width},${programWindow.height}`];
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: 'new', args });
 
@@ -43,8 +46,8 @@ console.log('| Demonstration | page frame (µs) | of it hand-over (µs) | deskto
 console.log('|---|---|---|---|---|---|---|');
 for (const demo of demos) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 860 });
-  await page.goto(`file://${root}/build-web/marovelin.html#demo=${demo}&scale=1`);
+  await page.setViewport(programWindow);
+  await page.goto(`file://${root}/build-web/marovelin.html#demo=${demo}${windowSize ? '' : '&scale=1'}`);
   await page.waitForFunction(() => Module._mv_web_frames_shown && Module._mv_web_frames_shown() >= 1, { timeout: 60000 });
   await page.keyboard.press('Escape');  // START where the Demonstration waits for it
   await page.waitForFunction(() => Module._mv_web_frames_shown() >= 3, { timeout: 60000 });

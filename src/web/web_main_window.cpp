@@ -8,6 +8,7 @@
 
 #include "app/parameter_setting.h"
 #include "draw/palette.h"
+#include "platform/dialog.h"
 #include "platform/display.h"
 #include "platform/help.h"
 #include "platform/window.h"
@@ -56,6 +57,8 @@ struct HeldScene {
     SceneAddress address;
     bool active = false;
     int framesOfRun = 0;
+    bool held = false;    // after its last frame, with the panel open
+    bool replay = false;  // a resize cleared the held picture: run the scene again to it
 } scene;
 
 void applySceneSettings(WebDialog& panel, void*) {
@@ -77,7 +80,15 @@ void presentToPage(Canvas& canvas, void*) {
         if (ofRun == 0 && panel) panel->pageCommand(commandCancel);
         if (ofRun + 1 == scene.address.frames) {
             mvWebSceneHeld(ofRun + 1);
-            while (panel && !panel->ended()) waitForPage();
+            scene.held = true;
+            while (panel && !panel->ended()) {
+                waitForPage();
+                // A resize cleared the held picture. The scene's frames depend on its settings
+                // only, so the same picture comes back at the new size by running them again:
+                // this run ends as STOP ends it, and the main loop opens the scene anew.
+                if (scene.replay && !panel->ended()) panel->pageCommand(commandOk);
+            }
+            scene.held = false;
             scene.active = false;
             return;
         }
@@ -137,6 +148,13 @@ int runMainWindow(int, char**, WindowProcedure procedure, const WindowResources&
         (void)windowProcedure(WindowMessage::command, command);
         scene.active = false;
         commands.clear();  // a menu is not usable while a panel is open; nothing stays queued
+        if (scene.replay) {
+            scene.replay = false;
+            scene.active = true;
+            scene.framesOfRun = 0;
+            commands.push_back(scene.address.demo->command);
+            continue;
+        }
         mvWebSetMenuEnabled(1);
     }
     showPicture(canvas);
@@ -175,6 +193,7 @@ EMSCRIPTEN_KEEPALIVE void mv_web_menu_command(int command) {
 EMSCRIPTEN_KEEPALIVE void mv_web_resize(int width, int height, int quarters) {
     if (!mv::web::windowProcedure) return;
     mv::platform::mainWindowCanvas().resizeScaled(width, height, quarters, 1.0);
+    if (mv::web::scene.held) mv::web::scene.replay = true;
     if (mv::web::pictureClearedNotice) mv::web::pictureClearedNotice();
 }
 EMSCRIPTEN_KEEPALIVE int mv_web_frames_shown() { return mv::web::framesShown; }

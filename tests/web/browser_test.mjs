@@ -489,6 +489,30 @@ describe('resizing the window clears the picture', () => {
     await page.close();
   });
 
+  it('a scene held from the address shows its last picture again at the new scale', { timeout: testWatchdog }, async () => {
+    const frames = 30, settings = ['timeStep=0.5'];
+    const page = await open(`demo=sixteen-waves&set=${settings[0]}&frames=${frames}`);
+    await page.waitForFunction((n) => document.body.dataset.held === String(n), { timeout: watchdog }, frames);
+    assert.equal(await framesShown(page), frames);
+    await page.setViewport(small);
+    await page.waitForFunction(() => MV.layoutState().quarters === 3, { timeout: watchdog });
+    // The scene runs again to the same frame and holds there, the panel open.
+    await page.waitForFunction((n) => Module._mv_web_frames_shown() >= n, { timeout: watchdog }, 2 * frames);
+    await refreshes(page, 3);
+    assert.equal(await framesShown(page), 2 * frames);
+    assert.ok(await page.evaluate(() => !!document.querySelector('.dialog')));
+    const { layout } = await shownPicture(page);
+    const { picture, rects } = await pagePicture(page);
+    const diff = differences(picture, desktopScaled('sixteen-waves', frames, layout, settings), rects);
+    assert.deepEqual(diff.slice(0, 10), [], `${diff.length} pixels differ`);
+    assert.ok(!isBlack(picture));
+    // Its panel still stops it as before.
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('.dialog'), { timeout: watchdog });
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   it('a Demonstration waiting for START draws its picture again at the new scale', { timeout: testWatchdog }, async () => {
     const page = await open('');
     await page.evaluate(() => Module._mv_web_menu_command(40022));
