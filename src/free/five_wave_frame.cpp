@@ -21,8 +21,7 @@ template <simd::InstructionSet set>
         wt[j] = angularFrequencyFactor * (e + v) * t;
     }
     float x[paddedPointCount];
-    for (int i = 0; i < paddedPointCount; ++i)
-        x[i] = static_cast<float>(2 * (i < states::gridPointCount ? i : states::gridPointCount - 1) - 2 * originPoint) * scale;
+    fillScaledSceneCoordinates(scale, x);
     // exp(i phi) with no real part is (cos phi, sin phi).
     UnitPhaseGrid<fiveWaveComponents> phase;
     phase.fill(set, x, k, wt);

@@ -10,6 +10,13 @@ namespace mv::free {
 // Plot points padded to a whole number of the widest vectors.
 constexpr int paddedPointCount = (states::gridPointCount + 7) / 8 * 8;
 
+// The coordinates (pm) of the plot points of a scaled scene (five and sixteen waves): two pixels
+// apart, `scale` pm a pixel, 0 at originPoint; the padding points repeat the last.
+[[gnu::always_inline]] inline void fillScaledSceneCoordinates(float scale, float (&x)[paddedPointCount]) {
+    for (int i = 0; i < paddedPointCount; ++i)
+        x[i] = static_cast<float>(2 * (i < states::gridPointCount ? i : states::gridPointCount - 1) - 2 * originPoint) * scale;
+}
+
 template <int components>
 struct UnitPhaseGrid {
     alignas(64) float angle[components][paddedPointCount];
