@@ -106,8 +106,17 @@ void unitPhases(InstructionSet, const float* angle, float* cosine, float* sine, 
 #pragma clang loop unroll(full)
         for (int m = 0; m < lanes; ++m) redo |= unitPhase(*k, a + m, c + m, s + m) << m;
         if (__builtin_expect(redo != 0, 0)) {
-            for (int m = 0; m < lanes; ++m)
-                if (redo >> m & 1) unitPhaseReference(a[m], c[m], s[m]);
+            for (int m = 0; m < lanes; ++m) {
+                if (!(redo >> m & 1)) continue;
+                // A wave at rest (k = 0, w = 0) has a zero angle at every point: its unit phase
+                // needs no library call. The sine keeps the angle's sign.
+                if (a[m] == 0.0f) {
+                    c[m] = 1.0f;
+                    s[m] = a[m];
+                } else {
+                    unitPhaseReference(a[m], c[m], s[m]);
+                }
+            }
         }
     });
 }
