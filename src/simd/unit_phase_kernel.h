@@ -1,5 +1,6 @@
 // Internal to the unit phases: the vector kernel, written once for any number of lanes in the
-// compiler's generic vectors and built per instruction set (x86-64, AVX2, AVX-512, WebAssembly).
+// compiler's generic vectors and built per instruction set (x86-64, AVX2, AVX-512; the browser
+// edition runs the same double operations one angle at a time, web/plain_unit_phases.cpp).
 //
 // For a float angle x with |x| < fastRange, in double precision:
 //   n = x 2/pi rounded to an integer, |n| < 2^22, and the reduced angle
@@ -34,8 +35,6 @@
 
 #if defined(__x86_64__)
 #include <immintrin.h>
-#elif defined(__wasm_simd128__)
-#include <wasm_simd128.h>
 #endif
 
 namespace mv::simd::unit_phase_kernel {
@@ -81,9 +80,6 @@ template <int lanes>
 #if defined(__SSE2__)
     if constexpr (lanes == 2) return as<Double>(_mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(p)))));
 #endif
-#if defined(__wasm_simd128__)
-    if constexpr (lanes == 2) return as<Double>(wasm_f64x2_promote_low_f32x4(wasm_v128_load64_zero(p)));
-#endif
     if constexpr (lanes > 2) {
         const typename Vectors<lanes / 2>::Double low = widen<lanes / 2>(p), high = widen<lanes / 2>(p + lanes / 2);
         Double d;
@@ -109,9 +105,6 @@ template <int lanes>
 #if defined(__SSE2__)
     if constexpr (lanes == 2) return _mm_store_sd(reinterpret_cast<double*>(p), _mm_castps_pd(_mm_cvtpd_ps(as<__m128d>(d))));
 #endif
-#if defined(__wasm_simd128__)
-    if constexpr (lanes == 2) return wasm_v128_store64_lane(p, wasm_f32x4_demote_f64x2_zero(as<v128_t>(d)), 0);
-#endif
     if constexpr (lanes > 2) {
         typename Vectors<lanes / 2>::Double low, high;
         std::memcpy(&low, &d, sizeof low);
@@ -134,9 +127,6 @@ template <int lanes>
 #endif
 #if defined(__SSE2__)
     if constexpr (lanes == 2) return static_cast<unsigned>(_mm_movemask_pd(as<__m128d>(m)));
-#endif
-#if defined(__wasm_simd128__)
-    if constexpr (lanes == 2) return wasm_i64x2_bitmask(as<v128_t>(m));
 #endif
     if constexpr (lanes > 2) {
         // The two halves of a vector wider than the processor's.
