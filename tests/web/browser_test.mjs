@@ -4,7 +4,8 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -32,14 +33,14 @@ after(async () => {
   rmSync(scratch, { recursive: true, force: true });
 });
 
-async function open(fragment) {
+async function open(fragment, address = 'file://' + pageFile) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   page.errors = errors;
   await page.evaluateOnNewDocument(() => { window.mvRecordTextRects = true; });
-  await page.goto('file://' + pageFile + (fragment ? '#' + fragment : ''));
+  await page.goto(address + (fragment ? '#' + fragment : ''));
   await page.waitForFunction(() => document.body.dataset.started === '1', { timeout: watchdog });
   return page;
 }
@@ -54,9 +55,9 @@ function refreshes(page, count) {
 
 const framesShown = (page) => page.evaluate(() => Module._mv_web_frames_shown());
 
-async function held(demo, frames, settings = []) {
+async function held(demo, frames, settings = [], address = undefined) {
   const fragment = [`demo=${demo}`, ...settings.map((s) => `set=${s}`), `frames=${frames}`, 'scale=1'].join('&');
-  const page = await open(fragment);
+  const page = await open(fragment, address);
   await page.waitForFunction((n) => document.body.dataset.held === String(n), { timeout: watchdog }, frames);
   return page;
 }
@@ -112,6 +113,30 @@ describe('pictures equal the desktop render outside the text', () => {
       });
     }
   }
+  it('the same file from a plain web server draws the same picture', { timeout: testWatchdog }, async () => {
+    // A static server: the one file and nothing else, no special headers.
+    const server = createServer((request, response) => {
+      if (request.method === 'GET' && request.url === '/marovelin.html') {
+        response.writeHead(200, { 'Content-Type': 'text/html' });
+        response.end(readFileSync(pageFile));
+      } else {
+        response.writeHead(404);
+        response.end();
+      }
+    });
+    await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
+    try {
+      const page = await held('harmonic', 20, [], `http://127.0.0.1:${server.address().port}/marovelin.html`);
+      const { picture, rects } = await pagePicture(page);
+      const diff = differences(picture, desktopPicture('harmonic', 20, picture.width, picture.height), rects);
+      assert.deepEqual(diff.slice(0, 10), [], `${diff.length} pixels differ`);
+      assert.ok(picture.rgba.some((v, k) => k % 4 !== 3 && v !== 0));
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    } finally {
+      server.close();
+    }
+  });
   it('settings from the address reach the picture as the render tool sets them', { timeout: testWatchdog }, async () => {
     const settings = ['alpha=0', 'amplitude[1]=1', 'timeStep=0.5'];
     const page = await held('double-box', 40, settings);
@@ -198,6 +223,11 @@ describe('running', () => {
     await page.waitForFunction(() => Module._mv_web_frames_shown() >= 1, { timeout: watchdog });
     await refreshes(page, 20);
     assert.equal(await framesShown(page), 1);
+    // The time step changed before START is the next run's too (the amplitudes open with the
+    // Demonstration's own preset every time).
+    await (await page.$('.dialog [data-id="1049"] > .arrow.first')).click();
+    const changed = await pagePanel(page);
+    assert.deepEqual(changed, desktopPanel('box', ['1049:0']));
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => Module._mv_web_frames_shown() >= 10, { timeout: watchdog });
     await page.keyboard.press('Enter');
@@ -209,6 +239,7 @@ describe('running', () => {
     // The menu is usable again and the values are kept: the next run opens with the same panel.
     await page.evaluate(() => Module._mv_web_menu_command(40022));
     await page.waitForFunction(() => document.querySelector('.dialog'), { timeout: watchdog });
+    assert.deepEqual(await pagePanel(page), changed);
     assert.deepEqual(page.errors, []);
     await page.close();
   });
