@@ -105,7 +105,8 @@ constexpr int lanes = 8;
 // than E from halfway between two floats. So here the angle is a step of the whole turn
 // (phase_turns.h, 256 steps of pi/128) plus a reduced angle r of at most half a step, and
 //   n = x 128/pi rounded, r = ((x - n p1) - n p2) - n p3 (pi/128 in three parts, p1 and p2 of
-//     25 bits, so that n p1 and n p2 are exact for |n| < 2^28 and x - n p1 is exact as above),
+//     25 bits, so that n p1 and n p2 are exact for |n| < 2^28; x and n p1 are multiples of
+//     2^-30 wherever n != 0 and |x - n p1| < 0.1, so the first difference is exact too),
 //   sin r = r - r^3/6 + r^5/120 (relative error below 2^-50 for |r| <= pi/256),
 //   cos r = 1 - r^2/2 + r^4/24 (error below 2^-47.6),
 //   cos x = C cos r - S sin r, sin x = S cos r + C sin r with (C, S) the step's unit phase.
