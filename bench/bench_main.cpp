@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "machine_context.h"
-#include "platform/headless_platform.h"
+#include "desktop/headless_platform.h"
 
 int main(int argc, char** argv) {
-    mv::platform::ensureHeadlessPlatform(true);  // widgets: one benchmark shows the real main window
+    mv::desktop::ensureHeadlessPlatform(true);  // widgets: one benchmark shows the real main window
     ::benchmark::Initialize(&argc, argv);
     mv::addMachineContext();
     if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

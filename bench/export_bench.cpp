@@ -11,7 +11,7 @@
 #include "animation_export.h"
 #include "app/demonstration_table.h"
 #include "app/headless_runner.h"
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void BM_Export(benchmark::State& state, Format format) {
     int exported = 0;
     long long bytes = 0;
     for (auto _ : state) {
-        mv::platform::Canvas canvas(1280, 800);
+        mv::raster::Canvas canvas(1280, 800);
         mv::AnimationExport animation;
         animation.every = 20;
         animation.jobs = static_cast<int>(state.range(0));

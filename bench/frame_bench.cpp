@@ -45,7 +45,7 @@
 #include "free/sixteen_wave_frame.h"
 #include "free/two_wave_animation.h"
 #include "free/two_wave_frame.h"
-#include "platform/display.h"
+#include "raster/display.h"
 #include "bound_frame_inputs.h"
 #include "reference/frame_reference.h"
 #include "whole_frame.h"
@@ -63,8 +63,8 @@ int spreadFrame(std::int64_t iteration, int lastFrame) {
     return static_cast<int>((iteration * 7919) % (lastFrame + 1));
 }
 
-platform::Canvas& benchCanvas() {
-    static platform::Canvas canvas(canvasWidth, canvasHeight);
+raster::Canvas& benchCanvas() {
+    static raster::Canvas canvas(canvasWidth, canvasHeight);
     if (!draw::paletteExists()) draw::createPalette();
     return canvas;
 }
@@ -131,9 +131,9 @@ constexpr int drawnFrames = 64;
 int drawnFrame(int f, int lastFrame) { return lastFrame / 2 + f; }
 
 template <int curveCount, typename Rows, typename Compute>
-void redrawFreeCurves(benchmark::State& state, int (*picture)(platform::Canvas&), const platform::Pen (&pens)[curveCount],
+void redrawFreeCurves(benchmark::State& state, int (*picture)(raster::Canvas&), const raster::Pen (&pens)[curveCount],
                       int lastFrame, Compute compute) {
-    platform::Canvas& dc = benchCanvas();
+    raster::Canvas& dc = benchCanvas();
     draw::beginScene(dc);
     picture(dc);
     draw::prepareOpaqueNumbers(dc);
@@ -157,7 +157,7 @@ void redrawFreeCurves(benchmark::State& state, int (*picture)(platform::Canvas&)
 }
 
 void BM_TwoWaveDraw(benchmark::State& state) {
-    const platform::Pen pens[free::twoWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penRed1, draw::Palette.penBlue1};
+    const raster::Pen pens[free::twoWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penRed1, draw::Palette.penBlue1};
     redrawFreeCurves<free::twoWaveCurves, free::TwoWaveRows>(
         state, free::drawTwoWavePicture, pens, free::twoWaveLastFrame,
         [](int frame, free::TwoWaveRows& rows) { free::computeTwoWaveRows(free::TwoWaveParameters, free::twoWaveFrameTime(frame), rows); });
@@ -165,11 +165,11 @@ void BM_TwoWaveDraw(benchmark::State& state) {
 
 void BM_FiveWaveDraw(benchmark::State& state) {
     benchCanvas();
-    const platform::Pen pens[free::fiveWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2,
+    const raster::Pen pens[free::fiveWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2,
                                       draw::Palette.penGreen2, draw::Palette.penRed1,   draw::Palette.penBlue1};
     const float scale = free::FiveWaveParameters.horizontalScale.load();
     redrawFreeCurves<free::fiveWaveCurves, free::FiveWaveRows>(
-        state, [](platform::Canvas& dc) { return free::drawFiveWaveScene(dc, free::FiveWaveParameters.horizontalScale.load()); }, pens,
+        state, [](raster::Canvas& dc) { return free::drawFiveWaveScene(dc, free::FiveWaveParameters.horizontalScale.load()); }, pens,
         free::sceneLastFrame,
         [scale](int frame, free::FiveWaveRows& rows) {
             free::computeFiveWaveRows(free::FiveWaveParameters, scale, fiveWaveTime(frame), rows);
@@ -178,10 +178,10 @@ void BM_FiveWaveDraw(benchmark::State& state) {
 
 void BM_SixteenWaveDraw(benchmark::State& state) {
     benchCanvas();
-    const platform::Pen pens[free::sixteenWaveCurves] = {draw::Palette.penRed1, draw::Palette.penBlue1};
+    const raster::Pen pens[free::sixteenWaveCurves] = {draw::Palette.penRed1, draw::Palette.penBlue1};
     const float scale = free::SixteenWaveParameters.horizontalScale.load();
     redrawFreeCurves<free::sixteenWaveCurves, free::SixteenWaveRows>(
-        state, [](platform::Canvas& dc) { return free::drawSixteenWaveScene(dc, free::SixteenWaveParameters.horizontalScale.load()); },
+        state, [](raster::Canvas& dc) { return free::drawSixteenWaveScene(dc, free::SixteenWaveParameters.horizontalScale.load()); },
         pens, free::sceneLastFrame, [scale](int frame, free::SixteenWaveRows& rows) {
             free::computeSixteenWaveRows(free::SixteenWaveParameters, scale, sixteenWaveTime(frame), rows);
         });
@@ -219,7 +219,7 @@ void BM_BoundCompute(benchmark::State& state, const bound::BoundVariant* variant
 
 template <typename Real>
 void BM_BoundDrawIn(benchmark::State& state, const bound::BoundVariant& variant) {
-    platform::Canvas& dc = benchCanvas();
+    raster::Canvas& dc = benchCanvas();
     static bound::BoundCurveSet curves;
     variant.grid->pixelsPerStep = bound::boundPixelsPerStep;
     variant.grid->pmPerPixel = variant.pmPerPixel;
@@ -233,7 +233,7 @@ void BM_BoundDrawIn(benchmark::State& state, const bound::BoundVariant& variant)
         bound::computeBoundWaveRows(in.amplitude, states::EigenBasis, in.phaseRate, t, in.scales, frames[f]);
     }
     draw::Curve* const waveCurves[2] = {&curves.realPart, &curves.density};
-    const platform::Pen wavePens[2] = {draw::Palette.penOrange2, draw::Palette.penViolet2};
+    const raster::Pen wavePens[2] = {draw::Palette.penOrange2, draw::Palette.penViolet2};
     const auto setRows = [&](const bound::BoundWaveRows& rows) {
         for (int i = 0; i < states::gridPointCount; ++i) {
             curves.realPart.current[i].y = rows.realPart[i];
@@ -266,7 +266,7 @@ void BM_BoundDraw(benchmark::State& state, const bound::BoundVariant* variant) {
 struct DirtyArea {
     double sum = 0, boxSum = 0;
     long frames = 0;
-    void add(const platform::DirtyRegion& region) {
+    void add(const raster::DirtyRegion& region) {
         const platform::Rect r = region.bounds();
         sum += static_cast<double>(region.area());
         boxSum += static_cast<double>(r.right - r.left) * (r.bottom - r.top);
@@ -280,7 +280,7 @@ struct DirtyArea {
 
 // BM_Frame/<demo>: the whole frame of bench/whole_frame, the hand-over's region counted.
 void BM_Frame(benchmark::State& state, const char* demo) {
-    platform::Canvas& dc = benchCanvas();
+    raster::Canvas& dc = benchCanvas();
     const std::unique_ptr<bench::WholeFrames> frames = bench::startWholeFrames(demo, dc);
     DirtyArea dirty;
     for (auto _ : state) {
@@ -295,7 +295,7 @@ void BM_Frame(benchmark::State& state, const char* demo) {
 // The time value: six characters of text on an opaque background, through the toolkit's painter
 // (every 5th frame of five and sixteen waves, every 20th of the others).
 void BM_TimeLabel(benchmark::State& state) {
-    platform::Canvas& dc = benchCanvas();
+    raster::Canvas& dc = benchCanvas();
     draw::beginScene(dc);
     draw::prepareOpaqueNumbers(dc);
     int value = 0;
@@ -388,11 +388,11 @@ void BM_FrameComputeOnBound(benchmark::State& state, const bound::BoundVariant* 
 // our other code is (the rasterizer, the redraw): code built for AVX does not pay the penalty.
 template <typename Compute>
 void computeAfterPainter(benchmark::State& state, Compute compute) {
-    platform::Canvas& dc = benchCanvas();
+    raster::Canvas& dc = benchCanvas();
     static QImage image(canvasWidth, canvasHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     const platform::Rect box{600, 30, 700, 50};
-    const platform::Brush brush = draw::Palette.brushBlack;
+    const raster::Brush brush = draw::Palette.brushBlack;
     const long before = state.range(0);
     std::int64_t i = 0;
     for (auto _ : state) {
@@ -468,13 +468,13 @@ constexpr int framesPerRun = 200;
 
 void BM_FrameOnThread(benchmark::State& state, const char* name) {
     const run::Demonstration* demo = app::findDemonstrationByName(name);
-    platform::Canvas canvas(canvasWidth, canvasHeight);
+    raster::Canvas canvas(canvasWidth, canvasHeight);
     for (auto _ : state) {
         FrameClock clock;
         app::HeadlessRun run;
         run.stopAfterFrame = framesPerRun - 1;
         run.context = &clock;
-        run.onFrame = [](int frame, platform::Canvas&, run::RecordingDialog&, void* context) {
+        run.onFrame = [](int frame, raster::Canvas&, run::RecordingDialog&, void* context) {
             auto& c = *static_cast<FrameClock*>(context);
             const Clock::time_point now = Clock::now();
             if (frame == 1) c.second = now;
@@ -489,13 +489,13 @@ void BM_FrameOnThread(benchmark::State& state, const char* name) {
 
 void BM_FirstFrame(benchmark::State& state, const char* name) {
     const run::Demonstration* demo = app::findDemonstrationByName(name);
-    platform::Canvas canvas(canvasWidth, canvasHeight);
+    raster::Canvas canvas(canvasWidth, canvasHeight);
     for (auto _ : state) {
         FrameClock clock;
         app::HeadlessRun run;
         run.stopAfterFrame = 0;
         run.context = &clock;
-        run.onFrame = [](int, platform::Canvas&, run::RecordingDialog&, void* context) {
+        run.onFrame = [](int, raster::Canvas&, run::RecordingDialog&, void* context) {
             static_cast<FrameClock*>(context)->first = Clock::now();
         };
         const Clock::time_point start = Clock::now();
@@ -508,7 +508,7 @@ void BM_FirstFrame(benchmark::State& state, const char* name) {
 // ---- a whole frame at a layout scale (quarters of a device pixel per layout pixel)
 
 void BM_FrameAtScale(benchmark::State& state, const char* demo) {
-    platform::Canvas& dc = benchCanvas();
+    raster::Canvas& dc = benchCanvas();
     dc.resizeScaled(canvasWidth, canvasHeight, static_cast<int>(state.range(0)), 1.0);
     BM_Frame(state, demo);
     dc.resizeScaled(canvasWidth, canvasHeight, 4, 1.0);

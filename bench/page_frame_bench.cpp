@@ -16,9 +16,10 @@
 #include <vector>
 
 #include "draw/palette.h"
-#include "platform/display.h"
+#include "raster/display.h"
 #include "resources/demonstration_catalog.h"
 #include "web/page_picture.h"
+#include "web/web_backend.h"
 #include "web/page_wait.h"
 #include "whole_frame.h"
 
@@ -78,7 +79,7 @@ Options readAddress() {
     return options;
 }
 
-double medianMeanFrame(bench::WholeFrames& frames, platform::Canvas& dc, int count) {
+double medianMeanFrame(bench::WholeFrames& frames, raster::Canvas& dc, int count) {
     for (int k = 0; k < warmUpFrames; ++k) frames.next(dc);
     std::vector<double> means;
     for (int r = 0; r < repetitions; ++r) {
@@ -91,21 +92,22 @@ double medianMeanFrame(bench::WholeFrames& frames, platform::Canvas& dc, int cou
     return means[repetitions / 2];
 }
 
-void handOver(platform::Canvas& dc, void*) { web::showPicture(dc); }
-void dropRegion(platform::Canvas& dc, void*) { (void)dc.takeDirtyRegion(); }
+void handOver(raster::Canvas& dc, void*) { web::showPicture(dc); }
+void dropRegion(raster::Canvas& dc, void*) { (void)dc.takeDirtyRegion(); }
 
 }  // namespace
 
 int main() {
     const Options options = readAddress();
-    static platform::Canvas canvas(canvasWidth, canvasHeight);
-    platform::setMainWindowCanvas(&canvas);
+    web::installWebBackend();
+    static raster::Canvas canvas(canvasWidth, canvasHeight, 1.0, raster::pagePixels);
+    raster::setMainWindowCanvas(&canvas);
     draw::createPalette();
     for (const auto& info : resources::demonstrationCatalog) {
         if (!options.demo.empty() && options.demo != info.renderName) continue;
         double mean[2];
         for (int handing = 1; handing >= 0; --handing) {
-            platform::setFramePresenter(handing ? handOver : dropRegion, nullptr);
+            raster::setFramePresenter(handing ? handOver : dropRegion, nullptr);
             const auto frames = bench::startWholeFrames(info.renderName, canvas);
             if (!frames) break;
             mean[handing] = medianMeanFrame(*frames, canvas, options.frames);

@@ -18,8 +18,8 @@
 
 #include "app/demonstration_table.h"
 #include "app/main_window_procedure.h"
-#include "platform/main_window.h"
-#include "platform/screen_presenter.h"
+#include "desktop/main_window.h"
+#include "desktop/screen_presenter.h"
 #include "resources/templates.h"
 
 namespace {
@@ -52,11 +52,11 @@ void whenPanelOpen(std::function<void(QWidget*)> steps) {
 
 void BM_ShownFrames(benchmark::State& state, const char* name) {
     const run::Demonstration* demo = app::findDemonstrationByName(name);
-    if (!demo || !platform::createMainWindow(app::mainWindowProcedure, resources::programResources())) {
+    if (!demo || !desktop::createMainWindow(app::mainWindowProcedure, resources::programResources())) {
         state.SkipWithError("no such Demonstration or no window");
         return;
     }
-    for (int k = 0; k < 200 && !platform::mainClientWidget()->isVisible(); ++k) runEvents(5);
+    for (int k = 0; k < 200 && !desktop::mainClientWidget()->isVisible(); ++k) runEvents(5);
     const char* text = std::getenv("MAROVELIN_SHOWN_SECONDS");
     const int measured = text && std::atoi(text) > 0 ? std::atoi(text) * 1000 : 3000;
     double seconds = 0, handedOver = 0, repaints = 0;
@@ -64,11 +64,11 @@ void BM_ShownFrames(benchmark::State& state, const char* name) {
         whenPanelOpen([&](QWidget* panel) {
             if (demo->entry.waitsForStart) typeKey(panel, Qt::Key_Escape);  // START
             runEvents(500);
-            const platform::PresentedFrames before = platform::presentedFrames();
+            const desktop::PresentedFrames before = desktop::presentedFrames();
             QElapsedTimer clock;
             clock.start();
             runEvents(measured);
-            const platform::PresentedFrames after = platform::presentedFrames();
+            const desktop::PresentedFrames after = desktop::presentedFrames();
             seconds += static_cast<double>(clock.nsecsElapsed()) * 1e-9;
             handedOver += static_cast<double>(after.handedOver - before.handedOver);
             repaints += static_cast<double>(after.repaints - before.repaints);
@@ -76,7 +76,7 @@ void BM_ShownFrames(benchmark::State& state, const char* name) {
         });
         (void)app::mainWindowProcedure(platform::WindowMessage::command, demo->command);
     }
-    platform::destroyMainWindowForTest();
+    desktop::destroyMainWindowForTest();
     state.counters["frames_per_s"] = handedOver / seconds;
     state.counters["repaints_per_s"] = repaints / seconds;
 }

@@ -17,7 +17,7 @@
 #include "free/time_caption.h"
 #include "free/two_wave_animation.h"
 #include "free/two_wave_frame.h"
-#include "platform/display.h"
+#include "raster/display.h"
 
 namespace mv::bench {
 
@@ -41,19 +41,19 @@ void prepareFreeCurves(draw::Curve (&curves)[curveCount], draw::Curve* (&order)[
 
 class TwoWaveFrames final : public WholeFrames {
 public:
-    explicit TwoWaveFrames(platform::Canvas& dc) {
+    explicit TwoWaveFrames(raster::Canvas& dc) {
         draw::beginScene(dc);
         timeX_ = free::drawTwoWavePicture(dc);
         prepareFreeCurves(curves_, order_);
         draw::prepareOpaqueNumbers(dc);
     }
-    void next(platform::Canvas& dc) override {
+    void next(raster::Canvas& dc) override {
         const float t = free::twoWaveFrameTime(n_);
         if (free::twoWaveShowsTime(t)) draw::drawCanvasInteger(dc, timeX_, 442, static_cast<int>(std::trunc(t)), 6);
         free::computeTwoWaveRows(free::TwoWaveParameters, t, rows_);
         free::setCurveRows(curves_, rows_, free::twoWaveCurves);
         draw::redrawCurves(dc, order_, pens_, free::twoWaveCurves, erase_);
-        platform::presentFrame(dc);
+        raster::presentFrame(dc);
         erase_ = true;
         n_ = n_ == free::twoWaveLastFrame ? first : n_ + 1;
     }
@@ -62,7 +62,7 @@ private:
     static constexpr int first = free::twoWaveLastFrame / 2;
     draw::Curve curves_[free::twoWaveCurves];
     draw::Curve* order_[free::twoWaveCurves];
-    const platform::Pen pens_[free::twoWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penRed1,
+    const raster::Pen pens_[free::twoWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penRed1,
                                                       draw::Palette.penBlue1};
     free::TwoWaveRows rows_;
     int timeX_ = 0;
@@ -74,10 +74,10 @@ private:
 template <int curveCount, typename Record, typename Rows>
 class FreeSceneFrames final : public WholeFrames {
 public:
-    using Scene = int (*)(platform::Canvas&, float);
+    using Scene = int (*)(raster::Canvas&, float);
     using Compute = void (*)(const Record&, float, float, Rows&);
-    FreeSceneFrames(platform::Canvas& dc, Record& parameters, Scene scene, const free::ScaledSceneLayout& layout,
-                    Compute compute, const platform::Pen (&pens)[curveCount])
+    FreeSceneFrames(raster::Canvas& dc, Record& parameters, Scene scene, const free::ScaledSceneLayout& layout,
+                    Compute compute, const raster::Pen (&pens)[curveCount])
         : parameters_(parameters), compute_(compute) {
         for (int c = 0; c < curveCount; ++c) pens_[c] = pens[c];
         scale_ = parameters.horizontalScale.load(std::memory_order_relaxed);
@@ -91,13 +91,13 @@ public:
         t_ = middle_;
         lastShown_ = static_cast<int>(std::trunc(t_)) - 1;
     }
-    void next(platform::Canvas& dc) override {
+    void next(raster::Canvas& dc) override {
         free::showElapsedTime(dc, timeX_, t_, lastShown_);
         const float timeStep = parameters_.timeStep.load(std::memory_order_relaxed);
         compute_(parameters_, scale_, t_, rows_);
         free::setCurveRows(curves_, rows_, curveCount);
         draw::redrawCurves(dc, order_, pens_, curveCount, erase_, free::restoreSceneLines, &lines_);
-        platform::presentFrame(dc);
+        raster::presentFrame(dc);
         erase_ = true;
         t_ += timeStep;
         if (++n_ > free::sceneLastFrame) {
@@ -109,7 +109,7 @@ public:
 private:
     Record& parameters_;
     Compute compute_;
-    platform::Pen pens_[curveCount];
+    raster::Pen pens_[curveCount];
     free::SceneLines lines_;
     draw::Curve curves_[curveCount];
     draw::Curve* order_[curveCount];
@@ -123,7 +123,7 @@ private:
 template <typename Real>
 class BoundFrames final : public WholeFrames {
 public:
-    BoundFrames(platform::Canvas& dc, const bound::BoundVariant& variant) : variant_(variant) {
+    BoundFrames(raster::Canvas& dc, const bound::BoundVariant& variant) : variant_(variant) {
         variant.grid->pixelsPerStep = bound::boundPixelsPerStep;
         variant.grid->pmPerPixel = variant.pmPerPixel;
         timeLabelX_ = bound::drawBoundPictureBeforeSetUp(dc, variant, curves_);
@@ -136,9 +136,9 @@ public:
         clock_.shownWholeFs = static_cast<int>(std::lround(middle_)) - 1;
         frameIndex_ = variant.lastFrameIndex / 2;
     }
-    void next(platform::Canvas& dc) override {
+    void next(raster::Canvas& dc) override {
         bound::drawBoundFrame(dc, curves_, timeLabelX_, in_.phaseRate, in_.scales, clock_, erase_);
-        platform::presentFrame(dc);
+        raster::presentFrame(dc);
         erase_ = true;
         if (++frameIndex_ > variant_.lastFrameIndex) {
             frameIndex_ = variant_.lastFrameIndex / 2;
@@ -156,17 +156,17 @@ private:
     bool erase_ = false;
 };
 
-std::unique_ptr<WholeFrames> boundFrames(platform::Canvas& dc, const bound::BoundVariant& variant) {
+std::unique_ptr<WholeFrames> boundFrames(raster::Canvas& dc, const bound::BoundVariant& variant) {
     if (variant.singlePrecisionTime) return std::make_unique<BoundFrames<float>>(dc, variant);
     return std::make_unique<BoundFrames<double>>(dc, variant);
 }
 
 }  // namespace
 
-std::unique_ptr<WholeFrames> startWholeFrames(std::string_view demo, platform::Canvas& dc) {
+std::unique_ptr<WholeFrames> startWholeFrames(std::string_view demo, raster::Canvas& dc) {
     if (demo == "two-waves") return std::make_unique<TwoWaveFrames>(dc);
     if (demo == "five-waves") {
-        const platform::Pen pens[free::fiveWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2,
+        const raster::Pen pens[free::fiveWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2,
                                                           draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penRed1,
                                                           draw::Palette.penBlue1};
         using Frames = FreeSceneFrames<free::fiveWaveCurves, free::FiveWaveParametersRecord, free::FiveWaveRows>;
@@ -174,7 +174,7 @@ std::unique_ptr<WholeFrames> startWholeFrames(std::string_view demo, platform::C
         return std::make_unique<Frames>(dc, free::FiveWaveParameters, free::drawFiveWaveScene, free::fiveWaveLayout, compute, pens);
     }
     if (demo == "sixteen-waves") {
-        const platform::Pen pens[free::sixteenWaveCurves] = {draw::Palette.penRed1, draw::Palette.penBlue1};
+        const raster::Pen pens[free::sixteenWaveCurves] = {draw::Palette.penRed1, draw::Palette.penBlue1};
         using Frames = FreeSceneFrames<free::sixteenWaveCurves, free::SixteenWaveParametersRecord, free::SixteenWaveRows>;
         const Frames::Compute compute = free::computeSixteenWaveRows;
         return std::make_unique<Frames>(dc, free::SixteenWaveParameters, free::drawSixteenWaveScene, free::sixteenWaveLayout, compute,

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace mv::bench {
 
@@ -14,11 +14,11 @@ class WholeFrames {
 public:
     virtual ~WholeFrames() = default;
     // The next frame, handed over through presentFrame.
-    virtual void next(platform::Canvas& dc) = 0;
+    virtual void next(raster::Canvas& dc) = 0;
 };
 
 // Draws the Demonstration's picture on dc (beginning a scene) and prepares its frames; null for a
 // name the render tool does not know. The palette must exist.
-std::unique_ptr<WholeFrames> startWholeFrames(std::string_view demo, platform::Canvas& dc);
+std::unique_ptr<WholeFrames> startWholeFrames(std::string_view demo, raster::Canvas& dc);
 
 }  // namespace mv::bench

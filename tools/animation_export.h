@@ -13,7 +13,7 @@
 #include "ordered_frame_pool.h"
 #include "output_file.h"
 #include "png_encoding.h"
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace mv {
 
@@ -40,7 +40,7 @@ struct AnimationExport {
     bool begin(int width, int height);
     // HeadlessRun::onFrame: runs on the animation thread after each frame. After a failure it
     // posts STOP, so that the run ends soon.
-    static void onFrame(int frame, platform::Canvas& canvas, run::RecordingDialog& panel, void* context);
+    static void onFrame(int frame, raster::Canvas& canvas, run::RecordingDialog& panel, void* context);
     // Waits for the last frame to be written and completes the files; false (and error) when
     // anything failed.
     bool finish();

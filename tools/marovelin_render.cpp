@@ -18,9 +18,9 @@
 #include "app/headless_runner.h"
 #include "interrupt_cleanup.h"
 #include "output_file.h"
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 #include "resources/demonstration_catalog.h"
-#include "platform/headless_platform.h"
+#include "desktop/headless_platform.h"
 #include "png_encoding.h"
 #include "render_options.h"
 
@@ -69,7 +69,7 @@ std::string checkOutputs(const mv::RenderOptions& o) {
     return {};
 }
 
-bool writePicture(const mv::platform::Canvas& canvas, const std::string& path, std::string& error) {
+bool writePicture(const mv::raster::Canvas& canvas, const std::string& path, std::string& error) {
     std::vector<std::uint32_t> pixels;
     std::vector<std::uint8_t> bytes;
     int width = 0, height = 0;
@@ -93,7 +93,7 @@ bool writePicture(const mv::platform::Canvas& canvas, const std::string& path, s
 // Drawn on a scratch canvas at the same scale, with the same settings.
 bool pictureExtent(const mv::run::Demonstration& demo, const mv::app::HeadlessRun& run, int width, int height, int quarters,
                    mv::platform::Rect* extent, std::string* error) {
-    mv::platform::Canvas probe(width, height);
+    mv::raster::Canvas probe(width, height);
     if (quarters != 4) probe.resizeScaled(width, height, quarters, 1.0);
     mv::app::HeadlessRun first;
     first.settings = run.settings;
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
     if (problem.empty()) problem = mv::app::checkSettings(*demo, options.settings);
     if (!problem.empty()) return refuse(problem);
 
-    mv::platform::ensureOffscreenPlatform();
+    mv::desktop::ensureOffscreenPlatform();
     const int layoutWidth = options.width, layoutHeight = options.height, quarters = options.scaleQuarters;
     if (static_cast<long long>(layoutWidth) * quarters / 4 > 16384 ||
         static_cast<long long>(layoutHeight) * quarters / 4 > 16384) {
@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
         std::string error;
         if (!pictureExtent(*demo, run, layoutWidth, layoutHeight, quarters, &extent, &error)) return refuse(error);
     }
-    mv::platform::Canvas canvas(layoutWidth, layoutHeight);
+    mv::raster::Canvas canvas(layoutWidth, layoutHeight);
     if (quarters != 4) canvas.resizeScaled(layoutWidth, layoutHeight, quarters, 1.0);
     if (options.crop) canvas.setOutputCrop(extent);
     mv::AnimationExport animation;

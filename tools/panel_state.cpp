@@ -8,7 +8,7 @@
 
 #include "app/demonstration_table.h"
 #include "run/recording_dialog.h"
-#include "platform/text_code_points.h"
+#include "raster/text_code_points.h"
 #include "resources/templates.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 void putJsonString(const char* bytes) {
     std::string out = "\"";
     for (const char* p = bytes; *p; ++p) {
-        const char16_t c = mv::platform::decodeTextByte(static_cast<unsigned char>(*p), false);
+        const char16_t c = mv::raster::decodeTextByte(static_cast<unsigned char>(*p), false);
         if (c == '"' || c == '\\') {
             out += '\\';
             out += static_cast<char>(c);

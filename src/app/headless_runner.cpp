@@ -13,7 +13,7 @@
 #include "run/lecture_controls.h"
 #include "app/lecture_keys.h"
 #include "draw/palette.h"
-#include "platform/display.h"
+#include "raster/display.h"
 
 namespace mv::app {
 
@@ -37,7 +37,7 @@ void postStop(RunState& state) {
     if (!state.stopPosted.exchange(true)) state.dialog->post(platform::commandMessage(platform::commandOk));
 }
 
-void presentHeadless(platform::Canvas& canvas, void* context) {
+void presentHeadless(raster::Canvas& canvas, void* context) {
     auto& state = *static_cast<RunState*>(context);
     const int frame = state.framesShown.fetch_add(1);
     (void)canvas.takeDirtyRect();
@@ -82,7 +82,7 @@ int runPanel(int, platform::DialogProcedure procedure, void* context) {
 
 }  // namespace
 
-HeadlessResult runHeadless(const run::Demonstration& demo, platform::Canvas& canvas, const HeadlessRun& run) {
+HeadlessResult runHeadless(const run::Demonstration& demo, raster::Canvas& canvas, const HeadlessRun& run) {
     HeadlessResult result;
     result.error = checkSettings(demo, run.settings);
     if (!result.error.empty()) return result;
@@ -91,8 +91,8 @@ HeadlessResult runHeadless(const run::Demonstration& demo, platform::Canvas& can
     RunState state;
     state.demo = &demo;
     state.run = &run;
-    platform::setMainWindowCanvas(&canvas);
-    platform::setFramePresenter(presentHeadless, &state);
+    raster::setMainWindowCanvas(&canvas);
+    raster::setFramePresenter(presentHeadless, &state);
     platform::setModalDialogRunner(runPanel, &state);
     run::setThreadStartGate(holdThread, noteThreadEnd, &state);
 
@@ -105,7 +105,7 @@ HeadlessResult runHeadless(const run::Demonstration& demo, platform::Canvas& can
 
     run::setThreadStartGate(nullptr, nullptr, nullptr);
     platform::setModalDialogRunner(nullptr, nullptr);
-    platform::setFramePresenter(nullptr, nullptr);
+    raster::setFramePresenter(nullptr, nullptr);
 
     result.ok = true;
     result.framesShown = state.framesShown.load();

@@ -9,7 +9,7 @@
 #include "app/demonstration_table.h"
 #include "app/parameter_setting.h"
 #include "run/recording_dialog.h"
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace mv::app {
 
@@ -20,7 +20,7 @@ struct HeadlessRun {
     std::vector<std::pair<std::string, std::string>> settings;
     bool showNumbers = false;           // the numbers shown on request, for this run
     // Called on the animation thread after each frame has been drawn; may post messages.
-    void (*onFrame)(int frame, platform::Canvas& canvas, run::RecordingDialog& panel, void* context) = nullptr;
+    void (*onFrame)(int frame, raster::Canvas& canvas, run::RecordingDialog& panel, void* context) = nullptr;
     void* context = nullptr;
 };
 
@@ -34,6 +34,6 @@ struct HeadlessResult {
 };
 
 // The canvas must outlive the call; the Palette is created when it does not exist yet.
-HeadlessResult runHeadless(const run::Demonstration& demo, platform::Canvas& canvas, const HeadlessRun& run);
+HeadlessResult runHeadless(const run::Demonstration& demo, raster::Canvas& canvas, const HeadlessRun& run);
 
 }  // namespace mv::app

@@ -5,7 +5,7 @@
 #include "run/lecture_controls.h"
 #include "app/scene_command.h"
 #include "platform/clipboard.h"
-#include "platform/display.h"
+#include "raster/display.h"
 
 namespace mv::app {
 
@@ -18,7 +18,7 @@ bool plain(const platform::KeyPress& key) { return !key.control && !key.shift &&
 void copyScene(const run::Demonstration& demo) {
     SceneView view;
     view.frames = run::LectureControls.sceneFrame.load(std::memory_order_relaxed) + 1;
-    const platform::Rect client = platform::mainWindowCanvas().clientRect();
+    const platform::Rect client = raster::mainWindowCanvas().clientRect();
     view.width = client.right - client.left;
     view.height = client.bottom - client.top;
     view.numbers = run::numbersShown();

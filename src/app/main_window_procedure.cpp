@@ -6,7 +6,7 @@
 #include "run/run_protocol.h"
 #include "app/lecture_keys.h"
 #include "draw/palette.h"
-#include "platform/display.h"
+#include "raster/display.h"
 #include "platform/help.h"
 #include "platform/window.h"
 #include "run/lecture_controls.h"
@@ -29,7 +29,7 @@ bool aboutDialogProcedure(platform::DialogHost& dialog, const platform::DialogMe
 }
 
 void clearScreen() {
-    platform::Canvas& dc = platform::mainWindowCanvas();
+    raster::Canvas& dc = raster::mainWindowCanvas();
     dc.fillRect(dc.clientRect(), draw::Palette.brushBlack);
 }
 

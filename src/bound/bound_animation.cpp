@@ -14,7 +14,7 @@
 #include "draw/paused_frame_end.h"
 #include "draw/palette.h"
 #include "draw/text_output.h"
-#include "platform/display.h"
+#include "raster/display.h"
 #include "states/eigen_basis.h"
 #include "states/units.h"
 
@@ -36,7 +36,7 @@ struct BoundLectureMarks {
 
 // The static picture of a cycle; the set-up runs only the first time, a rebuild at the same
 // time draws from the energies and states it left.
-int drawStaticPicture(platform::Canvas& dc, const BoundVariant& variant, bool setUp, BoundLectureMarks& marks) {
+int drawStaticPicture(raster::Canvas& dc, const BoundVariant& variant, bool setUp, BoundLectureMarks& marks) {
     const int timeLabelX = drawBoundPictureBeforeSetUp(dc, variant, curves);
     setCurveSetColumns(curves, variant.grid->pixelsPerStep);
     if (setUp) variant.setUp();
@@ -55,7 +55,7 @@ int drawStaticPicture(platform::Canvas& dc, const BoundVariant& variant, bool se
     return timeLabelX;
 }
 
-void showAmplitudeSum(platform::Canvas& dc, BoundLectureMarks& marks) {
+void showAmplitudeSum(raster::Canvas& dc, BoundLectureMarks& marks) {
     if (!run::numbersShown()) return;
     float amplitude[states::stateCount];
     for (int n = 0; n < states::stateCount; ++n) amplitude[n] = loadParameter(BoundRunParameters.amplitude[n]);
@@ -67,7 +67,7 @@ void showAmplitudeSum(platform::Canvas& dc, BoundLectureMarks& marks) {
 // One drawing cycle: static picture, set-up, then frames 0..lastFrameIndex. Real is the
 // precision of the time and the phase rates.
 template <typename Real>
-CycleEnd runCycle(platform::Canvas& dc, const BoundVariant& variant) {
+CycleEnd runCycle(raster::Canvas& dc, const BoundVariant& variant) {
     variant.grid->pmPerPixel = variant.pmPerPixel;
     static BoundLectureMarks marks;
     marks.pauseShown = false;
@@ -97,7 +97,7 @@ CycleEnd runCycle(platform::Canvas& dc, const BoundVariant& variant) {
         drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, erase);
         showAmplitudeSum(dc, marks);
         run::LectureControls.sceneFrame.store(frameIndex, std::memory_order_relaxed);
-        platform::presentFrame(dc);
+        raster::presentFrame(dc);
         for (;;) {
             const run::FrameEnd end = draw::frameEndShowingPause(dc, variant.waitsForStart, marks.pauseX, timeRowY, marks.pauseShown);
             if (end == run::FrameEnd::stop) return CycleEnd::stopped;
@@ -110,7 +110,7 @@ CycleEnd runCycle(platform::Canvas& dc, const BoundVariant& variant) {
             clock.shownWholeFs = 0;
             drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, false);
             showAmplitudeSum(dc, marks);
-            platform::presentFrame(dc);
+            raster::presentFrame(dc);
         }
     }
     return CycleEnd::lastFrameDrawn;
@@ -118,7 +118,7 @@ CycleEnd runCycle(platform::Canvas& dc, const BoundVariant& variant) {
 }  // namespace
 
 template <typename Real>
-void drawBoundFrame(platform::Canvas& dc, BoundCurveSet& curves, int timeLabelX, const Real (&phaseRate)[states::stateCount],
+void drawBoundFrame(raster::Canvas& dc, BoundCurveSet& curves, int timeLabelX, const Real (&phaseRate)[states::stateCount],
                     const BoundWaveScales& scales, BoundFrameClock<Real>& clock, bool erase) {
     clock.elapsedFs += clock.pendingStep;
     // The time value appears at 0.5 fs and is redrawn only when it grows.
@@ -137,20 +137,20 @@ void drawBoundFrame(platform::Canvas& dc, BoundCurveSet& curves, int timeLabelX,
         curves.density.current[i].y = waveRows.density[i];
     }
     draw::Curve* const waveCurves[2] = {&curves.realPart, &curves.density};
-    const platform::Pen wavePens[2] = {draw::Palette.penOrange2, draw::Palette.penViolet2};
+    const raster::Pen wavePens[2] = {draw::Palette.penOrange2, draw::Palette.penViolet2};
     draw::redrawCurves(dc, waveCurves, wavePens, 2, erase, restorePotentialSegment, &curves);
 }
 
-template void drawBoundFrame<float>(platform::Canvas&, BoundCurveSet&, int, const float (&)[states::stateCount],
+template void drawBoundFrame<float>(raster::Canvas&, BoundCurveSet&, int, const float (&)[states::stateCount],
                                     const BoundWaveScales&, BoundFrameClock<float>&, bool);
-template void drawBoundFrame<double>(platform::Canvas&, BoundCurveSet&, int, const double (&)[states::stateCount],
+template void drawBoundFrame<double>(raster::Canvas&, BoundCurveSet&, int, const double (&)[states::stateCount],
                                      const BoundWaveScales&, BoundFrameClock<double>&, bool);
 
 unsigned runBoundAnimation(const BoundVariant& variant) {
     // awaitingStart and startEvent are already in place: the launcher prepares them before the
     // thread starts, so START or STOP can never come too early.
     variant.grid->pixelsPerStep = boundPixelsPerStep;
-    platform::Canvas& dc = platform::mainWindowCanvas();
+    raster::Canvas& dc = raster::mainWindowCanvas();
     for (;;) {
         const CycleEnd end = variant.singlePrecisionTime ? runCycle<float>(dc, variant) : runCycle<double>(dc, variant);
         if (end == CycleEnd::stopped) break;

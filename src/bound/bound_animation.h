@@ -3,7 +3,7 @@
 #include "bound/bound_curve_set.h"
 #include "bound/bound_frame.h"
 #include "bound/bound_variant.h"
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace mv::bound {
 
@@ -26,7 +26,7 @@ struct BoundFrameClock {
 // compute the two wave rows and redraw them segment by segment (erasing unless erase is false,
 // the first frame since the canvas was cleared).
 template <typename Real>
-void drawBoundFrame(platform::Canvas& dc, BoundCurveSet& curves, int timeLabelX, const Real (&phaseRate)[states::stateCount],
+void drawBoundFrame(raster::Canvas& dc, BoundCurveSet& curves, int timeLabelX, const Real (&phaseRate)[states::stateCount],
                     const BoundWaveScales& scales, BoundFrameClock<Real>& clock, bool erase);
 
 }  // namespace mv::bound

@@ -26,7 +26,7 @@ void placeLevelLabels(const BoundVariant& variant, const BoundCurveSet& curves, 
     }
 }
 
-void drawLevelLabels(platform::Canvas& dc, const LevelLabels& labels) {
+void drawLevelLabels(raster::Canvas& dc, const LevelLabels& labels) {
     for (int k = 0; k < labels.count; ++k) {
         draw::CanvasLabel label;
         label.x = levelLabelX;

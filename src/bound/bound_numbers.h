@@ -4,7 +4,7 @@
 #include "bound/bound_curve_set.h"
 #include "bound/bound_variant.h"
 #include "draw/lecture_marks.h"
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace mv::bound {
 
@@ -24,7 +24,7 @@ struct LevelLabels {
 // line; where levels lie closer than a line of small text, the higher one moves up just so far
 // that the labels do not overlap.
 void placeLevelLabels(const BoundVariant& variant, const BoundCurveSet& curves, LevelLabels& labels);
-void drawLevelLabels(platform::Canvas& dc, const LevelLabels& labels);
+void drawLevelLabels(raster::Canvas& dc, const LevelLabels& labels);
 
 // "Sum of a\xB2 = 1.00", followed by " (not 1)" when the two decimals differ from 1.00.
 void formatAmplitudeSum(char (&buffer)[48], const float (&amplitude)[states::stateCount]);

@@ -12,14 +12,14 @@
 namespace mv::bound {
 
 namespace {
-void drawLine(platform::Canvas& dc, int x0, int y0, int x1, int y1) {
+void drawLine(raster::Canvas& dc, int x0, int y0, int x1, int y1) {
     const platform::Point line[2] = {{x0, y0}, {x1, y1}};
     dc.polyline(line, 2);
 }
 
 // Ticks every tickPm along the frame's bottom edge; every tenth tick is long and labelled with
 // its coordinate in pm.
-void drawAxis(platform::Canvas& dc, const BoundVariant& variant) {
+void drawAxis(raster::Canvas& dc, const BoundVariant& variant) {
     dc.selectPen(draw::Palette.penLightGrey1);
     for (int k = firstTickIndex;; ++k) {
         const int x = axisTickColumn(variant.originPixel, variant.tickPm, variant.pmPerPixel, k);
@@ -29,7 +29,7 @@ void drawAxis(platform::Canvas& dc, const BoundVariant& variant) {
     }
 }
 
-platform::Pen statePen(const BoundVariant& variant, int n) {
+raster::Pen statePen(const BoundVariant& variant, int n) {
     if (variant.stateCurvePens == StateCurvePens::turquoise) return draw::Palette.penTurquoise1;
     return n % 2 == 0 ? draw::Palette.penBlue1 : draw::Palette.penRed1;
 }
@@ -38,7 +38,7 @@ int halfWidthOf(const BoundVariant& variant, int n) {
     return turningPointHalfWidth(states::EigenBasis.energy[n], *variant.springConstant, variant.pmPerPixel);
 }
 
-void drawLevelLine(platform::Canvas& dc, const BoundVariant& variant, const BoundCurveSet& curves, int n) {
+void drawLevelLine(raster::Canvas& dc, const BoundVariant& variant, const BoundCurveSet& curves, int n) {
     const int y = curves.baselineY[n];
     dc.selectPen(draw::Palette.penDarkGrey1);
     if (variant.springConstant) {
@@ -49,7 +49,7 @@ void drawLevelLine(platform::Canvas& dc, const BoundVariant& variant, const Boun
     }
 }
 
-void drawStateCurve(platform::Canvas& dc, const BoundVariant& variant, BoundCurveSet& curves, int n) {
+void drawStateCurve(raster::Canvas& dc, const BoundVariant& variant, BoundCurveSet& curves, int n) {
     draw::Curve& curve = curves.state[n];
     const int levelY = curves.baselineY[n];
     for (int i = 0; i < states::gridPointCount; ++i) {
@@ -70,7 +70,7 @@ void drawStateCurve(platform::Canvas& dc, const BoundVariant& variant, BoundCurv
 }
 }  // namespace
 
-int drawBoundPictureBeforeSetUp(platform::Canvas& dc, const BoundVariant& variant, BoundCurveSet& curves) {
+int drawBoundPictureBeforeSetUp(raster::Canvas& dc, const BoundVariant& variant, BoundCurveSet& curves) {
     draw::beginScene(dc);
     draw::drawCaption(dc, timeCaptionX, timeRowY, "Time =");
     const int captionW = draw::captionWidth(dc, "Time =");
@@ -91,7 +91,7 @@ int drawBoundPictureBeforeSetUp(platform::Canvas& dc, const BoundVariant& varian
     return captionW + timeValueOffset;
 }
 
-void drawBoundPictureAfterSetUp(platform::Canvas& dc, const BoundVariant& variant, BoundCurveSet& curves) {
+void drawBoundPictureAfterSetUp(raster::Canvas& dc, const BoundVariant& variant, BoundCurveSet& curves) {
     for (int i = 0; i < states::gridPointCount; ++i) {
         curves.potential.current[i].y = potentialRow(variant.energyPixelsPerEv, states::EigenBasis.potential[i]);
         curves.potential.previous[i].y = curves.potential.current[i].y;
@@ -112,9 +112,9 @@ void drawBoundPictureAfterSetUp(platform::Canvas& dc, const BoundVariant& varian
     }
 }
 
-void drawBoundTimeValue(platform::Canvas& dc, int timeLabelX, int wholeFs) { draw::drawCanvasInteger(dc, timeLabelX, timeRowY, wholeFs, 6); }
+void drawBoundTimeValue(raster::Canvas& dc, int timeLabelX, int wholeFs) { draw::drawCanvasInteger(dc, timeLabelX, timeRowY, wholeFs, 6); }
 
-void restorePotentialSegment(platform::Canvas& dc, const platform::Point*, int, int segmentStart, void* context) {
+void restorePotentialSegment(raster::Canvas& dc, const platform::Point*, int, int segmentStart, void* context) {
     const bool nearLeftEnd = segmentStart >= 6 && segmentStart <= 24;
     const bool nearRightEnd = segmentStart >= 270 && segmentStart <= 280;
     if (!nearLeftEnd && !nearRightEnd) return;

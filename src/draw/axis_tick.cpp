@@ -4,12 +4,12 @@
 
 namespace mv::draw {
 
-void drawTickLine(platform::Canvas& dc, int x, int axisY, bool major) {
+void drawTickLine(raster::Canvas& dc, int x, int axisY, bool major) {
     const platform::Point line[2] = {{x, axisY}, {x, axisY + (major ? majorTickLength : minorTickLength)}};
     dc.polyline(line, 2);
 }
 
-void drawTick(platform::Canvas& dc, int x, int axisY, bool major, int number) {
+void drawTick(raster::Canvas& dc, int x, int axisY, bool major, int number) {
     drawTickLine(dc, x, axisY, major);
     if (major) drawCanvasInteger(dc, x - tickLabelShift, axisY + tickLabelDrop, number, 3);
 }

@@ -16,7 +16,7 @@ constexpr int largeCellHeight = 24;
 int length(const char* text) { return static_cast<int>(std::strlen(text)); }
 }  // namespace
 
-void drawPauseSign(platform::Canvas& dc, int x, int y, bool shown) {
+void drawPauseSign(raster::Canvas& dc, int x, int y, bool shown) {
     if (shown) {
         dc.textOut(x, y, pausedText, length(pausedText));
         return;
@@ -25,7 +25,7 @@ void drawPauseSign(platform::Canvas& dc, int x, int y, bool shown) {
     dc.fillRect(platform::Rect{x, y, x + width, y + largeCellHeight}, Palette.brushBlack);
 }
 
-void updateLabel(platform::Canvas& dc, CanvasLabel& label, const char* text) {
+void updateLabel(raster::Canvas& dc, CanvasLabel& label, const char* text) {
     if (std::strncmp(label.shown, text, sizeof label.shown) == 0) return;
     const int height = label.small ? smallTextHeight : largeCellHeight;
     if (label.shownWidth > 0) {
@@ -39,7 +39,7 @@ void updateLabel(platform::Canvas& dc, CanvasLabel& label, const char* text) {
     if (label.small) dc.selectFont(Palette.fontLarge);
 }
 
-void drawSmallCaption(platform::Canvas& dc, int x, int y, const char* text) {
+void drawSmallCaption(raster::Canvas& dc, int x, int y, const char* text) {
     dc.selectFont(Palette.fontSmall);
     dc.textOut(x, y, text, length(text));
     dc.selectFont(Palette.fontLarge);

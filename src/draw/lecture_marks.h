@@ -2,12 +2,12 @@
 // and lines of numbers that replace their previous text. Drawn in the canvas's current font
 // and colours unless a font is given; nothing here touches the curves' bands.
 #pragma once
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace mv::draw {
 
 // Shows "paused" at (x, y), or paints its place black again.
-void drawPauseSign(platform::Canvas& dc, int x, int y, bool shown);
+void drawPauseSign(raster::Canvas& dc, int x, int y, bool shown);
 
 // A line of numbers at a fixed place that is redrawn only when its text changes: the old text's
 // place is painted black first. small: fontSmall (fontLarge is selected again afterwards).
@@ -23,10 +23,10 @@ inline void forgetLabel(CanvasLabel& label) {
     label.shownWidth = 0;
 }
 // An empty text only clears.
-void updateLabel(platform::Canvas& dc, CanvasLabel& label, const char* text);
+void updateLabel(raster::Canvas& dc, CanvasLabel& label, const char* text);
 constexpr int smallTextHeight = 16;
 // A fixed caption in fontSmall; fontLarge is selected again afterwards.
-void drawSmallCaption(platform::Canvas& dc, int x, int y, const char* text);
+void drawSmallCaption(raster::Canvas& dc, int x, int y, const char* text);
 
 // Energy with three significant digits and its unit, as "0.0305 eV" or "1.23 eV"; below
 // 0.01 eV in meV, as "7.25 meV"; two digits where three would make the text longer than

@@ -1,25 +1,25 @@
 // The fixed set of pens, fonts and brushes created with the main window and released with it.
 #pragma once
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace mv::draw {
 
 struct PaletteRecord {
-    platform::Pen penOrange2 = nullptr;
-    platform::Pen penRed1 = nullptr;
-    platform::Pen penGreen2 = nullptr;
-    platform::Pen penBlue1 = nullptr;
-    platform::Pen penViolet2 = nullptr;
-    platform::Pen penLightGrey1 = nullptr;
-    platform::Pen penDarkGrey1 = nullptr;
-    platform::Pen penTurquoise1 = nullptr;
-    platform::Pen penBlackB = nullptr;
-    platform::Font fontLarge = nullptr;
-    platform::Font fontSmall = nullptr;
-    platform::Font fontSymbol = nullptr;
-    platform::Brush brushGreen = nullptr;
-    platform::Brush brushLightGrey = nullptr;
-    platform::Brush brushBlack = nullptr;
+    raster::Pen penOrange2 = nullptr;
+    raster::Pen penRed1 = nullptr;
+    raster::Pen penGreen2 = nullptr;
+    raster::Pen penBlue1 = nullptr;
+    raster::Pen penViolet2 = nullptr;
+    raster::Pen penLightGrey1 = nullptr;
+    raster::Pen penDarkGrey1 = nullptr;
+    raster::Pen penTurquoise1 = nullptr;
+    raster::Pen penBlackB = nullptr;
+    raster::Font fontLarge = nullptr;
+    raster::Font fontSmall = nullptr;
+    raster::Font fontSymbol = nullptr;
+    raster::Brush brushGreen = nullptr;
+    raster::Brush brushLightGrey = nullptr;
+    raster::Brush brushBlack = nullptr;
 };
 
 extern PaletteRecord Palette;

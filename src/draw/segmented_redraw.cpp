@@ -14,7 +14,7 @@ void setCurveColumns(Curve& curve, int x0, int step) {
     }
 }
 
-void redrawCurves(platform::Canvas& dc, Curve* const* curves, const platform::Pen* pens, int count, bool eraseFirst,
+void redrawCurves(raster::Canvas& dc, Curve* const* curves, const raster::Pen* pens, int count, bool eraseFirst,
                   SegmentRestorer restorer, void* context) {
     for (int c = 0; c < count; ++c) {
         Curve& curve = *curves[c];

@@ -1,6 +1,6 @@
 // Erase-and-redraw of moving 301-point curves, segment by segment, so the flicker stays local.
 #pragma once
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 #include "states/grid_points.h"
 
 namespace mv::draw {
@@ -18,12 +18,12 @@ void setCurveColumns(Curve& curve, int x0, int step);
 // Between erasing and drawing one segment a Demonstration may restore fixed parts of its
 // picture; erased holds the points the erase stroke went through (count of them), segmentStart
 // is the index of the first.
-using SegmentRestorer = void (*)(platform::Canvas& dc, const platform::Point* erased, int count, int segmentStart, void* context);
+using SegmentRestorer = void (*)(raster::Canvas& dc, const platform::Point* erased, int count, int segmentStart, void* context);
 
 // Redraws curves[0..count-1] in order with pens[k]; erases the previous points first unless
 // eraseFirst is false (first frame since the canvas was cleared), then copies current into
 // previous for every curve.
-void redrawCurves(platform::Canvas& dc, Curve* const* curves, const platform::Pen* pens, int count, bool eraseFirst,
+void redrawCurves(raster::Canvas& dc, Curve* const* curves, const raster::Pen* pens, int count, bool eraseFirst,
                   SegmentRestorer restorer = nullptr, void* context = nullptr);
 
 }  // namespace mv::draw

@@ -5,28 +5,28 @@
 
 namespace mv::draw {
 
-void drawCaption(platform::Canvas& dc, int x, int y, const char* literal) {
+void drawCaption(raster::Canvas& dc, int x, int y, const char* literal) {
     dc.textOut(x, y, literal, captionLength(literal));
 }
 
-int captionWidth(platform::Canvas& dc, const char* literal) { return dc.textExtent(literal, captionLength(literal)).cx; }
+int captionWidth(raster::Canvas& dc, const char* literal) { return dc.textExtent(literal, captionLength(literal)).cx; }
 
-void drawCanvasInteger(platform::Canvas& dc, int x, int y, int value, int fieldWidth) {
+void drawCanvasInteger(raster::Canvas& dc, int x, int y, int value, int fieldWidth) {
     char buffer[6];
     const int length = formatCanvasInteger(buffer, value, fieldWidth);
     dc.textOut(x, y, buffer, length);
 }
 
-void beginScene(platform::Canvas& dc) {
+void beginScene(raster::Canvas& dc) {
     dc.fillRect(dc.clientRect(), Palette.brushBlack);
     dc.setTextColour(textGreen);
-    dc.setBackgroundMode(platform::BackgroundMode::transparent);
+    dc.setBackgroundMode(raster::BackgroundMode::transparent);
     dc.selectFont(Palette.fontLarge);
 }
 
-void prepareOpaqueNumbers(platform::Canvas& dc) {
+void prepareOpaqueNumbers(raster::Canvas& dc) {
     dc.setBackgroundColour(black);
-    dc.setBackgroundMode(platform::BackgroundMode::opaque);
+    dc.setBackgroundMode(raster::BackgroundMode::opaque);
 }
 
 }  // namespace mv::draw

@@ -20,7 +20,7 @@ FiveWaveRows rows;
 // Each component's total energy right of the frame, level with its curve.
 draw::CanvasLabel energyLabels[fiveWaveComponents];
 
-void showFiveWaveEnergies(platform::Canvas& dc, bool fresh) {
+void showFiveWaveEnergies(raster::Canvas& dc, bool fresh) {
     const float v = FiveWaveParameters.potentialEnergy.load(std::memory_order_relaxed);
     for (int j = 0; j < fiveWaveComponents; ++j) {
         draw::CanvasLabel& label = energyLabels[j];
@@ -43,12 +43,12 @@ void computeFiveWaveFrame(float scale, float t) {
 }
 }  // namespace
 
-int drawFiveWaveScene(platform::Canvas& dc, float scale) {
+int drawFiveWaveScene(raster::Canvas& dc, float scale) {
     return drawScaledScene(dc, scale, fiveWaveLayout);
 }
 
 unsigned fiveWaveThread(void*) {
-    const platform::Pen pens[fiveWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2,
+    const raster::Pen pens[fiveWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2,
                                       draw::Palette.penGreen2, draw::Palette.penRed1,   draw::Palette.penBlue1};
     draw::Curve* const order[fiveWaveCurves] = {&curves[0], &curves[1], &curves[2], &curves[3],
                                           &curves[4], &curves[5], &curves[6]};

@@ -1,13 +1,13 @@
 // Animation thread of "Free Particle: Five Waves".
 #pragma once
 #include "free/scaled_scenes.h"
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace mv::free {
 
 // The scene's static picture at scale pm per pixel (after the scene start): time caption,
 // frame, zero line, axis. Returns the x where the running time is drawn.
-int drawFiveWaveScene(platform::Canvas& dc, float scale);
+int drawFiveWaveScene(raster::Canvas& dc, float scale);
 
 // Where that picture's frame, zero line and axis caption lie.
 extern const ScaledSceneLayout fiveWaveLayout;

@@ -5,12 +5,12 @@
 
 namespace mv::free {
 
-void drawAxisTick(platform::Canvas& dc, const AxisTick& tick, int axisY) {
+void drawAxisTick(raster::Canvas& dc, const AxisTick& tick, int axisY) {
     dc.selectPen(draw::Palette.penGreen2);
     draw::drawTickLine(dc, tick.x, axisY, tick.major);
 }
 
-void drawAxisTicks(platform::Canvas& dc, const AxisTickList& ticks, int axisY) {
+void drawAxisTicks(raster::Canvas& dc, const AxisTickList& ticks, int axisY) {
     dc.selectPen(draw::Palette.penGreen2);
     for (int k = 0; k < ticks.count; ++k) {
         const AxisTick& tick = ticks.tick[k];

@@ -12,7 +12,7 @@
 #include "free/free_axis.h"
 #include "free/free_wave_constants.h"
 #include "free/time_caption.h"
-#include "platform/display.h"
+#include "raster/display.h"
 
 namespace mv::free {
 
@@ -50,7 +50,7 @@ void prepareSceneLines(SceneLines& lines, const ScaledSceneLayout& layout, float
     scaledAxisTicks(scale, lines.ticks);
 }
 
-void restoreSceneLines(platform::Canvas& dc, const platform::Point* erased, int count, int, void* context) {
+void restoreSceneLines(raster::Canvas& dc, const platform::Point* erased, int count, int, void* context) {
     const SceneLines& lines = *static_cast<const SceneLines*>(context);
     const ScaledSceneLayout& layout = *lines.layout;
     int top = erased[0].y, bottom = erased[0].y;
@@ -87,7 +87,7 @@ void restoreSceneLines(platform::Canvas& dc, const platform::Point* erased, int 
     }
 }
 
-int drawScaledScene(platform::Canvas& dc, float scale, const ScaledSceneLayout& layout) {
+int drawScaledScene(raster::Canvas& dc, float scale, const ScaledSceneLayout& layout) {
     const int timeX = drawTimeCaption(dc);
     dc.frameRect(platform::Rect{frameLeft, layout.frameTop, frameRight, layout.frameBottom}, draw::Palette.brushGreen);
     dc.selectPen(draw::Palette.penLightGrey1);
@@ -101,7 +101,7 @@ int drawScaledScene(platform::Canvas& dc, float scale, const ScaledSceneLayout& 
 }
 
 unsigned runScaledScenes(const ScaledScenes& demo) {
-    platform::Canvas& dc = platform::mainWindowCanvas();
+    raster::Canvas& dc = raster::mainWindowCanvas();
     bool pauseShown = false;
     for (;;) {
         // The scene keeps its own copy of the scale; a change is noticed after each frame.
@@ -131,7 +131,7 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
             draw::redrawCurves(dc, demo.curves, demo.pens, demo.curveCount, erase, restoreSceneLines, &lines);
             if (run::numbersShown()) demo.showEnergies(dc, !erase);
             run::LectureControls.sceneFrame.store(n, std::memory_order_relaxed);
-            platform::presentFrame(dc);
+            raster::presentFrame(dc);
             const run::FrameEnd end = draw::frameEndShowingPause(dc, false, pauseX, timeCaptionY, pauseShown);
             if (end == run::FrameEnd::stop) return run::endAnimationThread(false);
             if (end == run::FrameEnd::redraw) {

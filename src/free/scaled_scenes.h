@@ -16,15 +16,15 @@ struct ScaledScenes {
     const std::atomic<float>* horizontalScale;
     const std::atomic<float>* timeStep;
     // The static picture of a scene; returns the x where the running time is drawn.
-    int (*drawScene)(platform::Canvas& dc, float scale);
+    int (*drawScene)(raster::Canvas& dc, float scale);
     // Puts the rows of the frame at time t into the curves' current points.
     void (*computeFrame)(float scale, float t);
     draw::Curve* const* curves;  // in drawing order
-    const platform::Pen* pens;
+    const raster::Pen* pens;
     int curveCount;
     // The components' energies, shown on request after each frame; fresh: the canvas was
     // cleared since the last call.
-    void (*showEnergies)(platform::Canvas& dc, bool fresh);
+    void (*showEnergies)(raster::Canvas& dc, bool fresh);
 };
 
 // Numbers shown on request start right of the frame, outside every curve's band, in the same
@@ -41,7 +41,7 @@ struct ScaledSceneLayout {
 
 // Time caption, frame, zero line and the nanometre axis at scale pm per pixel; returns the x
 // where the running time is drawn.
-int drawScaledScene(platform::Canvas& dc, float scale, const ScaledSceneLayout& layout);
+int drawScaledScene(raster::Canvas& dc, float scale, const ScaledSceneLayout& layout);
 
 // The fixed lines of one scene that a moving curve can reach.
 struct SceneLines {
@@ -54,6 +54,6 @@ void prepareSceneLines(SceneLines& lines, const ScaledSceneLayout& layout, float
 // moving curves leave their bands and cross the frame's top and bottom edges, the zero line and
 // the tops of the axis ticks; where an erase stroke has crossed one of them it is drawn again,
 // so no curve wipes them out. (The frame's sides lie beyond the curves' columns.)
-void restoreSceneLines(platform::Canvas& dc, const platform::Point* erased, int count, int segmentStart, void* lines);
+void restoreSceneLines(raster::Canvas& dc, const platform::Point* erased, int count, int segmentStart, void* lines);
 
 }  // namespace mv::free

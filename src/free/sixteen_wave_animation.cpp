@@ -22,7 +22,7 @@ SixteenWaveRows rows;
 draw::CanvasLabel energyLabels[sixteenWaveComponents];
 constexpr int energyColumnTop = 100;
 
-void showSixteenWaveEnergies(platform::Canvas& dc, bool fresh) {
+void showSixteenWaveEnergies(raster::Canvas& dc, bool fresh) {
     if (fresh) draw::drawSmallCaption(dc, freeEnergyLabelX, energyColumnTop - draw::smallTextHeight, "E (eV)");
     const float mean = SixteenWaveParameters.meanMomentum.load(std::memory_order_relaxed);
     for (int j = 0; j < sixteenWaveComponents; ++j) {
@@ -46,12 +46,12 @@ void computeSixteenWaveFrame(float scale, float t) {
 }
 }  // namespace
 
-int drawSixteenWaveScene(platform::Canvas& dc, float scale) {
+int drawSixteenWaveScene(raster::Canvas& dc, float scale) {
     return drawScaledScene(dc, scale, sixteenWaveLayout);
 }
 
 unsigned sixteenWaveThread(void*) {
-    const platform::Pen pens[sixteenWaveCurves] = {draw::Palette.penRed1, draw::Palette.penBlue1};
+    const raster::Pen pens[sixteenWaveCurves] = {draw::Palette.penRed1, draw::Palette.penBlue1};
     draw::Curve* const order[sixteenWaveCurves] = {&curves[0], &curves[1]};
     const ScaledScenes demo = {&sixteenWaveLayout, &SixteenWaveParameters.horizontalScale, &SixteenWaveParameters.timeStep, drawSixteenWaveScene,
                                computeSixteenWaveFrame, order, pens, sixteenWaveCurves, showSixteenWaveEnergies};

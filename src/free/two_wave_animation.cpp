@@ -15,7 +15,7 @@
 #include "free/free_axis.h"
 #include "free/two_wave_frame.h"
 #include "free/two_wave_parameters.h"
-#include "platform/display.h"
+#include "raster/display.h"
 
 namespace mv::free {
 
@@ -27,17 +27,17 @@ draw::Curve curves[twoWaveCurves];
 TwoWaveRows rows;
 
 // One caption piece in its own font; returns its width in that font.
-int piece(platform::Canvas& dc, platform::Font font, int x, int y, const char* text) {
+int piece(raster::Canvas& dc, raster::Font font, int x, int y, const char* text) {
     dc.selectFont(font);
     draw::drawCaption(dc, x, y, text);
     return draw::captionWidth(dc, text);
 }
 }  // namespace
 
-int drawTwoWavePicture(platform::Canvas& dc) {
-    const platform::Font large = draw::Palette.fontLarge;
-    const platform::Font small = draw::Palette.fontSmall;
-    const platform::Font symbol = draw::Palette.fontSymbol;
+int drawTwoWavePicture(raster::Canvas& dc) {
+    const raster::Font large = draw::Palette.fontLarge;
+    const raster::Font small = draw::Palette.fontSmall;
+    const raster::Font symbol = draw::Palette.fontSymbol;
     draw::drawCaption(dc, 98, 40, "Phase Velocity vs Group Velocity Demo");
 
     // |Psi| squared: bars and Psi from the symbol font, the superscript two raised a little.
@@ -82,7 +82,7 @@ namespace {
 // The components' total energies beside their captions, on request.
 draw::CanvasLabel energyLabels[2];
 
-void showTwoWaveEnergies(platform::Canvas& dc) {
+void showTwoWaveEnergies(raster::Canvas& dc) {
     if (!run::numbersShown()) return;
     const float v = TwoWaveParameters.potentialEnergy.load(std::memory_order_relaxed);
     const float kinetic[2] = {TwoWaveParameters.kineticEnergy2.load(std::memory_order_relaxed),
@@ -96,7 +96,7 @@ void showTwoWaveEnergies(platform::Canvas& dc) {
 }
 
 // The fixed picture of the scene; returns the x of the time value and sets the pause sign's.
-int drawTwoWaveScene(platform::Canvas& dc, int& pauseX) {
+int drawTwoWaveScene(raster::Canvas& dc, int& pauseX) {
     draw::beginScene(dc);
     const int timeX = drawTwoWavePicture(dc);
     for (draw::Curve& curve : curves) draw::setCurveColumns(curve, freeFirstColumn, freeColumnStep);
@@ -114,14 +114,14 @@ int drawTwoWaveScene(platform::Canvas& dc, int& pauseX) {
 }  // namespace
 
 unsigned twoWaveThreadFrom(int firstFrame) {
-    platform::Canvas& dc = platform::mainWindowCanvas();
+    raster::Canvas& dc = raster::mainWindowCanvas();
     int pauseX = 0;
     bool pauseShown = false;
     std::uint32_t canvasGeneration = dc.generation();
     int timeX = drawTwoWaveScene(dc, pauseX);
 
     draw::Curve* const order[twoWaveCurves] = {&curves[0], &curves[1], &curves[2], &curves[3]};
-    const platform::Pen pens[twoWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penRed1, draw::Palette.penBlue1};
+    const raster::Pen pens[twoWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penRed1, draw::Palette.penBlue1};
     int shownTime = -1;  // the whole femtoseconds on the canvas, -1 before the first
     for (int n = firstFrame; n <= twoWaveLastFrame; ++n) {
         bool erase = n != firstFrame;
@@ -144,7 +144,7 @@ unsigned twoWaveThreadFrom(int firstFrame) {
             draw::redrawCurves(dc, order, pens, twoWaveCurves, erase);
             showTwoWaveEnergies(dc);
             run::LectureControls.sceneFrame.store(n, std::memory_order_relaxed);
-            platform::presentFrame(dc);
+            raster::presentFrame(dc);
             const run::FrameEnd end = draw::frameEndShowingPause(dc, false, pauseX, timeY, pauseShown);
             if (end == run::FrameEnd::stop) return run::endAnimationThread(false);
             if (end == run::FrameEnd::next) break;

@@ -1,12 +1,12 @@
 // Animation thread of "Free Particle: Two Waves": phase velocity against group velocity.
 #pragma once
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace mv::free {
 
 // Draws the title, the captions built from measured pieces, the frame, the zero line and the
 // axis (after the scene start); returns the x where the running time is drawn.
-int drawTwoWavePicture(platform::Canvas& dc);
+int drawTwoWavePicture(raster::Canvas& dc);
 
 // Frames 0 to 100000 unless STOP comes first; the last picture stays.
 unsigned twoWaveThread(void* unused);

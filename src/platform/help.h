@@ -10,8 +10,4 @@ enum class HelpCommand { contents, quit };
 // message box. quit: closes the help window.
 void winHelp(const char* fileName, HelpCommand command);
 
-// Where the help document of that name is found; empty when nowhere.
-// (Exposed for tests; the search order is beside the executable, then ../share/doc/marovelin.)
-const char* helpDocumentPath(const char* fileName);
-
 }  // namespace mv::platform

@@ -3,9 +3,9 @@
 // clipboardText gives what this page put there last.
 #include <emscripten.h>
 
-#include "platform/clipboard.h"
+#include "web/web_backend.h"
 
-namespace mv::platform {
+namespace mv::web {
 
 namespace {
 std::string lastCopied;
@@ -16,11 +16,11 @@ EM_JS(void, mvWebCopyText, (const char* text), {
 });
 }  // namespace
 
-void copyTextToClipboard(const std::string& text) {
+void copyText(const std::string& text) {
     lastCopied = text;
     mvWebCopyText(text.c_str());
 }
 
 std::string clipboardText() { return lastCopied; }
 
-}  // namespace mv::platform
+}  // namespace mv::web

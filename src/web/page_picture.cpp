@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/device_pixels.h"
+#include "raster/device_pixels.h"
 #include "web/page_copy_rectangles.h"
-#include "web/web_canvas_access.h"
 
 // Page side (web/marovelin_library.js).
 extern "C" void mvWebPresent(const std::uint32_t* pixels, int width, int height, int left, int top, int right, int bottom);
@@ -14,20 +13,20 @@ namespace mv::web {
 
 using platform::Rect;
 
-void showPicture(platform::Canvas& canvas) {
-    const platform::DirtyRegion region = canvas.takeDirtyRegion();
-    Rect rects[platform::DirtyRegion::capacity];
+void showPicture(raster::Canvas& canvas) {
+    const raster::DirtyRegion region = canvas.takeDirtyRegion();
+    Rect rects[raster::DirtyRegion::capacity];
     const int count = joinForPageCopy(rects, static_cast<int>(std::copy(region.begin(), region.end(), rects) - rects));
     // Drawn at a layout scale, the canvas's pixels are device pixels: each rectangle goes over as
     // every device pixel it covers.
     const int quarters = canvas.scaleQuarters();
     const Rect all = canvas.deviceRect(canvas.clientRect());
     for (int k = 0; k < count; ++k) {
-        const Rect r = quarters == 4 ? rects[k] : platform::deviceRectAround(rects[k], quarters);
+        const Rect r = quarters == 4 ? rects[k] : raster::deviceRectAround(rects[k], quarters);
         const int left = std::max(r.left, 0), top = std::max(r.top, 0);
         const int right = std::min(r.right, all.right), bottom = std::min(r.bottom, all.bottom);
         if (left < right && top < bottom) {
-            mvWebPresent(canvasPagePixels(canvas), all.right, all.bottom, left, top, right, bottom);
+            mvWebPresent(canvas.pixels().pixels, all.right, all.bottom, left, top, right, bottom);
         }
     }
 }

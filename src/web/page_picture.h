@@ -3,10 +3,10 @@
 // (web/page_copy_rectangles).
 #pragma once
 
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace mv::web {
 
-void showPicture(platform::Canvas& canvas);
+void showPicture(raster::Canvas& canvas);
 
 }  // namespace mv::web

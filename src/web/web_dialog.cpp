@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/dialog_keys.h"
-#include "platform/text_code_points.h"
+#include "raster/text_code_points.h"
 #include "platform/dialog_units.h"
 #include "web/page_wait.h"
 #include "web/web_run_protocol.h"
@@ -37,7 +37,7 @@ struct PageText {
     explicit PageText(const char* text) {
         if (!text) return;
         for (const char* p = text; *p && length < 512; ++p) {
-            chars[length++] = decodeTextByte(static_cast<unsigned char>(*p), false);
+            chars[length++] = raster::decodeTextByte(static_cast<unsigned char>(*p), false);
         }
     }
 };

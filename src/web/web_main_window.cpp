@@ -9,13 +9,14 @@
 #include "app/parameter_setting.h"
 #include "draw/palette.h"
 #include "platform/dialog.h"
-#include "platform/display.h"
+#include "raster/display.h"
 #include "platform/help.h"
 #include "platform/window.h"
 #include "platform/modal_dialog.h"
 #include "web/page_picture.h"
 #include "web/page_wait.h"
-#include "web/scene_address.h"
+#include "app/scene_address.h"
+#include "web/web_backend.h"
 #include "web/web_dialog.h"
 
 // Page side (web/marovelin.js).
@@ -34,6 +35,8 @@ void mvWebSceneHeld(int frames);
 namespace mv::web {
 
 using namespace platform;
+using namespace raster;
+using namespace app;
 
 namespace {
 
@@ -109,6 +112,7 @@ namespace mv::platform {
 using namespace web;
 
 int runMainWindow(int, char**, WindowProcedure procedure, const WindowResources& resources) {
+    installWebBackend();
     windowProcedure = procedure;
     setWebDialogTemplates(resources.dialogs);
     char fragment[sceneAddressLimit + 2];
@@ -118,7 +122,7 @@ int runMainWindow(int, char**, WindowProcedure procedure, const WindowResources&
 
     int width = 0, height = 0, quarters = 4;
     mvWebLayout(scene.address.scaleOne, &width, &height, &quarters);
-    static Canvas canvas(width, height);
+    static Canvas canvas(width, height, 1.0, raster::pagePixels);
     if (quarters != 4) canvas.resizeScaled(width, height, quarters, 1.0);
     setMainWindowCanvas(&canvas);
     setFramePresenter(presentToPage, nullptr);
@@ -170,18 +174,20 @@ void postQuitMessage(int) { quitPosted = true; }
 
 void setPictureClearedNotice(void (*notice)()) { pictureClearedNotice = notice; }
 
-void winHelp(const char*, HelpCommand command) {
-    if (command == HelpCommand::contents) {
+}  // namespace mv::platform
+
+namespace mv::web {
+
+// The help document travels inside the page.
+void showHelp(const char*, platform::HelpCommand command) {
+    if (command == platform::HelpCommand::contents) {
         mvWebOpenHelp();
     } else {
         mvWebCloseHelp();
     }
 }
 
-// The help document travels inside the page.
-const char* helpDocumentPath(const char*) { return "Marovelin.html"; }
-
-}  // namespace mv::platform
+}  // namespace mv::web
 
 // Entry points for the page.
 extern "C" {
@@ -192,7 +198,7 @@ EMSCRIPTEN_KEEPALIVE void mv_web_menu_command(int command) {
 // desktop; an animation that is waiting or paused draws its picture again at once.
 EMSCRIPTEN_KEEPALIVE void mv_web_resize(int width, int height, int quarters) {
     if (!mv::web::windowProcedure) return;
-    mv::platform::mainWindowCanvas().resizeScaled(width, height, quarters, 1.0);
+    mv::raster::mainWindowCanvas().resizeScaled(width, height, quarters, 1.0);
     if (mv::web::scene.held) mv::web::scene.replay = true;
     if (mv::web::pictureClearedNotice) mv::web::pictureClearedNotice();
 }

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/help_document.h"
+#include "desktop/help_document.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(Install, APrefixGetsTheProgramsHelpDesktopEntryAndIcons) {
     }
 
     // The installed program looks in ../share/doc/marovelin beside its own folder.
-    const QString help = mv::platform::findHelpDocument(root.filePath("bin"), "Marovelin.hlp");
+    const QString help = mv::desktop::findHelpDocument(root.filePath("bin"), "Marovelin.hlp");
     EXPECT_EQ(help, root.filePath("share/doc/marovelin/Marovelin.html"));
 
     QFile desktop(root.filePath("share/applications/marovelin.desktop"));
@@ -116,7 +116,7 @@ TEST(Install, TheScalableIconIsAnSvgOfTheSameDrawing) {
 }
 
 TEST(Install, TheHelpDocumentStandsBesideTheBuiltProgram) {
-    EXPECT_EQ(mv::platform::findHelpDocument(QString(MAROVELIN_BUILD_DIR) + "/bin", "Marovelin.hlp"),
+    EXPECT_EQ(mv::desktop::findHelpDocument(QString(MAROVELIN_BUILD_DIR) + "/bin", "Marovelin.hlp"),
               QString(MAROVELIN_BUILD_DIR) + "/bin/Marovelin.html");
 }
 

@@ -15,7 +15,7 @@
 #include "free/free_bar_scales.h"
 #include "free/scaled_scenes.h"
 #include "panel/bar_scale.h"
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 #include "platform/layout_scale.h"
 #include "resources/templates.h"
 #include "run/demonstration.h"
@@ -24,7 +24,7 @@
 namespace mv {
 namespace {
 
-using platform::Canvas;
+using raster::Canvas;
 using platform::Rect;
 using platform::Size;
 using platform::layoutExtent;

@@ -26,7 +26,7 @@
 #include "bound/bound_run_parameters.h"
 #include "bound/bound_variants.h"
 #include "platform/clipboard.h"
-#include "platform/display.h"
+#include "raster/display.h"
 #include "resources/demonstration_catalog.h"
 #include "states/eigen_basis.h"
 
@@ -35,7 +35,7 @@ namespace {
 
 using Pixels = std::vector<std::uint32_t>;
 
-Pixels snapshot(const platform::Canvas& canvas) {
+Pixels snapshot(const raster::Canvas& canvas) {
     Pixels pixels;
     int w = 0, h = 0;
     canvas.copyPixels(pixels, &w, &h);
@@ -63,7 +63,7 @@ bool holding() { return run::isSet(run::LectureControls.holding); }
 
 // The picture a run without any lecture key shows after frames 0..frames-1 of its scene.
 Pixels plainPicture(const run::Demonstration& d, int frames, const app::HeadlessRun& like = app::HeadlessRun{}) {
-    platform::Canvas canvas(1000, 760);
+    raster::Canvas canvas(1000, 760);
     app::HeadlessRun run = like;
     run.stopAfterFrame = frames - 1;
     run.onFrame = nullptr;
@@ -78,7 +78,7 @@ struct PauseScript {
     std::atomic<run::RecordingDialog*> panel{nullptr};
 };
 
-void pressPauseAt(int frame, platform::Canvas&, run::RecordingDialog& panel, void* context) {
+void pressPauseAt(int frame, raster::Canvas&, run::RecordingDialog& panel, void* context) {
     auto& script = *static_cast<PauseScript*>(context);
     script.panel.store(&panel);
     if (frame == script.pauseAfterFrame) run::togglePause();
@@ -101,7 +101,7 @@ TEST_P(PauseAndStep, HoldsThePictureStepsOneFrameAndGoesOnFromTheSameTime) {
     const run::Demonstration& d = demo(c.demo);
     const int lastSceneFrame = c.pauseAfterFrame + 20;
 
-    platform::Canvas canvas(1000, 760);
+    raster::Canvas canvas(1000, 760);
     PauseScript script;
     script.pauseAfterFrame = c.pauseAfterFrame;
     app::HeadlessRun run;
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Demonstrations, PauseAndStep,
 TEST(Pause, StopWhilePausedEndsTheRunWithoutAnotherFrame) {
     for (const char* name : {"double-box", "five-waves"}) {
         SCOPED_TRACE(name);
-        platform::Canvas canvas(1000, 760);
+        raster::Canvas canvas(1000, 760);
         PauseScript script;
         script.pauseAfterFrame = 5;
         app::HeadlessRun run;
@@ -204,7 +204,7 @@ TEST(Pause, ANewRunStartsUnpausedAndKeepsTheNumbers) {
 
     run::togglePause();
     run::requestStep();
-    platform::Canvas canvas(1000, 760);
+    raster::Canvas canvas(1000, 760);
     app::HeadlessRun run;
     run.stopAfterFrame = 10;
     const app::HeadlessResult result = app::runHeadless(demo("five-waves"), canvas, run);
@@ -222,7 +222,7 @@ struct ShapeScript {
     int sceneFrameOfRedraw = -1;
 };
 
-void shapeThenStart(int frame, platform::Canvas& canvas, run::RecordingDialog& panel, void* context) {
+void shapeThenStart(int frame, raster::Canvas& canvas, run::RecordingDialog& panel, void* context) {
     auto& script = *static_cast<ShapeScript*>(context);
     if (frame == 0) {
         const bool alpha = script.bar == bound::alphaBarId;
@@ -249,7 +249,7 @@ TEST(ShapeBeforeStart, FrameZeroFollowsTheAmplitudesAndStartRunsFromThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.demo);
         const run::Demonstration& d = demo(c.demo);
-        platform::Canvas canvas(1000, 760);
+        raster::Canvas canvas(1000, 760);
         ShapeScript script;
         script.bar = c.bar;
         script.position = c.position;
@@ -354,7 +354,7 @@ TEST(Numbers, FormatsOfEnergyAndAmplitudeSum) {
 class LectureKeys : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::setMainWindowCanvas(&canvas);
+        raster::setMainWindowCanvas(&canvas);
         run::resetLectureControlsForRun();
         numbersBefore = run::LectureControls.showNumbers.load();
     }
@@ -362,7 +362,7 @@ protected:
         app::setRunningDemonstration(nullptr);
         run::resetLectureControlsForRun();
         run::LectureControls.showNumbers.store(numbersBefore);
-        platform::setMainWindowCanvas(nullptr);
+        raster::setMainWindowCanvas(nullptr);
     }
     static platform::KeyPress key(int code, bool control = false, bool shift = false) {
         platform::KeyPress k;
@@ -371,7 +371,7 @@ protected:
         k.shift = shift;
         return k;
     }
-    platform::Canvas canvas{1280, 800};
+    raster::Canvas canvas{1280, 800};
     std::int32_t numbersBefore = 0;
 };
 

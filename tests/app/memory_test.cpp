@@ -37,7 +37,7 @@ long long heapInUse() {
 }
 
 // One short run: a few bars set as a user would drag them, START or not, STOP after some frames.
-void shortRun(const run::Demonstration& demo, platform::Canvas& canvas, std::mt19937& random) {
+void shortRun(const run::Demonstration& demo, raster::Canvas& canvas, std::mt19937& random) {
     app::HeadlessRun run;
     run.startAfterFirstFrame = std::uniform_int_distribution<int>(0, 3)(random) != 0;
     // Without START a waiting thread stays at its first frame until STOP.
@@ -58,7 +58,7 @@ TEST(Memory, TwoHundredRunsAfterWarmUpLeaveTheHeapWhereItWas) {
     const std::vector<const run::Demonstration*> demos = test::programDemonstrations();
     ASSERT_FALSE(demos.empty());
     if (!draw::paletteExists()) draw::createPalette();
-    platform::Canvas canvas(1024, 768);
+    raster::Canvas canvas(1024, 768);
     const unsigned seed = static_cast<unsigned>(test::environmentNumber("MAROVELIN_MEMORY_SEED", 5));
     const int runs = static_cast<int>(test::environmentNumber("MAROVELIN_MEMORY_RUNS", 200));
     // The same runs, with the same settings and the same number of frames each time.

@@ -12,7 +12,7 @@
 #include "run/run_flags.h"
 #include "run/run_protocol.h"
 #include "draw/palette.h"
-#include "platform/display.h"
+#include "raster/display.h"
 #include "support/test_demonstration.h"
 
 namespace mv {
@@ -24,7 +24,7 @@ class RunProtocol : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!draw::paletteExists()) draw::createPalette();
-        platform::setMainWindowCanvas(&canvas);
+        raster::setMainWindowCanvas(&canvas);
         TestParameters.frameLimit = -1;
         TestParameters.framesDrawn = 0;
         threadsBefore = run::animationThreadCounts();
@@ -38,7 +38,7 @@ protected:
         EXPECT_GT(threads.started, threadsBefore.started);
         EXPECT_EQ(threads.started, threads.ended);
     }
-    platform::Canvas canvas{640, 400};
+    raster::Canvas canvas{640, 400};
     run::AnimationThreadCounts threadsBefore{};
 };
 
@@ -101,7 +101,7 @@ TEST_F(RunProtocol, EnterStopsAndEscStartsOnlyWhereThePanelHasStart) {
     run.stopAfterFrame = 1000;
     run.startAfterFirstFrame = true;  // the runner's START is Esc's command 2
     run.context = &script;
-    run.onFrame = [](int frame, platform::Canvas&, run::RecordingDialog& panel, void* ctx) {
+    run.onFrame = [](int frame, raster::Canvas&, run::RecordingDialog& panel, void* ctx) {
         if (frame != static_cast<Script*>(ctx)->enterAt.load()) return;
         panel.post(platform::commandMessage(platform::commandOk));
         // Let the key arrive while this frame is still in progress.
@@ -148,7 +148,7 @@ TEST_F(RunProtocol, ScrollBarChangesReachTheNextFrame) {
 }
 
 TEST(HeadlessRunner, RefusesUnknownFieldsAndValuesOutsideTheRange) {
-    platform::Canvas canvas(64, 64);
+    raster::Canvas canvas(64, 64);
     struct Case {
         const char* name;
         const char* value;
@@ -208,7 +208,7 @@ TEST(HeadlessRunner, ASettingIsStoredWhereverTheThumbStood) {
 
 // The values the bar cannot give are reported as what was stored.
 TEST(HeadlessRunner, ARunReportsTheValuesItsSettingsStored) {
-    platform::Canvas canvas(320, 200);
+    raster::Canvas canvas(320, 200);
     struct Case {
         const char* demo;
         const char* field;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/headless_runner.h"
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 #include "platform/layout_scale.h"
-#include "platform/scaled_line_rasterizer.h"
+#include "raster/scaled_line_rasterizer.h"
 #include "resources/templates.h"
 #include "run/demonstration.h"
 #include "support/test_demonstration.h"
@@ -18,17 +18,17 @@
 namespace mv {
 namespace {
 
-using platform::Canvas;
+using raster::Canvas;
 using platform::Size;
 
 class ScaledFrames : public ::testing::Test {
 protected:
     void SetUp() override { platform::setLayoutDialogs(resources::programResources().dialogs); }
-    void TearDown() override { platform::drawScaledPixelByPixel(false); }
+    void TearDown() override { raster::drawScaledPixelByPixel(false); }
 };
 
 std::vector<std::uint32_t> pictureAfterFrames(const run::Demonstration& demo, int quarters, bool pixelByPixel) {
-    platform::drawScaledPixelByPixel(pixelByPixel);
+    raster::drawScaledPixelByPixel(pixelByPixel);
     const Size layout = platform::layoutExtent();
     Canvas dc(layout.cx, layout.cy);
     dc.resizeScaled(layout.cx, layout.cy, quarters, 1.0);

@@ -55,7 +55,7 @@ struct MoveScript {
 
 // The thread goes on only once the panel has taken every move, so that they make one redraw of
 // frame 0 together.
-void moveBars(int frame, platform::Canvas&, run::RecordingDialog& panel, void* context) {
+void moveBars(int frame, raster::Canvas&, run::RecordingDialog& panel, void* context) {
     if (frame != 0) return;
     const std::vector<Move>& moves = *static_cast<MoveScript*>(context)->moves;
     for (const Move& m : moves) {
@@ -84,7 +84,7 @@ TEST(SceneCommand, TheCopiedCommandDrawsThePictureInAFreshRenderTool) {
     for (const RoundTripCase& c : cases) {
         SCOPED_TRACE(c.demo);
         const run::Demonstration& d = demo(c.demo);
-        platform::Canvas canvas(1100, 780);
+        raster::Canvas canvas(1100, 780);
         MoveScript script{&c.moves};
         app::HeadlessRun run;
         run.settings = c.settings;
@@ -130,7 +130,7 @@ TEST(SceneCommand, TheCopiedCommandDrawsThePictureInAFreshRenderTool) {
 
 TEST(SceneCommand, GivesOnlyWhatDiffersAlphaFirstAndTheAddressSaysTheSame) {
     const run::Demonstration& box = demo("box");
-    platform::Canvas canvas(900, 700);
+    raster::Canvas canvas(900, 700);
     app::HeadlessRun run;
     run.stopAfterFrame = 3;
     run.settings = {{"timeStep", "0.05"}, {"alpha", "0.75"}, {"amplitude[16]", "0.5"}};

@@ -29,7 +29,7 @@
 #include "draw/palette.h"
 #include "free/two_wave_animation.h"
 #include "free/two_wave_frame.h"
-#include "platform/display.h"
+#include "raster/display.h"
 #include "support/settled_thread_count.h"
 #include "support/test_demonstration.h"
 #include "test_environment.h"
@@ -139,7 +139,7 @@ bool stressPanel(platform::DialogHost& dialog, const platform::DialogMessage& m)
     return handled;
 }
 
-void postFrameMessages(int frame, platform::Canvas&, run::RecordingDialog& panel, void* context) {
+void postFrameMessages(int frame, raster::Canvas&, run::RecordingDialog& panel, void* context) {
     auto& run = *static_cast<StressRun*>(context);
     run.lastFrame.store(frame, std::memory_order_relaxed);
     for (const auto& [at, messages] : run.frameScript) {
@@ -304,7 +304,7 @@ TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
     const auto budget = std::chrono::seconds(environmentNumber("MAROVELIN_STRESS_SECONDS", 25));
 
     if (!draw::paletteExists()) draw::createPalette();
-    platform::Canvas canvas(1024, 768);
+    raster::Canvas canvas(1024, 768);
     Watchdog watchdog;
     ScriptMaker maker(seed);
     const Clock::time_point begin = Clock::now();

@@ -90,7 +90,7 @@ std::vector<std::pair<std::string, std::string>> allAmplitudes(const char* value
 }
 
 // Pixels between "Time =" and "fs" that are not black: the time value, once drawn.
-int timeValuePixels(platform::Canvas& canvas) {
+int timeValuePixels(raster::Canvas& canvas) {
     const int w = draw::captionWidth(canvas, "Time =");
     int count = 0;
     for (int y = 35; y < 59; ++y) {
@@ -106,14 +106,14 @@ struct FrameLog {
     bool wavesOnBaselines[16] = {};
 };
 
-bool wavesOnBaselines(platform::Canvas& canvas) {
+bool wavesOnBaselines(raster::Canvas& canvas) {
     for (int x = 52; x <= 650; x += 7) {
         if (canvas.pixel(x, 180) != orange || canvas.pixel(x, 130) != violet) return false;
     }
     return true;
 }
 
-void logFrame(int frame, platform::Canvas& canvas, run::RecordingDialog&, void* context) {
+void logFrame(int frame, raster::Canvas& canvas, run::RecordingDialog&, void* context) {
     auto& log = *static_cast<FrameLog*>(context);
     if (frame >= 16) return;
     log.timePixels[frame] = timeValuePixels(canvas);
@@ -132,7 +132,7 @@ protected:
         EXPECT_EQ(run::RunFlags.startEvent.load(), nullptr);
         EXPECT_FALSE(run::RunFlags.runThread.joinable());
     }
-    platform::Canvas canvas{1000, 760};
+    raster::Canvas canvas{1000, 760};
 };
 
 TEST_F(BoundAnimation, WithAllAmplitudesZeroBothWaveCurvesLieOnTheirBaselines) {
@@ -215,7 +215,7 @@ struct RestoreLog {
     bool potentialShown[2][states::gridPointCount] = {};
 };
 
-void amplitudeOffAfterFrameZero(int frame, platform::Canvas& canvas, run::RecordingDialog& panel, void* context) {
+void amplitudeOffAfterFrameZero(int frame, raster::Canvas& canvas, run::RecordingDialog& panel, void* context) {
     auto& log = *static_cast<RestoreLog*>(context);
     if (frame < 2) {
         for (int i = 0; i < states::gridPointCount - 1; ++i) log.potentialShown[frame][i] = canvas.pixel(52 + 2 * i + 1, 200) == green;

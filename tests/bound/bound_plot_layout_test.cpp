@@ -58,7 +58,7 @@ protected:
         }
         return false;
     }
-    platform::Canvas canvas{1000, 760};
+    raster::Canvas canvas{1000, 760};
     bound::BoundCurveSet curves;
 };
 
@@ -106,11 +106,11 @@ TEST_F(BoundPlotLayout, TimeValueIsARightAlignedFieldOfSixThatCoversTheOldValue)
     bound::drawBoundTimeValue(canvas, timeLabelX, 1234);
 
     // The same six characters, two blanks and 1234, drawn opaquely on a fresh canvas.
-    platform::Canvas expected(1000, 760);
+    raster::Canvas expected(1000, 760);
     expected.selectFont(draw::Palette.fontLarge);
     expected.setTextColour(draw::textGreen);
     expected.setBackgroundColour(draw::black);
-    expected.setBackgroundMode(platform::BackgroundMode::opaque);
+    expected.setBackgroundMode(raster::BackgroundMode::opaque);
     expected.textOut(timeLabelX, 35, "  1234", 6);
     const int width = expected.textExtent("  1234", 6).cx;
     const int blanks = expected.textExtent("  ", 2).cx;

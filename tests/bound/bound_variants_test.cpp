@@ -51,10 +51,10 @@ protected:
     }
     // The tick label: a three-character field drawn at (x - 15, 682) in light grey.
     bool labelIs(int x, const char* text) const {
-        platform::Canvas expected(1000, 760);
+        raster::Canvas expected(1000, 760);
         expected.selectFont(draw::Palette.fontLarge);
         expected.setTextColour(draw::textLightGrey);
-        expected.setBackgroundMode(platform::BackgroundMode::transparent);
+        expected.setBackgroundMode(raster::BackgroundMode::transparent);
         expected.textOut(x - 15, 682, text, 3);
         int inked = 0;
         for (int y = 682; y < 700; ++y) {
@@ -72,7 +72,7 @@ protected:
         }
         return count;
     }
-    platform::Canvas canvas{1000, 760};
+    raster::Canvas canvas{1000, 760};
     bound::BoundCurveSet curves;
 };
 
@@ -227,7 +227,7 @@ TEST_F(BoundVariants, RenderFieldsSetTheNearestBarPosition) {
     EXPECT_EQ(bound::BoundRunParameters.amplitude[7].load(), 0.0f);
 }
 
-void checkWaveMoved(int frame, platform::Canvas& canvas, run::RecordingDialog&, void* context) {
+void checkWaveMoved(int frame, raster::Canvas& canvas, run::RecordingDialog&, void* context) {
     if (frame != 2) return;
     int offBaseline = 0;
     for (int x = 52; x <= 652; x += 2) offBaseline += canvas.pixel(x, 180) != orange;

@@ -15,7 +15,7 @@ protected:
 TEST_F(PaletteTest, PensDrawInTheirColourAndWidth) {
     struct Case {
         const char* name;
-        platform::Pen pen;
+        raster::Pen pen;
         platform::Rgb colour;
         int width;
     } cases[] = {
@@ -29,10 +29,10 @@ TEST_F(PaletteTest, PensDrawInTheirColourAndWidth) {
         {"penTurquoise1", draw::Palette.penTurquoise1, platform::rgb(0, 224, 192), 1},
         {"penBlackB", draw::Palette.penBlackB, platform::rgb(0, 0, 0), 2},
     };
-    platform::Brush white = platform::createBrush(platform::rgb(255, 255, 255));
+    raster::Brush white = raster::createBrush(platform::rgb(255, 255, 255));
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        platform::Canvas dc(100, 40);
+        raster::Canvas dc(100, 40);
         dc.fillRect(dc.clientRect(), white);  // so that the black pen shows
         dc.selectPen(k.pen);
         const platform::Point line[] = {{10, 20}, {90, 20}};
@@ -43,34 +43,34 @@ TEST_F(PaletteTest, PensDrawInTheirColourAndWidth) {
             else EXPECT_TRUE(dc.pixel(50, y) == platform::rgb(255, 255, 255)) << y;
         }
         EXPECT_EQ(rows, k.width);
-        EXPECT_EQ(platform::penWidth(k.pen), k.width);
-        EXPECT_TRUE(platform::penColour(k.pen) == k.colour);
+        EXPECT_EQ(raster::penWidth(k.pen), k.width);
+        EXPECT_TRUE(raster::penColour(k.pen) == k.colour);
     }
-    platform::deleteBrush(white);
+    raster::deleteBrush(white);
 }
 
 TEST_F(PaletteTest, BrushesFillInTheirColour) {
     struct Case {
-        platform::Brush brush;
+        raster::Brush brush;
         platform::Rgb colour;
     } cases[] = {{draw::Palette.brushGreen, platform::rgb(15, 255, 15)},
                  {draw::Palette.brushLightGrey, platform::rgb(221, 221, 221)},
                  {draw::Palette.brushBlack, platform::rgb(0, 0, 0)}};
     for (const Case& k : cases) {
-        platform::Canvas dc(10, 10);
-        platform::Brush white = platform::createBrush(platform::rgb(255, 255, 255));
+        raster::Canvas dc(10, 10);
+        raster::Brush white = raster::createBrush(platform::rgb(255, 255, 255));
         dc.fillRect(dc.clientRect(), white);
         dc.fillRect(platform::Rect{2, 2, 8, 8}, k.brush);
         EXPECT_TRUE(dc.pixel(5, 5) == k.colour);
         EXPECT_TRUE(dc.pixel(1, 1) == platform::rgb(255, 255, 255));
-        platform::deleteBrush(white);
+        raster::deleteBrush(white);
     }
 }
 
 TEST_F(PaletteTest, FontsHaveTheirCellHeights) {
-    platform::Canvas dc(10, 10);
+    raster::Canvas dc(10, 10);
     const struct {
-        platform::Font font;
+        raster::Font font;
         int cell;
     } cases[] = {{draw::Palette.fontLarge, 24}, {draw::Palette.fontSmall, 16}, {draw::Palette.fontSymbol, 24}};
     for (const auto& k : cases) {
@@ -80,7 +80,7 @@ TEST_F(PaletteTest, FontsHaveTheirCellHeights) {
 }
 
 TEST_F(PaletteTest, ReleaseEmptiesTheRecordAndCreateIsIdempotent) {
-    const platform::Pen first = draw::Palette.penRed1;
+    const raster::Pen first = draw::Palette.penRed1;
     draw::createPalette();  // a second create keeps the objects there are
     EXPECT_EQ(draw::Palette.penRed1, first);
     draw::releasePalette();

@@ -33,12 +33,12 @@ TEST_F(SegmentedRedraw, NoPixelOfAnEarlierCurveSurvivesOutsideTheCurrentCurves) 
     static draw::Curve curves[3];
     draw::Curve* order[3] = {&curves[0], &curves[1], &curves[2]};
     // One-pixel and two-pixel pens, as the pictures use them.
-    const platform::Pen pens[3] = {draw::Palette.penRed1, draw::Palette.penBlue1, draw::Palette.penGreen2};
+    const raster::Pen pens[3] = {draw::Palette.penRed1, draw::Palette.penBlue1, draw::Palette.penGreen2};
     draw::setCurveColumns(curves[0], 10, 2);
     draw::setCurveColumns(curves[1], 12, 2);
     draw::setCurveColumns(curves[2], 15, 2);
     std::mt19937 random(20240601);
-    platform::Canvas dc(width, height);
+    raster::Canvas dc(width, height);
     for (int frame = 0; frame < 60; ++frame) {
         for (draw::Curve& c : curves) randomCurve(c, random);
         draw::redrawCurves(dc, order, pens, 3, frame > 0);
@@ -47,7 +47,7 @@ TEST_F(SegmentedRedraw, NoPixelOfAnEarlierCurveSurvivesOutsideTheCurrentCurves) 
         static draw::Curve fresh[3];
         for (int k = 0; k < 3; ++k) fresh[k] = curves[k];
         draw::Curve* freshOrder[3] = {&fresh[0], &fresh[1], &fresh[2]};
-        platform::Canvas reference(width, height);
+        raster::Canvas reference(width, height);
         draw::redrawCurves(reference, freshOrder, pens, 3, false);
 
         int lit = 0;
@@ -69,16 +69,16 @@ TEST_F(SegmentedRedraw, SegmentsOfEightIntervalsShareTheirEndPoints) {
     draw::setCurveColumns(curve, 0, 2);
     for (int i = 0; i < states::gridPointCount; ++i) curve.current[i].y = 50;
     draw::Curve* order[1] = {&curve};
-    const platform::Pen pens[1] = {draw::Palette.penGreen2};
+    const raster::Pen pens[1] = {draw::Palette.penGreen2};
     struct Log {
         std::vector<int> starts;
-        platform::Canvas* dc;
+        raster::Canvas* dc;
         bool drawnBefore = false;
         bool erasedAsPrevious = true;
     } log;
-    platform::Canvas dc(700, 100);
+    raster::Canvas dc(700, 100);
     log.dc = &dc;
-    auto restorer = [](platform::Canvas& c, const platform::Point* erased, int count, int start, void* context) {
+    auto restorer = [](raster::Canvas& c, const platform::Point* erased, int count, int start, void* context) {
         auto* l = static_cast<Log*>(context);
         l->starts.push_back(start);
         // The stroke just erased: the segment's previous points, sharing its ends with its neighbours.
@@ -109,9 +109,9 @@ TEST_F(SegmentedRedraw, FixedLinesRedrawnByTheRestorerStay) {
     static draw::Curve curve;
     draw::setCurveColumns(curve, 0, 2);
     draw::Curve* order[1] = {&curve};
-    const platform::Pen pens[1] = {draw::Palette.penRed1};
-    platform::Canvas dc(620, 200);
-    auto zeroLine = [](platform::Canvas& c, const platform::Point*, int, int start, void*) {
+    const raster::Pen pens[1] = {draw::Palette.penRed1};
+    raster::Canvas dc(620, 200);
+    auto zeroLine = [](raster::Canvas& c, const platform::Point*, int, int start, void*) {
         const platform::Point line[2] = {{2 * start, 100}, {2 * std::min(start + 8, 300), 100}};
         c.selectPen(draw::Palette.penLightGrey1);
         c.polyline(line, 2);

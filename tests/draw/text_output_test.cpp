@@ -9,7 +9,7 @@
 namespace mv {
 namespace {
 
-std::vector<platform::Rgb> snapshot(const platform::Canvas& c) {
+std::vector<platform::Rgb> snapshot(const raster::Canvas& c) {
     const platform::Rect r = c.clientRect();
     std::vector<platform::Rgb> v;
     for (int y = r.top; y < r.bottom; ++y)
@@ -17,7 +17,7 @@ std::vector<platform::Rgb> snapshot(const platform::Canvas& c) {
     return v;
 }
 
-bool inkIn(const platform::Canvas& c, const platform::Rect& r, platform::Rgb colour) {
+bool inkIn(const raster::Canvas& c, const platform::Rect& r, platform::Rgb colour) {
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
             if (c.pixel(x, y) == colour) return true;
@@ -31,11 +31,11 @@ protected:
 };
 
 TEST_F(TextOutput, SceneStartClearsAndDrawsGreenTransparentTextInTheLargeFont) {
-    platform::Canvas dc(300, 100);
+    raster::Canvas dc(300, 100);
     dc.fillRect(dc.clientRect(), draw::Palette.brushLightGrey);
     // Left over from an earlier scene: a small font, opaque, another colour.
     dc.selectFont(draw::Palette.fontSmall);
-    dc.setBackgroundMode(platform::BackgroundMode::opaque);
+    dc.setBackgroundMode(raster::BackgroundMode::opaque);
     dc.setBackgroundColour(platform::rgb(200, 0, 0));
     dc.setTextColour(platform::rgb(0, 0, 255));
 
@@ -53,8 +53,8 @@ TEST_F(TextOutput, SceneStartClearsAndDrawsGreenTransparentTextInTheLargeFont) {
 }
 
 TEST_F(TextOutput, CaptionsAreDrawnAndMeasuredWithoutTrailingBlanks) {
-    platform::Canvas padded(400, 50), plain(400, 50);
-    for (platform::Canvas* dc : {&padded, &plain}) draw::beginScene(*dc);
+    raster::Canvas padded(400, 50), plain(400, 50);
+    for (raster::Canvas* dc : {&padded, &plain}) draw::beginScene(*dc);
     draw::drawCaption(padded, 5, 5, "Time in fs      ");
     draw::drawCaption(plain, 5, 5, "Time in fs");
     EXPECT_EQ(snapshot(padded), snapshot(plain));
@@ -65,13 +65,13 @@ TEST_F(TextOutput, CaptionsAreDrawnAndMeasuredWithoutTrailingBlanks) {
 TEST_F(TextOutput, OpaqueNumbersCoverTheNumberBefore) {
     // The time is redrawn in its 6-character field every frame as it grows; nothing of the
     // earlier numbers may remain.
-    platform::Canvas dc(300, 60);
+    raster::Canvas dc(300, 60);
     draw::beginScene(dc);
     draw::drawCaption(dc, 10, 30, "t =");
     draw::prepareOpaqueNumbers(dc);
     for (int t : {0, 7, 9, 10, 99, 100, 12345, 18888}) draw::drawCanvasInteger(dc, 100, 10, t, 6);
 
-    platform::Canvas expected(300, 60);
+    raster::Canvas expected(300, 60);
     draw::beginScene(expected);
     draw::drawCaption(expected, 10, 30, "t =");
     draw::prepareOpaqueNumbers(expected);
@@ -80,7 +80,7 @@ TEST_F(TextOutput, OpaqueNumbersCoverTheNumberBefore) {
 }
 
 TEST_F(TextOutput, TimeZeroStandsAtTheRightOfItsField) {
-    platform::Canvas dc(300, 60);
+    raster::Canvas dc(300, 60);
     draw::beginScene(dc);
     draw::prepareOpaqueNumbers(dc);
     draw::drawCanvasInteger(dc, 100, 10, 0, 6);

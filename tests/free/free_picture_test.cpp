@@ -84,12 +84,12 @@ TEST(AxisTicks, NoAxisWithoutAPositiveScale) {
 // ---- pixels
 
 bool isGreen(platform::Rgb c) { return c.g > 200 && c.r < 100 && c.b < 100; }
-bool greenNear(const platform::Canvas& dc, int x, int y) {
+bool greenNear(const raster::Canvas& dc, int x, int y) {
     return isGreen(dc.pixel(x - 1, y)) || isGreen(dc.pixel(x, y)) || isGreen(dc.pixel(x + 1, y));
 }
 // Text is smoothed, so its ink counts from half intensity on.
 bool isGreenInk(platform::Rgb c) { return c.g > 100 && c.r < c.g / 2 && c.b < c.g / 2; }
-int greenIn(const platform::Canvas& dc, const platform::Rect& r) {
+int greenIn(const raster::Canvas& dc, const platform::Rect& r) {
     int n = 0;
     for (int y = r.top; y < r.bottom; ++y) {
         for (int x = r.left; x < r.right; ++x) n += isGreenInk(dc.pixel(x, y));
@@ -102,11 +102,11 @@ protected:
     static void SetUpTestSuite() {
         if (!draw::paletteExists()) draw::createPalette();
     }
-    platform::Canvas dc{1024, 768};
+    raster::Canvas dc{1024, 768};
 };
 
 // Long ticks with a label for tens, short ones otherwise, hanging from the frame's bottom edge.
-void expectAxis(const platform::Canvas& dc, const free::AxisTickList& ticks, int axisY, bool labelsApart) {
+void expectAxis(const raster::Canvas& dc, const free::AxisTickList& ticks, int axisY, bool labelsApart) {
     for (int k = 0; k < ticks.count; ++k) {
         const free::AxisTick& t = ticks.tick[k];
         SCOPED_TRACE("tick " + std::to_string(t.number));
@@ -203,11 +203,11 @@ TEST_F(FreePicture, TwoWaveFrameZeroLineAndAxis) {
 TEST_F(FreePicture, TwoWaveCaptionPiecesPlacedByTheirMeasuredWidths) {
     draw::beginScene(dc);
     const int timeX = free::drawTwoWavePicture(dc);
-    auto width = [&](platform::Font font, const char* text) {
+    auto width = [&](raster::Font font, const char* text) {
         dc.selectFont(font);
         return draw::captionWidth(dc, text);
     };
-    const platform::Font large = draw::Palette.fontLarge, small = draw::Palette.fontSmall, symbol = draw::Palette.fontSymbol;
+    const raster::Font large = draw::Palette.fontLarge, small = draw::Palette.fontSmall, symbol = draw::Palette.fontSymbol;
     const int wa = width(large, "Probability Density");
     const int wb = width(symbol, "\xBD" "Y" "\xBD");
     const int wd = width(large, "Real Part of");

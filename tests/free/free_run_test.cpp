@@ -27,14 +27,14 @@ namespace mv {
 namespace {
 
 bool isInk(platform::Rgb c) { return c.g > 100 && c.r < c.g / 2 && c.b < c.g / 2; }
-int inkIn(const platform::Canvas& dc, const platform::Rect& r) {
+int inkIn(const raster::Canvas& dc, const platform::Rect& r) {
     int n = 0;
     for (int y = r.top; y < r.bottom; ++y) {
         for (int x = r.left; x < r.right; ++x) n += isInk(dc.pixel(x, y));
     }
     return n;
 }
-bool tickAt(const platform::Canvas& dc, int x, int y) {
+bool tickAt(const raster::Canvas& dc, int x, int y) {
     return isInk(dc.pixel(x - 1, y)) || isInk(dc.pixel(x, y)) || isInk(dc.pixel(x + 1, y));
 }
 
@@ -55,7 +55,7 @@ protected:
         EXPECT_FALSE(run::isSet(run::RunFlags.stopRequested));
         EXPECT_FALSE(run::RunFlags.runThread.joinable());
     }
-    platform::Canvas canvas{1024, 768};
+    raster::Canvas canvas{1024, 768};
 };
 
 // ---- how the Demonstrations are reached
@@ -244,9 +244,9 @@ struct ScaleChange {
 };
 
 platform::Rect timePlace(int timeX) { return platform::Rect{timeX, 42, timeX + 60, 66}; }
-bool timeShown(const platform::Canvas& dc, int timeX) { return inkIn(dc, timePlace(timeX)) > 0; }
+bool timeShown(const raster::Canvas& dc, int timeX) { return inkIn(dc, timePlace(timeX)) > 0; }
 // The pixels where the running time stands, to tell one number from another.
-std::vector<std::uint32_t> timePixels(const platform::Canvas& dc, int timeX) {
+std::vector<std::uint32_t> timePixels(const raster::Canvas& dc, int timeX) {
     std::vector<std::uint32_t> pixels;
     const platform::Rect r = timePlace(timeX);
     for (int y = r.top; y < r.bottom; ++y) {
@@ -259,7 +259,7 @@ std::vector<std::uint32_t> timePixels(const platform::Canvas& dc, int timeX) {
 }
 
 // What the running time looks like at a scene's first frame: the time 0.
-std::vector<std::uint32_t> timeZeroPixels(const run::Demonstration& d, platform::Canvas& dc, int timeX) {
+std::vector<std::uint32_t> timeZeroPixels(const run::Demonstration& d, raster::Canvas& dc, int timeX) {
     app::HeadlessRun run;
     run.stopAfterFrame = 0;
     EXPECT_TRUE(app::runHeadless(d, dc, run).ok);
@@ -276,7 +276,7 @@ struct TimeWatch {
     bool shownAtFirstFrame = false;
 };
 
-void watchTime(int frame, platform::Canvas& dc, run::RecordingDialog&, void* context) {
+void watchTime(int frame, raster::Canvas& dc, run::RecordingDialog&, void* context) {
     auto& w = *static_cast<TimeWatch*>(context);
     w.shown.push_back(timePixels(dc, w.timeX));
     if (frame == 0) w.shownAtFirstFrame = timeShown(dc, w.timeX);
@@ -314,7 +314,7 @@ TEST_F(FreeRun, FiveAndSixteenWavesShowTheTimeZeroFirstAndEachWholeFemtosecondWh
     }
 }
 
-void watchScaleChange(int frame, platform::Canvas& dc, run::RecordingDialog& panel, void* context) {
+void watchScaleChange(int frame, raster::Canvas& dc, run::RecordingDialog& panel, void* context) {
     auto& w = *static_cast<ScaleChange*>(context);
     if (frame == w.changeFrame) {
         w.oldTickBefore = tickAt(dc, 164, w.axisY + 5);  // tick 1 at 80 pm per pixel
@@ -377,7 +377,7 @@ protected:
         FreeRun::SetUp();
         saved = draw::Palette;
         // penOrange2 stays: no free-particle picture uses it, and it marks the Palette as made.
-        for (platform::Pen* p : {&draw::Palette.penRed1, &draw::Palette.penGreen2, &draw::Palette.penBlue1, &draw::Palette.penViolet2,
+        for (raster::Pen* p : {&draw::Palette.penRed1, &draw::Palette.penGreen2, &draw::Palette.penBlue1, &draw::Palette.penViolet2,
                        &draw::Palette.penLightGrey1, &draw::Palette.penDarkGrey1, &draw::Palette.penTurquoise1, &draw::Palette.penBlackB}) {
             *p = nullptr;
         }
@@ -395,7 +395,7 @@ struct SceneEnd {
     std::vector<std::uint32_t> timeAtLastFrame{}, timeAfterLastFrame{};
 };
 
-void watchSceneEnd(int frame, platform::Canvas& dc, run::RecordingDialog&, void* context) {
+void watchSceneEnd(int frame, raster::Canvas& dc, run::RecordingDialog&, void* context) {
     auto& w = *static_cast<SceneEnd*>(context);
     if (frame == w.lastFrame) w.timeAtLastFrame = timePixels(dc, w.timeX);
     if (frame == w.lastFrame + 1) w.timeAfterLastFrame = timePixels(dc, w.timeX);
@@ -435,7 +435,7 @@ TEST_F(FreeLongRun, TwoWaveThreadEndsByItselfAfterFrame100000AndStopThenClosesTh
 TEST_F(FreeRun, CurvesOutsideTheirBandsLeaveTheFixedPictureInPlace) {
     struct Case {
         const char* name;
-        int (*scene)(platform::Canvas&, float);
+        int (*scene)(raster::Canvas&, float);
         const char* amplitude;
         int amplitudes;
     } cases[] = {{"five-waves", free::drawFiveWaveScene, "2", 5}, {"sixteen-waves", free::drawSixteenWaveScene, "1", 17}};
@@ -447,7 +447,7 @@ TEST_F(FreeRun, CurvesOutsideTheirBandsLeaveTheFixedPictureInPlace) {
         run.stopAfterFrame = 399;
         ASSERT_TRUE(app::runHeadless(demo(c.name), canvas, run).ok);
 
-        platform::Canvas fixed(canvas.clientRect().right, canvas.clientRect().bottom);
+        raster::Canvas fixed(canvas.clientRect().right, canvas.clientRect().bottom);
         draw::beginScene(fixed);
         const int timeX = c.scene(fixed, fieldNamed(demo(c.name), "horizontalScale")->currentValue());
         const platform::Rect number = timePlace(timeX);

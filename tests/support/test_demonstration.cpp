@@ -9,7 +9,7 @@
 #include "draw/palette.h"
 #include "draw/segmented_redraw.h"
 #include "draw/text_output.h"
-#include "platform/display.h"
+#include "raster/display.h"
 
 namespace mv::test {
 
@@ -20,19 +20,19 @@ namespace {
 draw::Curve testCurve;
 
 unsigned runTestThread(bool waitsForStart) {
-    platform::Canvas& dc = platform::mainWindowCanvas();
+    raster::Canvas& dc = raster::mainWindowCanvas();
     draw::beginScene(dc);
     draw::drawCaption(dc, 10, 10, "Test");
     draw::prepareOpaqueNumbers(dc);
     draw::setCurveColumns(testCurve, 52, 2);
     draw::Curve* curves[] = {&testCurve};
-    const platform::Pen pens[] = {draw::Palette.penGreen2};
+    const raster::Pen pens[] = {draw::Palette.penGreen2};
     for (int frame = 0;; ++frame) {
         const int y = 300 - static_cast<int>(TestParameters.level.load(std::memory_order_relaxed)) - frame % 50;
         for (platform::Point& p : testCurve.current) p.y = y;
         draw::redrawCurves(dc, curves, pens, 1, frame != 0);
         TestParameters.framesDrawn.fetch_add(1);
-        platform::presentFrame(dc);
+        raster::presentFrame(dc);
         if (run::frameEndsRun(waitsForStart)) break;
         const int limit = TestParameters.frameLimit.load();
         if (!waitsForStart && limit >= 0 && frame >= limit) break;

@@ -1,0 +1,28 @@
+// The scene an address opens: "demo=NAME&set=FIELD=VALUE&set=...&frames=N&scale=1", the part
+// after '#'. Every part is checked against the Demonstrations and their fields; nothing of it
+// is ever used but as a name to look up or a number to read.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/demonstration_table.h"
+
+namespace mv::app {
+
+struct SceneAddress {
+    const run::Demonstration* demo = nullptr;  // nullptr: no scene (empty address, or refused)
+    std::vector<std::pair<std::string, std::string>> settings;  // field, value as written
+    int frames = 0;        // 0: runs freely; N: START where needed, N frames, then held
+    bool scaleOne = false; // one picture pixel per CSS pixel
+    std::string error;     // why the address was refused; empty when it was not
+};
+
+// The longest address taken; anything longer is refused whole.
+constexpr std::size_t sceneAddressLimit = 4096;
+// Frames a held scene may run at most.
+constexpr int sceneFrameLimit = 1000000;
+
+SceneAddress parseSceneAddress(const std::string& fragment);
+
+}  // namespace mv::app

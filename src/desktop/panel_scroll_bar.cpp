@@ -1,0 +1,124 @@
+#include "desktop/interface_names.h"
+#include "desktop/panel_scroll_bar.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QProxyStyle>
+#include <QWheelEvent>
+
+#include "platform/dialog.h"
+
+namespace mv::desktop {
+
+namespace {
+// A click in the trough pages towards the pointer, as on the system the panels were made for,
+// whatever the desktop style would do (some styles jump there).
+class PagingTroughStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ScrollBar_LeftClickAbsolutePosition) return 0;
+        if (hint == SH_ScrollBar_ContextMenu) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle* pagingTroughStyle() {
+    static QStyle* style = [] {
+        QStyle* s = new PagingTroughStyle;
+        s->setParent(qApp);
+        return s;
+    }();
+    return style;
+}
+
+bool isScrollKey(int key) {
+    switch (key) {
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+PanelScrollBar::PanelScrollBar(Qt::Orientation orientation, QWidget* parent, Sink sink)
+    : QScrollBar(orientation, parent), sink_(std::move(sink)) {
+    setStyle(pagingTroughStyle());
+    // Without a page size the thumb keeps its smallest length, as a bar given only a range does.
+    setPageStep(0);
+    setSingleStep(1);
+    setTracking(true);
+    // A context menu could move the bar without asking the procedure.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { onAction(action); });
+}
+
+void PanelScrollBar::onAction(int action) {
+    int code = 0;
+    int position = 0;
+    switch (action) {
+    case SliderSingleStepSub: code = scrollLineUp; break;
+    case SliderSingleStepAdd: code = scrollLineDown; break;
+    case SliderPageStepSub: code = scrollPageUp; break;
+    case SliderPageStepAdd: code = scrollPageDown; break;
+    case SliderToMinimum: code = scrollTop; break;
+    case SliderToMaximum: code = scrollBottom; break;
+    case SliderMove:
+        code = scrollThumbTrack;
+        position = sliderPosition();
+        trackPosition_ = position;
+        break;
+    default:
+        return;
+    }
+    // Qt has already moved the slider for the action but not yet taken over the value; the
+    // procedure sets the value it wants (or none), and the slider is put back onto the value.
+    if (sink_) sink_(code, position);
+    setSliderPosition(value());
+}
+
+bool PanelScrollBar::pressInProgress() const {
+    return isSliderDown() || repeatAction() != SliderNoAction;
+}
+
+void PanelScrollBar::mousePressEvent(QMouseEvent* event) {
+    trackPosition_ = value();
+    QScrollBar::mousePressEvent(event);
+    if (pressInProgress()) pressed_ = true;
+}
+
+void PanelScrollBar::mouseReleaseEvent(QMouseEvent* event) {
+    const bool dragging = isSliderDown();
+    QScrollBar::mouseReleaseEvent(event);
+    if (!pressed_ || pressInProgress()) return;  // another button still holds the press
+    pressed_ = false;
+    if (!sink_) return;
+    if (dragging) sink_(scrollThumbPosition, trackPosition_);
+    sink_(scrollEnd, 0);
+}
+
+void PanelScrollBar::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat() && isScrollKey(event->key())) {
+        if (sink_) sink_(scrollEnd, 0);
+        return;
+    }
+    QScrollBar::keyReleaseEvent(event);
+}
+
+void PanelScrollBar::wheelEvent(QWheelEvent* event) {
+    // Each notch of the wheel is one line step towards the end it turns to.
+    const QPoint delta = event->angleDelta();
+    const int steps = (delta.y() != 0 ? delta.y() : delta.x()) + wheelRemainder_;
+    const int notches = steps / 120;
+    wheelRemainder_ = steps - notches * 120;
+    for (int k = 0; k < (notches > 0 ? notches : -notches); ++k) {
+        triggerAction(notches > 0 ? SliderSingleStepSub : SliderSingleStepAdd);
+    }
+    if (notches != 0 && sink_) sink_(scrollEnd, 0);
+    event->accept();
+}
+
+}  // namespace mv::desktop

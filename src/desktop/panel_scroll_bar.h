@@ -1,0 +1,37 @@
+// A scroll bar that reports what the user does with it as scroll codes and moves only when its
+// dialog procedure sets the position: arrows give line steps, trough clicks page steps, dragging
+// the thumb gives thumb track with the dragged position, releasing it thumb position, and every
+// press ends with end scroll.
+#pragma once
+#include "desktop/interface_names.h"
+#include <QScrollBar>
+
+#include <functional>
+
+namespace mv::desktop {
+
+class PanelScrollBar final : public QScrollBar {
+public:
+    // code is a ScrollCode; position the thumb position for the thumb codes, else 0.
+    using Sink = std::function<void(int code, int position)>;
+
+    PanelScrollBar(Qt::Orientation orientation, QWidget* parent, Sink sink = nullptr);
+    void setSink(Sink sink) { sink_ = std::move(sink); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void onAction(int action);
+    bool pressInProgress() const;
+
+    Sink sink_;
+    bool pressed_ = false;     // a press on an arrow, the trough or the thumb is in progress
+    int trackPosition_ = 0;    // where the thumb was last dragged to
+    int wheelRemainder_ = 0;
+};
+
+}  // namespace mv::desktop

@@ -1,0 +1,387 @@
+#include "desktop/interface_names.h"
+#include "desktop/template_dialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "desktop/dialog_font.h"
+#include "platform/dialog_keys.h"
+#include "platform/dialog_units.h"
+#include "desktop/group_frame.h"
+#include "desktop/help_window.h"
+#include "desktop/key_translation.h"
+#include "desktop/main_window.h"
+#include "desktop/panel_scroll_bar.h"
+#include "desktop/text_encoding.h"
+
+namespace mv::desktop {
+
+namespace {
+
+QString controlText(const char* text) {
+    if (!text) return QString();
+    QString s = decodeText(text, static_cast<int>(std::strlen(text)), false);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+// A static text shows "&x" as x (the underline of a mnemonic is not drawn) and "&&" as "&".
+QString staticText(const char* text) {
+    const QString s = controlText(text);
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype k = 0; k < s.size(); ++k) {
+        if (s[k] == QLatin1Char('&') && k + 1 < s.size()) ++k;
+        out.append(s[k]);
+    }
+    return out;
+}
+
+// A static text is never shrunk: all of a dialog's texts share one font (dialogFont), in which
+// every text of the templates fits. A text set later that is wider than its control (a value
+// such as 0.050 in a narrow field) is shown whole rather than cut: the control grows to the
+// right, never above the room the text needs.
+void fitStaticText(QLabel* label, int templateWidth) {
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : label->text().split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+    label->resize(std::max(templateWidth, widest), label->height());
+}
+
+// Dialog units to window pixels: to layout pixels first, then at the layout scale.
+int unitsX(int units, int points) { return scaledLayoutPixels(dialogUnitsToPixelsX(units, points)); }
+int unitsY(int units, int points) { return scaledLayoutPixels(dialogUnitsToPixelsY(units, points)); }
+
+QRect controlRect(const ControlTemplate& c, int points, int inset) {
+    return QRect(inset + unitsX(c.x, points), inset + unitsY(c.y, points), unitsX(c.cx, points), unitsY(c.cy, points));
+}
+
+// A dialog wholly inside the screen's available area (moved as little as it takes; a dialog
+// larger than the area keeps its top-left corner on it).
+QPoint keptInside(const QRect& frame, const QRect& available) {
+    QPoint p = frame.topLeft();
+    if (frame.right() > available.right()) p.rx() -= frame.right() - available.right();
+    if (frame.bottom() > available.bottom()) p.ry() -= frame.bottom() - available.bottom();
+    p.rx() = std::max(p.x(), available.left());
+    p.ry() = std::max(p.y(), available.top());
+    return p;
+}
+
+class TemplateDialog final : public QDialog, public DialogHost {
+public:
+    TemplateDialog(const DialogTemplate& t, DialogProcedure procedure, QWidget* owner);
+
+    int run();
+
+    void setItemText(int id, const char* text) override;
+    void setScrollRange(int id, int minimum, int maximum, bool redraw) override;
+    void setScrollPos(int id, int position, bool redraw) override;
+    int scrollPos(int id) const override;
+    ControlHandle findControl(int id) const override;
+    void endDialog(int result) override;
+
+    // The layout scale changed while the dialog is open: it is laid out again at the new one,
+    // where the picture now expects it.
+    void followLayoutScale();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keepInsideScreen();
+
+private:
+    struct Control {
+        int id;
+        ControlKind kind;
+        QWidget* widget;
+        int templateWidth;  // in pixels
+    };
+    const Control* control(int id) const;
+    QScrollBar* scrollBar(int id) const;
+    void send(const DialogMessage& message) { (void)procedure_(*this, message); }
+
+    DialogProcedure procedure_;
+    const DialogTemplate& template_;
+    QWidget* owner_;
+    std::vector<Control> controls_;
+    bool bordered_;
+    bool ended_ = false;
+    int result_ = 0;
+};
+
+TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedure, QWidget* owner)
+    : QDialog(owner ? owner->window() : nullptr),
+      procedure_(procedure),
+      template_(t),
+      owner_(owner),
+      bordered_(t.caption == nullptr) {
+    {
+        // The dialog's font at the layout scale the panels follow.
+        QFont font = dialogFont(t);
+        if (dialogLayoutScale() != 1.0) font.setPixelSize(std::max(1, scaledLayoutPixels(QFontInfo(font).pixelSize())));
+        setFont(font);
+    }
+    const int points = t.fontPoints;
+    // A control panel's thin border lies outside its client area, which takes the template's
+    // position and size.
+    const int inset = bordered_ ? 1 : 0;
+    const QSize client(unitsX(t.cx, points), unitsY(t.cy, points));
+    if (bordered_) {
+        // A control panel: a popup with a thin border and no caption.
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        setFixedSize(client + QSize(2 * inset, 2 * inset));
+    } else {
+        // A dialog window with a caption and a close button, and nothing to minimise or maximise.
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        setWindowTitle(controlText(t.caption));
+        setFixedSize(client);
+    }
+
+    std::vector<QWidget*> groups;
+    for (int k = 0; k < t.controlCount; ++k) {
+        const ControlTemplate& c = t.controls[k];
+        QWidget* w = nullptr;
+        switch (c.kind) {
+        case ControlKind::defaultPushButton:
+        case ControlKind::pushButton: {
+            auto* button = new QPushButton(controlText(c.text), this);
+            // Enter gives command 1 whichever button has the focus (a focused START must not take
+            // it); that button is the one drawn as the default.
+            button->setAutoDefault(false);
+            button->setDefault(c.kind == ControlKind::defaultPushButton && c.id == commandOk);
+            const int id = c.id;
+            connect(button, &QPushButton::clicked, this, [this, id] { send(commandMessage(static_cast<std::uint32_t>(id) & 0xFFFFu)); });
+            w = button;
+            break;
+        }
+        case ControlKind::staticLeft:
+        case ControlKind::staticCentred: {
+            auto* label = new QLabel(staticText(c.text), this);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(false);
+            label->setContentsMargins(0, 0, 0, 0);
+            label->setIndent(0);
+            label->setAlignment(Qt::AlignTop | (c.kind == ControlKind::staticCentred ? Qt::AlignHCenter : Qt::AlignLeft));
+            w = label;
+            break;
+        }
+        case ControlKind::groupBox:
+        case ControlKind::groupBoxRight:
+            w = new GroupFrame(staticText(c.text), c.kind == ControlKind::groupBoxRight, this);
+            groups.push_back(w);
+            break;
+        case ControlKind::horizontalScrollBar:
+        case ControlKind::verticalScrollBar: {
+            const bool horizontal = c.kind == ControlKind::horizontalScrollBar;
+            auto* bar = new PanelScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, this, nullptr);
+            const MessageKind kind = horizontal ? MessageKind::hScroll : MessageKind::vScroll;
+            const ControlHandle handle = reinterpret_cast<ControlHandle>(static_cast<QWidget*>(bar));
+            bar->setSink([this, kind, handle](int code, int position) { send(scrollMessage(kind, handle, code, position)); });
+            bar->setRange(0, 0);
+            w = bar;
+            break;
+        }
+        }
+        const QRect placed = controlRect(c, points, inset);
+        w->setGeometry(placed);
+        // Tests find each control by its place in the template.
+        w->setObjectName(QStringLiteral("control%1").arg(k));
+        if (auto* label = qobject_cast<QLabel*>(w)) fitStaticText(label, placed.width());
+        controls_.push_back(Control{c.id, c.kind, w, placed.width()});
+    }
+    // A group box only frames the controls that lie on it; it must not cover them.
+    for (QWidget* g : groups) g->lower();
+
+    if (owner && !t.centred) {
+        const QPoint clientOrigin = owner->mapToGlobal(QPoint(unitsX(t.x, points), unitsY(t.y, points)));
+        move(clientOrigin - QPoint(inset, inset));
+    } else if (owner) {
+        // Centred on the main window.
+        QRect placed(QPoint(0, 0), size());
+        placed.moveCenter(owner->window()->geometry().center());
+        setGeometry(placed);
+    }
+    keepInsideScreen();
+}
+
+void TemplateDialog::followLayoutScale() {
+    const DialogTemplate& t = template_;
+    QFont font = dialogFont(t);
+    if (dialogLayoutScale() != 1.0) font.setPixelSize(std::max(1, scaledLayoutPixels(QFontInfo(font).pixelSize())));
+    setFont(font);
+    const int points = t.fontPoints;
+    const int inset = bordered_ ? 1 : 0;
+    setFixedSize(QSize(unitsX(t.cx, points), unitsY(t.cy, points)) + QSize(2 * inset, 2 * inset));
+    for (std::size_t k = 0; k < controls_.size() && k < static_cast<std::size_t>(t.controlCount); ++k) {
+        Control& c = controls_[k];
+        const QRect placed = controlRect(t.controls[k], points, inset);
+        c.widget->setFont(font);
+        c.widget->setGeometry(placed);
+        c.templateWidth = placed.width();
+        if (auto* label = qobject_cast<QLabel*>(c.widget)) fitStaticText(label, placed.width());
+    }
+    if (owner_ && !t.centred) {
+        move(owner_->mapToGlobal(QPoint(unitsX(t.x, points), unitsY(t.y, points))) - QPoint(inset, inset));
+    }
+    keepInsideScreen();
+}
+
+int TemplateDialog::run() {
+    send(initMessage());
+    if (ended_) return result_;
+    (void)exec();
+    return result_;
+}
+
+const TemplateDialog::Control* TemplateDialog::control(int id) const {
+    for (const Control& c : controls_) {
+        if (c.id == id) return &c;
+    }
+    return nullptr;
+}
+
+QScrollBar* TemplateDialog::scrollBar(int id) const {
+    const Control* c = control(id);
+    if (!c || (c->kind != ControlKind::horizontalScrollBar && c->kind != ControlKind::verticalScrollBar)) return nullptr;
+    return static_cast<QScrollBar*>(c->widget);
+}
+
+void TemplateDialog::setItemText(int id, const char* text) {
+    const Control* c = control(id);
+    if (!c) return;
+    switch (c->kind) {
+    case ControlKind::defaultPushButton:
+    case ControlKind::pushButton:
+        static_cast<QPushButton*>(c->widget)->setText(controlText(text));
+        break;
+    case ControlKind::staticLeft:
+    case ControlKind::staticCentred:
+        static_cast<QLabel*>(c->widget)->setText(staticText(text));
+        fitStaticText(static_cast<QLabel*>(c->widget), c->templateWidth);
+        break;
+    case ControlKind::groupBox:
+    case ControlKind::groupBoxRight:
+        static_cast<GroupFrame*>(c->widget)->setTitle(staticText(text));
+        break;
+    default:
+        break;
+    }
+}
+
+void TemplateDialog::setScrollRange(int id, int minimum, int maximum, bool) {
+    // The position is kept inside the new range, as a real bar does.
+    if (QScrollBar* bar = scrollBar(id)) bar->setRange(minimum, maximum);
+}
+
+void TemplateDialog::setScrollPos(int id, int position, bool) {
+    if (QScrollBar* bar = scrollBar(id)) bar->setValue(position);  // clamped to the range
+}
+
+int TemplateDialog::scrollPos(int id) const {
+    const QScrollBar* bar = scrollBar(id);
+    return bar ? bar->value() : 0;
+}
+
+ControlHandle TemplateDialog::findControl(int id) const {
+    const Control* c = control(id);
+    return c ? reinterpret_cast<ControlHandle>(c->widget) : 0;
+}
+
+void TemplateDialog::endDialog(int result) {
+    ended_ = true;
+    result_ = result;
+    if (isVisible()) done(result);
+}
+
+void TemplateDialog::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter is command 1 (STOP in every panel), whatever has the focus.
+            send(commandMessage(commandOk));
+            return;
+        case Qt::Key_Escape:
+            send(commandMessage(commandCancel));
+            return;
+        default:
+            break;
+        }
+    }
+    // Other keys the program may use in any dialog (help, and the like); the panel keeps running.
+    if (applyScaleKey(*event)) return;
+    KeyPress key;
+    if (translateKey(*event, key) && sendKeyToHook(this, key)) return;
+    QDialog::keyPressEvent(event);
+}
+
+// The close button asks the procedure (command 2, as Escape does); only endDialog closes.
+void TemplateDialog::closeEvent(QCloseEvent* event) {
+    if (ended_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    send(commandMessage(commandCancel));
+}
+
+void TemplateDialog::reject() {
+    if (!ended_) send(commandMessage(commandCancel));
+}
+
+void TemplateDialog::keepInsideScreen() {
+    const QScreen* display = screen();
+    if (parentWidget() && parentWidget()->screen()) display = parentWidget()->screen();
+    if (!display) return;
+    const QRect frame = frameGeometry().isValid() && frameGeometry().size() != size() ? frameGeometry()
+                                                                                         : QRect(pos(), size());
+    const QPoint inside = keptInside(frame, display->availableGeometry());
+    if (inside != frame.topLeft()) move(pos() + (inside - frame.topLeft()));
+}
+
+void TemplateDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Centred over the owner or placed beside the picture: never beyond the screen's edges.
+    keepInsideScreen();
+    // Help opened before this dialog, or from it, can be read and scrolled while it runs.
+    keepHelpWindowUsableBeside(this);
+}
+
+void TemplateDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (!bordered_) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace
+
+void relayOutOpenDialogs() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* dialog = dynamic_cast<TemplateDialog*>(w); dialog && dialog->isVisible()) dialog->followLayoutScale();
+    }
+}
+
+int runTemplateDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure, QWidget* owner) {
+    TemplateDialog dialog(dialogTemplate, procedure, owner);
+    return dialog.run();
+}
+
+}  // namespace mv::desktop

@@ -1,0 +1,85 @@
+#include "raster/dirty_region.h"
+
+#include <algorithm>
+
+namespace mv::raster {
+
+namespace {
+
+bool isEmpty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
+long long areaOf(const Rect& r) { return static_cast<long long>(r.right - r.left) * (r.bottom - r.top); }
+Rect unite(const Rect& a, const Rect& b) {
+    return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+bool contains(const Rect& outer, const Rect& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+}
+
+}  // namespace
+
+void DirtyRegion::add(const Rect& r) {
+    if (isEmpty(r)) return;
+    int best = -1;
+    long long bestWaste = 0;
+    for (int k = 0; k < count_; ++k) {
+        if (contains(rects_[k], r)) return;
+        const long long waste = areaOf(unite(rects_[k], r)) - areaOf(rects_[k]) - areaOf(r);
+        if (best < 0 || waste < bestWaste) {
+            bestWaste = waste;
+            best = k;
+        }
+    }
+    // r joins the rectangle whose box with it covers the fewest pixels neither covered, if that
+    // waste is at most four times r's own area, or if the list is full; else it is kept apart. A
+    // curve drawn segment by segment thus grows a few bands along itself, where one box around
+    // everything would take in the empty space between the curves too. (Four: of the factors
+    // tried, the one that left the least to present over all nine Demonstrations.)
+    if (count_ < capacity && (best < 0 || bestWaste > 4 * areaOf(r))) {
+        rects_[count_++] = r;
+        return;
+    }
+    rects_[best] = unite(rects_[best], r);
+}
+
+void DirtyRegion::add(const DirtyRegion& other) {
+    for (const Rect& r : other) add(r);
+}
+
+Rect DirtyRegion::bounds() const {
+    if (count_ == 0) return Rect{0, 0, 0, 0};
+    Rect box = rects_[0];
+    for (int k = 1; k < count_; ++k) box = unite(box, rects_[k]);
+    return box;
+}
+
+long long DirtyRegion::area() const {
+    // The union's area over the grid of all edges (at most 16 x 16 cells).
+    int xs[2 * capacity], ys[2 * capacity];
+    for (int k = 0; k < count_; ++k) {
+        xs[2 * k] = rects_[k].left;
+        xs[2 * k + 1] = rects_[k].right;
+        ys[2 * k] = rects_[k].top;
+        ys[2 * k + 1] = rects_[k].bottom;
+    }
+    const int n = 2 * count_;
+    std::sort(xs, xs + n);
+    std::sort(ys, ys + n);
+    long long sum = 0;
+    for (int a = 0; a + 1 < n; ++a) {
+        for (int b = 0; b + 1 < n; ++b) {
+            const Rect cell{xs[a], ys[b], xs[a + 1], ys[b + 1]};
+            if (isEmpty(cell)) continue;
+            for (const Rect& r : *this) {
+                if (contains(r, cell)) {
+                    sum += areaOf(cell);
+                    break;
+                }
+            }
+        }
+    }
+    return sum;
+}
+
+}  // namespace mv::raster

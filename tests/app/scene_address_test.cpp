@@ -1,0 +1,99 @@
+#include "app/scene_address.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/scene_command.h"
+
+namespace mv::app {
+namespace {
+
+TEST(SceneAddress, OpensTheNamedDemonstrationWithItsSettings) {
+    const SceneAddress scene =
+        parseSceneAddress("demo=double-box&set=alpha=0&set=amplitude%5B1%5D=1&set=timeStep=0.5&frames=200&scale=1");
+    ASSERT_EQ(scene.error, "");
+    ASSERT_NE(scene.demo, nullptr);
+    EXPECT_STREQ(scene.demo->renderName, "double-box");
+    const std::vector<std::pair<std::string, std::string>> settings{
+        {"alpha", "0"}, {"amplitude[1]", "1"}, {"timeStep", "0.5"}};
+    EXPECT_EQ(scene.settings, settings);
+    EXPECT_EQ(scene.frames, 200);
+    EXPECT_TRUE(scene.scaleOne);
+}
+
+TEST(SceneAddress, WithoutADemonstrationOpensNothingAndRefusesNothing) {
+    for (const char* fragment : {"", "&", "scale=1"}) {
+        const SceneAddress scene = parseSceneAddress(fragment);
+        EXPECT_EQ(scene.demo, nullptr) << fragment;
+        EXPECT_EQ(scene.error, "") << fragment;
+    }
+    EXPECT_TRUE(parseSceneAddress("scale=1").scaleOne);
+    // A free run: no frame count, so nothing is held.
+    const SceneAddress free = parseSceneAddress("demo=two-waves");
+    ASSERT_NE(free.demo, nullptr);
+    EXPECT_EQ(free.frames, 0);
+}
+
+TEST(SceneAddress, RefusesWhatItCannotOpenAndSaysWhy) {
+    struct Case {
+        std::string fragment;
+        std::string reason;  // part of the message
+    };
+    const Case cases[] = {
+        {"demo=no-such", "There is no Demonstration 'no-such'. Known: two-waves, five-waves"},
+        {"demo=box&demo=morse", "more than one Demonstration"},
+        {"demo=", "names no Demonstration"},
+        {"demo", "has no value"},
+        {"set=alpha=1", "names no Demonstration"},
+        {"frames=5", "names no Demonstration"},
+        {"demo=box&set=alpha", "set takes FIELD=VALUE"},
+        {"demo=box&set==1", "set takes FIELD=VALUE"},
+        {"demo=box&set=colour=1", "'colour' is not a field of box"},
+        {"demo=box&set=alpha=seven", "'seven' is not a number"},
+        {"demo=box&set=alpha=1e99", "is not a number"},
+        {"demo=box&set=alpha=nan", "is not a number"},
+        {"demo=box&set=alpha=99", "outside the panel's range"},
+        {"demo=box&frames=0", "frames takes one whole number"},
+        {"demo=box&frames=1000001", "frames takes one whole number"},
+        {"demo=box&frames=-3", "frames takes one whole number"},
+        {"demo=box&frames=12a", "frames takes one whole number"},
+        {"demo=box&frames=5&frames=6", "frames takes one whole number"},
+        {"demo=box&scale=2", "scale takes only 1"},
+        {"demo=box&run=1", "'run' is not something an address can set"},
+        {"demo=box%G1", "broken escape"},
+        {"demo=box%4", "broken escape"},
+        {"demo=box%0A", "control character"},
+        {"demo=" + std::string(sceneAddressLimit, 'x'), "too long"},
+    };
+    for (const Case& c : cases) {
+        const SceneAddress scene = parseSceneAddress(c.fragment);
+        EXPECT_EQ(scene.demo, nullptr) << c.fragment;
+        EXPECT_NE(scene.error.find(c.reason), std::string::npos) << c.fragment << " gave: " << scene.error;
+    }
+}
+
+// What Ctrl+C in a running panel copies must open the same scene in the page.
+TEST(SceneAddress, OpensTheAddressesThePanelsCopy) {
+    for (int k = 0; k < app::demonstrationCount(); ++k) {
+        const run::Demonstration* demo = &app::demonstrationAt(k);
+        app::SceneView view;
+        view.frames = 121;
+        const std::string address = app::sceneAddress(*demo, view);
+        const std::size_t hash = address.find('#');
+        ASSERT_NE(hash, std::string::npos) << address;
+        const SceneAddress scene = parseSceneAddress(address.substr(hash + 1));
+        EXPECT_EQ(scene.error, "") << address;
+        EXPECT_EQ(scene.demo, demo) << address;
+        EXPECT_EQ(scene.frames, 121) << address;
+    }
+}
+
+TEST(SceneAddress, EscapedMarkupStaysAName) {
+    const SceneAddress scene = parseSceneAddress("demo=%3Cscript%3Ealert(1)%3C/script%3E");
+    EXPECT_EQ(scene.demo, nullptr);
+    EXPECT_NE(scene.error.find("'<script>alert(1)</script>'"), std::string::npos) << scene.error;
+}
+
+}  // namespace
+}  // namespace mv::app

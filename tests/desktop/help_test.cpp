@@ -1,0 +1,158 @@
+// The help layer: the HTML document is found beside the program or in its documentation
+// folder and shown in the program's own help window; a missing one is reported in a message box.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+
+#include "help_window_fixture.h"
+#include "modal_driver.h"
+#include "platform/help.h"
+#include "desktop/help_document.h"
+#include "desktop/help_window.h"
+
+namespace mv {
+namespace {
+
+using test::button;
+using test::clickLink;
+using test::document;
+using test::HelpFixture;
+using test::HelpWindowTest;
+
+void touch(const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html></html>");
+}
+
+TEST(Help, TheDocumentKeepsTheBaseNameOfTheHelpFile) {
+    EXPECT_EQ(desktop::helpDocumentName("Marovelin.hlp"), QStringLiteral("Marovelin.html"));
+    EXPECT_EQ(desktop::helpDocumentName("Marovelin.HLP"), QStringLiteral("Marovelin.html"));
+    EXPECT_EQ(desktop::helpDocumentName("Marovelin"), QStringLiteral("Marovelin.html"));
+}
+
+TEST(Help, LooksBesideTheProgramFirstThenInTheDocumentationFolder) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString bin = root.filePath(QStringLiteral("bin"));
+    const QString beside = bin + QStringLiteral("/Marovelin.html");
+    const QString installed = root.filePath(QStringLiteral("share/doc/marovelin/Marovelin.html"));
+    QDir().mkpath(bin);
+
+    EXPECT_TRUE(desktop::findHelpDocument(bin, "Marovelin.hlp").isEmpty());
+    touch(installed);
+    EXPECT_EQ(desktop::findHelpDocument(bin, "Marovelin.hlp"), QFileInfo(installed).absoluteFilePath());
+    touch(beside);
+    EXPECT_EQ(desktop::findHelpDocument(bin, "Marovelin.hlp"), QFileInfo(beside).absoluteFilePath());
+    // A folder of that name is not a document.
+    EXPECT_TRUE(desktop::findHelpDocument(bin, "bin.hlp").isEmpty());
+}
+
+bool showsColour(QWidget* w, QRgb colour) {
+    const QImage shown = w->grab().toImage();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if ((shown.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+    return false;
+}
+
+
+TEST_F(HelpWindowTest, ShowsTheDocumentWithImagesLinksBackForwardAndFind) {
+    HelpFixture doc;
+    desktop::showHelpWindow(doc.first);
+    ASSERT_NE(desktop::helpWindowWidget(), nullptr);
+    settle(2);
+    EXPECT_TRUE(desktop::helpWindowWidget()->isVisible());
+    QTextBrowser* b = document();
+    EXPECT_TRUE(b->toPlainText().startsWith(QStringLiteral("First page")));
+    EXPECT_TRUE(showsColour(b, qRgb(255, 0, 255)));  // the image, found beside the document
+    EXPECT_FALSE(button("back")->isEnabled());
+
+    // The internal link scrolls down to its anchor.
+    EXPECT_EQ(b->verticalScrollBar()->value(), 0);
+    clickLink(QStringLiteral("to the later part"));
+    EXPECT_EQ(b->source().fragment(), QStringLiteral("later"));
+    EXPECT_GT(b->verticalScrollBar()->value(), 1000);
+    // A link to another local page opens it here; back and forward walk the history.
+    b->verticalScrollBar()->setValue(0);
+    clickLink(QStringLiteral("the second page"));
+    EXPECT_TRUE(b->toPlainText().startsWith(QStringLiteral("Second page")));
+    ASSERT_TRUE(button("back")->isEnabled());
+    button("back")->click();
+    EXPECT_TRUE(b->toPlainText().startsWith(QStringLiteral("First page")));
+    ASSERT_TRUE(button("forward")->isEnabled());
+    button("forward")->click();
+    EXPECT_TRUE(b->toPlainText().startsWith(QStringLiteral("Second page")));
+
+    // Find selects the next match and wraps around; a text that is not there is said so.
+    button("back")->click();
+    auto* find = desktop::helpWindowWidget()->findChild<QLineEdit*>(QStringLiteral("find"));
+    auto* status = desktop::helpWindowWidget()->findChild<QLabel*>(QStringLiteral("findStatus"));
+    find->setText(QStringLiteral("needle"));
+    QTest::keyClick(find, Qt::Key_Return);
+    EXPECT_EQ(b->textCursor().selectedText(), QStringLiteral("needle"));
+    EXPECT_TRUE(status->text().isEmpty());
+    QTest::keyClick(find, Qt::Key_Return);  // from after the only match: found again from the top
+    EXPECT_EQ(b->textCursor().selectedText(), QStringLiteral("needle"));
+    find->setText(QStringLiteral("haystack"));
+    QTest::keyClick(find, Qt::Key_Return);
+    EXPECT_EQ(status->text(), QStringLiteral("not found"));
+}
+
+TEST_F(HelpWindowTest, OpeningAgainReusesTheWindowAtTheContents) {
+    HelpFixture doc;
+    desktop::showHelpWindow(doc.first);
+    QWidget* first = desktop::helpWindowWidget();
+    clickLink(QStringLiteral("the second page"));
+    desktop::showHelpWindow(doc.first);
+    EXPECT_EQ(desktop::helpWindowWidget(), first);
+    EXPECT_TRUE(document()->toPlainText().startsWith(QStringLiteral("First page")));
+    EXPECT_FALSE(button("back")->isEnabled());
+    // Quitting help closes it.
+    platform::winHelp("Marovelin.HLP", platform::HelpCommand::quit);
+    EXPECT_EQ(desktop::helpWindowWidget(), nullptr);
+}
+
+
+TEST_F(HelpWindowTest, ContentsShowsTheProgramsDocumentWithoutAnyBrowser) {
+    desktop::setDesktopOpener(QString());
+    platform::winHelp("Marovelin.hlp", platform::HelpCommand::contents);
+    ASSERT_NE(desktop::helpWindowWidget(), nullptr);
+    EXPECT_EQ(document()->source(), QUrl::fromLocalFile(QString::fromUtf8(desktop::helpDocumentPath("Marovelin.hlp"))));
+    EXPECT_TRUE(document()->toPlainText().contains(QStringLiteral("Bound states")));
+}
+
+TEST(Help, AMissingDocumentIsReportedWithWhereItWasLookedFor) {
+    EXPECT_STREQ(desktop::helpDocumentPath("NoSuchHelpDocument.hlp"), "");
+    QString shown;
+    whenModalAppears([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->accept();
+    });
+    platform::winHelp("NoSuchHelpDocument.hlp", platform::HelpCommand::contents);
+    EXPECT_TRUE(shown.contains(QStringLiteral("NoSuchHelpDocument.html")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("not found")));
+    for (const QString& folder : desktop::helpSearchFolders(QCoreApplication::applicationDirPath()))
+        EXPECT_TRUE(shown.contains(folder)) << folder.toStdString();
+    // Quitting help shows nothing (a message box here would not return).
+    platform::winHelp("NoSuchHelpDocument.HLP", platform::HelpCommand::quit);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,118 @@
+// The region a frame hands over: at most eight rectangles that together cover everything drawn,
+// far less than the box around it when the drawing lies in separate bands.
+#include "raster/dirty_region.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "raster/canvas.h"
+
+namespace mv {
+namespace {
+
+constexpr int side = 96;
+
+bool covered(const raster::DirtyRegion& region, int x, int y) {
+    for (const platform::Rect& r : region)
+        if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
+    return false;
+}
+
+long long pixelsCovered(const raster::DirtyRegion& region) {
+    long long n = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) n += covered(region, x, y);
+    return n;
+}
+
+TEST(DirtyRegion, CoversEveryAddedPixelWithAtMostEightRectangles) {
+    std::mt19937 rng(8);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        raster::DirtyRegion region;
+        std::vector<bool> added(side * side, false);
+        const int count = 1 + static_cast<int>(rng() % 60);
+        for (int k = 0; k < count; ++k) {
+            const int x = static_cast<int>(rng() % side), y = static_cast<int>(rng() % side);
+            const int w = static_cast<int>(rng() % 20), h = static_cast<int>(rng() % 20);  // 0: empty
+            const platform::Rect r{x, y, std::min(x + w, side), std::min(y + h, side)};
+            region.add(r);
+            for (int py = r.top; py < r.bottom; ++py)
+                for (int px = r.left; px < r.right; ++px) added[py * side + px] = true;
+            ASSERT_LE(region.size(), raster::DirtyRegion::capacity);
+        }
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                if (added[y * side + x]) {
+                    ASSERT_TRUE(covered(region, x, y)) << x << "," << y;
+                }
+        // The area counts each pixel once, however the rectangles overlap; the box holds them all.
+        EXPECT_EQ(region.area(), pixelsCovered(region));
+        const platform::Rect box = region.bounds();
+        for (const platform::Rect& r : region) {
+            EXPECT_TRUE(r.left >= box.left && r.top >= box.top && r.right <= box.right && r.bottom <= box.bottom);
+        }
+    }
+}
+
+TEST(DirtyRegion, EmptyAndContainedRectanglesAddNothing) {
+    raster::DirtyRegion region;
+    EXPECT_TRUE(region.empty());
+    EXPECT_EQ(region.bounds(), (platform::Rect{0, 0, 0, 0}));
+    EXPECT_EQ(region.area(), 0);
+    for (const platform::Rect& r : {platform::Rect{5, 5, 5, 9}, platform::Rect{5, 5, 9, 5}, platform::Rect{9, 9, 5, 5}}) region.add(r);
+    EXPECT_TRUE(region.empty());
+    region.add(platform::Rect{10, 10, 40, 30});
+    region.add(platform::Rect{12, 11, 20, 29});
+    region.add(platform::Rect{10, 10, 40, 30});
+    ASSERT_EQ(region.size(), 1);
+    EXPECT_EQ(region[0], (platform::Rect{10, 10, 40, 30}));
+    region.clear();
+    EXPECT_TRUE(region.empty());
+}
+
+// Two curves redrawn segment by segment, 16 pixels a segment, one near the top and one near the
+// bottom of a 600-pixel-wide picture: two bands, not the box around both.
+TEST(DirtyRegion, CurvesFarApartStayApart) {
+    raster::DirtyRegion region;
+    for (int x = 50; x < 650; x += 16) {
+        region.add(platform::Rect{x - 2, 100 + (x / 16) % 5, x + 19, 130 + (x / 16) % 7});
+        region.add(platform::Rect{x - 2, 400 + (x / 16) % 3, x + 19, 420 + (x / 16) % 4});
+    }
+    EXPECT_LE(region.size(), raster::DirtyRegion::capacity);
+    const platform::Rect box = region.bounds();
+    EXPECT_EQ(box, (platform::Rect{48, 100, 661, 423}));
+    const long long bands = 613LL * 36 + 613LL * 23;
+    EXPECT_LE(region.area(), bands);
+    EXPECT_LT(region.area() * 4, static_cast<long long>(box.right - box.left) * (box.bottom - box.top));
+}
+
+TEST(DirtyRegion, TheCanvasHandsOverWhatItDrewAndThenNothing) {
+    raster::Canvas dc(400, 300);
+    (void)dc.takeDirtyRegion();
+    EXPECT_TRUE(dc.takeDirtyRegion().empty());
+    raster::Pen pen = raster::createPen(2, platform::rgb(255, 0, 0));
+    raster::Brush brush = raster::createBrush(platform::rgb(0, 255, 0));
+    dc.selectPen(pen);
+    const platform::Point top[] = {{20, 20}, {380, 30}};
+    const platform::Point bottom[] = {{20, 270}, {380, 260}};
+    dc.polyline(top, 2);
+    dc.polyline(bottom, 2);
+    dc.fillRect(platform::Rect{190, 140, 200, 150}, brush);
+    const raster::DirtyRegion drawn = dc.takeDirtyRegion();
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (!(dc.pixel(x, y) == platform::rgb(0, 0, 0))) {
+                ASSERT_TRUE(covered(drawn, x, y)) << x << "," << y;
+            }
+    EXPECT_LT(drawn.area(), 400 * 300 / 4);
+    EXPECT_TRUE(dc.takeDirtyRegion().empty());
+    EXPECT_EQ(dc.takeDirtyRect(), (platform::Rect{0, 0, 0, 0}));
+    raster::deletePen(pen);
+    raster::deleteBrush(brush);
+}
+
+}  // namespace
+}  // namespace mv

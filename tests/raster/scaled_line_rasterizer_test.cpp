@@ -1,0 +1,314 @@
+// The line rasterizer at layout scales other than 1: every device pixel of a footprint drawn
+// whole, pens of one whole width along their length, straight lines at whole scales covering
+// exactly the scaled layout pixels, and the erasing property the segmented redraw relies on.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "raster/canvas.h"
+#include "desktop/qt_text_renderer.h"
+#include "raster/line_rasterizer.h"
+#include "raster/scaled_line_rasterizer.h"
+
+namespace mv::raster {
+namespace {
+
+constexpr int W = 120, H = 90;  // layout pixels
+constexpr std::uint32_t white = 0xFFFFFFFFu, black = 0xFF000000u;
+// 1.25, 1.5, 2 and 3; and 0.75, 0.5 and 0.25, below the layout's own size (small screens).
+constexpr int scales[] = {5, 6, 8, 12, 3, 2, 1};
+
+struct DeleteStepOffsets {
+    void operator()(ScaledStepOffsets* o) const { deleteScaledStepOffsets(o); }
+};
+
+struct Picture {
+    // withOffsets: the picture keeps the curves' step offsets, as the canvas's does.
+    explicit Picture(int quarters, bool withOffsets = false)
+        : image(W * quarters / 4, H * quarters / 4, QImage::Format_RGB32), quarters(quarters) {
+        image.fill(Qt::black);
+        if (withOffsets) offsets.reset(createScaledStepOffsets(stride()));
+    }
+    int stride() const { return static_cast<int>(image.bytesPerLine() / 4); }
+    PixelTarget target() {
+        return PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), stride(), image.width(), image.height(),
+                           nullptr, offsets.get()};
+    }
+    void draw(const std::vector<Point>& p, int width, std::uint32_t value) {
+        rasterizeScaledPolyline(target(), p.data(), static_cast<int>(p.size()), value, width, quarters);
+    }
+    bool lit(int x, int y) const { return image.pixel(x, y) != black; }
+    int litCount() const {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += lit(x, y);
+        return n;
+    }
+    QImage image;
+    int quarters;
+    std::unique_ptr<ScaledStepOffsets, DeleteStepOffsets> offsets;
+};
+
+std::vector<Point> randomPolyline(std::mt19937& rng, int kind) {
+    const int n = 2 + static_cast<int>(rng() % 9);
+    std::vector<Point> p(n);
+    auto uniform = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
+    for (int k = 0; k < n; ++k) {
+        switch (kind % 4) {
+            case 0: p[k] = {10 + 2 * k, uniform(1, H - 1)}; break;               // the curves' steps
+            case 1: p[k] = {uniform(0, 12) + 12 * k, uniform(5, H - 5)}; break;  // wide steps
+            case 2: p[k] = {uniform(-30, W + 30), uniform(-30, H + 30)}; break;  // across the edges
+            default: p[k] = {uniform(50, 52), uniform(40, 42)}; break;          // piled on a few pixels
+        }
+    }
+    return p;
+}
+
+TEST(ScaledLineRasterizer, PenWidthsAreWholeDevicePixels) {
+    struct Case {
+        int quarters, thin, wide;
+    };
+    for (const Case c : {Case{4, 1, 2}, Case{5, 1, 3}, Case{6, 1, 3}, Case{7, 1, 3}, Case{8, 2, 4}, Case{10, 2, 5},
+                         Case{12, 3, 6}, Case{3, 1, 2}, Case{2, 1, 2}}) {
+        EXPECT_EQ(scaledPenWidth(1, c.quarters), c.thin) << c.quarters;
+        EXPECT_EQ(scaledPenWidth(2, c.quarters), c.wide) << c.quarters;
+    }
+}
+
+TEST(ScaledLineRasterizer, StraightLinesAreOneWidthAlongTheirWholeLength) {
+    // Sharp lines: a horizontal or vertical line is exactly the pen's width of device pixels in
+    // every column (row) it crosses, wherever it lies, never a pixel more or less.
+    for (int q : scales) {
+        for (int width : {1, 2}) {
+            for (int at = 20; at < 28; ++at) {
+                SCOPED_TRACE(::testing::Message() << "quarters " << q << " width " << width << " at " << at);
+                const int expected = scaledPenWidth(width, q);
+                Picture h(q), v(q);
+                h.draw({{10, at}, {100, at}}, width, white);
+                v.draw({{at, 10}, {at, 80}}, width, white);
+                for (int k = 12 * q / 4 + 2; k < 98 * q / 4 - 2; k += 3) {
+                    int column = 0, row = 0;
+                    for (int j = 0; j < h.image.height(); ++j) column += h.lit(k, j);
+                    for (int j = 0; j < v.image.width(); ++j) row += v.lit(j, std::min(k, v.image.height() - 1));
+                    ASSERT_EQ(column, expected) << "column " << k;
+                    if (k < 78 * q / 4) {
+                        ASSERT_EQ(row, expected) << "row " << k;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(ScaledLineRasterizer, AtWholeScalesThinLinesCoverTheirLayoutPixelsExactly) {
+    // A one-pixel line along an axis (and a dot) covers at scale s exactly the s x s blocks of
+    // the layout pixels it covers at scale 1, so that it meets frames and ticks as it does there.
+    const std::vector<std::vector<Point>> lines = {
+        {{10, 30}, {70, 30}}, {{40, 5}, {40, 60}}, {{70, 44}, {12, 44}}, {{33, 33}, {33, 33}}, {{5, 80}, {5, 80}, {9, 80}}};
+    for (int q : {8, 12}) {
+        for (const auto& p : lines) {
+            QImage one(W, H, QImage::Format_RGB32);
+            one.fill(Qt::black);
+            const PixelTarget t{reinterpret_cast<std::uint32_t*>(one.bits()), static_cast<int>(one.bytesPerLine() / 4), W, H};
+            rasterizeThinSegments(t, p.data(), static_cast<int>(p.size()), white);
+            Picture scaled(q);
+            scaled.draw(p, 1, white);
+            const int s = q / 4;
+            for (int y = 0; y < scaled.image.height(); ++y)
+                for (int x = 0; x < scaled.image.width(); ++x)
+                    ASSERT_EQ(scaled.lit(x, y), one.pixel(x / s, y / s) != black)
+                        << "scale " << s << " line from " << p[0].x << "," << p[0].y << " at " << x << "," << y;
+        }
+    }
+}
+
+// Whether each pixel of the picture lies in the footprint of one of the polyline's segments, by
+// the exact test alone. Only pixels near a segment are tested: none farther than the pen's
+// width plus one layout pixel can be inside.
+std::vector<bool> exactFootprint(const std::vector<Point>& p, int width, int quarters, int w, int h) {
+    std::vector<bool> inside(static_cast<std::size_t>(w) * h, false);
+    const int pad = scaledPenWidth(width, quarters) + quarters / 4 + 3;
+    for (std::size_t k = 0; k + 1 < p.size() || k == 0; ++k) {
+        const Point a = p[k], b = p.size() > 1 ? p[k + 1] : p[k];
+        const auto device = [&](int v) { return static_cast<int>(std::floor(v * quarters / 4.0)); };
+        const int x0 = std::max(device(std::min(a.x, b.x)) - pad, 0), x1 = std::min(device(std::max(a.x, b.x)) + pad, w - 1);
+        const int y0 = std::max(device(std::min(a.y, b.y)) - pad, 0), y1 = std::min(device(std::max(a.y, b.y)) + pad, h - 1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (insideScaledFootprint(a, b, width, quarters, x, y)) inside[static_cast<std::size_t>(y) * w + x] = true;
+    }
+    return inside;
+}
+
+// Polylines of the kinds a picture draws and their awkward cousins.
+std::vector<Point> curveLike(std::mt19937& rng, int kind) {
+    auto uniform = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
+    std::vector<Point> p;
+    const int n = 2 + uniform(0, 30);
+    switch (kind % 7) {
+        case 0: {  // a curve's steps well inside the picture: two columns right, a few rows up or down
+            Point at{uniform(8, 20), uniform(30, 60)};
+            for (int k = 0; k < n && at.x < W - 8; ++k, at.x += 2) {
+                p.push_back(at);
+                at.y = std::clamp(at.y + uniform(-6, 6), 8, H - 8);
+            }
+            break;
+        }
+        case 1: {  // steep steps, some steeper than any table holds
+            Point at{uniform(10, 30), uniform(0, 10)};
+            for (int k = 0; k < 6; ++k, at.x += 2) {
+                p.push_back(at);
+                at.y += (k % 2 ? -1 : 1) * uniform(20, 140);
+            }
+            break;
+        }
+        case 2: {  // a curve running off the picture on any side, also at negative coordinates
+            Point at{uniform(-40, W - 20), uniform(-20, H + 20)};
+            for (int k = 0; k < n; ++k, at.x += 2) {
+                p.push_back(at);
+                at.y += uniform(-9, 9);
+            }
+            break;
+        }
+        case 3: {  // a curve touching the edges: its pen reaches past them by a pixel or two
+            Point at{uniform(0, 2), uniform(0, 1) ? uniform(0, 2) : H - uniform(1, 3)};
+            for (int k = 0; k < n && at.x < W; ++k, at.x += 2) {
+                p.push_back(at);
+                at.y = std::clamp(at.y + uniform(-1, 1), -1, H);
+            }
+            break;
+        }
+        case 4:  // steps to the left, flat runs, dots
+            for (int k = 0; k < n; ++k) p.push_back({60 - 2 * (k / 2), 40 + uniform(-3, 3)});
+            break;
+        case 5:  // long lines from far outside across the picture, nearly flat or steep
+            for (int k = 0; k < 3; ++k) {
+                const int far = uniform(0, 1) ? 100000 : 3000;
+                const Point inside{uniform(0, W), uniform(0, H)};
+                const int along = uniform(-far, far), across = uniform(-40, 40);
+                p.push_back(uniform(0, 1) ? Point{inside.x + along, inside.y + across} : Point{inside.x + across, inside.y + along});
+                p.push_back(inside);
+            }
+            break;
+        default:
+            p = randomPolyline(rng, kind);
+            break;
+    }
+    if (p.empty()) p.push_back({uniform(0, W), uniform(0, H)});
+    return p;
+}
+
+TEST(ScaledLineRasterizer, DrawsExactlyTheFootprintOfItsSegments) {
+    // Every pixel inside a segment's footprint is drawn and nothing else, at every scale and pen,
+    // whether the curves' steps come from their tables (with or without the picture's offsets)
+    // or beside them, inside the picture, across its edges and far beyond them.
+    std::mt19937 rng(7);
+    for (int q = 1; q <= 17; ++q) {
+        for (int width : {1, 2, 3}) {
+            for (bool withOffsets : {false, true}) {
+                for (int trial = 0; trial < 28; ++trial) {
+                    const std::vector<Point> p = curveLike(rng, trial);
+                    Picture pic(q, withOffsets);
+                    pic.draw(p, width, white);
+                    const int w = pic.image.width(), h = pic.image.height();
+                    const std::vector<bool> inside = exactFootprint(p, width, q, w, h);
+                    for (int y = 0; y < h; ++y) {
+                        for (int x = 0; x < w; ++x) {
+                            ASSERT_EQ(pic.lit(x, y), inside[static_cast<std::size_t>(y) * w + x])
+                                << "quarters " << q << " width " << width << " offsets " << withOffsets << " trial "
+                                << trial << " from " << p[0].x << "," << p[0].y << " at " << x << "," << y;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(ScaledLineRasterizer, APictureThatChangesScaleDrawsTheNewScalesSteps) {
+    // The picture's step offsets are for one scale at a time: a curve drawn at one scale, then
+    // (the same picture memory, as a canvas keeps it when its rows stay as long) at another.
+    const std::vector<Point> curve = [] {
+        std::vector<Point> p;
+        for (int x = 10; x < 60; x += 2) p.push_back({x, 30 + (x * 7) % 11});
+        return p;
+    }();
+    QImage image(W * 3, H * 3, QImage::Format_RGB32);
+    auto* offsets = createScaledStepOffsets(static_cast<int>(image.bytesPerLine() / 4));
+    for (int q : {5, 12, 6, 5}) {
+        image.fill(Qt::black);
+        const int w = W * q / 4, h = H * q / 4;
+        const PixelTarget t{reinterpret_cast<std::uint32_t*>(image.bits()), static_cast<int>(image.bytesPerLine() / 4), w, h,
+                            nullptr, offsets};
+        rasterizeScaledPolyline(t, curve.data(), static_cast<int>(curve.size()), white, 2, q);
+        const std::vector<bool> inside = exactFootprint(curve, 2, q, w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(image.pixel(x, y) != black, inside[static_cast<std::size_t>(y) * w + x])
+                    << "quarters " << q << " at " << x << "," << y;
+    }
+    deleteScaledStepOffsets(offsets);
+}
+
+TEST(ScaledLineRasterizer, TheWideBlackPenErasesCurvesOfEitherWidth) {
+    // The segmented redraw erases thin and wide curves with the two-pixel black pen.
+    std::mt19937 rng(11);
+    for (int q : scales) {
+        for (int width : {1, 2}) {
+            int drawn = 0;
+            for (int trial = 0; trial < 200; ++trial) {
+                const std::vector<Point> p = randomPolyline(rng, trial);
+                Picture pic(q);
+                pic.draw(p, width, white);
+                if (pic.litCount() == 0) continue;  // a polyline wholly outside the picture
+                ++drawn;
+                pic.draw(p, 2, black);
+                ASSERT_EQ(pic.litCount(), 0) << "quarters " << q << " width " << width << " trial " << trial;
+            }
+            EXPECT_GT(drawn, 150);
+        }
+    }
+}
+
+TEST(ScaledLineRasterizer, AnErasedWideLineLeavesTheThinLineOneRowBelowWhole) {
+    // A density curve lying on its baseline, erased, must not take device rows of the zero line
+    // one layout row below it (the line would look dashed). On canvases at the ratios of common
+    // screens, through the canvas's own choice of rasterizer.
+    for (double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+    for (int baseline = 40; baseline < 44; ++baseline) {
+        SCOPED_TRACE(::testing::Message() << "ratio " << ratio << " baseline " << baseline);
+        Canvas dc(W, H, ratio);
+        Pen grey = createPen(1, rgb(221, 221, 221));
+        Pen violet = createPen(2, rgb(170, 15, 255));
+        Pen eraser = createPen(2, rgb(0, 0, 0));
+        const Point zero[] = {{5, baseline + 1}, {110, baseline + 1}};
+        dc.selectPen(grey);
+        dc.polyline(zero, 2);
+        std::vector<Point> curve;
+        for (int x = 4; x <= 112; x += 2) curve.push_back({x, baseline});
+        std::vector<std::uint32_t> before, after;
+        int width = 0, height = 0;
+        dc.copyPixels(before, &width, &height);
+        for (int pass = 0; pass < 3; ++pass) {
+            dc.selectPen(violet);
+            dc.polyline(curve.data(), static_cast<int>(curve.size()));
+            dc.selectPen(eraser);
+            dc.polyline(curve.data(), static_cast<int>(curve.size()));
+        }
+        dc.copyPixels(after, &width, &height);
+        EXPECT_TRUE(before == after);
+        deletePen(grey);
+        deletePen(violet);
+        deletePen(eraser);
+    }
+}
+
+}  // namespace
+}  // namespace mv::raster
