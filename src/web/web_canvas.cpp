@@ -16,7 +16,7 @@
 #include "platform/text_code_points.h"
 #include "web/web_canvas_access.h"
 
-// Page side (web/marovelin.js): font choice, text measure and drawing into the pixels.
+// Page side (web/marovelin_library.js): font choice, text measure and drawing into the pixels.
 extern "C" {
 int mvWebCreateFont(const char* face, int cellHeight, int symbol, int* ascent);
 int mvWebTextWidth(int font, const char16_t* text, int length);

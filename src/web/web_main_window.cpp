@@ -18,7 +18,7 @@
 #include "web/scene_address.h"
 #include "web/web_dialog.h"
 
-// Page side (web/marovelin.js).
+// Page side (web/marovelin_library.js).
 extern "C" {
 int mvWebAddressFragment(char* buffer, int size);
 void mvWebShowMessage(const char* text);
