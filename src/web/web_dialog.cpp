@@ -10,7 +10,7 @@
 #include "web/page_wait.h"
 #include "web/web_run_protocol.h"
 
-// Page side (web/marovelin.js).
+// Page side (web/marovelin_library.js).
 extern "C" {
 void mvWebOpenDialog(int id, int x, int y, int cx, int cy, int centred, int fontPoints, int hasCaption,
                      const char16_t* caption, int captionLength);

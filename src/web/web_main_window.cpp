@@ -19,7 +19,7 @@
 #include "web/web_backend.h"
 #include "web/web_dialog.h"
 
-// Page side (web/marovelin.js).
+// Page side (web/marovelin_library.js).
 extern "C" {
 int mvWebAddressFragment(char* buffer, int size);
 void mvWebShowMessage(const char* text);
