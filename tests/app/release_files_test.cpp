@@ -83,7 +83,9 @@ TEST(ReleaseFiles, EveryProgramGivesTheProjectVersionAndTheCommitItWasBuiltFrom)
             << line;
         EXPECT_EQ(m[1].str(), p.versionPrefix + version + " ");
         // A build of a git checkout names its commit; a stale or missing one shows here.
-        if (!commit.empty()) EXPECT_EQ(m[2].str(), commit);
+        if (!commit.empty()) {
+            EXPECT_EQ(m[2].str(), commit);
+        }
     }
 }
 
