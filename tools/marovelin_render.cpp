@@ -2,6 +2,7 @@
 //   marovelin-render DEMO --frames N --out FILE.png [--size WxH] [--scale S] [--crop] [--set FIELD=VALUE ...]
 //   marovelin-render DEMO --frames N --every K --gif FILE.gif | --png-pattern out-%05d.png
 //   marovelin-render --list      (each Demonstration's menu command and name, in menu order)
+//   marovelin-render --help | --version
 // Everything is checked before any file is opened; a file appears under its name only when it
 // is complete. Exit 0: done; 1: a file could not be written; 2: the command was refused.
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "app/demonstration_table.h"
 #include "app/headless_runner.h"
 #include "interrupt_cleanup.h"
+#include "marovelin_version.h"
 #include "output_file.h"
 #include "raster/canvas.h"
 #include "resources/demonstration_catalog.h"
@@ -26,11 +28,14 @@
 
 namespace {
 
+// Also the source of the manual page (help2man), so it says everything the page says.
 void printUsage(FILE* out) {
     std::fputs(mv::renderOptionSummary(), out);
-    std::fprintf(out, "DEMO is one of:");
-    for (const auto& demo : mv::resources::demonstrationCatalog) std::fprintf(out, " %s", demo.renderName);
+    std::fprintf(out, "\nDemonstrations (DEMO):\n");
+    for (const auto& demo : mv::resources::demonstrationCatalog)
+        std::fprintf(out, "  %-15s %s\n", demo.renderName, demo.menuText);
     std::fprintf(out, "\n");
+    std::fputs(mv::renderHelpExamples(), out);
 }
 
 int refuse(const std::string& message) {
@@ -135,6 +140,10 @@ bool pictureExtent(const mv::run::Demonstration& demo, const mv::app::HeadlessRu
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::fputs("marovelin-render (Marovelin) " MAROVELIN_VERSION " (commit " MAROVELIN_COMMIT ")\n", stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
         // One line per Demonstration, in menu order: its menu command and its name.
         for (const auto& demo : mv::resources::demonstrationCatalog) {

@@ -1,10 +1,11 @@
-// marovelin-states DEMO [--potential | --eigenfunctions]: runs one bound-state Demonstration's
-// set-up and prints its energies, potential or stationary states as plain columns, every number
+// marovelin-states DEMO [--potential | --eigenfunctions] (or --help, --version): runs one
+// bound-state Demonstration's set-up and prints its energies, potential or stationary states as plain columns, every number
 // with enough digits (%.9g) that its single-precision value reads back exactly.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "marovelin_version.h"
 #include "resources/demonstration_catalog.h"
 #include "states/eigen_basis.h"
 #include "states/harmonic_states.h"
@@ -30,14 +31,37 @@ const StatesDemo demos[] = {
 
 enum class Output { energies, potential, eigenfunctions };
 
+// Also the source of the manual page (help2man), so it says everything the page says.
 void printUsage(std::FILE* to) {
-    std::fprintf(to, "usage: marovelin-states DEMO [--potential | --eigenfunctions]\n"
-                     "DEMO is one of:");
-    for (const StatesDemo& d : demos) std::fprintf(to, " %s", d.info.renderName);
-    std::fprintf(to,
-                 "\nwithout an option: one line 'n energy_eV' per state, n = 0..16\n"
-                 "--potential:       301 lines 'i x_pm potential_eV'\n"
-                 "--eigenfunctions:  301 lines 'i x_pm' and the 17 states at that point\n");
+    std::fputs("Usage: marovelin-states DEMO [--potential | --eigenfunctions]\n"
+               "Prints the energies, the potential or the stationary states of a bound Demonstration.\n"
+               "\n"
+               "The Demonstration's own set-up runs as in the program marovelin(1): the closed formulas of\n"
+               "the harmonic oscillator, or the eigenvalues and eigenvectors of a 301-point\n"
+               "finite-difference Hamiltonian for the other potentials. The 17 lowest states are printed as\n"
+               "plain columns after a comment line starting with #; every number has enough digits (%.9g)\n"
+               "that its single-precision value reads back exactly. Energies are in eV, positions in pm.\n"
+               "\n"
+               "Exit status:\n"
+               "  0  the table is written\n"
+               "  1  the output could not be written\n"
+               "  2  the command was refused, with the reason on standard error\n"
+               "\n"
+               "Options:\n"
+               "  (none)             one line 'n energy_eV' per state, n = 0..16\n"
+               "  --potential        301 lines 'i x_pm potential_eV'\n"
+               "  --eigenfunctions   301 lines 'i x_pm' and the 17 states at that point\n"
+               "  -h, --help         print this text and exit\n"
+               "  --version          print the version and exit\n"
+               "\n"
+               "Demonstrations (DEMO):\n",
+               to);
+    for (const StatesDemo& d : demos) std::fprintf(to, "  %-15s %s\n", d.info.renderName, d.info.menuText);
+    std::fputs("\n"
+               "Examples:\n"
+               "  $ marovelin-states double-box\n"
+               "  $ marovelin-states morse --eigenfunctions > morse-states.txt\n",
+               to);
 }
 
 int refuse(const char* what, const char* argument) {
@@ -56,7 +80,11 @@ int main(int argc, char** argv) {
         const char* arg = argv[a];
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             printUsage(stdout);
-            return 0;
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        if (std::strcmp(arg, "--version") == 0) {
+            std::fputs("marovelin-states (Marovelin) " MAROVELIN_VERSION " (commit " MAROVELIN_COMMIT ")\n", stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
         }
         if (arg[0] == '-') {
             if (optionSeen) return refuse("only one of --potential and --eigenfunctions, got", arg);

@@ -94,16 +94,54 @@ const Option options[] = {
 }  // namespace
 
 const char* renderOptionSummary() {
-    return "usage: marovelin-render DEMO --frames N [--out FILE.png] [--every K] [--gif FILE.gif]\n"
-           "                        [--png-pattern out-%05d.png] [--size WxH] [--set FIELD=VALUE ...]\n"
-           "                        [--jobs N] [--numbers] [--scale S] [--crop]\n"
-           "       marovelin-render --list\n"
-           "Frames 0 to N-1 are drawn; --out writes the last picture, --gif and --png-pattern every K-th frame,\n"
-           "compressed on N threads (--jobs, one per core by default). --numbers shows the energies and\n"
-           "the sum of the squared amplitudes, as the key E does in a panel.\n"
-           "--size is the layout's size in its own pixels; --scale S (0.25 to 4 in steps of 0.25) draws it S times\n"
-           "as large (below 1, smaller, as on a small screen); --crop writes only the picture (frame, axis,\n"
-           "captions, time readout), for slides.\n";
+    return "Usage: marovelin-render DEMO --frames N --out FILE.png [OPTION]...\n"
+           "  or:  marovelin-render DEMO --frames N --gif FILE.gif [--every K] [OPTION]...\n"
+           "  or:  marovelin-render DEMO --frames N --png-pattern out-%05d.png [--every K] [OPTION]...\n"
+           "  or:  marovelin-render --list\n"
+           "Draws frames of a Marovelin Demonstration without a window and writes the picture.\n"
+           "\n"
+           "Frames 0 to N-1 of the Demonstration DEMO are drawn as the program marovelin(1) draws them\n"
+           "in its window; --out writes the last picture as a PNG image, --gif and --png-pattern every\n"
+           "K-th frame as an animated GIF (25 frames a second) or as numbered PNG images. Everything is\n"
+           "checked before any file is opened, and a file appears under its name only when it is\n"
+           "complete: an export that fails or is interrupted (Ctrl+C) leaves no partial file. Ctrl+C in a\n"
+           "running panel of marovelin(1) copies its scene as the command that draws it.\n"
+           "\n"
+           "Exit status:\n"
+           "  0  the pictures are written\n"
+           "  1  a file could not be written\n"
+           "  2  the command was refused, with the reason on standard error\n"
+           "\n"
+           "Options:\n"
+           "  --frames N               draw frames 0 to N-1 (required)\n"
+           "  --out FILE.png           write the last picture as a PNG image\n"
+           "  --gif FILE.gif           write every K-th frame as an animated GIF\n"
+           "  --png-pattern PATTERN    write every K-th frame as a PNG image named by PATTERN, which\n"
+           "                           holds exactly one %d conversion (for example out-%05d.png)\n"
+           "  --every K                the GIF and the PNG images take every K-th frame (1 by default)\n"
+           "  --size WxH               the layout's size in its own pixels (1280x800 by default, at\n"
+           "                           most 8192 each)\n"
+           "  --scale S                draw the layout S times as large, 0.25 to 4 in steps of 0.25\n"
+           "                           (below 1 smaller, as on a small screen)\n"
+           "  --crop                   write only the picture (frame, axis, captions and time\n"
+           "                           readout), for slides\n"
+           "  --set FIELD=VALUE        set a field of the Demonstration's parameters as its scroll bar\n"
+           "                           would (kineticEnergy1, amplitude[3], timeStep, alpha,\n"
+           "                           horizontalScale, ...); may be given many times\n"
+           "  --numbers                show the level energies and the sum of the squared amplitudes,\n"
+           "                           as the key E does in a panel\n"
+           "  --jobs N                 compress the frames on N threads (one per core by default)\n"
+           "  --list                   print each Demonstration's menu command and name, in menu order\n"
+           "  -h, --help               print this text and exit\n"
+           "  --version                print the version and exit\n";
+}
+
+const char* renderHelpExamples() {
+    return "Examples:\n"
+           "  $ marovelin-render box --frames 500 --crop --scale 2 --out box.png\n"
+           "  $ marovelin-render morse --frames 600 --every 4 --gif morse.gif\n"
+           "  $ marovelin-render box --frames 60 --png-pattern box-%03d.png\n"
+           "  $ marovelin-render double-box --frames 1 --set 'amplitude[1]=1' --out b.png\n";
 }
 
 std::string parseRenderOptions(int argc, char** argv, RenderOptions& o) {

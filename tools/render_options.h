@@ -26,7 +26,9 @@ struct RenderOptions {
 // Reads argv[1..]; returns an empty string or the reason for refusing the command line.
 std::string parseRenderOptions(int argc, char** argv, RenderOptions& options);
 
-// The option summary for the usage text.
+// The usage text: the synopsis, the description, the exit status and the options; then come the
+// Demonstrations' names and the examples (renderHelpExamples).
 const char* renderOptionSummary();
+const char* renderHelpExamples();
 
 }  // namespace mv

@@ -2,17 +2,35 @@
 
 #include <cstring>
 
+#include "marovelin_version.h"
+
 namespace mv::app {
 
 namespace {
 
+// Also the source of the manual page (help2man), so it says everything the page says.
 constexpr const char* usageText =
     "Usage: marovelin [--help] [--version]\n"
     "Animated superpositions of stationary quantum waves: free particles and bound states.\n"
-    "Everything is chosen in the window's menu; the program takes no arguments.\n"
     "\n"
+    "Everything is chosen in the window's menu; the program takes no arguments. The menu\n"
+    "Functions opens one of nine Demonstrations: two, five and seventeen plane matter waves of a\n"
+    "free electron, and the stationary states of the harmonic oscillator, two Morse potentials, a\n"
+    "box, a double box and a thin-walled box. A control panel beside the picture steers the\n"
+    "animation while it runs. STOP (or Enter) ends it and leaves the last picture; the bound states\n"
+    "wait after their first picture until START (or Esc), except the harmonic one. In a running\n"
+    "panel, P holds the animation, . (full stop) then draws one frame more, E shows the level\n"
+    "energies and Ctrl+C copies the scene as the marovelin-render(1) command that draws it. F1\n"
+    "opens the full guide, Ctrl+= and Ctrl+- enlarge and shrink the picture, Ctrl+0 fits it to the\n"
+    "screen. The stationary states of a bound Demonstration are printed by marovelin-states(1).\n"
+    "\n"
+    "Options:\n"
     "  -h, --help     print this text and exit\n"
-    "  --version      print the version and exit\n";
+    "  --version      print the version and exit\n"
+    "\n"
+    "Files:\n"
+    "  Marovelin.html  the guide that F1 opens, looked for beside the program and then in\n"
+    "                  ../share/doc/marovelin from the program's folder\n";
 
 // The toolkit's own options, which it also takes with two dashes; it removes them itself.
 constexpr const char* toolkitOptions[] = {
@@ -47,7 +65,7 @@ int handleCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err) {
             return 0;
         }
         if (std::strcmp(a, "--version") == 0) {
-            std::fputs("Marovelin 1.1 (file version " MAROVELIN_FILE_VERSION ")\n", out);
+            std::fputs("Marovelin " MAROVELIN_VERSION " (commit " MAROVELIN_COMMIT ")\n", out);
             return 0;
         }
         // Unknown "--" options are reported before a window is asked for, so that this works

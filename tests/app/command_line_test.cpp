@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "marovelin_version.h"
 
 namespace mv {
 namespace {
@@ -52,9 +53,9 @@ TEST(CommandLine, HelpAndVersionPrintAndEndUnknownOptionsFail) {
         {{}, -1, nullptr, false},
         {{"--help"}, 0, "Usage: marovelin", false},
         {{"-h"}, 0, "Usage: marovelin", false},
-        {{"--version"}, 0, "Marovelin 1.1 (file version 2.0.0.1)\n", false},
+        {{"--version"}, 0, "Marovelin " MAROVELIN_VERSION " (commit " MAROVELIN_COMMIT ")\n", false},
         // The first of them decides.
-        {{"--version", "--help"}, 0, "Marovelin 1.1", false},
+        {{"--version", "--help"}, 0, "Marovelin " MAROVELIN_VERSION, false},
         {{"--bogus"}, 2, nullptr, true},
         {{"--helpme"}, 2, nullptr, true},
         {{"--bogus", "--help"}, 2, nullptr, true},
@@ -75,7 +76,9 @@ TEST(CommandLine, HelpAndVersionPrintAndEndUnknownOptionsFail) {
             EXPECT_EQ(o.out, "");
         }
         EXPECT_EQ(o.err.find("Usage: marovelin") != std::string::npos, c.usageOnErr) << o.err;
-        if (c.usageOnErr) EXPECT_NE(o.err.find("'" + c.args[0] + "'"), std::string::npos) << o.err;
+        if (c.usageOnErr) {
+            EXPECT_NE(o.err.find("'" + c.args[0] + "'"), std::string::npos) << o.err;
+        }
     }
 }
 
@@ -98,7 +101,7 @@ TEST(CommandLine, TheProgramPrintsAndExitsWithTheseCodes) {
         const char* errContains;
     } cases[] = {
         {{"--help"}, "no-such-platform", 0, "Usage: marovelin", nullptr},
-        {{"--version"}, "no-such-platform", 0, "Marovelin 1.1", nullptr},
+        {{"--version"}, "no-such-platform", 0, "Marovelin " MAROVELIN_VERSION, nullptr},
         {{"--bogus"}, "no-such-platform", 2, nullptr, "Usage: marovelin"},
         {{"stray"}, "offscreen", 2, nullptr, "'stray'"},
         {{"-platform", "offscreen", "stray"}, "offscreen", 2, nullptr, "'stray'"},

@@ -1,5 +1,6 @@
-// The installed tree: the three programs, the help document where the help layer finds it,
-// the desktop entry and its icon in the icon theme, in every pixel size and as SVG.
+// The installed tree: the three programs and their manual pages, the AppStream metadata, the help
+// document where the help layer finds it, the desktop entry and its icon in the icon theme, in
+// every pixel size and as SVG.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -24,9 +25,12 @@ TEST(Install, APrefixGetsTheProgramsHelpDesktopEntryAndIcons) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     const QDir root(prefix.path());
 
-    for (const char* program : {"bin/marovelin", "bin/marovelin-render", "bin/marovelin-states"}) {
-        EXPECT_TRUE(QFileInfo(root.filePath(program)).isExecutable()) << program;
+    for (const char* program : {"marovelin", "marovelin-render", "marovelin-states"}) {
+        EXPECT_TRUE(QFileInfo(root.filePath(QString("bin/") + program)).isExecutable()) << program;
+        // man finds share/man beside a bin folder on the PATH.
+        EXPECT_TRUE(QFileInfo(root.filePath(QString("share/man/man1/%1.1").arg(program))).isFile()) << program;
     }
+    EXPECT_TRUE(QFileInfo(root.filePath("share/metainfo/org.marovelin.marovelin.metainfo.xml")).isFile());
 
     // The installed program looks in ../share/doc/marovelin beside its own folder.
     const QString help = mv::desktop::findHelpDocument(root.filePath("bin"), "Marovelin.hlp");

@@ -128,7 +128,7 @@ TEST(RenderTool, RefusesBadCommandLinesWithAReason) {
         const char* arguments;
         const char* expectedWords;
     } cases[] = {
-        {"", "usage"},
+        {"", "Usage:"},
         {"no-such-demo --frames 1 --out /tmp/x.png", "unknown Demonstration"},
         {"two-waves --frames 0 --out /tmp/x.png", "--frames"},
         {"two-waves --frames many --out /tmp/x.png", "--frames"},
