@@ -75,7 +75,9 @@ TEST(CommandLine, HelpAndVersionPrintAndEndUnknownOptionsFail) {
             EXPECT_EQ(o.out, "");
         }
         EXPECT_EQ(o.err.find("Usage: marovelin") != std::string::npos, c.usageOnErr) << o.err;
-        if (c.usageOnErr) EXPECT_NE(o.err.find("'" + c.args[0] + "'"), std::string::npos) << o.err;
+        if (c.usageOnErr) {
+            EXPECT_NE(o.err.find("'" + c.args[0] + "'"), std::string::npos) << o.err;
+        }
     }
 }
 
