@@ -33,6 +33,7 @@ constexpr int canvasWidth = 1280, canvasHeight = 800;
 constexpr int warmUpFrames = 500, repetitions = 5;
 
 // One line of the table in the page and one JSON line on the console.
+// clang-format off
 EM_JS(void, mvBenchReport, (const char* demo, double meanMicroseconds, double withoutHandOver, int frames), {
     var name = UTF8ToString(demo);
     var out = document.getElementById('bench');
@@ -52,6 +53,7 @@ EM_JS(void, mvBenchDone, (), {
     document.body.dataset.benchDone = '1';
     console.log('mv-bench done');
 });
+// clang-format on
 
 struct Options {
     int frames = 2000;

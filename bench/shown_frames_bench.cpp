@@ -42,7 +42,7 @@ void typeKey(QWidget* window, int key) {
 }
 
 // The steps run inside the panel's own loop once it is on the screen.
-void whenPanelOpen(std::function<void(QWidget*)> steps) {
+void whenPanelOpen(const std::function<void(QWidget*)>& steps) {
     QTimer::singleShot(5, qApp, [steps] {
         QWidget* panel = QApplication::activeModalWidget();
         if (!panel || !panel->isVisible()) return whenPanelOpen(steps);

@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
     std::mutex printing;
     std::vector<Counts> counts(threads);
     std::vector<std::thread> workers;
+    workers.reserve(threads);
     for (int w = 0; w < threads; ++w)
         workers.emplace_back([&, w] {
             for (std::uint64_t first; (first = next.fetch_add(chunk)) < patternCount;)

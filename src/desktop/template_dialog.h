@@ -17,6 +17,9 @@ int runTemplateDialog(const DialogTemplate& dialogTemplate, DialogProcedure proc
 void relayOutOpenDialogs();
 
 // The widget behind a control handle (tests look at geometry and texts).
-inline QWidget* controlWidget(ControlHandle handle) { return reinterpret_cast<QWidget*>(handle); }
+// A handle is the control's address held as an integer, as the dialog interface passes it.
+inline QWidget* controlWidget(ControlHandle handle) {
+    return reinterpret_cast<QWidget*>(handle);  // NOLINT(performance-no-int-to-ptr)
+}
 
 }  // namespace mv::desktop

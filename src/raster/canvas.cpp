@@ -280,7 +280,7 @@ void Canvas::polyline(const Point* points, int count) {
     const std::uint32_t pen = d.selectedPen.load(std::memory_order_relaxed);
     if (pen == 0) return;
     const int reach = static_cast<int>(pen >> 24);
-    const std::uint32_t value = d.word(rgb(pen >> 16 & 0xFF, pen >> 8 & 0xFF, pen & 0xFF));
+    const std::uint32_t value = d.word(rgb(static_cast<int>(pen >> 16 & 0xFF), static_cast<int>(pen >> 8 & 0xFF), static_cast<int>(pen & 0xFF)));
     const PolylineExtent extent = measurePolyline(points, count);
     // At the layout's own size the one- and two-pixel pens have footprints of their own (every
     // pen of the pictures is one of them); any other width or scale is the scaled rasterizer's,

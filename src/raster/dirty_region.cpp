@@ -57,11 +57,11 @@ Rect DirtyRegion::bounds() const {
 long long DirtyRegion::area() const {
     // The union's area over the grid of all edges (at most 16 x 16 cells).
     int xs[2 * capacity], ys[2 * capacity];
-    for (int k = 0; k < count_; ++k) {
-        xs[2 * k] = rects_[k].left;
-        xs[2 * k + 1] = rects_[k].right;
-        ys[2 * k] = rects_[k].top;
-        ys[2 * k + 1] = rects_[k].bottom;
+    for (int k = 0, j = 0; k < count_; ++k, j += 2) {
+        xs[j] = rects_[k].left;
+        xs[j + 1] = rects_[k].right;
+        ys[j] = rects_[k].top;
+        ys[j + 1] = rects_[k].bottom;
     }
     const int n = 2 * count_;
     std::sort(xs, xs + n);

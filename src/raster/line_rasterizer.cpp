@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -182,7 +184,8 @@ inline bool insideRelative(long long px, long long py, long long dx, long long d
 bool footprintRow(long long dx, long long dy, long long py, long long& first, long long& last) {
     const double fx = static_cast<double>(dx), fy = static_cast<double>(dy);
     const double y = static_cast<double>(py) + 0.5;
-    double lo = INFINITY, hi = -INFINITY;
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    double lo = infinity, hi = -infinity;
     const auto cover = [&](double a, double b) {
         lo = std::min(lo, a);
         hi = std::max(hi, b);
@@ -198,20 +201,20 @@ bool footprintRow(long long dx, long long dy, long long py, long long& first, lo
     }
     // The body: within 1 of the line and between the perpendiculars at the ends.
     const double length = std::sqrt(fx * fx + fy * fy);
-    double bodyLo = -INFINITY, bodyHi = INFINITY;
+    double bodyLo = -infinity, bodyHi = infinity;
     if (dy != 0) {
         const double a = (y * fx - length) / fy, b = (y * fx + length) / fy;
         bodyLo = std::max(bodyLo, std::min(a, b));
         bodyHi = std::min(bodyHi, std::max(a, b));
     } else if (std::fabs(y) >= 1) {
-        bodyHi = -INFINITY;
+        bodyHi = -infinity;
     }
     if (dx != 0) {
         const double a = -y * fy / fx, b = (length * length - y * fy) / fx;
         bodyLo = std::max(bodyLo, std::min(a, b));
         bodyHi = std::min(bodyHi, std::max(a, b));
     } else if (y * fy < 0 || y * fy > fy * fy) {
-        bodyHi = -INFINITY;
+        bodyHi = -infinity;
     }
     if (length > 0 && bodyLo < bodyHi) cover(bodyLo, bodyHi);
     if (!(lo < hi)) return false;
@@ -512,7 +515,8 @@ void rasterizeThinSegments(const PixelTarget& target, const Point* points, int c
         for (int k = 0; k + 1 < count; ++k) {
             const int dy = points[k + 1].y - points[k].y;
             const std::int32_t* step = thinStepOffsets(o, dy);
-            std::uint32_t* const start = target.pixels + points[k].y * target.stride + points[k].x;
+            std::uint32_t* const start =
+                target.pixels + static_cast<std::ptrdiff_t>(points[k].y) * target.stride + points[k].x;
             const int padded = o.thinCount[dy + maxShapeDy];
             for (int n = 0; n < padded; n += thinStepGroup) {
 #pragma GCC unroll 4
@@ -540,7 +544,7 @@ void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int c
                 wideSegmentClipped(target, a, points[k + 1], value);
                 continue;
             }
-            std::uint32_t* const start = target.pixels + a.y * target.stride + a.x;
+            std::uint32_t* const start = target.pixels + static_cast<std::ptrdiff_t>(a.y) * target.stride + a.x;
             const int padded = o.wideCount[dy + maxShapeDy];
             for (int n = 0; n < padded; n += 4) {
 #pragma GCC unroll 4

@@ -72,7 +72,7 @@ void solveGridEigenstates(double gridStep, double particleMass) {
     for (int state = 0; state < stateCount; ++state) {
         EigenBasis.energy[state] =
             static_cast<float>(eigenvalue[state] * hbarSquared / (2.0 * m) / e);
-        const double* column = eigenvectorMatrix + state * gridPointCount;
+        const double* column = eigenvectorMatrix + static_cast<std::ptrdiff_t>(state) * gridPointCount;
         for (int i = 0; i < gridPointCount; ++i)
             EigenBasis.eigenfunction[state][i] = eigenfunctionSample(column[i]);
     }

@@ -10,10 +10,12 @@ namespace mv::web {
 namespace {
 std::string lastCopied;
 
+// clang-format off
 EM_JS(void, mvWebCopyText, (const char* text), {
     var value = UTF8ToString(text);
     if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(value).catch(function() {});
 });
+// clang-format on
 }  // namespace
 
 void copyText(const std::string& text) {

@@ -9,6 +9,7 @@ double resumedAt = 0;
 }  // namespace
 
 // Resumes in the next animation frame callback (a hidden page is not refreshed, so it sleeps).
+// clang-format off
 EM_JS(void, mvWebWaitForRefresh, (), {
     Asyncify.handleSleep(function(wakeUp) { requestAnimationFrame(function() { wakeUp(); }); });
 });
@@ -29,6 +30,7 @@ EM_JS(void, mvWebYield, (), {
         Module.mvYieldChannel.port2.postMessage(0);
     });
 });
+// clang-format on
 
 void yieldToPage() {
     mvWebYield();

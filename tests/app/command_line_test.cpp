@@ -30,6 +30,7 @@ struct Outcome {
 Outcome handle(std::vector<std::string> args, bool afterToolkit = false) {
     args.insert(args.begin(), "marovelin");
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::FILE* out = std::tmpfile();

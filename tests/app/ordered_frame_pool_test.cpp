@@ -15,6 +15,7 @@ namespace mv {
 namespace {
 
 constexpr int frameWords = 64;
+constexpr std::size_t frameBytes = frameWords * sizeof(std::uint32_t);
 
 // A frame's pixels all hold its number, so a slot reused too early shows another number.
 void fill(OrderedFramePool::Slot& slot) { slot.pixels.assign(frameWords, static_cast<std::uint32_t>(slot.index)); }
@@ -43,7 +44,7 @@ TEST(OrderedFramePool, FramesAreWrittenInOrderAndEachEncodingSeesItsFrameAndTheO
         std::vector<int> writtenOrder;
         std::vector<std::uint8_t> writtenBytes;
         OrderedFramePool pool(
-            c.workers, frameWords * 4,
+            c.workers, frameBytes,
             [&](int worker, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot* previous) {
                 jitter(slot.index);
                 const bool ownFrame = slot.pixels == std::vector<std::uint32_t>(frameWords, slot.index);
@@ -61,7 +62,7 @@ TEST(OrderedFramePool, FramesAreWrittenInOrderAndEachEncodingSeesItsFrameAndTheO
                 writtenBytes.push_back(slot.encoded[0].at(0));
                 return std::string();
             },
-            c.memoryBudget * frameWords * 4);
+            c.memoryBudget * frameBytes);
         EXPECT_GE(pool.slotCount(), 3);
         EXPECT_LE(static_cast<std::size_t>(pool.slotCount()), std::max<std::size_t>(3, c.memoryBudget));
         for (int f = 0; f < frames; ++f) {
@@ -96,7 +97,7 @@ TEST(OrderedFramePool, TheFirstFailureStopsThePoolWithItsReason) {
         std::atomic<bool> finished{false};
         std::atomic<int> lateCalls{0};
         OrderedFramePool pool(
-            4, frameWords * 4,
+            4, frameBytes,
             [&](int, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot*) {
                 jitter(slot.index);
                 if (finished.load()) ++lateCalls;
@@ -137,7 +138,7 @@ TEST(OrderedFramePool, DestructionWithoutFinishWaitsForEveryThread) {
         std::atomic<bool> destroyed{false};
         std::atomic<int> lateCalls{0};
         auto pool = std::make_unique<OrderedFramePool>(
-            4, frameWords * 4,
+            4, frameBytes,
             [&](int, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot*) {
                 jitter(slot.index);
                 if (destroyed.load()) ++lateCalls;
@@ -170,7 +171,7 @@ TEST(OrderedFramePool, AfterAFailureFinishWaitsForTheFrameBeingWritten) {
     std::vector<int> written;
     std::atomic<bool> writingFrame0{false}, encodingFailed{false};
     OrderedFramePool pool(
-        2, frameWords * 4,
+        2, frameBytes,
         [&](int, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot*) {
             if (slot.index != 1) return std::string();
             while (!writingFrame0) std::this_thread::yield();

@@ -41,6 +41,7 @@ using test::sixteenWaveFuzzBars;
 
 std::vector<FuzzBar> boundBars() {
     std::vector<FuzzBar> bars;
+    bars.reserve(states::stateCount + 2);
     static const char* const names[states::stateCount] = {
         "amplitude[0]",  "amplitude[1]",  "amplitude[2]",  "amplitude[3]",  "amplitude[4]",  "amplitude[5]",
         "amplitude[6]",  "amplitude[7]",  "amplitude[8]",  "amplitude[9]",  "amplitude[10]", "amplitude[11]",

@@ -318,8 +318,8 @@ TEST(RenderTool, CropKeepsThePictureAndDropsTheEmptyCanvas) {
         SCOPED_TRACE(c.demo);
         const std::string whole = scratch("whole.png"), cropped = scratch("cropped.png");
         const std::string common = std::string(c.demo) + " --frames 40 --size 1280x800 --scale " + c.scale;
-        ASSERT_EQ(runTool(common + " --out " + whole).exitCode, 0);
-        const Outcome o = runTool(common + " --crop --out " + cropped);
+        ASSERT_EQ(runTool(std::string(common).append(" --out ").append(whole)).exitCode, 0);
+        const Outcome o = runTool(std::string(common).append(" --crop --out ").append(cropped));
         ASSERT_EQ(o.exitCode, 0) << o.output;
         const QImage full(QString::fromStdString(whole)), crop(QString::fromStdString(cropped));
         EXPECT_LT(crop.width(), full.width());

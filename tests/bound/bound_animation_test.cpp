@@ -38,7 +38,7 @@ void fixtureSetUp() {
         states::EigenBasis.eigenfunction[0][i] = -0.125f;
         states::EigenBasis.eigenfunction[1][i] = 0.1f;
     }
-    for (int n = 0; n < states::stateCount; ++n) states::EigenBasis.energy[n] = 0.05f * (n + 1);
+    for (int n = 0; n < states::stateCount; ++n) states::EigenBasis.energy[n] = 0.05f * static_cast<float>(n + 1);
 }
 
 bound::BoundVariant makeVariant(bool waitsForStart, bool singlePrecision, int lastFrameIndex) {
@@ -85,6 +85,7 @@ const run::Demonstration singleTimeDemo = {
 
 std::vector<std::pair<std::string, std::string>> allAmplitudes(const char* value) {
     std::vector<std::pair<std::string, std::string>> settings;
+    settings.reserve(states::stateCount);
     for (int n = 0; n < states::stateCount; ++n) settings.emplace_back("amplitude[" + std::to_string(n) + "]", value);
     return settings;
 }

@@ -30,7 +30,8 @@ states::EigenBasisRecord BoundFrame::basis;
 TEST_F(BoundFrame, AllAmplitudesZeroLeaveBothCurvesOnTheirBaselines) {
     for (int n = 0; n < states::stateCount; ++n) {
         rate[n] = 0.3 * (n + 1);
-        for (int i = 0; i < states::gridPointCount; ++i) basis.eigenfunction[n][i] = 0.05f * std::sin(0.01f * (n + 1) * i);
+        for (int i = 0; i < states::gridPointCount; ++i)
+            basis.eigenfunction[n][i] = 0.05f * std::sin(0.01f * static_cast<float>(n + 1) * static_cast<float>(i));
     }
     bound::computeBoundWaveRows(amplitude, basis, rate, 12.5, scales, rows);
     for (int i = 0; i < states::gridPointCount; ++i) {
@@ -50,8 +51,8 @@ TEST_F(BoundFrame, TwoStatesBeatAtTheDifferenceOfTheirPhaseRates) {
     rate[1] = 0.6;
     // States beyond the two have no amplitude and must not contribute, whatever they hold.
     for (int i = 0; i < states::gridPointCount; ++i) {
-        basis.eigenfunction[0][i] = 0.08f * std::sin(3.14159f * (i + 1) / 302);
-        basis.eigenfunction[1][i] = 0.08f * std::sin(2 * 3.14159f * (i + 1) / 302);
+        basis.eigenfunction[0][i] = 0.08f * std::sin(3.14159f * static_cast<float>(i + 1) / 302);
+        basis.eigenfunction[1][i] = 0.08f * std::sin(2 * 3.14159f * static_cast<float>(i + 1) / 302);
         for (int n = 2; n < states::stateCount; ++n) basis.eigenfunction[n][i] = 0.3f;
     }
     for (double t : {0.0, 1.7, 7.3, 40.0}) {
@@ -100,7 +101,8 @@ TEST_F(BoundFrame, SinglePrecisionTimeAgreesWithDoubleOverACycle) {
         amplitude[n] = 0.2f;
         rate[n] = 1.5192538499832153 * 0.198 * (n + 0.5);
         rateSingle[n] = static_cast<float>(rate[n]);
-        for (int i = 0; i < states::gridPointCount; ++i) basis.eigenfunction[n][i] = 0.1f * std::cos(0.02f * (n + 1) * (i - 150));
+        for (int i = 0; i < states::gridPointCount; ++i)
+            basis.eigenfunction[n][i] = 0.1f * std::cos(0.02f * static_cast<float>(n + 1) * static_cast<float>(i - 150));
     }
     bound::BoundWaveRows single;
     int differing = 0;

@@ -23,7 +23,7 @@ using test::HelpWindowTest;
 // The desktop's browser is a program run directly with the URL; a stand-in records what it got
 // and exits with the status it is given.
 QString writeOpener(const QTemporaryDir& dir, int status) {
-    const QString path = dir.filePath(QStringLiteral("opener-%1").arg(status));
+    QString path = dir.filePath(QStringLiteral("opener-%1").arg(status));
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > \"%1/opened\"\necho 'no browser here' >&2\nexit %2\n")

@@ -18,7 +18,7 @@
 namespace mv {
 
 // attempts: looks 5 ms apart at the least.
-inline void whenModalAppears(std::function<void(QWidget*)> steps, int attempts = 12000) {
+inline void whenModalAppears(const std::function<void(QWidget*)>& steps, int attempts = 12000) {
     QTimer::singleShot(5, qApp, [steps, attempts] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) {

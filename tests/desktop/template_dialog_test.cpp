@@ -122,8 +122,8 @@ protected:
     void TearDown() override { desktop::destroyMainWindowForTest(); }
 
     // Runs the panel with steps done while it is open; the steps end it (or the guard does).
-    int runPanel(std::function<void(QWidget*)> steps) {
-        whenModalAppears(std::move(steps));
+    int runPanel(const std::function<void(QWidget*)>& steps) {
+        whenModalAppears(steps);
         return desktop::runTemplateDialog(panel, recordingPanel, desktop::mainClientWidget());
     }
 };

@@ -32,7 +32,7 @@ TEST(DirtyRegion, CoversEveryAddedPixelWithAtMostEightRectangles) {
     for (int round = 0; round < 200; ++round) {
         SCOPED_TRACE(round);
         raster::DirtyRegion region;
-        std::vector<bool> added(side * side, false);
+        std::vector<bool> added(static_cast<std::size_t>(side) * side, false);
         const int count = 1 + static_cast<int>(rng() % 60);
         for (int k = 0; k < count; ++k) {
             const int x = static_cast<int>(rng() % side), y = static_cast<int>(rng() % side);

@@ -231,7 +231,7 @@ TEST(LineRasterizer, WideFootprintIsEveryPixelCentreCloserThanOne) {
 
 TEST(LineRasterizer, TheWideBlackPenErasesEveryCurveDrawnOnTheSamePoints) {
     std::mt19937 rng(14);
-    std::vector<std::uint32_t> pixels(W * H);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(W) * H);
     for (Path path : allPaths)
     for (Spread spread : allSpreads) {
         const raster::PixelTarget t{pixels.data(), W, W, H, path == Path::curveTables ? offsetsFor(W) : nullptr};

@@ -292,15 +292,14 @@ TEST_F(SolverSeam, FailureKeepsTheStatesOfThePreviousSetUpButTheNewPotential) {
         morse = states::EigenBasis;
         states::tridiagonalEigenSolver = c.solver;
         states::setUpBox();
-        EXPECT_EQ(std::memcmp(states::EigenBasis.potential, box.potential, sizeof box.potential), 0);
-        EXPECT_EQ(std::memcmp(states::EigenBasis.energy, morse.energy, sizeof morse.energy), 0);
-        EXPECT_EQ(std::memcmp(states::EigenBasis.eigenfunction, morse.eigenfunction,
-                              sizeof morse.eigenfunction), 0);
+        EXPECT_TRUE(test::sameBits(states::EigenBasis.potential, box.potential));
+        EXPECT_TRUE(test::sameBits(states::EigenBasis.energy, morse.energy));
+        EXPECT_TRUE(test::sameBits(states::EigenBasis.eigenfunction, morse.eigenfunction));
     }
     // The real solver afterwards gives the box's own states again.
     states::tridiagonalEigenSolver = states::lapackDstevx;
     states::setUpBox();
-    EXPECT_EQ(std::memcmp(&states::EigenBasis, &box, sizeof box), 0);
+    EXPECT_TRUE(test::sameBits(states::EigenBasis, box));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(Hermite, AllSeventeenFollowTheRecurrence) {
         std::int64_t next[states::stateCount + 1] = {};
         for (int a = 0; a < states::stateCount; ++a) {
             next[a + 1] += 2 * current[a];
-            next[a] -= 2 * n * previous[a];
+            next[a] -= std::int64_t{2} * n * previous[a];
         }
         for (int a = 0; a <= states::stateCount; ++a) {
             previous[a] = current[a];

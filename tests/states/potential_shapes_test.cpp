@@ -129,7 +129,7 @@ TEST(PotentialShapes, BoxLevelsBelowTheWallsGoLikeSquares) {
         EXPECT_LT(e[n], 0.5f);
         // Walls of finite height let the higher levels sink below (n+1)^2 times the lowest,
         // by about a tenth at n = 4.
-        const double ratio = e[n] / e[0] / ((n + 1) * (n + 1));
+        const double ratio = e[n] / e[0] / static_cast<float>((n + 1) * (n + 1));
         EXPECT_LE(ratio, 1.0);
         EXPECT_GT(ratio, 0.85);
     }
@@ -149,12 +149,12 @@ TEST(PotentialShapes, DoubleBoxLevelsComeInTunnellingPairs) {
     EXPECT_LT(e[5], 0.5f);
     EXPECT_GT(e[6], 0.5f);
     double previousSplitting = 0.0;
-    for (int pair = 0; pair < 3; ++pair) {
-        SCOPED_TRACE(pair);
-        const double splitting = e[2 * pair + 1] - e[2 * pair];
+    for (const float* level = e; level < e + 6; level += 2) {  // each pair's even state, then its odd one
+        SCOPED_TRACE(level - e);
+        const double splitting = level[1] - level[0];
         EXPECT_GT(splitting, previousSplitting);
         // Close: much smaller than the distance to the next pair.
-        EXPECT_LT(3.0 * splitting, e[2 * pair + 2] - e[2 * pair + 1]);
+        EXPECT_LT(3.0 * splitting, level[2] - level[1]);
         previousSplitting = splitting;
     }
 }
@@ -164,8 +164,8 @@ TEST(PotentialShapes, ThinWallBoxHoldsAllLevelsBelowItsWalls) {
     const float* e = states::EigenBasis.energy;
     for (int n = 0; n < states::stateCount; ++n) EXPECT_LT(e[n], 0.175f) << "n = " << n;
     // The lowest levels pair up, one even and one odd combination of the two outer regions.
-    for (int pair = 0; pair < 3; ++pair)
-        EXPECT_LT(10.0 * (e[2 * pair + 1] - e[2 * pair]), e[2 * pair + 2] - e[2 * pair + 1]);
+    for (const float* level = e; level < e + 6; level += 2)
+        EXPECT_LT(10.0 * (level[1] - level[0]), level[2] - level[1]);
 }
 
 struct MorseLevelCase {
@@ -226,7 +226,7 @@ TEST(PotentialShapes, SetUpsRepeatExactlyWhateverRanBefore) {
         first = states::EigenBasis;
         for (const test::GridDemonstration& other : gridDemonstrations) other.setUp();
         demo.setUp();
-        EXPECT_EQ(std::memcmp(&states::EigenBasis, &first, sizeof first), 0);
+        EXPECT_TRUE(test::sameBits(states::EigenBasis, first));
     }
 }
 
