@@ -1,20 +1,26 @@
 #include "render_options.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
+#include <set>
+
+#include "app/strict_number.h"
 
 namespace mv {
 
 namespace {
 
-bool parsePositive(const std::string& text, int* value, long maximum = 100000000) {
-    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || v < 1 || v > maximum) return false;
-    *value = static_cast<int>(v);
-    return true;
+// A whole number from 1 to maximum, or the reason for refusing it: what was given and what is
+// wanted, and what is wrong with it.
+std::string readCount(const char* option, const std::string& text, int* value, long long maximum = 100000000) {
+    long long v = 0;
+    const std::string fault = app::readWholeNumber(text, 1, maximum, &v);
+    if (fault.empty()) {
+        *value = static_cast<int>(v);
+        return {};
+    }
+    return std::string(option) + " takes a whole number from 1 to " + std::to_string(maximum) + ", got '" + text +
+           "': " + fault;
 }
 
 struct Option {
@@ -27,7 +33,7 @@ struct Option {
 const Option options[] = {
     {"--frames",
      [](const std::string& v, RenderOptions& o) -> std::string {
-         return parsePositive(v, &o.frames) ? "" : "--frames takes a whole number of at least 1";
+         return readCount("--frames", v, &o.frames);
      }},
     {"--out",
      [](const std::string& v, RenderOptions& o) -> std::string {
@@ -36,7 +42,7 @@ const Option options[] = {
      }},
     {"--every",
      [](const std::string& v, RenderOptions& o) -> std::string {
-         return parsePositive(v, &o.every) ? "" : "--every takes a whole number of at least 1";
+         return readCount("--every", v, &o.every);
      }},
     {"--gif",
      [](const std::string& v, RenderOptions& o) -> std::string {
@@ -51,10 +57,15 @@ const Option options[] = {
     {"--size",
      [](const std::string& v, RenderOptions& o) -> std::string {
          const auto x = v.find('x');
-         if (x == std::string::npos || !parsePositive(v.substr(0, x), &o.width, 8192) ||
-             !parsePositive(v.substr(x + 1), &o.height, 8192)) {
-             return "--size takes WxH, for example 1280x800 (at most 8192 each)";
-         }
+         const std::string wanted = "--size takes WxH, two whole numbers from 1 to 8192 (for example 1280x800), got '" + v + "'";
+         if (x == std::string::npos) return wanted;
+         long long w = 0, h = 0;
+         std::string fault = app::readWholeNumber(v.substr(0, x), 1, 8192, &w);
+         if (!fault.empty()) return wanted + ": the width: " + fault;
+         fault = app::readWholeNumber(v.substr(x + 1), 1, 8192, &h);
+         if (!fault.empty()) return wanted + ": the height: " + fault;
+         o.width = static_cast<int>(w);
+         o.height = static_cast<int>(h);
          return "";
      }},
     {"--set",
@@ -66,7 +77,7 @@ const Option options[] = {
      }},
     {"--jobs",
      [](const std::string& v, RenderOptions& o) -> std::string {
-         return parsePositive(v, &o.jobs, 256) ? "" : "--jobs takes a whole number from 1 to 256";
+         return readCount("--jobs", v, &o.jobs, 256);
      }},
     {"--numbers",
      [](const std::string&, RenderOptions& o) -> std::string {
@@ -76,16 +87,23 @@ const Option options[] = {
      false},
     {"--scale",
      [](const std::string& v, RenderOptions& o) -> std::string {
-         const char* refusal = "--scale takes 0.25 to 4 in steps of 0.25, for example 2.5";
-         char* end = nullptr;
-         const double s = std::strtod(v.c_str(), &end);
-         if (v.empty() || *end != '\0' || !(s >= 0.25 && s <= 4.0) || s * 4 != std::floor(s * 4)) return refusal;
+         const std::string refusal = "--scale takes 0.25 to 4 in steps of 0.25 (for example 2.5), got '" + v + "'";
+         double s = 0;
+         const std::string fault = app::readDecimal(v, false, &s);
+         if (!fault.empty()) return refusal + ": " + fault;
+         if (!(s >= 0.25 && s <= 4.0) || s * 4 != std::floor(s * 4)) return refusal;
          o.scaleQuarters = static_cast<int>(s * 4);
          return "";
      }},
     {"--crop",
      [](const std::string&, RenderOptions& o) -> std::string {
          o.crop = true;
+         return "";
+     },
+     false},
+    {"--quiet",
+     [](const std::string&, RenderOptions& o) -> std::string {
+         o.quiet = true;
          return "";
      },
      false},
@@ -113,6 +131,7 @@ std::string parseRenderOptions(int argc, char** argv, RenderOptions& o) {
     }
     if (argc < 2) return "no Demonstration given";
     o.demonstration = argv[1];
+    std::set<std::string> given;
     for (int k = 2; k < argc; ++k) {
         const Option* found = nullptr;
         for (const Option& option : options) {
@@ -120,6 +139,11 @@ std::string parseRenderOptions(int argc, char** argv, RenderOptions& o) {
         }
         if (!found || (found->takesValue && k + 1 >= argc)) {
             return std::string("unknown or incomplete option '") + argv[k] + "'";
+        }
+        // Given twice, an option would leave it to chance which one counts (--set may repeat, for
+        // different fields: the settings' own check refuses a field set twice).
+        if (std::strcmp(found->name, "--set") != 0 && !given.insert(found->name).second) {
+            return std::string(found->name) + " is given twice; give it once";
         }
         std::string refusal = found->read(found->takesValue ? argv[++k] : "", o);
         if (!refusal.empty()) return refusal;

@@ -22,13 +22,13 @@ struct StoredSetting {
 // The field of that name, nullptr when the Demonstration has none.
 const run::ParameterField* findField(const run::Demonstration& demo, const std::string& name);
 
-// Empty when text is a number within the field's range (stored in *value when value is given),
+// Empty when text is a decimal number (app/strict_number.h) within the field's range (stored in *value when value is given),
 // otherwise the reason for refusing it.
 std::string checkSetting(const run::Demonstration& demo, const std::string& name, const std::string& text,
                          float* value);
 
-// The reason the first of these settings would be refused, or an empty string: a caller checks
-// them before it opens any file.
+// The reason the first of these settings would be refused (a field set twice among them, too), or
+// an empty string: a caller checks them before it opens any file.
 std::string checkSettings(const run::Demonstration& demo,
                           const std::vector<std::pair<std::string, std::string>>& settings);
 
