@@ -289,7 +289,7 @@ int main(int argc, char** argv) {
     const mv::run::Demonstration* demo = mv::app::findDemonstrationByName(name.c_str());
     if (!demo) return refuse("the Demonstration '" + name + "' does not exist in this build yet");
     if (options.frames < 1) return refuse("--frames N is required");
-    std::string problem = mv::app::checkSettings(*demo, options.settings);
+    std::string problem = mv::app::checkSettingsOnce(*demo, options.settings);
     Targets targets;
     if (problem.empty()) problem = checkOutputs(options, targets);
     if (!problem.empty()) return refuse(problem);

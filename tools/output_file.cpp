@@ -163,6 +163,8 @@ std::string resolveOutput(const std::string& given, OutputTarget* target) {
         target->exists = true;
         target->device = s.st_dev;
         target->inode = s.st_ino;
+    } else if (errno == ENOTDIR) {
+        return "a part of " + quoted(given) + " before its last '/' is not a folder";
     } else if (errno != ENOENT) {
         return "cannot write " + quoted(given) + ": " + reason(errno);
     }

@@ -38,7 +38,12 @@ std::string checkSetting(const run::Demonstration& demo, const std::string& name
         return "'" + name + "' is not a field of " + demo.renderName + " (fields: " + fieldList(demo) + ")";
     }
     float v = 0;
-    const std::string fault = readDecimal(text, field->minimum < 0, &v);
+    std::string fault = readDecimal(text, field->minimum < 0, &v);
+    // A negative number for a field that cannot be negative is a number outside its range.
+    if (!fault.empty() && field->minimum >= 0 && readDecimal(text, true, &v).empty()) {
+        return "value " + text + " for " + name + " is outside the panel's range " + rangeText(*field) +
+               " (it cannot be negative)";
+    }
     if (!fault.empty()) {
         return "'" + text + "' is not a number (setting " + name + "): " + fault + "; a decimal number from " +
                rangeText(*field) + " is wanted";
@@ -83,18 +88,25 @@ std::string applySetting(const run::Demonstration& demo, run::RecordingDialog& p
 
 std::string checkSettings(const run::Demonstration& demo,
                           const std::vector<std::pair<std::string, std::string>>& settings) {
-    for (std::size_t k = 0; k < settings.size(); ++k) {
-        const auto& [name, value] = settings[k];
-        for (std::size_t j = 0; j < k; ++j) {
-            // Two values for one field: which one was meant cannot be told.
-            if (settings[j].first == name) {
-                return "'" + name + "' is set twice (to " + settings[j].second + " and to " + value + "); set it once";
-            }
-        }
+    for (const auto& [name, value] : settings) {
         std::string refusal = checkSetting(demo, name, value, nullptr);
         if (!refusal.empty()) return refusal;
     }
     return {};
+}
+
+std::string checkSettingsOnce(const run::Demonstration& demo,
+                              const std::vector<std::pair<std::string, std::string>>& settings) {
+    for (std::size_t k = 0; k < settings.size(); ++k) {
+        for (std::size_t j = 0; j < k; ++j) {
+            // Two values for one field: which one was meant cannot be told.
+            if (settings[j].first == settings[k].first) {
+                return "'" + settings[k].first + "' is set twice (to " + settings[j].second + " and to " +
+                       settings[k].second + "); set it once";
+            }
+        }
+    }
+    return checkSettings(demo, settings);
 }
 
 }  // namespace mv::app

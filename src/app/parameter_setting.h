@@ -27,10 +27,14 @@ const run::ParameterField* findField(const run::Demonstration& demo, const std::
 std::string checkSetting(const run::Demonstration& demo, const std::string& name, const std::string& text,
                          float* value);
 
-// The reason the first of these settings would be refused (a field set twice among them, too), or
-// an empty string: a caller checks them before it opens any file.
+// The reason the first of these settings would be refused, or an empty string: a caller checks
+// them before it opens any file. A later setting of a field replaces an earlier one.
 std::string checkSettings(const run::Demonstration& demo,
                           const std::vector<std::pair<std::string, std::string>>& settings);
+// The same for settings a person gave (a command line, an address): a field set twice among them
+// is refused too, naming the field, since which value was meant cannot be told.
+std::string checkSettingsOnce(const run::Demonstration& demo,
+                              const std::vector<std::pair<std::string, std::string>>& settings);
 
 // Assigns a field through the panel as its scroll bar would ("amplitude[3]", "0.2"), always,
 // also when the thumb already stands at the value's position; returns an empty string or the
