@@ -2,8 +2,9 @@
 //   marovelin-render DEMO --frames N --out FILE.png [--size WxH] [--scale S] [--crop] [--set FIELD=VALUE ...]
 //   marovelin-render DEMO --frames N --every K --gif FILE.gif | --png-pattern out-%05d.png
 //   marovelin-render --list      (each Demonstration's menu command and name, in menu order)
-// Everything is checked before any file is opened; a file appears under its name only when it
-// is complete. Exit 0: done; 1: a file could not be written; 2: the command was refused.
+// Everything is checked before the first frame (output_file.h says how a target is resolved); a
+// file appears under its name only when it is complete, a PNG sequence only as a whole.
+// Exit 0: done; 1: a file could not be written; 2: the command was refused.
 #include <dirent.h>
 #include <limits.h>
 #include <stdlib.h>

@@ -114,14 +114,26 @@ const Option options[] = {
 const char* renderOptionSummary() {
     return "usage: marovelin-render DEMO --frames N [--out FILE.png] [--every K] [--gif FILE.gif]\n"
            "                        [--png-pattern out-%05d.png] [--size WxH] [--set FIELD=VALUE ...]\n"
-           "                        [--jobs N] [--numbers] [--scale S] [--crop]\n"
+           "                        [--jobs N] [--numbers] [--scale S] [--crop] [--quiet]\n"
            "       marovelin-render --list\n"
            "Frames 0 to N-1 are drawn; --out writes the last picture, --gif and --png-pattern every K-th frame,\n"
            "compressed on N threads (--jobs, one per core by default). --numbers shows the energies and\n"
            "the sum of the squared amplitudes, as the key E does in a panel.\n"
            "--size is the layout's size in its own pixels; --scale S (0.25 to 4 in steps of 0.25) draws it S times\n"
            "as large (below 1, smaller, as on a small screen); --crop writes only the picture (frame, axis,\n"
-           "captions, time readout), for slides.\n";
+           "captions, time readout), for slides.\n"
+           "Numbers are plain decimals (0.5, 12, -1 where a field may be negative): no blanks, no '+', no\n"
+           "hexadecimal. Each option and each field is given once.\n"
+           "Targets: a link is followed and stays a link; '-', /dev/stdout, a pipe, a FIFO (which needs its\n"
+           "reader) or a device is written directly (the summary goes to stderr when the picture goes to\n"
+           "the standard output); --png-pattern's %d is in the file's name. A file appears\n"
+           "under its name only when complete, a PNG sequence only as a whole; a failed or interrupted\n"
+           "export leaves no partial file. Everything is checked before the first frame: a missing or\n"
+           "unwritable folder, a folder as a file, one file named twice, a pattern meeting another target,\n"
+           "a 0x0 picture, or more than 1024 MiB of pictures in memory (the canvas twice, the last picture\n"
+           "and, for an animation, 2 x jobs + 2 frames in flight, at least 3, bounded by 512 MiB) is refused.\n"
+           "On a terminal a progress line shows on stderr; --quiet silences it.\n"
+           "Exit 0: done; 1: a file could not be written; 2: the command was refused.\n";
 }
 
 std::string parseRenderOptions(int argc, char** argv, RenderOptions& o) {
