@@ -128,6 +128,14 @@ struct Launch {
 pid_t start(const Folder& folder, const Launch& launch, int* outRead, int* errRead) {
     int out[2] = {-1, -1}, err[2];
     if ((launch.standardOutput < 0 && ::pipe(out) != 0) || ::pipe(err) != 0) return -1;
+    // Made before the fork: the child of a process with threads calls nothing that allocates.
+    std::vector<std::string> all{MAROVELIN_RENDER};
+    all.insert(all.end(), launch.arguments.begin(), launch.arguments.end());
+    if (launch.quiet) all.push_back("--quiet");
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string folderPath = folder.path();
     const pid_t pid = ::fork();
     if (pid == 0) {
         for (int s = 1; s < 32; ++s) ::signal(s, SIG_DFL);
@@ -144,16 +152,10 @@ pid_t start(const Folder& folder, const Launch& launch, int* outRead, int* errRe
         if (launch.user != 0 && (::setgroups(0, nullptr) != 0 || ::setgid(launch.user) != 0 || ::setuid(launch.user) != 0)) {
             ::_exit(126);
         }
-        if (::chdir(folder.path().c_str()) != 0) ::_exit(127);
+        if (::chdir(folderPath.c_str()) != 0) ::_exit(127);
         ::dup2(launch.standardOutput >= 0 ? launch.standardOutput : out[1], 1);
         ::dup2(err[1], 2);
         for (int fd = 3; fd < 1024; ++fd) ::close(fd);
-        std::vector<std::string> all{MAROVELIN_RENDER};
-        all.insert(all.end(), launch.arguments.begin(), launch.arguments.end());
-        if (launch.quiet) all.push_back("--quiet");
-        std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
         ::execv(MAROVELIN_RENDER, argv.data());
         ::_exit(127);
     }
@@ -544,18 +546,19 @@ TEST(RenderOutputs, AProgressLineOnATerminalOnly) {
     Folder folder;
     for (const bool quiet : {false, true}) {
         SCOPED_TRACE(quiet ? "--quiet" : "on a terminal");
+        std::vector<std::string> all{MAROVELIN_RENDER, "box", "--frames", "300", "--size", "300x200", "--out", "p.png"};
+        if (quiet) all.push_back("--quiet");
+        std::vector<char*> argv;
+        for (std::string& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const std::string folderPath = folder.path();
         int terminal = -1;
         const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            if (::chdir(folder.path().c_str()) != 0) ::_exit(127);
+            if (::chdir(folderPath.c_str()) != 0) ::_exit(127);
             const int null = ::open("/dev/null", O_WRONLY);
             ::dup2(null, 1);  // the summary elsewhere: only stderr on the terminal
-            std::vector<std::string> all{MAROVELIN_RENDER, "box", "--frames", "300", "--size", "300x200", "--out", "p.png"};
-            if (quiet) all.push_back("--quiet");
-            std::vector<char*> argv;
-            for (std::string& a : all) argv.push_back(a.data());
-            argv.push_back(nullptr);
             ::execv(MAROVELIN_RENDER, argv.data());
             ::_exit(127);
         }
