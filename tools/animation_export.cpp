@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/strict_number.h"
 
 namespace mv {
 
@@ -34,9 +35,60 @@ std::string frameFileName(const std::string& pattern, int index) {
     return name;
 }
 
+std::string checkFramePattern(const std::string& pattern) {
+    if (!isValidFramePattern(pattern)) {
+        return "--png-pattern needs exactly one %d conversion (for example out-%05d.png), got '" + pattern + "'";
+    }
+    std::size_t conversion = 0;
+    while (pattern[conversion] != '%' || pattern[conversion + 1] == '%') conversion += pattern[conversion] == '%' ? 2 : 1;
+    const auto slash = pattern.rfind('/');
+    if (slash != std::string::npos && conversion < slash) {
+        return "--png-pattern's %d must be in the file's name, not in a folder's, got '" + pattern + "'";
+    }
+    return {};
+}
+
+bool isFrameName(const std::string& namePattern, const std::string& name, int last) {
+    // The literal text on either side of the conversion ("%%" stands for '%').
+    std::string before, after;
+    bool seen = false;
+    for (std::size_t k = 0; k < namePattern.size(); ++k) {
+        char c = namePattern[k];
+        if (c == '%' && k + 1 < namePattern.size() && namePattern[k + 1] == '%') {
+            ++k;
+        } else if (c == '%') {
+            while (k < namePattern.size() && namePattern[k] != 'd') ++k;
+            seen = true;
+            continue;
+        }
+        (seen ? after : before) += c;
+    }
+    if (name.size() <= before.size() + after.size() || name.compare(0, before.size(), before) != 0 ||
+        name.compare(name.size() - after.size(), after.size(), after) != 0) {
+        return false;
+    }
+    const std::string middle = name.substr(before.size(), name.size() - before.size() - after.size());
+    const std::size_t digits = middle.find_first_not_of(' ');
+    if (digits == std::string::npos) return false;
+    long long index = 0;
+    if (!app::readWholeNumber(middle.substr(digits), 0, last, &index).empty()) return false;
+    return frameFileName(namePattern, static_cast<int>(index)) == name;
+}
+
 bool AnimationExport::begin(int width, int height) {
     width_ = width;
     height_ = height;
+    if (!gifPath.empty() && gifTarget.given.empty()) {
+        const std::string refusal = resolveOutput(gifPath, &gifTarget);
+        if (!refusal.empty()) {
+            error = refusal;
+            return false;
+        }
+    }
+    if (!pngPattern.empty() && !sequence_.open(pngPattern)) {
+        error = sequence_.error();
+        return false;
+    }
     if (!gifPath.empty()) {
         std::vector<std::uint8_t> header;
         std::string reason;
@@ -44,9 +96,10 @@ bool AnimationExport::begin(int width, int height) {
             error = "cannot write '" + gifPath + "': " + reason;
             return false;
         }
-        if (!gif_.open(gifPath) || !gif_.write(header.data(), header.size())) {
+        if (!gif_.open(gifTarget) || !gif_.write(header.data(), header.size())) {
             error = gif_.error();
             gif_.discard();
+            sequence_.discard();
             return false;
         }
     }
@@ -84,12 +137,8 @@ std::string AnimationExport::encode(int worker, OrderedFramePool::Slot& slot, co
 // On the pool's writing thread, frame after frame in order.
 std::string AnimationExport::write(OrderedFramePool::Slot& slot) {
     if (!gifPath.empty() && !gif_.write(slot.encoded[0].data(), slot.encoded[0].size())) return gif_.error();
-    if (!pngPattern.empty()) {
-        OutputFile png;
-        if (!png.open(frameFileName(pngPattern, slot.index)) ||
-            !png.write(slot.encoded[1].data(), slot.encoded[1].size()) || !png.commit()) {
-            return png.error();
-        }
+    if (!pngPattern.empty() && !sequence_.writeFrame(slot.index, slot.encoded[1].data(), slot.encoded[1].size())) {
+        return sequence_.error();
     }
     return {};
 }
@@ -115,11 +164,17 @@ bool AnimationExport::finish() {
     pool_.reset();
     if (!written) {
         gif_.discard();
+        sequence_.discard();
         return false;
     }
     if (!gifPath.empty() && (!gif_.write(&gifTrailer, 1) || !gif_.commit())) {
         error = gif_.error();
         gif_.discard();
+        sequence_.discard();
+        return false;
+    }
+    if (!pngPattern.empty() && !sequence_.commit(exported)) {
+        error = sequence_.error();
         return false;
     }
     return true;

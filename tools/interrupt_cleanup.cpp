@@ -1,5 +1,6 @@
 #include "interrupt_cleanup.h"
 
+#include <dirent.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -14,7 +15,7 @@ namespace {
 
 struct Registry {
     std::mutex mutex;
-    std::map<int, std::string> files;
+    std::map<int, std::pair<std::string, bool>> files;  // path, whether a folder
     int nextId = 0;
 };
 
@@ -24,12 +25,12 @@ Registry& registry() {
     return *r;
 }
 
+constexpr int handled[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM};
+
 sigset_t handledSignals() {
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGHUP);
+    for (int s : handled) sigaddset(&set, s);
     return set;
 }
 
@@ -40,7 +41,13 @@ sigset_t handledSignals() {
     Registry& r = registry();
     // Held until the process ends: no file is created or renamed after this point.
     r.mutex.lock();
-    for (const auto& entry : r.files) (void)::unlink(entry.second.c_str());
+    for (const auto& entry : r.files) {
+        if (entry.second.second) {
+            (void)removeFolderOfFiles(entry.second.first);
+        } else {
+            (void)::unlink(entry.second.first.c_str());
+        }
+    }
     struct sigaction standard {};
     standard.sa_handler = SIG_DFL;
     sigemptyset(&standard.sa_mask);
@@ -61,25 +68,40 @@ void installInterruptCleanup() {
     if (installed.exchange(true)) return;
     sigset_t set = handledSignals();
     // A signal ignored by whoever started us (nohup) stays ignored.
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) {
+    for (int s : handled) {
         struct sigaction previous {};
         if (::sigaction(s, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) sigdelset(&set, s);
     }
     (void)registry();
+    // SIGPIPE blocked (or ignored) in every thread: a write to a pipe nobody reads any more fails
+    // with EPIPE, which the writer reports; a SIGPIPE sent to the process is taken below.
+    sigset_t blocked = set;
+    sigaddset(&blocked, SIGPIPE);
+    (void)pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
     bool any = false;
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) any = any || sigismember(&set, s) == 1;
+    for (int s : handled) any = any || sigismember(&set, s) == 1;
     if (!any) return;
-    (void)pthread_sigmask(SIG_BLOCK, &set, nullptr);
     std::thread(waitForInterruption, set).detach();
 }
 
 std::unique_lock<std::mutex> holdOffInterruption() { return std::unique_lock<std::mutex>(registry().mutex); }
 
-int registerUnfinishedFile(const std::string& path) {
+int registerUnfinishedFile(const std::string& path, bool folder) {
     Registry& r = registry();
     const int id = r.nextId++;
-    r.files.emplace(id, path);
+    r.files.emplace(id, std::make_pair(path, folder));
     return id;
+}
+
+bool removeFolderOfFiles(const std::string& path) {
+    if (DIR* dir = ::opendir(path.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") (void)::unlink((path + "/" + name).c_str());
+        }
+        ::closedir(dir);
+    }
+    return ::rmdir(path.c_str()) == 0;
 }
 
 void releaseUnfinishedFile(int id) { registry().files.erase(id); }

@@ -8,13 +8,17 @@ OrderedFramePool::OrderedFramePool(int workers, std::size_t frameBytes, Encode e
                                    std::size_t memoryBudget)
     : encode_(std::move(encode)), write_(std::move(write)) {
     workers = std::max(1, workers);
-    // Each worker needs a frame and the one before it, the writer one, the producer one.
-    const std::size_t wanted = 2 * static_cast<std::size_t>(workers) + 2;
-    const std::size_t affordable = memoryBudget / std::max<std::size_t>(frameBytes, 1);
-    slots_.resize(std::max<std::size_t>(3, std::min(wanted, affordable)));
+    slots_.resize(static_cast<std::size_t>(slotsFor(workers, frameBytes, memoryBudget)));
     encodedIndex_.assign(slots_.size(), -1);
     for (int w = 0; w < workers; ++w) workers_.emplace_back([this, w] { work(w); });
     writer_ = std::thread([this] { writeInOrder(); });
+}
+
+int OrderedFramePool::slotsFor(int workers, std::size_t frameBytes, std::size_t memoryBudget) {
+    // Each worker needs a frame and the one before it, the writer one, the producer one.
+    const std::size_t wanted = 2 * static_cast<std::size_t>(std::max(1, workers)) + 2;
+    const std::size_t affordable = memoryBudget / std::max<std::size_t>(frameBytes, 1);
+    return static_cast<int>(std::max<std::size_t>(3, std::min(wanted, affordable)));
 }
 
 OrderedFramePool::~OrderedFramePool() { stop(); }

@@ -26,9 +26,12 @@ public:
     using Encode = std::function<std::string(int worker, Slot& slot, const Slot* previous)>;
     using Write = std::function<std::string(Slot& slot)>;
 
+    static constexpr std::size_t defaultMemoryBudget = std::size_t(512) << 20;
     // Slots are bounded by memoryBudget / frameBytes (at least 3).
     OrderedFramePool(int workers, std::size_t frameBytes, Encode encode, Write write,
-                     std::size_t memoryBudget = std::size_t(512) << 20);
+                     std::size_t memoryBudget = defaultMemoryBudget);
+    // The number of slots such a pool has (each holds a frame's pixels and its encoded bytes).
+    static int slotsFor(int workers, std::size_t frameBytes, std::size_t memoryBudget = defaultMemoryBudget);
     ~OrderedFramePool();  // stops the threads; what was not written is dropped
     OrderedFramePool(const OrderedFramePool&) = delete;
     OrderedFramePool& operator=(const OrderedFramePool&) = delete;

@@ -1,20 +1,26 @@
 #include "render_options.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
+#include <set>
+
+#include "app/strict_number.h"
 
 namespace mv {
 
 namespace {
 
-bool parsePositive(const std::string& text, int* value, long maximum = 100000000) {
-    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || v < 1 || v > maximum) return false;
-    *value = static_cast<int>(v);
-    return true;
+// A whole number from 1 to maximum, or the reason for refusing it: what was given and what is
+// wanted, and what is wrong with it.
+std::string readCount(const char* option, const std::string& text, int* value, long long maximum = 100000000) {
+    long long v = 0;
+    const std::string fault = app::readWholeNumber(text, 1, maximum, &v);
+    if (fault.empty()) {
+        *value = static_cast<int>(v);
+        return {};
+    }
+    return std::string(option) + " takes a whole number from 1 to " + std::to_string(maximum) + ", got '" + text +
+           "': " + fault;
 }
 
 struct Option {
@@ -27,7 +33,7 @@ struct Option {
 const Option options[] = {
     {"--frames",
      [](const std::string& v, RenderOptions& o) -> std::string {
-         return parsePositive(v, &o.frames) ? "" : "--frames takes a whole number of at least 1";
+         return readCount("--frames", v, &o.frames);
      }},
     {"--out",
      [](const std::string& v, RenderOptions& o) -> std::string {
@@ -36,7 +42,7 @@ const Option options[] = {
      }},
     {"--every",
      [](const std::string& v, RenderOptions& o) -> std::string {
-         return parsePositive(v, &o.every) ? "" : "--every takes a whole number of at least 1";
+         return readCount("--every", v, &o.every);
      }},
     {"--gif",
      [](const std::string& v, RenderOptions& o) -> std::string {
@@ -51,10 +57,15 @@ const Option options[] = {
     {"--size",
      [](const std::string& v, RenderOptions& o) -> std::string {
          const auto x = v.find('x');
-         if (x == std::string::npos || !parsePositive(v.substr(0, x), &o.width, 8192) ||
-             !parsePositive(v.substr(x + 1), &o.height, 8192)) {
-             return "--size takes WxH, for example 1280x800 (at most 8192 each)";
-         }
+         const std::string wanted = "--size takes WxH, two whole numbers from 1 to 8192 (for example 1280x800), got '" + v + "'";
+         if (x == std::string::npos) return wanted;
+         long long w = 0, h = 0;
+         std::string fault = app::readWholeNumber(v.substr(0, x), 1, 8192, &w);
+         if (!fault.empty()) return wanted + ": the width: " + fault;
+         fault = app::readWholeNumber(v.substr(x + 1), 1, 8192, &h);
+         if (!fault.empty()) return wanted + ": the height: " + fault;
+         o.width = static_cast<int>(w);
+         o.height = static_cast<int>(h);
          return "";
      }},
     {"--set",
@@ -66,7 +77,7 @@ const Option options[] = {
      }},
     {"--jobs",
      [](const std::string& v, RenderOptions& o) -> std::string {
-         return parsePositive(v, &o.jobs, 256) ? "" : "--jobs takes a whole number from 1 to 256";
+         return readCount("--jobs", v, &o.jobs, 256);
      }},
     {"--numbers",
      [](const std::string&, RenderOptions& o) -> std::string {
@@ -76,16 +87,23 @@ const Option options[] = {
      false},
     {"--scale",
      [](const std::string& v, RenderOptions& o) -> std::string {
-         const char* refusal = "--scale takes 0.25 to 4 in steps of 0.25, for example 2.5";
-         char* end = nullptr;
-         const double s = std::strtod(v.c_str(), &end);
-         if (v.empty() || *end != '\0' || !(s >= 0.25 && s <= 4.0) || s * 4 != std::floor(s * 4)) return refusal;
+         const std::string refusal = "--scale takes 0.25 to 4 in steps of 0.25 (for example 2.5), got '" + v + "'";
+         double s = 0;
+         const std::string fault = app::readDecimal(v, false, &s);
+         if (!fault.empty()) return refusal + ": " + fault;
+         if (!(s >= 0.25 && s <= 4.0) || s * 4 != std::floor(s * 4)) return refusal;
          o.scaleQuarters = static_cast<int>(s * 4);
          return "";
      }},
     {"--crop",
      [](const std::string&, RenderOptions& o) -> std::string {
          o.crop = true;
+         return "";
+     },
+     false},
+    {"--quiet",
+     [](const std::string&, RenderOptions& o) -> std::string {
+         o.quiet = true;
          return "";
      },
      false},
@@ -102,10 +120,22 @@ const char* renderOptionSummary() {
            "\n"
            "Frames 0 to N-1 of the Demonstration DEMO are drawn as the program marovelin(1) draws them\n"
            "in its window; --out writes the last picture as a PNG image, --gif and --png-pattern every\n"
-           "K-th frame as an animated GIF (25 frames a second) or as numbered PNG images. Everything is\n"
-           "checked before any file is opened, and a file appears under its name only when it is\n"
-           "complete: an export that fails or is interrupted (Ctrl+C) leaves no partial file. Ctrl+C in a\n"
-           "running panel of marovelin(1) copies its scene as the command that draws it.\n"
+           "K-th frame as an animated GIF (25 frames a second) or as numbered PNG images. A file appears\n"
+           "under its name only when it is complete, a PNG sequence only as a whole: an export that fails\n"
+           "or is interrupted (Ctrl+C) leaves no partial file. Ctrl+C in a running panel of marovelin(1)\n"
+           "copies its scene as the command that draws it.\n"
+           "\n"
+           "Targets: a link is followed and stays a link; '-', /dev/stdout, a pipe, a FIFO (which needs\n"
+           "its reader) or a device is written directly (the summary goes to standard error when the\n"
+           "picture goes to the standard output); the %d of --png-pattern is in the file's name.\n"
+           "Everything is checked before the first frame: a missing or unwritable folder, a folder as a\n"
+           "file, one file named twice, a pattern meeting another target, a 0x0 picture, or more than\n"
+           "1024 MiB of pictures in memory (the canvas twice, the last picture and, for an animation,\n"
+           "2 x jobs + 2 frames in flight, at least 3, bounded by 512 MiB) is refused.\n"
+           "\n"
+           "Numbers are plain decimals (0.5, 12, -1 where a field may be negative): no blanks, no '+',\n"
+           "no hexadecimal. Each option and each field is given once. On a terminal a progress line\n"
+           "shows on standard error.\n"
            "\n"
            "Exit status:\n"
            "  0  the pictures are written\n"
@@ -131,6 +161,7 @@ const char* renderOptionSummary() {
            "  --numbers                show the level energies and the sum of the squared amplitudes,\n"
            "                           as the key E does in a panel\n"
            "  --jobs N                 compress the frames on N threads (one per core by default)\n"
+           "  --quiet                  show no progress line on a terminal\n"
            "  --list                   print each Demonstration's menu command and name, in menu order\n"
            "  -h, --help               print this text and exit\n"
            "  --version                print the version and exit\n";
@@ -151,6 +182,7 @@ std::string parseRenderOptions(int argc, char** argv, RenderOptions& o) {
     }
     if (argc < 2) return "no Demonstration given";
     o.demonstration = argv[1];
+    std::set<std::string> given;
     for (int k = 2; k < argc; ++k) {
         const Option* found = nullptr;
         for (const Option& option : options) {
@@ -158,6 +190,11 @@ std::string parseRenderOptions(int argc, char** argv, RenderOptions& o) {
         }
         if (!found || (found->takesValue && k + 1 >= argc)) {
             return std::string("unknown or incomplete option '") + argv[k] + "'";
+        }
+        // Given twice, an option would leave it to chance which one counts (--set may repeat, for
+        // different fields: the settings' own check refuses a field set twice).
+        if (std::strcmp(found->name, "--set") != 0 && !given.insert(found->name).second) {
+            return std::string(found->name) + " is given twice; give it once";
         }
         std::string refusal = found->read(found->takesValue ? argv[++k] : "", o);
         if (!refusal.empty()) return refusal;

@@ -19,6 +19,7 @@ struct RenderOptions {
     int scaleQuarters = 4;   // --scale S: the layout drawn at S (0.25 to 4 in steps of 1/4), in quarters
     bool crop = false;       // --crop: only the picture's extent is written
     std::vector<std::pair<std::string, std::string>> settings;
+    bool quiet = false;      // --quiet: no progress line on a terminal
     bool numbers = false;    // the energies and sums a panel shows on the key E
     bool help = false;
 };

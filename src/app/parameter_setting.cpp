@@ -1,10 +1,10 @@
 #include "app/parameter_setting.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+
+#include "app/strict_number.h"
 
 namespace mv::app {
 
@@ -16,6 +16,12 @@ std::string fieldList(const run::Demonstration& demo) {
         list += field.name;
     }
     return list.empty() ? std::string("none") : list;
+}
+
+std::string rangeText(const run::ParameterField& field) {
+    char range[96];
+    std::snprintf(range, sizeof range, "%g to %g", static_cast<double>(field.minimum), static_cast<double>(field.maximum));
+    return range;
 }
 }  // namespace
 
@@ -31,19 +37,21 @@ std::string checkSetting(const run::Demonstration& demo, const std::string& name
     if (!field) {
         return "'" + name + "' is not a field of " + demo.renderName + " (fields: " + fieldList(demo) + ")";
     }
-    errno = 0;
-    char* end = nullptr;
-    const float v = std::strtof(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v)) {
-        return "'" + text + "' is not a number (setting " + name + ")";
+    float v = 0;
+    std::string fault = readDecimal(text, field->minimum < 0, &v);
+    // A negative number for a field that cannot be negative is a number outside its range.
+    if (!fault.empty() && field->minimum >= 0 && readDecimal(text, true, &v).empty()) {
+        return "value " + text + " for " + name + " is outside the panel's range " + rangeText(*field) +
+               " (it cannot be negative)";
+    }
+    if (!fault.empty()) {
+        return "'" + text + "' is not a number (setting " + name + "): " + fault + "; a decimal number from " +
+               rangeText(*field) + " is wanted";
     }
     // The bars' own ends are single-precision multiples of their steps; allow for that rounding.
     const float slack = 1e-6f * std::max(1.0f, std::fabs(field->maximum - field->minimum));
     if (v < field->minimum - slack || v > field->maximum + slack) {
-        char range[96];
-        std::snprintf(range, sizeof range, "%g to %g", static_cast<double>(field->minimum),
-                      static_cast<double>(field->maximum));
-        return "value " + text + " for " + name + " is outside the panel's range " + range;
+        return "value " + text + " for " + name + " is outside the panel's range " + rangeText(*field);
     }
     if (value) *value = v;
     return {};
@@ -85,6 +93,20 @@ std::string checkSettings(const run::Demonstration& demo,
         if (!refusal.empty()) return refusal;
     }
     return {};
+}
+
+std::string checkSettingsOnce(const run::Demonstration& demo,
+                              const std::vector<std::pair<std::string, std::string>>& settings) {
+    for (std::size_t k = 0; k < settings.size(); ++k) {
+        for (std::size_t j = 0; j < k; ++j) {
+            // Two values for one field: which one was meant cannot be told.
+            if (settings[j].first == settings[k].first) {
+                return "'" + settings[k].first + "' is set twice (to " + settings[j].second + " and to " +
+                       settings[k].second + "); set it once";
+            }
+        }
+    }
+    return checkSettings(demo, settings);
 }
 
 }  // namespace mv::app

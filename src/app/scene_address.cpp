@@ -1,6 +1,7 @@
 #include "app/scene_address.h"
 
 #include "app/parameter_setting.h"
+#include "app/strict_number.h"
 
 namespace mv::app {
 
@@ -32,18 +33,6 @@ bool percentDecode(const std::string& in, std::string& out) {
     return true;
 }
 
-bool parseFrames(const std::string& text, int* frames) {
-    if (text.empty() || text.size() > 7) return false;
-    int n = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        n = n * 10 + (c - '0');
-    }
-    if (n < 1 || n > sceneFrameLimit) return false;
-    *frames = n;
-    return true;
-}
-
 std::string knownNames() {
     std::string list;
     for (int k = 0; k < app::demonstrationCount(); ++k) {
@@ -66,7 +55,7 @@ SceneAddress parseSceneAddress(const std::string& fragment) {
     if (fragment.empty()) return scene;
     if (fragment.size() > sceneAddressLimit) return refuse("The address is too long.");
     std::string demoName;
-    bool framesGiven = false;
+    bool framesGiven = false, scaleGiven = false;
     std::size_t begin = 0;
     while (begin <= fragment.size()) {
         std::size_t end = fragment.find('&', begin);
@@ -92,13 +81,20 @@ SceneAddress parseSceneAddress(const std::string& fragment) {
             }
             scene.settings.emplace_back(value.substr(0, fieldEnd), value.substr(fieldEnd + 1));
         } else if (key == "frames") {
-            if (framesGiven || !parseFrames(value, &scene.frames)) {
-                return refuse("frames takes one whole number from 1 to 1000000, got '" + value + "'.");
+            if (framesGiven) return refuse("frames= is given twice; give it once.");
+            long long frames = 0;
+            const std::string fault = app::readWholeNumber(value, 1, sceneFrameLimit, &frames);
+            if (!fault.empty()) {
+                return refuse("frames takes one whole number from 1 to " + std::to_string(sceneFrameLimit) + ", got '" +
+                              value + "': " + fault + ".");
             }
+            scene.frames = static_cast<int>(frames);
             framesGiven = true;
         } else if (key == "scale") {
+            if (scaleGiven) return refuse("scale= is given twice; give it once.");
             if (value != "1") return refuse("scale takes only 1, got '" + value + "'.");
             scene.scaleOne = true;
+            scaleGiven = true;
         } else {
             return refuse("'" + key + "' is not something an address can set (demo, set, frames, scale).");
         }
@@ -109,10 +105,9 @@ SceneAddress parseSceneAddress(const std::string& fragment) {
     }
     const run::Demonstration* demo = app::findDemonstrationByName(demoName.c_str());
     if (!demo) return refuse("There is no Demonstration '" + demoName + "'. Known: " + knownNames() + ".");
-    for (const auto& [field, value] : scene.settings) {
-        std::string refusal = app::checkSetting(*demo, field, value, nullptr);
-        if (!refusal.empty()) return refuse(refusal + ".");
-    }
+    // Each value read by the same strict reader as the render tool's --set; a field set twice refused.
+    const std::string refusal = app::checkSettingsOnce(*demo, scene.settings);
+    if (!refusal.empty()) return refuse(refusal + ".");
     scene.demo = demo;
     return scene;
 }

@@ -1,6 +1,7 @@
 // The scene an address opens: "demo=NAME&set=FIELD=VALUE&set=...&frames=N&scale=1", the part
 // after '#'. Every part is checked against the Demonstrations and their fields; nothing of it
-// is ever used but as a name to look up or a number to read.
+// is ever used but as a name to look up or a number to read (by app/strict_number.h, as the
+// render tool reads its own). A field set twice, or frames= or scale= given twice, is refused.
 #pragma once
 #include <string>
 #include <utility>
@@ -13,7 +14,7 @@ namespace mv::app {
 struct SceneAddress {
     const run::Demonstration* demo = nullptr;  // nullptr: no scene (empty address, or refused)
     std::vector<std::pair<std::string, std::string>> settings;  // field, value as written
-    int frames = 0;        // 0: runs freely; N: START where needed, N frames, then held
+    int frames = 0;        // 0: opens as from the menu (the settings made); N: START where needed, N frames, then held
     bool scaleOne = false; // one picture pixel per CSS pixel
     std::string error;     // why the address was refused; empty when it was not
 };

@@ -16,6 +16,8 @@ std::string assignment(const run::SceneSetting& setting) {
 }  // namespace
 
 std::string shortestFloatText(float value) {
+    // A negative zero reads as a '-' sign, which a field that cannot be negative refuses.
+    if (value == 0.0f) value = 0.0f;
     char buffer[48];
     // Plain decimals as the panels show them; nine significant digits always read back.
     for (int decimals = 0; decimals <= 9; ++decimals) {

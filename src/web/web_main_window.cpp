@@ -58,14 +58,18 @@ int frameTimeCount = 0;
 // The scene the address opened, while it runs.
 struct HeldScene {
     SceneAddress address;
-    bool active = false;
+    // The address's settings are made when its Demonstration's panel opens, with or without a
+    // frame count: without one, the Demonstration then runs as from the menu (a bound one waits
+    // for START), its bars at the given values.
+    bool settingsDue = false;
+    bool active = false;  // a frame count was given: START where needed, then held
     int framesOfRun = 0;
     bool held = false;    // after its last frame, with the panel open
     bool replay = false;  // a resize cleared the held picture: run the scene again to it
 } scene;
 
 void applySceneSettings(WebDialog& panel, void*) {
-    if (!scene.active) return;
+    if (!scene.settingsDue) return;
     for (const auto& [name, value] : scene.address.settings) (void)app::applySetting(*scene.address.demo, panel, name, value);
 }
 
@@ -136,6 +140,7 @@ int runMainWindow(int, char**, WindowProcedure procedure, const WindowResources&
     if (!scene.address.error.empty()) {
         mvWebShowMessage(scene.address.error.c_str());
     } else if (scene.address.demo) {
+        scene.settingsDue = true;
         scene.active = scene.address.frames > 0;
         commands.push_back(scene.address.demo->command);
     }
@@ -151,10 +156,12 @@ int runMainWindow(int, char**, WindowProcedure procedure, const WindowResources&
         mvWebSetMenuEnabled(0);
         (void)windowProcedure(WindowMessage::command, command);
         scene.active = false;
+        scene.settingsDue = false;  // made once: a later run from the menu opens as the program left it
         commands.clear();  // a menu is not usable while a panel is open; nothing stays queued
         if (scene.replay) {
             scene.replay = false;
             scene.active = true;
+            scene.settingsDue = true;
             scene.framesOfRun = 0;
             commands.push_back(scene.address.demo->command);
             continue;

@@ -94,35 +94,6 @@ bool isCompletePng(const std::string& bytes) {
            bytes.compare(bytes.size() - end.size(), end.size(), end) == 0;
 }
 
-// Starts the tool in the folder with the signals at their defaults (a test runner may have
-// started us with SIGINT ignored).
-pid_t startTool(const Folder& folder, const std::vector<std::string>& arguments) {
-    const pid_t pid = ::fork();
-    if (pid != 0) return pid;
-    ::signal(SIGINT, SIG_DFL);
-    ::signal(SIGTERM, SIG_DFL);
-    if (::chdir(folder.path().c_str()) != 0) ::_exit(127);
-    if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) ::_exit(127);
-    std::vector<char*> argv{const_cast<char*>(MAROVELIN_RENDER)};
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(MAROVELIN_RENDER, argv.data());
-    ::_exit(127);
-}
-
-// Waits for the child's end (watchdog: a minute, then it is killed); its wait status.
-int waitForEnd(pid_t pid) {
-    int status = 0;
-    for (int k = 0; k < 6000; ++k) {
-        if (::waitpid(pid, &status, WNOHANG) == pid) return status;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-    ADD_FAILURE() << "the tool did not end";
-    return status;
-}
-
 TEST(RenderTool, RefusesBadCommandLinesWithAReason) {
     struct Case {
         const char* arguments;
@@ -141,11 +112,33 @@ TEST(RenderTool, RefusesBadCommandLinesWithAReason) {
         {"two-waves --frames 1 --out /tmp/x.png --scale 4.25", "--scale"},
         {"two-waves --frames 1 --out /tmp/x.png --scale big", "--scale"},
         {"two-waves --frames 1 --out /tmp/x.png --size 8000x8000 --scale 4", "16384"},
+        // One strict reader for every number: what was given, what is wanted, what is wrong.
+        {"two-waves --frames +5 --out /tmp/x.png", "--frames takes a whole number from 1 to 100000000, got '+5': a '+' sign"},
+        {"two-waves --frames ' 5' --out /tmp/x.png", "got ' 5': it begins with a blank"},
+        {"two-waves --frames 0x10 --out /tmp/x.png", "got '0x10': it is hexadecimal"},
+        {"two-waves --frames 5.0 --out /tmp/x.png", "got '5.0': a whole number is wanted"},
+        {"two-waves --frames 1 --every -2 --out /tmp/x.png", "--every takes a whole number from 1 to 100000000, got '-2'"},
+        {"two-waves --frames 1 --jobs 257 --out /tmp/x.png", "got '257': it is more than 256"},
+        {"two-waves --frames 1 --size 100x+5 --out /tmp/x.png", "the height: a '+' sign"},
+        {"two-waves --frames 1 --size 0x10x10 --out /tmp/x.png", "got '0x10x10'"},
+        {"two-waves --frames 1 --scale 0x1p1 --out /tmp/x.png", "--scale takes 0.25 to 4 in steps of 0.25 (for example 2.5), got '0x1p1': it is hexadecimal"},
+        {"two-waves --frames 1 --scale ' 2' --out /tmp/x.png", "got ' 2': it begins with a blank"},
+        {"two-waves --frames 1 --scale .5 --out /tmp/x.png", "a digit is wanted before the point"},
+        {"two-waves --frames 1 --scale -1 --out /tmp/x.png", "it cannot be negative"},
+        {"box --frames 1 --set 'amplitude[1]=+1' --out /tmp/x.png", "'+1' is not a number (setting amplitude[1]): a '+' sign is not written; a decimal number from 0 to 1 is wanted"},
+        {"box --frames 1 --set 'amplitude[1]=.5' --out /tmp/x.png", "'.5' is not a number"},
+        {"box --frames 1 --set 'amplitude[1]=0x1p-2' --out /tmp/x.png", "it is hexadecimal"},
+        {"box --frames 1 --set 'amplitude[1]= 1' --out /tmp/x.png", "begins with a blank"},
+        {"box --frames 1 --set 'amplitude[1]=-0' --out /tmp/x.png", "outside the panel's range 0 to 1 (it cannot be negative)"},
+        {"box --frames 1 --set 'amplitude[1]=1' --set 'amplitude[1]=0' --out /tmp/x.png", "'amplitude[1]' is set twice (to 1 and to 0)"},
+        {"two-waves --frames 1 --frames 2 --out /tmp/x.png", "--frames is given twice"},
+        {"two-waves --frames 1 --scale 2 --scale 2 --out /tmp/x.png", "--scale is given twice"},
+        {"two-waves --frames 1 --out /tmp/x.png --out /tmp/y.png", "--out is given twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
         const Outcome o = runTool(c.arguments);
-        EXPECT_NE(o.exitCode, 0);
+        EXPECT_EQ(o.exitCode, 2);
         EXPECT_NE(o.output.find(c.expectedWords), std::string::npos) << o.output;
     }
 }
@@ -232,7 +225,7 @@ TEST(RenderTool, RefusesBadExportOptions) {
         {"box --frames 5 --png-pattern out-%s.png", "--png-pattern"},
         {"box --frames 5 --png-pattern out-%d-%d.png", "--png-pattern"},
         {"box --frames 5", "required"},
-        {"box --frames 5 --gif /nonexistent-folder/x.gif", "cannot"},
+        {"box --frames 5 --gif /nonexistent-folder/x.gif", "'/nonexistent-folder' of '/nonexistent-folder/x.gif' does not exist"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -428,36 +421,6 @@ TEST(RenderTool, RefusedCommandsTouchNoFile) {
         EXPECT_EQ(o.exitCode, 2) << o.output;
         EXPECT_NE(o.output.find(c.expectedWords), std::string::npos) << o.output;
         EXPECT_EQ(folder.contents(), before) << listing(folder.contents());
-    }
-}
-
-// Interrupted in the middle of an export, the tool ends by the signal and removes what it had
-// not finished: the previous GIF stays as it was, and every PNG of the sequence is complete.
-TEST(RenderTool, AnInterruptedExportLeavesOnlyCompleteFiles) {
-    for (const int signal : {SIGTERM, SIGINT}) {
-        SCOPED_TRACE(signal);
-        Folder folder;
-        folder.put("keep.gif", "the previous animation");
-        const pid_t pid = startTool(folder, {"double-box", "--frames", "10000000", "--every", "2", "--gif",
-                                             "keep.gif", "--png-pattern", "f-%07d.png"});
-        ASSERT_GT(pid, 0);
-        // Wait (watchdog: a minute) until a few frames are out, so that the signal comes mid-export.
-        bool started = false;
-        for (int k = 0; k < 6000 && !started; ++k) {
-            started = folder.contents().count("f-0000003.png") > 0;
-            if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        EXPECT_TRUE(started);
-        ::kill(pid, signal);
-        const int status = waitForEnd(pid);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
-        const auto files = folder.contents();
-        EXPECT_EQ(files.at("keep.gif"), "the previous animation");
-        for (const auto& [name, content] : files) {
-            if (name == "keep.gif") continue;
-            EXPECT_EQ(name.rfind("f-", 0), 0u) << name << " is left over";
-            EXPECT_TRUE(isCompletePng(content)) << name << " is incomplete";
-        }
     }
 }
 

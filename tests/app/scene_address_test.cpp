@@ -29,10 +29,14 @@ TEST(SceneAddress, WithoutADemonstrationOpensNothingAndRefusesNothing) {
         EXPECT_EQ(scene.error, "") << fragment;
     }
     EXPECT_TRUE(parseSceneAddress("scale=1").scaleOne);
-    // A free run: no frame count, so nothing is held.
+    // A free run: no frame count, so nothing is held; its settings are kept for its panel.
     const SceneAddress free = parseSceneAddress("demo=two-waves");
     ASSERT_NE(free.demo, nullptr);
     EXPECT_EQ(free.frames, 0);
+    const SceneAddress set = parseSceneAddress("demo=double-box&set=alpha=0&set=amplitude[1]=1&set=timeStep=0.5");
+    ASSERT_EQ(set.error, "");
+    EXPECT_EQ(set.frames, 0);
+    EXPECT_EQ(set.settings.size(), 3u);
 }
 
 TEST(SceneAddress, RefusesWhatItCannotOpenAndSaysWhy) {
@@ -58,8 +62,23 @@ TEST(SceneAddress, RefusesWhatItCannotOpenAndSaysWhy) {
         {"demo=box&frames=1000001", "frames takes one whole number"},
         {"demo=box&frames=-3", "frames takes one whole number"},
         {"demo=box&frames=12a", "frames takes one whole number"},
-        {"demo=box&frames=5&frames=6", "frames takes one whole number"},
+        {"demo=box&frames=5&frames=6", "frames= is given twice"},
+        {"demo=box&frames=3&frames=3", "frames= is given twice"},
+        {"demo=box&frames=+5", "got '+5': a '+' sign is not written"},
+        {"demo=box&frames=%205", "got ' 5': it begins with a blank"},
+        {"demo=box&frames=0x10", "got '0x10': it is hexadecimal"},
+        {"demo=box&frames=5.0", "a whole number is wanted"},
         {"demo=box&scale=2", "scale takes only 1"},
+        {"demo=box&scale=1&scale=1", "scale= is given twice"},
+        {"demo=box&set=amplitude[1]=%201", "' 1' is not a number (setting amplitude[1]): it begins with a blank"},
+        {"demo=box&set=amplitude[1]=1%20", "ends with a blank"},
+        {"demo=box&set=amplitude[1]=+1", "a '+' sign is not written"},
+        {"demo=box&set=amplitude[1]=.5", "a digit is wanted before the point"},
+        {"demo=box&set=amplitude[1]=0x1", "it is hexadecimal"},
+        {"demo=box&set=amplitude[1]=0x1p-2", "it is hexadecimal"},
+        {"demo=box&set=amplitude[1]=-0", "outside the panel's range 0 to 1 (it cannot be negative)"},
+        {"demo=box&set=alpha=0&set=alpha=0", "'alpha' is set twice (to 0 and to 0)"},
+        {"demo=box&set=amplitude%5B1%5D=1&set=amplitude[1]=0", "'amplitude[1]' is set twice"},
         {"demo=box&run=1", "'run' is not something an address can set"},
         {"demo=box%G1", "broken escape"},
         {"demo=box%4", "broken escape"},

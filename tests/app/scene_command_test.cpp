@@ -18,6 +18,7 @@
 #include "app/headless_runner.h"
 #include "run/lecture_controls.h"
 #include "app/scene_command.h"
+#include "app/strict_number.h"
 #include "bound/bound_panel.h"
 
 namespace mv {
@@ -152,9 +153,15 @@ TEST(SceneCommand, GivesOnlyWhatDiffersAlphaFirstAndTheAddressSaysTheSame) {
 TEST(SceneCommand, NumbersAreTheShortestThatReadBackExactly) {
     const std::pair<float, const char*> cases[] = {
         {0.1f, "0.1"}, {1.2f, "1.2"}, {0.005f, "0.005"}, {80.0f, "80"}, {-0.25f, "-0.25"}, {0.0f, "0"},
-        {1.0f / 3.0f, "0.33333334"}, {3e-9f, "0.000000003"},
+        {1.0f / 3.0f, "0.33333334"}, {3e-9f, "0.000000003"}, {-0.0f, "0"}, {1.5e-12f, "1.49999999e-12"},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(app::shortestFloatText(value), text) << text;
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(app::shortestFloatText(value), text) << text;
+        // What is copied is read back by the strict reader of --set and the addresses.
+        float back = 1;
+        EXPECT_EQ(app::readDecimal(app::shortestFloatText(value), value < 0, &back), "") << text;
+        EXPECT_EQ(back, value) << text;
+    }
 }
 
 }  // namespace

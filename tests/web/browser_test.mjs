@@ -606,6 +606,53 @@ describe('grid states', () => {
   });
 });
 
+// Every address the README shows opens the scene it says: the picture equals the render tool's
+// with the same settings (frame 0 for a scene that waits for START, as the address without
+// frames= opens it).
+describe("the README's addresses", () => {
+  const readme = readFileSync(new URL('../../README.md', import.meta.url), 'utf8');
+  const fragments = [...readme.matchAll(/marovelin\.html#(\S+)/g)].map((m) => m[1].replace(/[`.,;)]+$/, ''));
+  it('the README shows addresses with and without frames=', () => {
+    assert.ok(fragments.some((f) => /(^|&)frames=/.test(f)), fragments.join(' '));
+    assert.ok(fragments.some((f) => !/(^|&)frames=/.test(f) && /(^|&)set=/.test(f)), fragments.join(' '));
+  });
+  for (const fragment of fragments) {
+    it(fragment, { timeout: testWatchdog }, async () => {
+      const parts = fragment.split('&').map(decodeURIComponent);
+      const value = (key) => parts.filter((p) => p.startsWith(key + '=')).map((p) => p.slice(key.length + 1));
+      const [demo] = value('demo');
+      const settings = value('set');
+      const [framesText] = value('frames');
+      const page = await open(fragment);
+      let frames;
+      if (framesText) {
+        frames = Number(framesText);
+        await page.waitForFunction((n) => document.body.dataset.held === String(n), { timeout: watchdog }, frames);
+      } else {
+        // Opened as from the menu: a bound Demonstration shows frame 0 and waits for START.
+        await page.waitForFunction(() => document.querySelector('.dialog') && Module._mv_web_frames_shown() >= 1,
+                                   { timeout: watchdog });
+        await refreshes(page, 20);
+        frames = 1;
+        assert.equal(await framesShown(page), 1, 'the scene should wait for START at its first picture');
+      }
+      const layout = await page.evaluate(() => MV.layoutState());
+      const { picture, rects } = await pagePicture(page);
+      const desktop = desktopScaled(demo, frames, layout, settings);
+      assert.deepEqual([picture.width, picture.height], [desktop.width, desktop.height]);
+      const diff = differences(picture, desktop, rects);
+      assert.deepEqual(diff.slice(0, 10), [], `${diff.length} pixels differ`);
+      if (settings.length > 0) {
+        // The settings show in the picture, so the comparison above saw them made.
+        const plain = desktopScaled(demo, frames, layout);
+        assert.ok(differences(plain, desktop, rects).length > 0, 'the settings change nothing to compare');
+      }
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+});
+
 describe('refused addresses', () => {
   const cases = [
     ['demo=no-such-demo', /There is no Demonstration 'no-such-demo'/],
@@ -614,6 +661,12 @@ describe('refused addresses', () => {
     ['demo=box&set=alpha=99', /outside the panel's range/],
     ['demo=box&frames=0', /frames takes one whole number/],
     ['demo=box&scale=2', /scale takes only 1/],
+    ['demo=box&scale=1&scale=1', /scale= is given twice/],
+    ['demo=box&frames=3&frames=3', /frames= is given twice/],
+    ['demo=box&frames=%205', /got ' 5': it begins with a blank/],
+    ['demo=box&set=amplitude[1]=0x1p-2', /it is hexadecimal/],
+    ['demo=box&set=amplitude[1]=.5', /a digit is wanted before the point/],
+    ['demo=box&set=alpha=0&set=alpha=1', /'alpha' is set twice/],
     ['demo=%3Cimg%20src=x%20onerror=alert(1)%3E', /There is no Demonstration '<img src=x onerror=alert\(1\)>'/],
     ['run=1', /'run' is not something an address can set/],
   ];
