@@ -20,6 +20,7 @@
 #include "output_file.h"
 #include "raster/canvas.h"
 #include "resources/demonstration_catalog.h"
+#include "desktop/desktop_backend.h"
 #include "desktop/headless_platform.h"
 #include "png_encoding.h"
 #include "render_options.h"
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
     if (problem.empty()) problem = mv::app::checkSettings(*demo, options.settings);
     if (!problem.empty()) return refuse(problem);
 
+    mv::desktop::installDesktopBackend();
     mv::desktop::ensureOffscreenPlatform();
     const int layoutWidth = options.width, layoutHeight = options.height, quarters = options.scaleQuarters;
     if (static_cast<long long>(layoutWidth) * quarters / 4 > 16384 ||

@@ -12,6 +12,7 @@
 #include "run/run_flags.h"
 #include "run/run_protocol.h"
 #include "draw/palette.h"
+#include "platform/backend.h"
 #include "raster/display.h"
 #include "support/test_demonstration.h"
 
@@ -121,7 +122,11 @@ TEST_F(RunProtocol, EnterStopsAndEscStartsOnlyWhereThePanelHasStart) {
 // in place, because the launcher prepares them before the thread starts.
 TEST_F(RunProtocol, StopGivenBeforeTheThreadRunsIsNotLost) {
     static std::binary_semaphore release{0};
-    run::setThreadStartGate([](void*) { release.acquire(); }, nullptr, nullptr);
+    // The installed backend with a start gate that holds the thread until the panel has acted.
+    const platform::Backend& previous = platform::backend();
+    platform::Backend gated = previous;
+    gated.threadStarting = [](void*) { release.acquire(); };
+    platform::installBackend(&gated);
     run::startAnimationThread(test::waitingTestDemonstration.entry);
     EXPECT_TRUE(run::isSet(run::RunFlags.awaitingStart));
     ASSERT_NE(run::RunFlags.startEvent.load(), nullptr);
@@ -133,7 +138,7 @@ TEST_F(RunProtocol, StopGivenBeforeTheThreadRunsIsNotLost) {
     EXPECT_FALSE(run::isSet(run::RunFlags.awaitingStart));
     release.release();
     run::RunFlags.runThread.join();
-    run::setThreadStartGate(nullptr, nullptr, nullptr);
+    platform::installBackend(&previous);
     EXPECT_EQ(TestParameters.framesDrawn.load(), 1);  // frame 0, then it saw the stop
 }
 
