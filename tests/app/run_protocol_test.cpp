@@ -54,6 +54,32 @@ TEST_F(RunProtocol, StopBeforeStartReleasesTheWaitingThreadWithoutAnotherFrame) 
     EXPECT_FALSE(result.threadEndedItself);
 }
 
+// A headless run is a backend of its own for the length of the run: its frames reach its own
+// presenter, its text is the installed backend's, and the installed record is back afterwards
+// (a runner that left its record behind would leave a dangling presenter for the next thread).
+TEST_F(RunProtocol, AHeadlessRunInstallsItsOwnBackendAndPutsThePreviousBack) {
+    const platform::Backend* before = &platform::backend();
+    struct Seen {
+        const platform::Backend* before;
+        std::atomic<int> ownPresenter{0}, sameText{0};
+    } seen{before};
+    app::HeadlessRun run;
+    run.stopAfterFrame = 2;
+    run.context = &seen;
+    run.onFrame = [](int, raster::Canvas&, run::RecordingDialog&, void* context) {
+        auto& s = *static_cast<Seen*>(context);
+        const platform::Backend& now = platform::backend();
+        if (&now != s.before && now.presenter != nullptr && now.presenter != s.before->presenter) ++s.ownPresenter;
+        if (now.text == s.before->text) ++s.sameText;
+    };
+    const app::HeadlessResult result = app::runHeadless(test::waitingTestDemonstration, canvas, run);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.framesShown, 3);
+    EXPECT_EQ(seen.ownPresenter.load(), 3);
+    EXPECT_EQ(seen.sameText.load(), 3);
+    EXPECT_EQ(&platform::backend(), before);
+}
+
 TEST_F(RunProtocol, StartReleasesTheThreadAndStopEndsItAfterTheFrameInProgress) {
     struct Case {
         const run::Demonstration* demo;
