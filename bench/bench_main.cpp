@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "machine_context.h"
+#include "desktop/desktop_backend.h"
 #include "desktop/headless_platform.h"
 
 int main(int argc, char** argv) {
+    mv::desktop::installDesktopBackend();
     mv::desktop::ensureHeadlessPlatform(true);  // widgets: one benchmark shows the real main window
     ::benchmark::Initialize(&argc, argv);
     mv::addMachineContext();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "draw/palette.h"
+#include "platform/backend.h"
 #include "raster/display.h"
 #include "resources/demonstration_catalog.h"
 #include "web/page_picture.h"
@@ -94,13 +95,27 @@ double medianMeanFrame(bench::WholeFrames& frames, raster::Canvas& dc, int count
     return means[repetitions / 2];
 }
 
-void handOver(raster::Canvas& dc, void*) { web::showPicture(dc); }
-void dropRegion(raster::Canvas& dc, void*) { (void)dc.takeDirtyRegion(); }
+// The frames are handed over as the program hands them (without its wait for the next refresh),
+// or their region is only taken from the canvas.
+class HandOver final : public raster::FramePresenter {
+public:
+    void present(raster::Canvas& dc) override { web::showPicture(dc); }
+};
+class DropRegion final : public raster::FramePresenter {
+public:
+    void present(raster::Canvas& dc) override { (void)dc.takeDirtyRegion(); }
+};
 
 }  // namespace
 
 int main() {
     const Options options = readAddress();
+    // The page's backend with the benchmark's own presenter, one record for each.
+    static HandOver handOver;
+    static DropRegion dropRegion;
+    static platform::Backend handingOver = web::webBackend(), droppingRegion = web::webBackend();
+    handingOver.presenter = &handOver;
+    droppingRegion.presenter = &dropRegion;
     web::installWebBackend();
     static raster::Canvas canvas(canvasWidth, canvasHeight, 1.0, raster::pagePixels);
     raster::setMainWindowCanvas(&canvas);
@@ -109,7 +124,7 @@ int main() {
         if (!options.demo.empty() && options.demo != info.renderName) continue;
         double mean[2];
         for (int handing = 1; handing >= 0; --handing) {
-            raster::setFramePresenter(handing ? handOver : dropRegion, nullptr);
+            platform::installBackend(handing ? &handingOver : &droppingRegion);
             const auto frames = bench::startWholeFrames(info.renderName, canvas);
             if (!frames) break;
             mean[handing] = medianMeanFrame(*frames, canvas, options.frames);

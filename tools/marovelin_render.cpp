@@ -31,6 +31,7 @@
 #include "raster/canvas.h"
 #include "raster/device_pixels.h"
 #include "resources/demonstration_catalog.h"
+#include "desktop/desktop_backend.h"
 #include "desktop/headless_platform.h"
 #include "png_encoding.h"
 #include "render_options.h"
@@ -329,6 +330,7 @@ int main(int argc, char** argv) {
                       (animated ? " or use fewer --jobs" : ""));
     }
 
+    mv::desktop::installDesktopBackend();
     mv::desktop::ensureOffscreenPlatform();
     mv::app::HeadlessRun run;
     run.settings = options.settings;

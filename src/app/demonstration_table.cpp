@@ -8,8 +8,9 @@ namespace mv::app {
 
 
 namespace {
-const run::Demonstration* const* const lists[] = {free::freeDemonstrationList, bound::boundDemonstrationList,
-                                             extraDemonstrationList};
+const run::Demonstration* const noDemonstrations[] = {nullptr};
+const run::Demonstration* const* lists[] = {free::freeDemonstrationList, bound::boundDemonstrationList,
+                                            noDemonstrations};
 
 template <typename Match>
 const run::Demonstration* findFirst(Match match) {
@@ -21,6 +22,8 @@ const run::Demonstration* findFirst(Match match) {
     return nullptr;
 }
 }  // namespace
+
+void registerExtraDemonstrations(const run::Demonstration* const* list) { lists[2] = list ? list : noDemonstrations; }
 
 const run::Demonstration* findDemonstrationByName(const char* renderName) {
     return findFirst([renderName](const run::Demonstration& d) { return std::strcmp(d.renderName, renderName) == 0; });

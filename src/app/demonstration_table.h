@@ -1,5 +1,5 @@
 // The table of all Demonstrations: each family contributes its list, each ending with nullptr.
-// The extra list is empty in the program; the tests link their own with a test Demonstration.
+// The program has only those; the tests register their own Demonstrations after them.
 #pragma once
 #include <cstdint>
 
@@ -7,7 +7,9 @@
 
 namespace mv::app {
 
-extern const run::Demonstration* const extraDemonstrationList[];
+// Adds the Demonstrations of the list (ending with nullptr) after the program's own; a later call
+// replaces them, nullptr removes them. Made once at start, before the table is read.
+void registerExtraDemonstrations(const run::Demonstration* const* list);
 
 // All Demonstrations that exist, in menu order; nullptr when a name or command is unknown.
 const run::Demonstration* findDemonstrationByName(const char* renderName);

@@ -8,7 +8,7 @@
 #include <semaphore>
 #include <thread>
 
-#include "platform/modal_dialog.h"
+#include "platform/backend.h"
 #include "run/run_flags.h"
 #include "run/lecture_controls.h"
 #include "app/lecture_keys.h"
@@ -37,8 +37,7 @@ void postStop(RunState& state) {
     if (!state.stopPosted.exchange(true)) state.dialog->post(platform::commandMessage(platform::commandOk));
 }
 
-void presentHeadless(raster::Canvas& canvas, void* context) {
-    auto& state = *static_cast<RunState*>(context);
+void presentHeadless(RunState& state, raster::Canvas& canvas) {
     const int frame = state.framesShown.fetch_add(1);
     (void)canvas.takeDirtyRect();
     if (state.run->onFrame) state.run->onFrame(frame, canvas, *state.dialog, state.run->context);
@@ -80,6 +79,16 @@ int runPanel(int, platform::DialogProcedure procedure, void* context) {
     return dialog.runMessages();
 }
 
+// The frames of the run go to its own presenter, which counts them and returns at once.
+class HeadlessPresenter final : public raster::FramePresenter {
+public:
+    explicit HeadlessPresenter(RunState& state) : state_(state) {}
+    void present(raster::Canvas& canvas) override { presentHeadless(state_, canvas); }
+
+private:
+    RunState& state_;
+};
+
 }  // namespace
 
 HeadlessResult runHeadless(const run::Demonstration& demo, raster::Canvas& canvas, const HeadlessRun& run) {
@@ -92,9 +101,23 @@ HeadlessResult runHeadless(const run::Demonstration& demo, raster::Canvas& canva
     state.demo = &demo;
     state.run = &run;
     raster::setMainWindowCanvas(&canvas);
-    raster::setFramePresenter(presentHeadless, &state);
-    platform::setModalDialogRunner(runPanel, &state);
-    run::setThreadStartGate(holdThread, noteThreadEnd, &state);
+    // The run is a backend of its own: the installed one's text, help and clipboard, no window,
+    // its presenter, its panel on a recording dialog and its thread start gate. The installed
+    // record comes back after the run, whose thread has been joined by then.
+    HeadlessPresenter presenter(state);
+    const platform::Backend& previous = platform::backend();
+    const platform::Backend headless{
+        .text = previous.text,
+        .help = previous.help,
+        .copyText = previous.copyText,
+        .clipboardText = previous.clipboardText,
+        .runDialog = &runPanel,
+        .presenter = &presenter,
+        .threadStarting = &holdThread,
+        .threadEnded = &noteThreadEnd,
+        .context = &state,
+    };
+    platform::installBackend(&headless);
 
     const std::int32_t numbersBefore = run::LectureControls.showNumbers.load(std::memory_order_relaxed);
     run::setFlag(run::LectureControls.showNumbers, run.showNumbers);
@@ -103,9 +126,7 @@ HeadlessResult runHeadless(const run::Demonstration& demo, raster::Canvas& canva
     setRunningDemonstration(nullptr);
     run::LectureControls.showNumbers.store(numbersBefore, std::memory_order_relaxed);
 
-    run::setThreadStartGate(nullptr, nullptr, nullptr);
-    platform::setModalDialogRunner(nullptr, nullptr);
-    raster::setFramePresenter(nullptr, nullptr);
+    platform::installBackend(&previous);
 
     result.ok = true;
     result.framesShown = state.framesShown.load();

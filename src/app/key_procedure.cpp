@@ -6,14 +6,14 @@
 
 namespace mv::app {
 
-bool keyProcedure(platform::DialogHost* dialog, const platform::KeyPress& key) {
+bool keyProcedure(const platform::KeyPress& key, bool inDialog) {
     const bool plain = !key.control && !key.shift && !key.alt;
     if (key.key == platform::keyF1 && plain) {
         platform::winHelp(helpFileOpen, platform::HelpCommand::contents);
         return true;
     }
     // The lecture keys belong to a running Demonstration's panel.
-    return dialog != nullptr && lectureKey(key);
+    return inDialog && lectureKey(key);
 }
 
 }  // namespace mv::app

@@ -6,7 +6,8 @@
 
 namespace mv::app {
 
-// The key hook of the program; dialog is nullptr for the main window.
-bool keyProcedure(platform::DialogHost* dialog, const platform::KeyPress& key);
+// A key message of the main window procedure: a key typed in the main window (inDialog false) or
+// in a dialog that the window had no use for. Returns true when it used the key.
+bool keyProcedure(const platform::KeyPress& key, bool inDialog);
 
 }  // namespace mv::app

@@ -5,10 +5,12 @@
 
 #include "app/command_line.h"
 #include "app/main_window_procedure.h"
+#include "desktop/desktop_backend.h"
 #include "platform/window.h"
 #include "resources/templates.h"
 
 int main(int argc, char** argv) {
+    mv::desktop::installDesktopBackend();
     if (const int code = mv::app::handleCommandLine(argc, argv, stdout, stderr); code >= 0) return code;
     // The toolkit takes its own options out of argv; nothing else may be left.
     QApplication app(argc, argv);

@@ -37,16 +37,19 @@ bool mainWindowProcedure(platform::WindowMessage message, std::uint32_t command)
     switch (message) {
     case platform::WindowMessage::create:
         draw::createPalette();
-        platform::setKeyHook(keyProcedure);
-        platform::setPictureClearedNotice(run::redrawHeldPicture);
         return true;
     case platform::WindowMessage::destroy:
-        platform::setKeyHook(nullptr);
-        platform::setPictureClearedNotice(nullptr);
         draw::releasePalette();
         platform::winHelp(helpFileClose, platform::HelpCommand::quit);
         platform::postQuitMessage(0);
         return true;
+    case platform::WindowMessage::pictureCleared:
+        run::redrawHeldPicture();
+        return true;
+    case platform::WindowMessage::key: {
+        const platform::KeyMessage key = platform::keyOfMessage(command);
+        return keyProcedure(key.key, key.inDialog);
+    }
     case platform::WindowMessage::command:
         break;
     }

@@ -1,5 +1,6 @@
 // The desktop backend as one record: text through the toolkit's painter, help in the program's
-// own help window, the system clipboard.
+// own help window, the system clipboard, the main window on Qt Widgets with its dialogs from the
+// templates and its frame presenter. Its animation threads start at once (no start gate).
 #pragma once
 #include "desktop/interface_names.h"
 
@@ -10,7 +11,8 @@
 namespace mv::desktop {
 
 const Backend& desktopBackend();
-// Installs the record (ensureHeadlessPlatform and the main window do; harmless again).
+// Installs the record: the program's entries (the program, the tools, the benchmarks, the tests'
+// main) do, before anything else; harmless again.
 void installDesktopBackend();
 
 // The clipboard, as UTF-8 text; nothing when no toolkit application exists.

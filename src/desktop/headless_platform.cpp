@@ -6,12 +6,9 @@
 
 #include <cstdlib>
 
-#include "desktop/desktop_backend.h"
-
 namespace mv::desktop {
 
 void ensureHeadlessPlatform(bool widgets) {
-    installDesktopBackend();
     if (QCoreApplication::instance()) return;
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static int argc = 1;

@@ -19,7 +19,6 @@
 #include <memory>
 #include <mutex>
 
-#include "desktop/desktop_backend.h"
 #include "desktop/qt_text_renderer.h"
 #include "platform/dialog_keys.h"
 #include "desktop/dialog_font.h"
@@ -36,8 +35,7 @@ namespace mv::desktop {
 
 namespace {
 
-// Set and called on the main thread.
-void (*pictureClearedNotice)() = nullptr;
+void sendToWindowProcedure(WindowMessage message, std::uint32_t value);
 
 // The client area: shows the canvas, black wherever the canvas has not drawn.
 // The canvas is the layout's size at the layout scale, shown from the client area's top-left corner.
@@ -66,7 +64,7 @@ public:
         (void)canvas.takeDirtyRect();
         update();
         // A paused animation, or one waiting for START, draws no frame that would bring it back.
-        if (pictureClearedNotice) pictureClearedNotice();
+        sendToWindowProcedure(WindowMessage::pictureCleared, 0);
     }
 
     // direction +1 or -1 steps the scale by a quarter, 0 returns to the fitting scale.
@@ -145,20 +143,34 @@ bool loopRunning = false;
 bool quitPosted = false;
 int quitCode = 0;
 
+// Messages beyond create, command and destroy reach the procedure while the window exists.
+void sendToWindowProcedure(WindowMessage message, std::uint32_t value) {
+    if (theWindow && theProcedure) (void)theProcedure(message, value);
+}
+
+}  // namespace
+
+bool sendKeyToWindow(const KeyPress& key, bool inDialog) {
+    return theWindow && theProcedure && theProcedure(WindowMessage::key, keyMessage(key, inDialog));
+}
+
 int runDialogOverMainWindow(int dialogId, DialogProcedure procedure, void*) {
+    // Without the window no dialog runs.
+    if (!theWindow) return 0;
     const auto found = std::find_if(theResources.dialogs.begin(), theResources.dialogs.end(),
                                     [dialogId](const DialogTemplate* d) { return d->id == dialogId; });
     if (found == theResources.dialogs.end()) return -1;
     const DialogTemplate* t = *found;
-    return runTemplateDialog(*t, procedure, theWindow ? theWindow->client : nullptr);
+    return runTemplateDialog(*t, procedure, theWindow->client);
 }
+
+namespace {
 
 // WM_DESTROY: the procedure releases what it created; the window goes away afterwards.
 void destroyMainWindow() {
     MainWindow* w = theWindow;
     if (!w) return;
     removeScreenPresenter();
-    setModalDialogRunner(nullptr, nullptr);
     theWindow = nullptr;
     if (theProcedure) (void)theProcedure(WindowMessage::destroy, 0);
     setMainWindowCanvas(nullptr);
@@ -239,7 +251,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     }
     if (applyScaleKey(*event)) return;
     KeyPress key;
-    if (translateKey(*event, key) && sendKeyToHook(nullptr, key)) return;
+    if (translateKey(*event, key) && sendKeyToWindow(key, false)) return;
     QMainWindow::keyPressEvent(event);
 }
 
@@ -271,7 +283,6 @@ QMainWindow* createMainWindow(WindowProcedure procedure, const WindowResources& 
     theWindow = w;
     setMainWindowCanvas(&w->client->canvas);
     installScreenPresenter(w->client);
-    setModalDialogRunner(runDialogOverMainWindow, nullptr);
     // WM_CREATE: the window exists but is not shown yet.
     (void)procedure(WindowMessage::create, 0);
     if (theWindow != w) return nullptr;
@@ -357,17 +368,10 @@ void scheduleAutostart(MainWindow* window) {
 }
 }  // namespace
 
-}  // namespace mv::desktop
-
-// The platform's window, on the toolkit.
-namespace mv::platform {
-
-using namespace mv::desktop;
-
+// The platform's window, on the toolkit (the desktop backend's record hands these out).
 int runMainWindow(int argc, char** argv, WindowProcedure procedure, const WindowResources& resources) {
     std::unique_ptr<QApplication> app;
     if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
-    installDesktopBackend();
     // Only the quit message ends the loop, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     if (!createMainWindow(procedure, resources)) return 0;
@@ -396,6 +400,4 @@ void postQuitMessage(int exitCode) {
     if (loopRunning) QCoreApplication::exit(exitCode);
 }
 
-void setPictureClearedNotice(void (*notice)()) { pictureClearedNotice = notice; }
-
-}  // namespace mv::platform
+}  // namespace mv::desktop

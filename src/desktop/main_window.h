@@ -10,8 +10,9 @@
 
 namespace mv::desktop {
 
-// Creates the window "Wave" with the given menu and dialog templates: its canvas becomes the main window's display context, the frame
-// presenter and the dialog runner are installed, WindowMessage::create is sent, and the window
+// Creates the window "Wave" with the given menu and dialog templates: its canvas becomes the main
+// window's display context, the frames and dialogs of the desktop backend go to it,
+// WindowMessage::create is sent, and the window
 // is shown maximised. Does not enter the message loop. Returns the existing window when there
 // is one.
 QMainWindow* createMainWindow(WindowProcedure procedure, const WindowResources& resources);
@@ -25,6 +26,18 @@ QRect normalGeometry(const QRect& available);
 // Ctrl+= (or Ctrl++) and Ctrl+- step the layout scale by a quarter, Ctrl+0 returns to the
 // fitting scale; true when the key was one of them. From the main window and every dialog.
 bool applyScaleKey(const QKeyEvent& event);
+
+// The window shell the desktop backend's record hands out (platform/window.h): the message loop
+// of a QApplication (made here when none exists), the close message, the quit message.
+int runMainWindow(int argc, char** argv, WindowProcedure procedure, const WindowResources& resources);
+void closeMainWindow();
+void postQuitMessage(int exitCode);
+// The record's dialog runner: the dialog from the window's templates, modal over the window;
+// 0 without the window.
+int runDialogOverMainWindow(int dialogId, DialogProcedure procedure, void* context);
+// A key the main window (inDialog false) or a dialog (true) has no use for goes to the window
+// procedure as a key message; true when the procedure used it.
+bool sendKeyToWindow(const KeyPress& key, bool inDialog);
 
 // Tests: close the window as its close box would and delete it at once.
 void destroyMainWindowForTest();

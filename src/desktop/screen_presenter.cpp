@@ -66,7 +66,12 @@ void paintPending() {
 
 // Animation thread, after each frame. Only a timed wait: the main thread may itself be blocked
 // waiting for this thread to end (STOP), and must never be needed for the thread to go on.
-void presentOnScreen(Canvas& canvas, void*) {
+void presentOnScreen(Canvas& canvas) {
+    // Without a window the frame goes nowhere and leaves the canvas as it is.
+    {
+        std::lock_guard<std::mutex> lock(screen.mutex);
+        if (!screen.client) return;
+    }
     // The canvas counts in layout pixels, the window in its own.
     DirtyRegion dirty;
     for (const Rect& r : canvas.takeDirtyRegion()) dirty.add(canvas.windowRect(r));
@@ -93,7 +98,14 @@ void presentOnScreen(Canvas& canvas, void*) {
     const Clock::time_point now = Clock::now();
     screen.lastFrame = now - due < screen.refreshPeriod ? due : now;
 }
+class OnScreen final : public FramePresenter {
+public:
+    void present(Canvas& canvas) override { presentOnScreen(canvas); }
+};
+OnScreen onScreen;
 }  // namespace
+
+FramePresenter& screenPresenter() { return onScreen; }
 
 void installScreenPresenter(QWidget* client) {
     {
@@ -108,7 +120,6 @@ void installScreenPresenter(QWidget* client) {
         }
         screen.lastFrame = Clock::now();
     }
-    setFramePresenter(presentOnScreen, nullptr);
 }
 
 PresentedFrames presentedFrames() {
@@ -117,7 +128,6 @@ PresentedFrames presentedFrames() {
 }
 
 void removeScreenPresenter() {
-    setFramePresenter(nullptr, nullptr);
     {
         std::lock_guard<std::mutex> lock(screen.mutex);
         screen.client = nullptr;

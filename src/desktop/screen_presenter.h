@@ -6,11 +6,16 @@
 
 #include <cstdint>
 
+#include "raster/display.h"
+
 namespace mv::desktop {
 
-// Installs the frame presenter for the window's client widget (main thread).
+// The desktop backend's frame presenter: it shows the frames on the window's client widget while
+// one is installed, and leaves them on the canvas otherwise.
+FramePresenter& screenPresenter();
+// Shows the frames on the window's client widget from now on (main thread).
 void installScreenPresenter(QWidget* client);
-// Removes it; a thread still waiting returns at once.
+// Shows them no more; a thread still waiting returns at once.
 void removeScreenPresenter();
 
 // Since the program began: frames handed over with something drawn, and the repaints of the

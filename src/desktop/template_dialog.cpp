@@ -327,7 +327,7 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
     // Other keys the program may use in any dialog (help, and the like); the panel keeps running.
     if (applyScaleKey(*event)) return;
     KeyPress key;
-    if (translateKey(*event, key) && sendKeyToHook(this, key)) return;
+    if (translateKey(*event, key) && sendKeyToWindow(key, true)) return;
     QDialog::keyPressEvent(event);
 }
 

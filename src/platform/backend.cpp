@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/clipboard.h"
+#include "platform/window.h"
 
 namespace mv::platform {
 
@@ -20,6 +21,19 @@ void winHelp(const char* fileName, HelpCommand command) {
 
 void copyTextToClipboard(const std::string& text) {
     if (auto copy = backend().copyText) copy(text);
+}
+
+int runMainWindow(int argc, char** argv, WindowProcedure procedure, const WindowResources& resources) {
+    auto run = backend().runMainWindow;
+    return run ? run(argc, argv, procedure, resources) : 0;
+}
+
+void closeMainWindow() {
+    if (auto close = backend().closeMainWindow) close();
+}
+
+void postQuitMessage(int exitCode) {
+    if (auto post = backend().postQuitMessage) post(exitCode);
 }
 
 std::string clipboardText() {

@@ -1,6 +1,6 @@
 // Keys typed in a dialog or in the main window that the window itself has no use for (Enter and
-// Esc are a dialog's commands 1 and 2) go to one program-wide key hook. Qt-free, so the hook can
-// be tested on a recording dialog.
+// Esc are a dialog's commands 1 and 2) go to the window procedure as key messages (window.h).
+// Qt-free, so the program's key procedure can be tested without a window.
 #pragma once
 
 #include "platform/dialog.h"
@@ -31,14 +31,5 @@ struct KeyPress {
     bool shift = false;
     bool alt = false;
 };
-
-// dialog is the dialog the key was typed in, nullptr for the main window. Returns true when it
-// used the key.
-using KeyHook = bool (*)(DialogHost* dialog, const KeyPress& key);
-
-// nullptr removes the hook.
-void setKeyHook(KeyHook hook);
-// Passes a key to the hook; false when there is none or it did not use the key.
-bool sendKeyToHook(DialogHost* dialog, const KeyPress& key);
 
 }  // namespace mv::platform

@@ -1,19 +1,12 @@
 #include "platform/modal_dialog.h"
 
+#include "platform/backend.h"
+
 namespace mv::platform {
 
-namespace {
-ModalDialogRunner dialogRunner = nullptr;
-void* dialogRunnerContext = nullptr;
-}  // namespace
-
-void setModalDialogRunner(ModalDialogRunner runner, void* context) {
-    dialogRunner = runner;
-    dialogRunnerContext = context;
-}
-
 int runModalDialog(int dialogId, DialogProcedure procedure) {
-    return dialogRunner ? dialogRunner(dialogId, procedure, dialogRunnerContext) : 0;
+    const Backend& b = backend();
+    return b.runDialog ? b.runDialog(dialogId, procedure, b.context) : 0;
 }
 
 }  // namespace mv::platform

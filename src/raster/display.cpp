@@ -2,27 +2,20 @@
 
 #include <atomic>
 
+#include "platform/backend.h"
+
 namespace mv::raster {
 
 namespace {
 std::atomic<Canvas*> windowCanvas{nullptr};
-std::atomic<FramePresenter> presenter{nullptr};
-std::atomic<void*> presenterContext{nullptr};
 }  // namespace
 
 Canvas& mainWindowCanvas() { return *windowCanvas.load(std::memory_order_acquire); }
 
 void setMainWindowCanvas(Canvas* canvas) { windowCanvas.store(canvas, std::memory_order_release); }
 
-void setFramePresenter(FramePresenter p, void* context) {
-    presenterContext.store(context, std::memory_order_release);
-    presenter.store(p, std::memory_order_release);
-}
-
 void presentFrame(Canvas& canvas) {
-    if (FramePresenter p = presenter.load(std::memory_order_acquire)) {
-        p(canvas, presenterContext.load(std::memory_order_acquire));
-    }
+    if (FramePresenter* presenter = platform::backend().presenter) presenter->present(canvas);
 }
 
 }  // namespace mv::raster

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <thread>
 
+#include "platform/backend.h"
 #include "run/run_flags.h"
 #include "run/lecture_controls.h"
 #include "run/run_signals.h"
@@ -16,9 +17,6 @@
 namespace mv::run {
 
 namespace {
-ThreadStartGate startGate = nullptr;
-ThreadEndNotice endNotice = nullptr;
-void* startGateContext = nullptr;
 
 // Frames are paced to the display and cost little, so the animation only needs to yield to
 // the user interface, not to every other program: at the lowest priority (nice 19) any busy
@@ -36,19 +34,15 @@ std::atomic<std::uint32_t> threadsEnded{0};
 
 }  // namespace
 
-void setThreadStartGate(ThreadStartGate gate, ThreadEndNotice threadEnded, void* context) {
-    startGate = gate;
-    endNotice = threadEnded;
-    startGateContext = context;
-}
-
 void startAnimationThread(const AnimationEntry& entry) {
     // The thread's first actions, done before it exists so that START and STOP always find
     // them in place.
     prepareRun(entry);
-    ThreadStartGate gate = startGate;
-    ThreadEndNotice ended = endNotice;
-    void* gateContext = startGateContext;
+    // A headless run holds the thread until its panel has opened; the program's backends start it at once.
+    const platform::Backend& backend = platform::backend();
+    void (*gate)(void*) = backend.threadStarting;
+    void (*ended)(void*) = backend.threadEnded;
+    void* gateContext = backend.context;
     ThreadRoutine routine = entry.routine;
     RunFlags.runThread = std::thread([routine, gate, ended, gateContext] {
         lowerThreadPriority();

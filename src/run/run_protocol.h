@@ -1,4 +1,9 @@
-// Launching, steering and ending a Demonstration run.
+// Launching, steering and ending a Demonstration run. Two implementations, one per build, each its
+// own library that the build names explicitly (src/run/CMakeLists.txt): mv_run_threads, an
+// animation thread beside the main thread (run_protocol.cpp, auto_reset_event.cpp; a headless
+// run's thread start gate comes from the installed backend record), and mv_run_page, the page's
+// one thread, which runs the routine inside its panel (src/web/web_run_protocol.cpp,
+// page_auto_reset_event.cpp).
 #pragma once
 #include <cstdint>
 
@@ -49,13 +54,4 @@ void waitForPanel(bool forStart);
 // The thread's end: stopRequested false; a waiting Demonstration closes its startEvent.
 unsigned endAnimationThread(bool waitsForStart);
 
-}  // namespace mv::run
-
-namespace mv::run {
-// Headless runs hold a new thread here until the panel has opened and its settings are made;
-// the real program installs none.
-// threadEnded is told when the thread routine has returned.
-using ThreadStartGate = void (*)(void* context);
-using ThreadEndNotice = void (*)(void* context);
-void setThreadStartGate(ThreadStartGate gate, ThreadEndNotice threadEnded, void* context);
 }  // namespace mv::run

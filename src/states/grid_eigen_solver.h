@@ -1,5 +1,9 @@
 // The 17 lowest stationary states of EigenBasis.potential on the 301-point grid, from the
 // three-point finite-difference Hamiltonian (hard walls one step beyond both ends).
+// Two implementations, one per build, each its own library that src/states/CMakeLists.txt names
+// explicitly: mv_lapack_grid_solver solves with the reference LAPACK (grid_eigen_solver.cpp);
+// mv_table_grid_solver, in the browser, looks the states of that solve up in the tables it wrote
+// (src/web/embedded_grid_solver.cpp), where only solveGridEigenstates exists.
 #pragma once
 
 namespace mv::states {

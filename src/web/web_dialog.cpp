@@ -7,7 +7,9 @@
 #include "platform/dialog_keys.h"
 #include "raster/text_code_points.h"
 #include "platform/dialog_units.h"
+#include "web/held_scene.h"
 #include "web/page_wait.h"
+#include "web/web_main_window.h"
 #include "web/web_run_protocol.h"
 
 // Page side (web/marovelin_library.js).
@@ -27,8 +29,6 @@ using namespace platform;
 namespace {
 std::span<const DialogTemplate* const> dialogTemplates;
 WebDialog* current = nullptr;
-PanelOpenHook openHook = nullptr;
-void* openHookContext = nullptr;
 
 // Template and dialog texts are Windows-1252 bytes; the page gets them as UTF-16.
 struct PageText {
@@ -141,7 +141,7 @@ int runWebDialog(int dialogId, DialogProcedure procedure, void*) {
     current = &dialog;
     (void)dialog.init();
     const run::ThreadRoutine routine = takeStartedRoutine();
-    if (routine && openHook) openHook(dialog, openHookContext);
+    if (routine) heldScenePanelOpened(dialog);
     if (routine) runStartedRoutine(routine);
     while (!dialog.ended()) waitForPage();
     current = outer;
@@ -149,11 +149,6 @@ int runWebDialog(int dialogId, DialogProcedure procedure, void*) {
 }
 
 void setWebDialogTemplates(std::span<const DialogTemplate* const> templates) { dialogTemplates = templates; }
-
-void setPanelOpenHook(PanelOpenHook hook, void* context) {
-    openHook = hook;
-    openHookContext = context;
-}
 
 WebDialog* openWebDialog() { return current; }
 
@@ -171,6 +166,6 @@ EMSCRIPTEN_KEEPALIVE void mv_web_dialog_scroll(int barId, int code, int position
 EMSCRIPTEN_KEEPALIVE int mv_web_key(int key, int control, int shift, int alt) {
     mv::web::WebDialog* d = mv::web::openWebDialog();
     if (d && d->ended()) return 0;
-    return mv::platform::sendKeyToHook(d, mv::platform::KeyPress{key, control != 0, shift != 0, alt != 0}) ? 1 : 0;
+    return mv::web::sendKeyToWindow(mv::platform::KeyPress{key, control != 0, shift != 0, alt != 0}, d != nullptr) ? 1 : 0;
 }
 }

@@ -29,17 +29,13 @@ private:
     bool closed_ = false;
 };
 
-// The modal dialog runner of the page: opens the dialog, sends init, calls the panel-open hook,
-// runs the Demonstration's routine if one was launched, then hands the page back until the
-// dialog ends.
+// The modal dialog runner of the page (the web backend's record holds it): opens the dialog,
+// sends init, and when a Demonstration was launched gives the held scene its settings
+// (web/held_scene.h) and runs the routine; then hands the page back until the dialog ends.
 int runWebDialog(int dialogId, platform::DialogProcedure procedure, void* context);
 
 // The templates dialogs are built from (the window's resources).
 void setWebDialogTemplates(std::span<const platform::DialogTemplate* const> templates);
-
-// Called once the panel of a Demonstration has opened and taken init (a scene's settings).
-using PanelOpenHook = void (*)(WebDialog& panel, void* context);
-void setPanelOpenHook(PanelOpenHook hook, void* context);
 
 // The open dialog, nullptr when none.
 WebDialog* openWebDialog();

@@ -2,5 +2,9 @@
 #include "app/main_window_procedure.h"
 #include "platform/window.h"
 #include "resources/templates.h"
+#include "web/web_backend.h"
 
-int main() { return mv::platform::runMainWindow(0, nullptr, mv::app::mainWindowProcedure, mv::resources::programResources()); }
+int main() {
+    mv::web::installWebBackend();
+    return mv::platform::runMainWindow(0, nullptr, mv::app::mainWindowProcedure, mv::resources::programResources());
+}

@@ -1,27 +1,23 @@
 // The main window of the browser edition: the page's menu bar and picture. The page queues the
 // menu's commands; the window procedure takes them one by one, between display refreshes, so a
 // Demonstration's run (its panel and routine) happens inside one command as on the desktop.
+#include "web/web_main_window.h"
+
 #include <emscripten.h>
 
 #include <deque>
-#include <string>
 
-#include "app/parameter_setting.h"
-#include "draw/palette.h"
-#include "platform/dialog.h"
-#include "raster/display.h"
+#include "app/scene_address.h"
 #include "platform/help.h"
-#include "platform/window.h"
-#include "platform/modal_dialog.h"
+#include "raster/display.h"
+#include "web/held_scene.h"
 #include "web/page_picture.h"
 #include "web/page_wait.h"
-#include "app/scene_address.h"
 #include "web/web_backend.h"
 #include "web/web_dialog.h"
 
 // Page side (web/marovelin_library.js).
 extern "C" {
-int mvWebAddressFragment(char* buffer, int size);
 void mvWebShowMessage(const char* text);
 void mvWebLayout(int scaleOne, int* width, int* height, int* quarters);
 void mvWebAddMenuItem(const char* popup, const char* text, int command);
@@ -29,120 +25,45 @@ void mvWebSetMenuEnabled(int enabled);
 void mvWebOpenHelp();
 void mvWebCloseHelp();
 void mvWebShowEnded();
-void mvWebSceneHeld(int frames);
 }
 
 namespace mv::web {
 
 using namespace platform;
 using namespace raster;
-using namespace app;
 
 namespace {
 
 WindowProcedure windowProcedure = nullptr;
+bool windowOpen = false;  // from the create message to the destroy message
 std::deque<std::uint32_t> commands;
 bool quitPosted = false;
-int framesShown = 0;
-// Told when a resize has cleared the picture, so that a held animation draws it again.
-void (*pictureClearedNotice)() = nullptr;
-
-// What each frame cost in the page, from the module's wake-up to the hand-over of the changed
-// rectangles (computation, drawing, copy to the 2D canvas), in microseconds of the page's clock
-// (which a page without cross-origin isolation coarsens; the benchmark takes the mean of many).
-// Frame 0 and its set-up are left out; the first frames of the page's life are kept.
-constexpr int frameTimeCapacity = 8192;
-float frameTimes[frameTimeCapacity];
-int frameTimeCount = 0;
-
-// The scene the address opened, while it runs.
-struct HeldScene {
-    SceneAddress address;
-    // The address's settings are made when its Demonstration's panel opens, with or without a
-    // frame count: without one, the Demonstration then runs as from the menu (a bound one waits
-    // for START), its bars at the given values.
-    bool settingsDue = false;
-    bool active = false;  // a frame count was given: START where needed, then held
-    int framesOfRun = 0;
-    bool held = false;    // after its last frame, with the panel open
-    bool replay = false;  // a resize cleared the held picture: run the scene again to it
-} scene;
-
-void applySceneSettings(WebDialog& panel, void*) {
-    if (!scene.settingsDue) return;
-    for (const auto& [name, value] : scene.address.settings) (void)app::applySetting(*scene.address.demo, panel, name, value);
-}
-
-// After each frame: the frame goes to the page's canvas, then the page has the module back until
-// its next refresh. A held scene stops after its last frame and keeps the picture and panel.
-void presentToPage(Canvas& canvas, void*) {
-    showPicture(canvas);
-    if (framesShown > 0 && frameTimeCount < frameTimeCapacity) {
-        frameTimes[frameTimeCount++] = static_cast<float>((emscripten_get_now() - pageResumedAt()) * 1000.0);
-    }
-    ++framesShown;
-    if (scene.active) {
-        const int ofRun = scene.framesOfRun++;
-        WebDialog* panel = openWebDialog();
-        if (ofRun == 0 && panel) panel->pageCommand(commandCancel);
-        if (ofRun + 1 == scene.address.frames) {
-            mvWebSceneHeld(ofRun + 1);
-            scene.held = true;
-            while (panel && !panel->ended()) {
-                waitForPage();
-                // A resize cleared the held picture. The scene's frames depend on its settings
-                // only, so the same picture comes back at the new size by running them again:
-                // this run ends as STOP ends it, and the main loop opens the scene anew.
-                if (scene.replay && !panel->ended()) panel->pageCommand(commandOk);
-            }
-            scene.held = false;
-            scene.active = false;
-            return;
-        }
-        // A held scene is for its last picture (slides, screenshots, tests): its frames follow
-        // each other as fast as the page allows, each still handed to the canvas.
-        yieldToPage();
-        return;
-    }
-    waitForPage();
-}
 
 }  // namespace
 
-}  // namespace mv::web
-
-namespace mv::platform {
-
-using namespace web;
-
 int runMainWindow(int, char**, WindowProcedure procedure, const WindowResources& resources) {
-    installWebBackend();
     windowProcedure = procedure;
     setWebDialogTemplates(resources.dialogs);
-    char fragment[sceneAddressLimit + 2];
-    const int length = mvWebAddressFragment(fragment, sizeof fragment);
-    scene.address = length < 0 ? parseSceneAddress(std::string(sceneAddressLimit + 1, ' '))
-                               : parseSceneAddress(std::string(fragment, static_cast<std::size_t>(length)));
+    const app::SceneAddress& address = readSceneAddress();
 
     int width = 0, height = 0, quarters = 4;
-    mvWebLayout(scene.address.scaleOne, &width, &height, &quarters);
+    mvWebLayout(address.scaleOne, &width, &height, &quarters);
     static Canvas canvas(width, height, 1.0, raster::pagePixels);
     if (quarters != 4) canvas.resizeScaled(width, height, quarters, 1.0);
     setMainWindowCanvas(&canvas);
-    setFramePresenter(presentToPage, nullptr);
-    setModalDialogRunner(runWebDialog, nullptr);
-    setPanelOpenHook(applySceneSettings, nullptr);
     for (const MenuItem& item : resources.menu) {
         mvWebAddMenuItem(item.popup, item.text, static_cast<int>(item.command));
     }
+    windowOpen = true;
     (void)windowProcedure(WindowMessage::create, 0);
 
-    if (!scene.address.error.empty()) {
-        mvWebShowMessage(scene.address.error.c_str());
-    } else if (scene.address.demo) {
-        scene.settingsDue = true;
-        scene.active = scene.address.frames > 0;
-        commands.push_back(scene.address.demo->command);
+    // The address's scene is the first command; it runs again after a resize cleared it held.
+    bool sceneNext = false;
+    if (!address.error.empty()) {
+        mvWebShowMessage(address.error.c_str());
+    } else if (address.demo) {
+        sceneNext = true;
+        commands.push_back(address.demo->command);
     }
 
     while (!quitPosted) {
@@ -154,16 +75,16 @@ int runMainWindow(int, char**, WindowProcedure procedure, const WindowResources&
         const std::uint32_t command = commands.front();
         commands.pop_front();
         mvWebSetMenuEnabled(0);
-        (void)windowProcedure(WindowMessage::command, command);
-        scene.active = false;
-        scene.settingsDue = false;  // made once: a later run from the menu opens as the program left it
+        bool again = false;
+        if (sceneNext) {
+            again = runSceneCommand(windowProcedure, command);
+        } else {
+            (void)windowProcedure(WindowMessage::command, command);
+        }
+        sceneNext = again;
         commands.clear();  // a menu is not usable while a panel is open; nothing stays queued
-        if (scene.replay) {
-            scene.replay = false;
-            scene.active = true;
-            scene.settingsDue = true;
-            scene.framesOfRun = 0;
-            commands.push_back(scene.address.demo->command);
+        if (again) {
+            commands.push_back(command);
             continue;
         }
         mvWebSetMenuEnabled(1);
@@ -174,16 +95,16 @@ int runMainWindow(int, char**, WindowProcedure procedure, const WindowResources&
 }
 
 void closeMainWindow() {
-    if (windowProcedure) (void)windowProcedure(WindowMessage::destroy, 0);
+    if (!windowProcedure) return;
+    windowOpen = false;
+    (void)windowProcedure(WindowMessage::destroy, 0);
 }
 
 void postQuitMessage(int) { quitPosted = true; }
 
-void setPictureClearedNotice(void (*notice)()) { pictureClearedNotice = notice; }
-
-}  // namespace mv::platform
-
-namespace mv::web {
+bool sendKeyToWindow(const KeyPress& key, bool inDialog) {
+    return windowOpen && windowProcedure(WindowMessage::key, keyMessage(key, inDialog));
+}
 
 // The help document travels inside the page.
 void showHelp(const char*, platform::HelpCommand command) {
@@ -206,12 +127,7 @@ EMSCRIPTEN_KEEPALIVE void mv_web_menu_command(int command) {
 EMSCRIPTEN_KEEPALIVE void mv_web_resize(int width, int height, int quarters) {
     if (!mv::web::windowProcedure) return;
     mv::raster::mainWindowCanvas().resizeScaled(width, height, quarters, 1.0);
-    if (mv::web::scene.held) mv::web::scene.replay = true;
-    if (mv::web::pictureClearedNotice) mv::web::pictureClearedNotice();
-}
-EMSCRIPTEN_KEEPALIVE int mv_web_frames_shown() { return mv::web::framesShown; }
-EMSCRIPTEN_KEEPALIVE int mv_web_frame_time_count() { return mv::web::frameTimeCount; }
-EMSCRIPTEN_KEEPALIVE float mv_web_frame_time(int k) {
-    return k >= 0 && k < mv::web::frameTimeCount ? mv::web::frameTimes[k] : 0.0f;
+    mv::web::heldSceneResized();
+    if (mv::web::windowOpen) (void)mv::web::windowProcedure(mv::platform::WindowMessage::pictureCleared, 0);
 }
 }

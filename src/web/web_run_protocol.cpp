@@ -17,8 +17,6 @@ AnimationThreadCounts counts{0, 0};
 }  // namespace
 
 // Nothing holds a routine here: it starts only once its panel has opened.
-void setThreadStartGate(ThreadStartGate, ThreadEndNotice, void*) {}
-
 void startAnimationThread(const AnimationEntry& entry) {
     prepareRun(entry);
     startedRoutine = entry.routine;

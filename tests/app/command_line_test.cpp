@@ -130,5 +130,19 @@ TEST(CommandLine, TheProgramPrintsAndExitsWithTheseCodes) {
     }
 }
 
+// Without options the program installs its backend and runs its window until it is ended: it
+// does not return by itself (an entry that installed no backend would have no window and end).
+TEST(CommandLine, WithoutOptionsTheProgramRunsItsWindowUntilEnded) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(MAROVELIN_PROGRAM), QStringList());
+    ASSERT_TRUE(p.waitForStarted(60000));
+    EXPECT_FALSE(p.waitForFinished(1500)) << "ended by itself with code " << p.exitCode();
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(60000));
+}
+
 }  // namespace
 }  // namespace mv

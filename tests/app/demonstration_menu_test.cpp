@@ -10,6 +10,7 @@
 #include "app/demonstration_table.h"
 #include "resources/demonstration_catalog.h"
 #include "resources/templates.h"
+#include "support/test_demonstration.h"
 
 namespace mv {
 namespace {
@@ -80,6 +81,21 @@ TEST(DemonstrationMenu, EveryDemonstrationOfTheTableIsInTheMenu) {
         EXPECT_EQ(items, 1);
     }
     EXPECT_EQ(programDemonstrations, static_cast<int>(std::size(resources::demonstrationCatalog)));
+}
+
+// The tests' Demonstrations come from their explicit registration after the program's own; taking
+// it away leaves exactly the program's table.
+TEST(DemonstrationTable, ExtraDemonstrationsAreThoseRegisteredAfterTheProgramsOwn) {
+    const int withTests = app::demonstrationCount();
+    ASSERT_NE(app::findDemonstrationByName("test-waiting"), nullptr);
+    app::registerExtraDemonstrations(nullptr);
+    EXPECT_EQ(app::demonstrationCount(), withTests - 2);
+    EXPECT_EQ(app::demonstrationCount(), static_cast<int>(std::size(resources::demonstrationCatalog)));
+    EXPECT_EQ(app::findDemonstrationByName("test-waiting"), nullptr);
+    EXPECT_EQ(app::findDemonstrationByCommand(49002), nullptr);
+    test::registerTestDemonstrations();
+    EXPECT_EQ(app::demonstrationCount(), withTests);
+    EXPECT_EQ(&app::demonstrationAt(withTests - 1), &test::freeTestDemonstration);
 }
 
 }  // namespace

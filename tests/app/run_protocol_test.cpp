@@ -12,6 +12,7 @@
 #include "run/run_flags.h"
 #include "run/run_protocol.h"
 #include "draw/palette.h"
+#include "platform/backend.h"
 #include "raster/display.h"
 #include "support/test_demonstration.h"
 
@@ -51,6 +52,32 @@ TEST_F(RunProtocol, StopBeforeStartReleasesTheWaitingThreadWithoutAnotherFrame) 
     EXPECT_EQ(result.framesShown, 1);
     EXPECT_EQ(TestParameters.framesDrawn.load(), 1);
     EXPECT_FALSE(result.threadEndedItself);
+}
+
+// A headless run is a backend of its own for the length of the run: its frames reach its own
+// presenter, its text is the installed backend's, and the installed record is back afterwards
+// (a runner that left its record behind would leave a dangling presenter for the next thread).
+TEST_F(RunProtocol, AHeadlessRunInstallsItsOwnBackendAndPutsThePreviousBack) {
+    const platform::Backend* before = &platform::backend();
+    struct Seen {
+        const platform::Backend* before;
+        std::atomic<int> ownPresenter{0}, sameText{0};
+    } seen{before};
+    app::HeadlessRun run;
+    run.stopAfterFrame = 2;
+    run.context = &seen;
+    run.onFrame = [](int, raster::Canvas&, run::RecordingDialog&, void* context) {
+        auto& s = *static_cast<Seen*>(context);
+        const platform::Backend& now = platform::backend();
+        if (&now != s.before && now.presenter != nullptr && now.presenter != s.before->presenter) ++s.ownPresenter;
+        if (now.text == s.before->text) ++s.sameText;
+    };
+    const app::HeadlessResult result = app::runHeadless(test::waitingTestDemonstration, canvas, run);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.framesShown, 3);
+    EXPECT_EQ(seen.ownPresenter.load(), 3);
+    EXPECT_EQ(seen.sameText.load(), 3);
+    EXPECT_EQ(&platform::backend(), before);
 }
 
 TEST_F(RunProtocol, StartReleasesTheThreadAndStopEndsItAfterTheFrameInProgress) {
@@ -121,7 +148,11 @@ TEST_F(RunProtocol, EnterStopsAndEscStartsOnlyWhereThePanelHasStart) {
 // in place, because the launcher prepares them before the thread starts.
 TEST_F(RunProtocol, StopGivenBeforeTheThreadRunsIsNotLost) {
     static std::binary_semaphore release{0};
-    run::setThreadStartGate([](void*) { release.acquire(); }, nullptr, nullptr);
+    // The installed backend with a start gate that holds the thread until the panel has acted.
+    const platform::Backend& previous = platform::backend();
+    platform::Backend gated = previous;
+    gated.threadStarting = [](void*) { release.acquire(); };
+    platform::installBackend(&gated);
     run::startAnimationThread(test::waitingTestDemonstration.entry);
     EXPECT_TRUE(run::isSet(run::RunFlags.awaitingStart));
     ASSERT_NE(run::RunFlags.startEvent.load(), nullptr);
@@ -133,7 +164,7 @@ TEST_F(RunProtocol, StopGivenBeforeTheThreadRunsIsNotLost) {
     EXPECT_FALSE(run::isSet(run::RunFlags.awaitingStart));
     release.release();
     run::RunFlags.runThread.join();
-    run::setThreadStartGate(nullptr, nullptr, nullptr);
+    platform::installBackend(&previous);
     EXPECT_EQ(TestParameters.framesDrawn.load(), 1);  // frame 0, then it saw the stop
 }
 

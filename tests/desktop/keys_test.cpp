@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 
 #include <atomic>
+#include <set>
 #include <chrono>
 #include <thread>
 
@@ -45,6 +46,34 @@ QString helpShown() {
     QWidget* w = desktop::helpWindowWidget();
     if (!w || !w->isVisible()) return QString();
     return w->findChild<QTextBrowser*>()->source().toLocalFile();
+}
+
+// A key reaches the window procedure packed in the message's value: every key code, each
+// modifier and where it was typed come back apart, none taking another's bit.
+TEST(KeyMessage, CarriesTheKeyItsModifiersAndWhereItWasTyped) {
+    struct Case {
+        platform::KeyPress key;
+        bool inDialog;
+    };
+    const Case cases[] = {
+        {{platform::keyF1, false, false, false}, false}, {{platform::keyF1, false, false, false}, true},
+        {{'.', true, false, false}, true},               {{'E', false, true, false}, false},
+        {{'9', false, false, true}, true},               {{platform::keyPause, true, true, true}, true},
+        {{platform::keyF12, true, false, true}, false},
+    };
+    std::set<std::uint32_t> values;
+    for (const Case& c : cases) {
+        const std::uint32_t value = platform::keyMessage(c.key, c.inDialog);
+        values.insert(value);
+        const platform::KeyMessage back = platform::keyOfMessage(value);
+        SCOPED_TRACE(c.key.key);
+        EXPECT_EQ(back.key.key, c.key.key);
+        EXPECT_EQ(back.key.control, c.key.control);
+        EXPECT_EQ(back.key.shift, c.key.shift);
+        EXPECT_EQ(back.key.alt, c.key.alt);
+        EXPECT_EQ(back.inDialog, c.inDialog);
+    }
+    EXPECT_EQ(values.size(), std::size(cases));
 }
 
 class KeysTest : public testing::Test {

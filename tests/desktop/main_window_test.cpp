@@ -43,7 +43,14 @@ struct Received {
 };
 std::vector<Received> received;
 
+// The window's life and its menu commands; the cleared picture and keys are not recorded.
+bool lifeOrCommand(platform::WindowMessage message) {
+    return message == platform::WindowMessage::create || message == platform::WindowMessage::command ||
+           message == platform::WindowMessage::destroy;
+}
+
 bool recordingProcedure(platform::WindowMessage message, std::uint32_t command) {
+    if (!lifeOrCommand(message)) return false;
     QMainWindow* w = desktop::mainWindowWidget();
     received.push_back(Received{message, command, w && w->isVisible()});
     return false;
@@ -379,6 +386,7 @@ TEST_F(MainWindowTest, ARunAnimatesBehindItsModalPanelAndStopEndsIt) {
 // The message loop itself: the window closes (Exit), the procedure posts the quit message on
 // destroy, and the loop returns its exit code.
 bool quittingProcedure(platform::WindowMessage message, std::uint32_t) {
+    if (!lifeOrCommand(message)) return false;
     received.push_back(Received{message, 0, desktop::mainWindowWidget() && desktop::mainWindowWidget()->isVisible()});
     if (message == platform::WindowMessage::create) QTimer::singleShot(50, qApp, [] { platform::closeMainWindow(); });
     if (message == platform::WindowMessage::destroy) platform::postQuitMessage(3);

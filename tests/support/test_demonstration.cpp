@@ -124,7 +124,11 @@ std::vector<const run::Demonstration*> programDemonstrations() {
 
 }  // namespace mv::test
 
-namespace mv {
-const run::Demonstration* const app::extraDemonstrationList[] = {&test::waitingTestDemonstration,
-                                                       &test::freeTestDemonstration, nullptr};
-}  // namespace mv
+namespace mv::test {
+
+void registerTestDemonstrations() {
+    static const run::Demonstration* const list[] = {&waitingTestDemonstration, &freeTestDemonstration, nullptr};
+    app::registerExtraDemonstrations(list);
+}
+
+}  // namespace mv::test

@@ -22,6 +22,9 @@ extern TestRecord TestParameters;
 extern const run::Demonstration waitingTestDemonstration;  // renderName "test-waiting", command 49001
 extern const run::Demonstration freeTestDemonstration;     // renderName "test-free", command 49002
 
+// Adds the two to the Demonstration table, after the program's own (the tests' main does).
+void registerTestDemonstrations();
+
 // The program's own Demonstrations in menu order: the table without the tests' ones, whose
 // render names all begin with "test-".
 std::vector<const run::Demonstration*> programDemonstrations();

@@ -1,7 +1,0 @@
-#include "app/demonstration_table.h"
-
-namespace mv::app {
-
-const run::Demonstration* const extraDemonstrationList[] = {nullptr};
-
-}  // namespace mv::app
