@@ -95,12 +95,12 @@ bool boundPanelProcedure(const BoundPanelConfig& config, platform::DialogHost& d
         return true;
     case platform::MessageKind::hScroll:
         for (int n = 0; n < states::stateCount; ++n) {
-            if (message.control == dialog.findControl(amplitudeBarIds[n])) {
+            if (message.controlId == amplitudeBarIds[n]) {
                 moveAmplitudeBar(dialog, n, message);
                 return true;
             }
         }
-        if (message.control == dialog.findControl(timeStepBarId)) return moveTimeStepBar(dialog, message);
+        if (message.controlId == timeStepBarId) return moveTimeStepBar(dialog, message);
         return false;
     }
     return false;

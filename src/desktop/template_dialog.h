@@ -16,7 +16,8 @@ int runTemplateDialog(const DialogTemplate& dialogTemplate, DialogProcedure proc
 // Open dialogs laid out again at the present layout scale (after the main window changed it).
 void relayOutOpenDialogs();
 
-// The widget behind a control handle (tests look at geometry and texts).
-inline QWidget* controlWidget(ControlHandle handle) { return reinterpret_cast<QWidget*>(handle); }
+// The widget of control id in a dialog built from a template (tests look at geometry and
+// texts); nullptr when the dialog has no such control or was not built from a template.
+QWidget* controlWidget(const DialogHost& dialog, int id);
 
 }  // namespace mv::desktop

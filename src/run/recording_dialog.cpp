@@ -4,15 +4,6 @@
 
 namespace mv::run {
 
-namespace {
-// Handles are identifiers moved away from 0 so that no control is 0.
-constexpr platform::ControlHandle handleBase = 0x10000;
-}  // namespace
-
-int RecordingDialog::controlId(platform::ControlHandle handle) {
-    return handle > handleBase ? static_cast<int>(handle - handleBase) : 0;
-}
-
 void RecordingDialog::setItemText(int id, const char* text) {
     std::lock_guard<std::mutex> lock(mutex_);
     texts_[id] = text;
@@ -40,8 +31,6 @@ int RecordingDialog::scrollPos(int id) const {
     return it == bars_.end() ? 0 : it->second.position;
 }
 
-platform::ControlHandle RecordingDialog::findControl(int id) const { return handleBase + id; }
-
 void RecordingDialog::endDialog(int result) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -66,8 +55,7 @@ int RecordingDialog::commandsDelivered(std::uint32_t command) const {
 }
 
 bool RecordingDialog::scroll(int id, bool vertical, int code, int position) {
-    return send(platform::scrollMessage(vertical ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, findControl(id), code,
-                              position));
+    return send(platform::scrollMessage(vertical ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, id, code, position));
 }
 
 void RecordingDialog::post(const platform::DialogMessage& message) {

@@ -21,7 +21,6 @@ public:
     void setScrollRange(int id, int minimum, int maximum, bool redraw) override;
     void setScrollPos(int id, int position, bool redraw) override;
     int scrollPos(int id) const override;
-    platform::ControlHandle findControl(int id) const override;
     void endDialog(int result) override;
 
     // Delivering messages on the calling thread.
@@ -44,9 +43,6 @@ public:
     int requestedPos(int id) const;          // the last position asked for, before clamping
     int textChanges(int id) const;           // how many times the text of id was set
     int commandsDelivered(std::uint32_t command) const;  // counted as delivery begins
-
-    // The identifier behind a control handle (0 for none).
-    static int controlId(platform::ControlHandle handle);
 
 private:
     struct Bar {

@@ -226,7 +226,7 @@ void shapeThenStart(int frame, raster::Canvas& canvas, run::RecordingDialog& pan
     auto& script = *static_cast<ShapeScript*>(context);
     if (frame == 0) {
         const bool alpha = script.bar == bound::alphaBarId;
-        panel.post(platform::scrollMessage(alpha ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, panel.findControl(script.bar),
+        panel.post(platform::scrollMessage(alpha ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, script.bar,
                                  platform::scrollThumbPosition, script.position));
     } else if (frame == 1) {
         script.redrawn = snapshot(canvas);

@@ -77,9 +77,8 @@ std::string describe(const platform::DialogMessage& m) {
     case platform::MessageKind::command: out << "command 0x" << std::hex << m.command << std::dec; break;
     case platform::MessageKind::hScroll:
     case platform::MessageKind::vScroll:
-        out << (m.kind == platform::MessageKind::hScroll ? "hScroll" : "vScroll") << " control "
-            << run::RecordingDialog::controlId(m.control) << " (handle " << m.control << ") code " << m.code
-            << " position " << m.position;
+        out << (m.kind == platform::MessageKind::hScroll ? "hScroll" : "vScroll") << " control " << m.controlId
+            << " code " << m.code << " position " << m.position;
         break;
     }
     return out.str();
@@ -90,7 +89,6 @@ std::string describe(const platform::DialogMessage& m) {
 class MessageSource {
 public:
     MessageSource(std::uint64_t seed, const FuzzPanel& panel) : random_(seed), panel_(panel) {}
-    void setDialog(const platform::DialogHost& dialog) { dialog_ = &dialog; }
 
     platform::DialogMessage next() {
         const int kind = pick(100);
@@ -116,13 +114,14 @@ private:
         }
     }
 
-    platform::ControlHandle randomControl() {
+    // The identifier of one of the bars, or of no control, a label, any other control, any number.
+    int randomControl() {
         const int k = pick(20);
-        if (k < 16) return dialog_->findControl(panel_.bars[pick(static_cast<int>(panel_.bars.size()))].barId);
+        if (k < 16) return panel_.bars[pick(static_cast<int>(panel_.bars.size()))].barId;
         if (k == 16) return 0;
-        if (k == 17) return dialog_->findControl(panel_.bars[0].labelId ? panel_.bars[0].labelId : 1);
-        if (k == 18) return dialog_->findControl(between(0, 2000));
-        return static_cast<platform::ControlHandle>(random_());
+        if (k == 17) return panel_.bars[0].labelId ? panel_.bars[0].labelId : 1;
+        if (k == 18) return between(0, 2000);
+        return static_cast<int>(random_());
     }
 
     int randomCode() {
@@ -145,15 +144,14 @@ private:
 
     std::mt19937_64 random_;
     const FuzzPanel& panel_;
-    const platform::DialogHost* dialog_ = nullptr;
 };
 
 // The bar a scroll message reaches: the vertical bar for any vertical message (each panel has
 // one), the bar whose control sent it for a horizontal one.
-const FuzzBar* targetBar(const FuzzPanel& panel, const platform::DialogHost& dialog, const platform::DialogMessage& m) {
+const FuzzBar* targetBar(const FuzzPanel& panel, const platform::DialogMessage& m) {
     for (const FuzzBar& bar : panel.bars) {
         if (m.kind == platform::MessageKind::vScroll && bar.vertical) return &bar;
-        if (m.kind == platform::MessageKind::hScroll && !bar.vertical && m.control == dialog.findControl(bar.barId)) return &bar;
+        if (m.kind == platform::MessageKind::hScroll && !bar.vertical && m.controlId == bar.barId) return &bar;
     }
     return nullptr;
 }
@@ -190,7 +188,7 @@ std::string checkInvariants(const FuzzPanel& panel, const run::RecordingDialog& 
 // preset over the amplitudes, so only the moved bar is compared.
 std::string checkEffect(const FuzzPanel& panel, const run::RecordingDialog& dialog, const platform::DialogMessage& m,
                         const std::vector<float>& before, int positionBefore) {
-    const FuzzBar* bar = m.kind == platform::MessageKind::command ? nullptr : targetBar(panel, dialog, m);
+    const FuzzBar* bar = m.kind == platform::MessageKind::command ? nullptr : targetBar(panel, m);
     const bool thumb = m.code == platform::scrollThumbPosition || m.code == platform::scrollThumbTrack;
     const bool line = m.code == platform::scrollLineUp || m.code == platform::scrollLineDown;
     std::ostringstream broken;
@@ -243,14 +241,13 @@ TEST_P(PanelFuzz, RandomMessagesKeepEveryValueInRangeAndEveryLabelTrue) {
     ASSERT_TRUE(dialog->init());
     ASSERT_EQ(checkInvariants(panel, *dialog), "") << failure(0, "on opening");
     MessageSource source(seed, panel);
-    source.setDialog(*dialog);
     int reopened = 0;
     std::vector<float> before(panel.bars.size());
 
     for (std::uint64_t k = 1; k <= messages; ++k) {
         const platform::DialogMessage m = source.next();
         for (std::size_t b = 0; b < panel.bars.size(); ++b) before[b] = panel.bars[b].value->load();
-        const FuzzBar* bar = m.kind == platform::MessageKind::command ? nullptr : targetBar(panel, *dialog, m);
+        const FuzzBar* bar = m.kind == platform::MessageKind::command ? nullptr : targetBar(panel, m);
         const int positionBefore = bar ? dialog->scrollPos(bar->barId) : 0;
 
         (void)dialog->send(m);
@@ -274,7 +271,6 @@ TEST_P(PanelFuzz, RandomMessagesKeepEveryValueInRangeAndEveryLabelTrue) {
             dialog = std::make_unique<run::RecordingDialog>(panel.procedure);
             ASSERT_TRUE(dialog->init());
             ASSERT_EQ(checkInvariants(panel, *dialog), "") << failure(k, "on reopening");
-            source.setDialog(*dialog);
             ++reopened;
         }
     }

@@ -59,7 +59,7 @@ void moveBars(int frame, raster::Canvas&, run::RecordingDialog& panel, void* con
     if (frame != 0) return;
     const std::vector<Move>& moves = *static_cast<MoveScript*>(context)->moves;
     for (const Move& m : moves) {
-        panel.post(platform::scrollMessage(m.vertical ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, panel.findControl(m.bar),
+        panel.post(platform::scrollMessage(m.vertical ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, m.bar,
                                  platform::scrollThumbPosition, m.position));
     }
     for (const Move& m : moves) {

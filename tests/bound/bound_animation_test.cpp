@@ -224,7 +224,7 @@ void amplitudeOffAfterFrameZero(int frame, raster::Canvas& canvas, run::Recordin
     // on a clean picture); frame 1 is drawn only once the panel has taken it.
     if (frame == 0) {
         panel.post(platform::commandMessage(platform::commandCancel));
-        panel.post(platform::scrollMessage(platform::MessageKind::hScroll, panel.findControl(bound::amplitudeBarIds[0]), platform::scrollThumbPosition, 1));
+        panel.post(platform::scrollMessage(platform::MessageKind::hScroll, bound::amplitudeBarIds[0], platform::scrollThumbPosition, 1));
         while (panel.scrollPos(bound::amplitudeBarIds[0]) != 1) std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
 }

@@ -319,7 +319,7 @@ void watchScaleChange(int frame, raster::Canvas& dc, run::RecordingDialog& panel
     if (frame == w.changeFrame) {
         w.oldTickBefore = tickAt(dc, 164, w.axisY + 5);  // tick 1 at 80 pm per pixel
         w.timeBefore = timePixels(dc, w.timeX);
-        panel.post(platform::scrollMessage(platform::MessageKind::hScroll, panel.findControl(w.barId), platform::scrollThumbTrack, 10));
+        panel.post(platform::scrollMessage(platform::MessageKind::hScroll, w.barId, platform::scrollThumbTrack, 10));
         // Hold this frame's end until the panel has stored the scale, as a user's drag would
         // have done while the frame was drawn.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);  // a hang guard only

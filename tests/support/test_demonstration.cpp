@@ -65,7 +65,7 @@ bool testPanel(platform::DialogHost& dialog, const platform::DialogMessage& m, b
         }
         return false;
     case platform::MessageKind::hScroll: {
-        if (m.control != dialog.findControl(testLevelBar)) return false;
+        if (m.controlId != testLevelBar) return false;
         int p = dialog.scrollPos(testLevelBar);
         if (m.code == platform::scrollThumbPosition || m.code == platform::scrollThumbTrack) p = m.position;
         else if (m.code == platform::scrollLineLeft) p = p - 1;
