@@ -49,7 +49,7 @@ std::string checkSetting(const run::Demonstration& demo, const std::string& name
     return {};
 }
 
-std::string applySetting(const run::Demonstration& demo, run::RecordingDialog& panel, const std::string& name,
+std::string applySetting(const run::Demonstration& demo, run::DialogModel& panel, const std::string& name,
                          const std::string& value, StoredSetting* stored) {
     float v = 0;
     std::string refusal = checkSetting(demo, name, value, &v);

@@ -1,6 +1,6 @@
 // Keys typed in a dialog or in the main window that the window itself has no use for (Enter and
 // Esc are a dialog's commands 1 and 2) go to one program-wide key hook. Qt-free, so the hook can
-// be tested on a recording dialog.
+// be tested on a dialog model without a window.
 #pragma once
 
 #include "platform/dialog.h"

@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "run/recording_dialog.h"
+#include "run/dialog_model.h"
+#include "support/recording_dialog.h"
 #include "run/run_flags.h"
 #include "bound/bound_panel.h"
 #include "bound/bound_panel_state.h"
@@ -157,7 +158,7 @@ const FuzzBar* targetBar(const FuzzPanel& panel, const platform::DialogMessage& 
 }
 
 // Empty when every invariant holds, else what broke.
-std::string checkInvariants(const FuzzPanel& panel, const run::RecordingDialog& dialog) {
+std::string checkInvariants(const FuzzPanel& panel, const run::DialogModel& dialog) {
     std::ostringstream broken;
     for (const FuzzBar& bar : panel.bars) {
         const float v = bar.value->load();
@@ -186,7 +187,7 @@ std::string checkInvariants(const FuzzPanel& panel, const run::RecordingDialog& 
 // value from its position kept within the range (or leaves it, where the bar applies only on
 // change); everything else leaves every parameter as it was. The Alpha bar also re-runs its
 // preset over the amplitudes, so only the moved bar is compared.
-std::string checkEffect(const FuzzPanel& panel, const run::RecordingDialog& dialog, const platform::DialogMessage& m,
+std::string checkEffect(const FuzzPanel& panel, const run::DialogModel& dialog, const platform::DialogMessage& m,
                         const std::vector<float>& before, int positionBefore) {
     const FuzzBar* bar = m.kind == platform::MessageKind::command ? nullptr : targetBar(panel, m);
     const bool thumb = m.code == platform::scrollThumbPosition || m.code == platform::scrollThumbTrack;
@@ -237,7 +238,7 @@ TEST_P(PanelFuzz, RandomMessagesKeepEveryValueInRangeAndEveryLabelTrue) {
                                     << index << " " << what;
     };
 
-    auto dialog = std::make_unique<run::RecordingDialog>(panel.procedure);
+    auto dialog = std::make_unique<run::DialogModel>(panel.procedure);
     ASSERT_TRUE(dialog->init());
     ASSERT_EQ(checkInvariants(panel, *dialog), "") << failure(0, "on opening");
     MessageSource source(seed, panel);
@@ -268,7 +269,7 @@ TEST_P(PanelFuzz, RandomMessagesKeepEveryValueInRangeAndEveryLabelTrue) {
         if (dialog->ended()) {
             // The user opens the panel again, as the next run would; the values carry over.
             resetFlags();
-            dialog = std::make_unique<run::RecordingDialog>(panel.procedure);
+            dialog = std::make_unique<run::DialogModel>(panel.procedure);
             ASSERT_TRUE(dialog->init());
             ASSERT_EQ(checkInvariants(panel, *dialog), "") << failure(k, "on reopening");
             ++reopened;
@@ -306,7 +307,7 @@ TEST_F(IdleFlags, BoundThumbPositionsOutsideTheRangeLandAtTheNearerEnd) {
         bound::BoundRunParameters.amplitude[3].store(0.5f);
         bound::BoundRunParameters.timeStep.store(0.05f);
         bound::BoundRunParameters.alpha.store(1.2f);
-        run::RecordingDialog dialog(bound::morsePanel);
+        test::RecordingDialog dialog(bound::morsePanel);
         dialog.init();
         dialog.scroll(c.barId, c.vertical, platform::scrollThumbTrack, c.position);
         EXPECT_EQ(c.value->load(), c.expected);

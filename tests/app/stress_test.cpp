@@ -87,7 +87,7 @@ StressRun* currentRun = nullptr;
 std::atomic<int> twoWaveFirstFrame{0};
 unsigned twoWaveNearItsEnd(void*) { return free::twoWaveThreadFrom(twoWaveFirstFrame.load()); }
 
-void runUserScript(StressRun* run, run::RecordingDialog* dialog) {
+void runUserScript(StressRun* run, run::DialogModel* dialog) {
     for (const TimedMessage& step : run->userScript) {
         const Clock::time_point until = Clock::now() + std::chrono::microseconds(step.delayMicroseconds);
         while (Clock::now() < until) {
@@ -104,7 +104,7 @@ void runUserScript(StressRun* run, run::RecordingDialog* dialog) {
 // joined as soon as the panel has ended, so it never posts to a panel that is gone.
 bool stressPanel(platform::DialogHost& dialog, const platform::DialogMessage& m) {
     StressRun& run = *currentRun;
-    auto& recording = static_cast<run::RecordingDialog&>(dialog);
+    auto& recording = static_cast<run::DialogModel&>(dialog);
     if (m.kind == platform::MessageKind::command && platform::lowWord(m.command) == platform::commandOk && !run.stopDelivered.exchange(true)) {
         run.stopTime = Clock::now();
         run.lastFrameAtStop = run.lastFrame.load();
@@ -131,7 +131,7 @@ bool stressPanel(platform::DialogHost& dialog, const platform::DialogMessage& m)
     return handled;
 }
 
-void postFrameMessages(int frame, raster::Canvas&, run::RecordingDialog& panel, void* context) {
+void postFrameMessages(int frame, raster::Canvas&, run::DialogModel& panel, void* context) {
     auto& run = *static_cast<StressRun*>(context);
     run.lastFrame.store(frame, std::memory_order_relaxed);
     for (const auto& [at, messages] : run.frameScript) {

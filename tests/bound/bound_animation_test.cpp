@@ -113,7 +113,7 @@ bool wavesOnBaselines(raster::Canvas& canvas) {
     return true;
 }
 
-void logFrame(int frame, raster::Canvas& canvas, run::RecordingDialog&, void* context) {
+void logFrame(int frame, raster::Canvas& canvas, run::DialogModel&, void* context) {
     auto& log = *static_cast<FrameLog*>(context);
     if (frame >= 16) return;
     log.timePixels[frame] = timeValuePixels(canvas);
@@ -215,7 +215,7 @@ struct RestoreLog {
     bool potentialShown[2][states::gridPointCount] = {};
 };
 
-void amplitudeOffAfterFrameZero(int frame, raster::Canvas& canvas, run::RecordingDialog& panel, void* context) {
+void amplitudeOffAfterFrameZero(int frame, raster::Canvas& canvas, run::DialogModel& panel, void* context) {
     auto& log = *static_cast<RestoreLog*>(context);
     if (frame < 2) {
         for (int i = 0; i < states::gridPointCount - 1; ++i) log.potentialShown[frame][i] = canvas.pixel(52 + 2 * i + 1, 200) == green;

@@ -202,7 +202,7 @@ TEST_F(BoundVariants, MenuCommandsStartTheirDemonstrationsWithTheirPanels) {
 
 TEST_F(BoundVariants, RenderFieldsSetTheNearestBarPosition) {
     const run::Demonstration& box = *app::findDemonstrationByName("box");
-    run::RecordingDialog panel(box.panel);
+    run::DialogModel panel(box.panel);
     panel.init();
     EXPECT_EQ(app::applySetting(box, panel, "amplitude[16]", "0.57"), "");
     EXPECT_EQ(bound::BoundRunParameters.amplitude[16].load(), 0.57f);  // position 115, not 114
@@ -219,7 +219,7 @@ TEST_F(BoundVariants, RenderFieldsSetTheNearestBarPosition) {
 
     // The thin-wall box answers its Alpha bar with the even packet.
     const run::Demonstration& thinWall = *app::findDemonstrationByName("thin-wall-box");
-    run::RecordingDialog thinPanel(thinWall.panel);
+    run::DialogModel thinPanel(thinWall.panel);
     thinPanel.init();
     EXPECT_EQ(app::applySetting(thinWall, thinPanel, "alpha", "2.0"), "");
     EXPECT_EQ(bound::BoundRunParameters.alpha.load(), 2.0f);
@@ -227,7 +227,7 @@ TEST_F(BoundVariants, RenderFieldsSetTheNearestBarPosition) {
     EXPECT_EQ(bound::BoundRunParameters.amplitude[7].load(), 0.0f);
 }
 
-void checkWaveMoved(int frame, raster::Canvas& canvas, run::RecordingDialog&, void* context) {
+void checkWaveMoved(int frame, raster::Canvas& canvas, run::DialogModel&, void* context) {
     if (frame != 2) return;
     int offBaseline = 0;
     for (int x = 52; x <= 652; x += 2) offBaseline += canvas.pixel(x, 180) != orange;

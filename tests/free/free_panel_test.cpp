@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "run/recording_dialog.h"
+#include "support/recording_dialog.h"
 #include "run/run_flags.h"
 #include "free/five_wave_panel.h"
 #include "free/sixteen_wave_panel.h"
@@ -34,7 +34,7 @@ struct StartThumb {
 };
 
 void expectStartThumbs(platform::DialogProcedure panel, const std::vector<StartThumb>& expected) {
-    run::RecordingDialog dialog(panel);
+    test::RecordingDialog dialog(panel);
     EXPECT_TRUE(dialog.init());
     for (const StartThumb& e : expected) {
         SCOPED_TRACE("bar " + std::to_string(e.barId));
@@ -94,12 +94,12 @@ TEST_F(FreePanel, InitShowsValuesLeftByThePreviousRun) {
     free::FiveWaveParameters.potentialEnergy.store(-2.0f);
     free::FiveWaveParameters.amplitude[4].store(0.0f);
     free::SixteenWaveParameters.amplitude[0].store(-0.5f);
-    run::RecordingDialog five(free::fiveWavePanel);
+    test::RecordingDialog five(free::fiveWavePanel);
     five.init();
     EXPECT_EQ(five.scrollPos(free::fiveWavePotentialBar), 201);
     EXPECT_EQ(five.text(free::fiveWavePotentialLabel), "-2.00");
     EXPECT_EQ(five.scrollPos(free::fiveWaveAmplitudeBar[4]), 1);
-    run::RecordingDialog sixteen(free::sixteenWavePanel);
+    test::RecordingDialog sixteen(free::sixteenWavePanel);
     sixteen.init();
     EXPECT_EQ(sixteen.scrollPos(free::sixteenWaveAmplitudeBar[0]), 51);
     EXPECT_EQ(sixteen.text(free::sixteenWaveAmplitudeLabel[0]), "-0.50");
@@ -127,7 +127,7 @@ class FreePanelScroll : public FreePanel, public ::testing::WithParamInterface<S
 
 TEST_P(FreePanelScroll, MovesBarStoresValueAndShowsIt) {
     const ScrollCase& c = GetParam();
-    run::RecordingDialog dialog(c.panel);
+    test::RecordingDialog dialog(c.panel);
     dialog.init();
     if (c.startPosition != 0) dialog.scroll(c.barId, c.vertical, platform::scrollThumbPosition, c.startPosition);
     EXPECT_TRUE(dialog.scroll(c.barId, c.vertical, c.code, c.position));
@@ -250,7 +250,7 @@ TEST_F(FreePanel, OtherScrollCodesChangeNothing) {
     for (const Bar& bar : bars) {
         for (int code : codes) {
             SCOPED_TRACE("bar " + std::to_string(bar.barId) + " code " + std::to_string(code));
-            run::RecordingDialog dialog(bar.panel);
+            test::RecordingDialog dialog(bar.panel);
             dialog.init();
             const int position = dialog.scrollPos(bar.barId);
             const float value = bar.value->load();
@@ -289,7 +289,7 @@ TEST_F(FreePanel, AmplitudeBarAppliedOnlyWhenItsPositionChanges) {
     };
     for (const Bar& bar : bars) {
         SCOPED_TRACE("bar " + std::to_string(bar.barId));
-        run::RecordingDialog dialog(bar.panel);
+        test::RecordingDialog dialog(bar.panel);
         dialog.init();
         dialog.scroll(bar.barId, bar.vertical, platform::scrollThumbTrack, 150);
         EXPECT_EQ(dialog.textChanges(bar.labelId), 2);  // init and the move
@@ -323,7 +323,7 @@ TEST_F(FreePanel, AmplitudeBarAppliedOnlyWhenItsPositionChanges) {
 
 TEST_F(FreePanel, StopEndsTheRunEscapeAndOtherCommandsDoNothing) {
     for (platform::DialogProcedure panel : {free::twoWavePanel, free::fiveWavePanel, free::sixteenWavePanel}) {
-        run::RecordingDialog dialog(panel);
+        test::RecordingDialog dialog(panel);
         dialog.init();
         EXPECT_FALSE(dialog.command(platform::commandCancel));
         EXPECT_FALSE(dialog.command(1234));
@@ -339,7 +339,7 @@ TEST_F(FreePanel, StopEndsTheRunEscapeAndOtherCommandsDoNothing) {
 }
 
 TEST_F(FreePanel, ScrollFromAnUnknownBarIsNotHandled) {
-    run::RecordingDialog dialog(free::fiveWavePanel);
+    test::RecordingDialog dialog(free::fiveWavePanel);
     dialog.init();
     EXPECT_FALSE(dialog.scroll(1234, false, platform::scrollThumbTrack, 5));
     EXPECT_EQ(dialog.textChanges(1234), 0);

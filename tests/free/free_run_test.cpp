@@ -187,7 +187,7 @@ TEST_F(FreeRun, EachFieldSetsItsOwnParameterThroughItsBar) {
             EXPECT_FLOAT_EQ(f->maximum, t.maximum);
             for (float fraction : {0.0f, 0.37f, 1.0f}) {
                 test::restoreFreeStartValues();
-                run::RecordingDialog panel(d.panel);
+                run::DialogModel panel(d.panel);
                 panel.init();
                 const float wanted = t.minimum + fraction * (t.maximum - t.minimum);
                 EXPECT_EQ(app::applySetting(d, panel, t.name, std::to_string(wanted)), "");
@@ -276,7 +276,7 @@ struct TimeWatch {
     bool shownAtFirstFrame = false;
 };
 
-void watchTime(int frame, raster::Canvas& dc, run::RecordingDialog&, void* context) {
+void watchTime(int frame, raster::Canvas& dc, run::DialogModel&, void* context) {
     auto& w = *static_cast<TimeWatch*>(context);
     w.shown.push_back(timePixels(dc, w.timeX));
     if (frame == 0) w.shownAtFirstFrame = timeShown(dc, w.timeX);
@@ -314,7 +314,7 @@ TEST_F(FreeRun, FiveAndSixteenWavesShowTheTimeZeroFirstAndEachWholeFemtosecondWh
     }
 }
 
-void watchScaleChange(int frame, raster::Canvas& dc, run::RecordingDialog& panel, void* context) {
+void watchScaleChange(int frame, raster::Canvas& dc, run::DialogModel& panel, void* context) {
     auto& w = *static_cast<ScaleChange*>(context);
     if (frame == w.changeFrame) {
         w.oldTickBefore = tickAt(dc, 164, w.axisY + 5);  // tick 1 at 80 pm per pixel
@@ -395,7 +395,7 @@ struct SceneEnd {
     std::vector<std::uint32_t> timeAtLastFrame{}, timeAfterLastFrame{};
 };
 
-void watchSceneEnd(int frame, raster::Canvas& dc, run::RecordingDialog&, void* context) {
+void watchSceneEnd(int frame, raster::Canvas& dc, run::DialogModel&, void* context) {
     auto& w = *static_cast<SceneEnd*>(context);
     if (frame == w.lastFrame) w.timeAtLastFrame = timePixels(dc, w.timeX);
     if (frame == w.lastFrame + 1) w.timeAfterLastFrame = timePixels(dc, w.timeX);
