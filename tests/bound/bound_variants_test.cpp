@@ -169,8 +169,8 @@ TEST_F(BoundVariants, MenuCommandsStartTheirDemonstrationsWithTheirPanels) {
         int rowsFound = 0;
         for (int k = 0; k < dialog->controlCount; ++k) {
             const platform::ControlTemplate& control = dialog->controls[k];
-            hasStop = hasStop || (control.id == 1 && std::string(control.text) == "STOP");
-            hasStart = hasStart || (control.id == 2 && std::string(control.text) == "START");
+            hasStop = hasStop || (control.id == resources::stopButtonId && std::string(control.text) == "STOP");
+            hasStart = hasStart || (control.id == resources::startButtonId && std::string(control.text) == "START");
             for (int n = 0; n < states::stateCount; ++n) {
                 if (control.id == bound::amplitudeBarIds[n]) {
                     EXPECT_EQ(control.kind, platform::ControlKind::horizontalScrollBar);
@@ -181,7 +181,7 @@ TEST_F(BoundVariants, MenuCommandsStartTheirDemonstrationsWithTheirPanels) {
                     EXPECT_EQ(control.y, 256 - 13 * n);
                     ++rowsFound;
                 }
-                if (control.id == bound::amplitudeNumberLabelIds[n]) {
+                if (control.id == resources::amplitudeNumberLabelIds[n]) {
                     EXPECT_EQ(control.y, 256 - 13 * n);
                     EXPECT_EQ(std::string(control.text), std::to_string(n));
                     ++rowsFound;

@@ -167,8 +167,8 @@ TEST_F(MainWindowTest, MenuHasTheTableItemsInOrderAndSendsTheirIdentifiers) {
             }
         }
     }
-    for (int k = 0; k < resources::menu104Count; ++k) {
-        table.push_back(Entry{resources::menu104[k].popup, resources::menu104[k].text ? resources::menu104[k].text : "(separator)", resources::menu104[k].command});
+    for (int k = 0; k < resources::programMenuCount; ++k) {
+        table.push_back(Entry{resources::programMenu[k].popup, resources::programMenu[k].text ? resources::programMenu[k].text : "(separator)", resources::programMenu[k].command});
     }
     ASSERT_EQ(built.size(), table.size());
     for (std::size_t k = 0; k < table.size(); ++k) {

@@ -82,8 +82,8 @@ TEST(DialogTemplates, EveryLaidOutDialogHasADefaultButtonWithIdentifierOne) {
 TEST(Menu104, PopupsAreContiguousInOrderAndCommandsDistinct) {
     std::vector<std::string> popups;
     std::set<std::uint32_t> commands;
-    for (int k = 0; k < resources::menu104Count; ++k) {
-        const platform::MenuItem& item = resources::menu104[k];
+    for (int k = 0; k < resources::programMenuCount; ++k) {
+        const platform::MenuItem& item = resources::programMenu[k];
         ASSERT_NE(item.popup, nullptr);
         if (popups.empty() || popups.back() != item.popup) popups.push_back(item.popup);
         if (item.text == nullptr) {
@@ -97,12 +97,12 @@ TEST(Menu104, PopupsAreContiguousInOrderAndCommandsDistinct) {
     }
     EXPECT_EQ(popups, (std::vector<std::string>{"File", "Functions", "Help"}));
     // A popup neither starts nor ends with a separator.
-    for (int k = 0; k < resources::menu104Count; ++k) {
-        if (resources::menu104[k].text) continue;
+    for (int k = 0; k < resources::programMenuCount; ++k) {
+        if (resources::programMenu[k].text) continue;
         ASSERT_GT(k, 0);
-        ASSERT_LT(k + 1, resources::menu104Count);
-        EXPECT_STREQ(resources::menu104[k - 1].popup, resources::menu104[k].popup);
-        EXPECT_STREQ(resources::menu104[k + 1].popup, resources::menu104[k].popup);
+        ASSERT_LT(k + 1, resources::programMenuCount);
+        EXPECT_STREQ(resources::programMenu[k - 1].popup, resources::programMenu[k].popup);
+        EXPECT_STREQ(resources::programMenu[k + 1].popup, resources::programMenu[k].popup);
     }
 }
 
