@@ -33,9 +33,9 @@ constexpr int rowY(int n) { return 256 - 13 * n; }
         {platform::ControlKind::staticLeft, 1053, "slow", 52, 375, 15, 10},                             \
         {platform::ControlKind::staticLeft, 1054, "fast", 119, 377, 15, 10},                            \
         {platform::ControlKind::horizontalScrollBar, timeStepBarId, nullptr, 50, 386, 83, 10},                   \
-        {platform::ControlKind::staticLeft, 1051, "dt =", 139, 386, 15, 10},                            \
+        {platform::ControlKind::staticLeft, timeStepCaptionId, "dt =", 139, 386, 15, 10},                            \
         {platform::ControlKind::staticLeft, timeStepLabelId, "5.55", 155, 386, 16, 10},                            \
-        {platform::ControlKind::staticLeft, 1052, "fs", 173, 386, 8, 10}
+        {platform::ControlKind::staticLeft, timeStepUnitId, "fs", 173, 386, 8, 10}
 
 // The harmonic panel: no START, its animation runs at once.
 const platform::ControlTemplate controlsWithoutStart[] = {

@@ -26,9 +26,12 @@ inline constexpr int kineticWaveCount = 5;
 inline constexpr int kineticBarIds[kineticWaveCount] = {1010, 1012, 1014, 1015, 1016};
 inline constexpr int kineticLabelIds[kineticWaveCount] = {1011, 1013, 1018, 1023, 1024};
 
-// Display speed (the time step) of five and sixteen waves and the bound states.
+// Display speed (the time step) of five and sixteen waves and the bound states: the bar, its
+// value, and the texts "dt =" and "fs" the value stands between.
 inline constexpr int timeStepBarId = 1049;
 inline constexpr int timeStepLabelId = 1050;
+inline constexpr int timeStepCaptionId = 1051;
+inline constexpr int timeStepUnitId = 1052;
 
 // The horizontal scale of five and sixteen waves.
 inline constexpr int horizontalScaleBarId = 1055;

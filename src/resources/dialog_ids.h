@@ -16,4 +16,8 @@ inline constexpr int boxDialogId = 112;
 inline constexpr int doubleBoxDialogId = 113;
 inline constexpr int thinWallBoxDialogId = 114;
 
+inline constexpr int allDialogIds[] = {aboutDialogId, twoWavesDialogId,  fiveWavesDialogId, harmonicDialogId,
+                                       sixteenWavesDialogId, morseDialogId, morse2DialogId, boxDialogId,
+                                       doubleBoxDialogId, thinWallBoxDialogId};
+
 }  // namespace mv::resources

@@ -95,9 +95,9 @@ const platform::ControlTemplate fiveWaveControls[] = {
     {text, 1053, "slow", 52, 360, 15, 10},
     {text, 1054, "fast", 119, 361, 15, 10},
     {hBar, timeStepBarId, "", 50, 371, 83, 10},
-    {text, 1051, "dt =", 139, 371, 15, 10},
+    {text, timeStepCaptionId, "dt =", 139, 371, 15, 10},
     {text, timeStepLabelId, "3.33", 155, 371, 16, 10},
-    {text, 1052, "fs", 173, 371, 8, 10},
+    {text, timeStepUnitId, "fs", 173, 371, 8, 10},
 };
 
 // ---- sixteen waves; amplitude rows bottom (component 1) to top (component 17),
@@ -171,9 +171,9 @@ const platform::ControlTemplate sixteenWaveControls[] = {
     {text, 1053, "slow", 52, 375, 15, 10},
     {text, 1054, "fast", 119, 377, 15, 10},
     {hBar, timeStepBarId, "", 50, 386, 83, 10},
-    {text, 1051, "dt =", 139, 386, 15, 10},
+    {text, timeStepCaptionId, "dt =", 139, 386, 15, 10},
     {text, timeStepLabelId, "3.33", 155, 386, 16, 10},
-    {text, 1052, "fs", 173, 386, 8, 10},
+    {text, timeStepUnitId, "fs", 173, 386, 8, 10},
 };
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "bound/bound_panel_configs.h"
 #include "bound/bound_parameter_fields.h"
 #include "bound/bound_run_parameters.h"
+#include "resources/dialog_ids.h"
 #include "draw/palette.h"
 #include "draw/text_output.h"
 #include "states/eigen_basis.h"
@@ -59,7 +60,7 @@ const run::Demonstration waitingDemo = {
     .renderName = "test-bound-waiting",
     .menuText = "",
     .command = 0,
-    .dialogId = 112,
+    .dialogId = resources::boxDialogId,
     .entry = {.routine = waitingThread, .waitsForStart = true},
     .panel = bound::boxPanel,
     .fields = bound::boundParameterFields,
@@ -68,7 +69,7 @@ const run::Demonstration shortCycleDemo = {
     .renderName = "test-bound-short",
     .menuText = "",
     .command = 0,
-    .dialogId = 112,
+    .dialogId = resources::boxDialogId,
     .entry = {.routine = shortCycleThread, .waitsForStart = true},
     .panel = bound::boxPanel,
     .fields = bound::boundParameterFields,
@@ -77,7 +78,7 @@ const run::Demonstration singleTimeDemo = {
     .renderName = "test-bound-single",
     .menuText = "",
     .command = 0,
-    .dialogId = 108,
+    .dialogId = resources::harmonicDialogId,
     .entry = {.routine = singleTimeThread, .waitsForStart = false},
     .panel = bound::harmonicPanel,
     .fields = bound::boundParameterFields,

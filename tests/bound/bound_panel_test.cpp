@@ -171,7 +171,7 @@ TEST_F(BoundPanel, TroughClicksAndOtherCodesChangeNothing) {
     EXPECT_EQ(dialog.textChanges(bound::amplitudeLabelIds[3]), rowLabelChanges);
 
     // A horizontal message from a control that is none of the panel's bars is not handled.
-    EXPECT_FALSE(dialog.scroll(1006, false, platform::scrollThumbPosition, 7));
+    EXPECT_FALSE(dialog.scroll(bound::alphaLabelId, false, platform::scrollThumbPosition, 7));
     EXPECT_FALSE(dialog.command(3));
 }
 

@@ -15,6 +15,7 @@
 #include "bound/bound_run_parameters.h"
 #include "bound/bound_variants.h"
 #include "draw/palette.h"
+#include "resources/dialog_ids.h"
 #include "resources/templates.h"
 #include "states/eigen_basis.h"
 
@@ -143,12 +144,12 @@ TEST_F(BoundVariants, MenuCommandsStartTheirDemonstrationsWithTheirPanels) {
         int dialogId;
         bool hasStart;
     } cases[] = {
-        {40013, "harmonic", "Particle in Harmonic Potential", 108, false},
-        {40016, "morse", "Particle in Morse Potential", 110, true},
-        {40019, "morse2", "Particle in Morse Potential 2", 111, true},
-        {40022, "box", "Particle in a Box", 112, true},
-        {40025, "double-box", "Particle in a double Box", 113, true},
-        {40024, "thin-wall-box", "Particle in a thin wall Box", 114, true},
+        {40013, "harmonic", "Particle in Harmonic Potential", resources::harmonicDialogId, false},
+        {40016, "morse", "Particle in Morse Potential", resources::morseDialogId, true},
+        {40019, "morse2", "Particle in Morse Potential 2", resources::morse2DialogId, true},
+        {40022, "box", "Particle in a Box", resources::boxDialogId, true},
+        {40025, "double-box", "Particle in a double Box", resources::doubleBoxDialogId, true},
+        {40024, "thin-wall-box", "Particle in a thin wall Box", resources::thinWallBoxDialogId, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.renderName);

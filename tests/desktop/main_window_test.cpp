@@ -31,6 +31,7 @@
 #include "platform/dialog_units.h"
 #include "platform/layout_scale.h"
 #include "desktop/main_window.h"
+#include "resources/dialog_ids.h"
 #include "resources/templates.h"
 
 namespace mv {
@@ -363,7 +364,7 @@ TEST_F(MainWindowTest, ARunAnimatesBehindItsModalPanelAndStopEndsIt) {
         typeKey(panel, Qt::Key_Return);
         stopped = !panel->isVisible();
     });
-    run::runDemonstration(run::AnimationEntry{movingBarThread, false}, 106, stopPanel);
+    run::runDemonstration(run::AnimationEntry{movingBarThread, false}, resources::twoWavesDialogId, stopPanel);
     EXPECT_TRUE(stopped);
     const int total = framesDrawn;
     settle();
@@ -457,7 +458,7 @@ TEST_F(MainWindowTest, PanelsFollowTheScaleAndStayOnTheScreen) {
             checked = true;
             const QRect screen = panel->screen()->availableGeometry();
             EXPECT_TRUE(screen.contains(panel->frameGeometry()));
-            const Rect r = panelLayoutRect(112);
+            const Rect r = panelLayoutRect(resources::boxDialogId);
             EXPECT_NEAR(panel->width(), (r.right - r.left) * scale, 2);
             if (scale == 1.0) {
                 EXPECT_EQ(panel->pos(), mainClientWidget()->mapToGlobal(QPoint(r.left, r.top)));
@@ -478,7 +479,7 @@ TEST_F(MainWindowTest, AnOpenPanelFollowsAChangeOfScale) {
     using namespace desktop;
     using namespace raster;
     open(app::mainWindowProcedure);
-    const Rect r = panelLayoutRect(112);
+    const Rect r = panelLayoutRect(resources::boxDialogId);
     bool checked = false;
     whenModalAppears([&](QWidget* panel) {
         checked = true;

@@ -21,6 +21,7 @@
 #include "free/sixteen_wave_panel.h"
 #include "free/two_wave_panel.h"
 #include "free_records.h"
+#include "resources/dialog_ids.h"
 #include "resources/templates.h"
 
 namespace mv {
@@ -80,11 +81,11 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
 
 TEST_F(FreeRun, MenuCommandsAndRenderNamesReachTheThreeDemonstrations) {
     const Descriptor expected[] = {
-        {"two-waves", "Free Particle: Two Waves", 40003, 106, {"kineticEnergy1", "kineticEnergy2", "potentialEnergy"}},
-        {"five-waves", "Free Particle: Five Waves", 40008, 107,
+        {"two-waves", "Free Particle: Two Waves", 40003, resources::twoWavesDialogId, {"kineticEnergy1", "kineticEnergy2", "potentialEnergy"}},
+        {"five-waves", "Free Particle: Five Waves", 40008, resources::fiveWavesDialogId,
          joined(joined(indexed("kineticEnergy", 5), indexed("amplitude", 5)),
                 {"potentialEnergy", "timeStep", "horizontalScale"})},
-        {"sixteen-waves", "Free Particle: Sixteen Waves", 40011, 109,
+        {"sixteen-waves", "Free Particle: Sixteen Waves", 40011, resources::sixteenWavesDialogId,
          joined(indexed("amplitude", 17), {"meanMomentum", "timeStep", "horizontalScale"})},
     };
     for (const Descriptor& e : expected) {
@@ -120,7 +121,7 @@ TEST_F(FreeRun, MenuCommandsAndRenderNamesReachTheThreeDemonstrations) {
 }
 
 TEST_F(FreeRun, EveryControlIdentifierOfAPanelIsUnique) {
-    for (int id : {106, 107, 109}) {
+    for (int id : {resources::twoWavesDialogId, resources::fiveWavesDialogId, resources::sixteenWavesDialogId}) {
         const platform::DialogTemplate* dialog = resources::findDialogTemplate(id);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->id, id);
