@@ -474,7 +474,7 @@ void BM_FrameOnThread(benchmark::State& state, const char* name) {
         app::HeadlessRun run;
         run.stopAfterFrame = framesPerRun - 1;
         run.context = &clock;
-        run.onFrame = [](int frame, raster::Canvas&, run::RecordingDialog&, void* context) {
+        run.onFrame = [](int frame, raster::Canvas&, run::DialogModel&, void* context) {
             auto& c = *static_cast<FrameClock*>(context);
             const Clock::time_point now = Clock::now();
             if (frame == 1) c.second = now;
@@ -495,7 +495,7 @@ void BM_FirstFrame(benchmark::State& state, const char* name) {
         app::HeadlessRun run;
         run.stopAfterFrame = 0;
         run.context = &clock;
-        run.onFrame = [](int, raster::Canvas&, run::RecordingDialog&, void* context) {
+        run.onFrame = [](int, raster::Canvas&, run::DialogModel&, void* context) {
             static_cast<FrameClock*>(context)->first = Clock::now();
         };
         const Clock::time_point start = Clock::now();

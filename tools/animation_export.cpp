@@ -143,7 +143,7 @@ std::string AnimationExport::write(OrderedFramePool::Slot& slot) {
     return {};
 }
 
-void AnimationExport::onFrame(int frame, raster::Canvas& canvas, run::RecordingDialog& panel, void* context) {
+void AnimationExport::onFrame(int frame, raster::Canvas& canvas, run::DialogModel& panel, void* context) {
     auto& self = *static_cast<AnimationExport*>(context);
     if (self.failed_ || frame % self.every != 0) return;
     OrderedFramePool::Slot* slot = self.pool_->acquire();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "run/recording_dialog.h"
+#include "run/dialog_model.h"
 #include "gif_encoding.h"
 #include "ordered_frame_pool.h"
 #include "output_file.h"
@@ -47,7 +47,7 @@ struct AnimationExport {
     bool begin(int width, int height);
     // HeadlessRun::onFrame: runs on the animation thread after each frame. After a failure it
     // posts STOP, so that the run ends soon.
-    static void onFrame(int frame, raster::Canvas& canvas, run::RecordingDialog& panel, void* context);
+    static void onFrame(int frame, raster::Canvas& canvas, run::DialogModel& panel, void* context);
     // Waits for the last frame to be written and completes the files; false (and error) when
     // anything failed.
     bool finish();

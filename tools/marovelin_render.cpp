@@ -196,7 +196,7 @@ struct FrameWatchers {
     Progress* progress = nullptr;
 };
 
-void onFrame(int frame, mv::raster::Canvas& canvas, mv::run::RecordingDialog& panel, void* context) {
+void onFrame(int frame, mv::raster::Canvas& canvas, mv::run::DialogModel& panel, void* context) {
     auto& watchers = *static_cast<FrameWatchers*>(context);
     if (watchers.animation) mv::AnimationExport::onFrame(frame, canvas, panel, watchers.animation);
     watchers.progress->frameDone(frame);

@@ -1,5 +1,5 @@
-// marovelin-panel-state DEMO [BAR:CODE ...]: opens a Demonstration's panel on a recording
-// dialog as its menu command does, sends the given scroll codes (line and page codes) to the
+// marovelin-panel-state DEMO [BAR:CODE ...]: opens a Demonstration's panel on a dialog
+// model as its menu command does, sends the given scroll codes (line and page codes) to the
 // given bars, and prints what the panel then shows as JSON: every labelled control's text and
 // every scroll bar's range and position. The browser tests compare the page's panels with it.
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/demonstration_table.h"
-#include "run/recording_dialog.h"
+#include "run/dialog_model.h"
 #include "raster/text_code_points.h"
 #include "resources/templates.h"
 
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: marovelin-panel-state DEMO [BAR:CODE ...]\n");
         return 2;
     }
-    mv::run::RecordingDialog panel(demo->panel);
+    mv::run::DialogModel panel(demo->panel);
     (void)panel.init();
     for (int k = 2; k < argc; ++k) {
         char* end = nullptr;
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         std::printf("%s\"%d\": ", first ? "" : ", ", control.id);
         first = false;
         const std::string set = panel.text(control.id);
-        putJsonString(panel.textChanges(control.id) > 0 ? set.c_str() : (control.text ? control.text : ""));
+        putJsonString(panel.hasText(control.id) ? set.c_str() : (control.text ? control.text : ""));
     }
     std::printf("}, \"bars\": {");
     first = true;

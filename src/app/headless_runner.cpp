@@ -22,9 +22,9 @@ namespace {
 struct RunState {
     const run::Demonstration* demo = nullptr;
     const HeadlessRun* run = nullptr;
-    run::RecordingDialog* dialog = nullptr;
+    run::DialogModel* dialog = nullptr;
     // The panel outlives the thread: the thread may still post to it while the panel closes.
-    std::optional<run::RecordingDialog> panel;
+    std::optional<run::DialogModel> panel;
     std::binary_semaphore threadMayStart{0};
     std::atomic<int> framesShown{0};
     std::atomic<bool> stopPosted{false};
@@ -68,7 +68,7 @@ void noteThreadEnd(void* context) {
 
 int runPanel(int, platform::DialogProcedure procedure, void* context) {
     auto& state = *static_cast<RunState*>(context);
-    run::RecordingDialog& dialog = state.panel.emplace(procedure);
+    run::DialogModel& dialog = state.panel.emplace(procedure);
     state.dialog = &dialog;
     dialog.init();
     for (const auto& [name, value] : state.run->settings) {

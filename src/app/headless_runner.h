@@ -1,5 +1,5 @@
 // Runs a Demonstration without a window: its thread draws on an offscreen canvas, its panel
-// procedure runs on a recording dialog, opened as the menu command would open it. START is given
+// procedure runs on a dialog model (no window), opened as the menu command would open it. START is given
 // after frame 0 and STOP after a chosen frame, both from the panel's side.
 #pragma once
 #include <string>
@@ -8,7 +8,7 @@
 
 #include "app/demonstration_table.h"
 #include "app/parameter_setting.h"
-#include "run/recording_dialog.h"
+#include "run/dialog_model.h"
 #include "raster/canvas.h"
 
 namespace mv::app {
@@ -20,7 +20,7 @@ struct HeadlessRun {
     std::vector<std::pair<std::string, std::string>> settings;
     bool showNumbers = false;           // the numbers shown on request, for this run
     // Called on the animation thread after each frame has been drawn; may post messages.
-    void (*onFrame)(int frame, raster::Canvas& canvas, run::RecordingDialog& panel, void* context) = nullptr;
+    void (*onFrame)(int frame, raster::Canvas& canvas, run::DialogModel& panel, void* context) = nullptr;
     void* context = nullptr;
 };
 

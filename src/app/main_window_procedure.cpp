@@ -10,6 +10,7 @@
 #include "platform/help.h"
 #include "platform/window.h"
 #include "run/lecture_controls.h"
+#include "resources/dialog_ids.h"
 
 namespace mv::app {
 
@@ -73,7 +74,7 @@ bool mainWindowProcedure(platform::WindowMessage message, std::uint32_t command)
         platform::winHelp(helpFileOpen, platform::HelpCommand::contents);
         return true;
     case resources::commandAbout:
-        (void)platform::runModalDialog(105, aboutDialogProcedure);
+        (void)platform::runModalDialog(resources::aboutDialogId, aboutDialogProcedure);
         return true;
     default:
         return false;

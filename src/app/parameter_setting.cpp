@@ -57,17 +57,16 @@ std::string checkSetting(const run::Demonstration& demo, const std::string& name
     return {};
 }
 
-std::string applySetting(const run::Demonstration& demo, run::RecordingDialog& panel, const std::string& name,
+std::string applySetting(const run::Demonstration& demo, run::DialogModel& panel, const std::string& name,
                          const std::string& value, StoredSetting* stored) {
     float v = 0;
     std::string refusal = checkSetting(demo, name, value, &v);
     if (!refusal.empty()) return refusal;
     const run::ParameterField& field = *findField(demo, name);
-    const platform::ControlHandle bar = panel.findControl(field.barId);
     // A drag ends with the thumb-position code at the final place, as a user's drag does.
     const auto drag = [&](int position) {
-        panel.send(platform::scrollMessage(field.scrollKind, bar, platform::scrollThumbTrack, position));
-        panel.send(platform::scrollMessage(field.scrollKind, bar, platform::scrollThumbPosition, position));
+        panel.send(platform::scrollMessage(field.scrollKind, field.barId, platform::scrollThumbTrack, position));
+        panel.send(platform::scrollMessage(field.scrollKind, field.barId, platform::scrollThumbPosition, position));
     };
     const int position = field.positionForValue(v);
     // Some bars take a value only when their thumb moves, and a thumb that stands on the

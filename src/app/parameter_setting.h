@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "run/demonstration.h"
-#include "run/recording_dialog.h"
+#include "run/dialog_model.h"
 
 namespace mv::app {
 
@@ -39,7 +39,7 @@ std::string checkSettingsOnce(const run::Demonstration& demo,
 // Assigns a field through the panel as its scroll bar would ("amplitude[3]", "0.2"), always,
 // also when the thumb already stands at the value's position; returns an empty string or the
 // reason for refusing. When stored is given it receives what the field holds afterwards.
-std::string applySetting(const run::Demonstration& demo, run::RecordingDialog& panel, const std::string& name,
+std::string applySetting(const run::Demonstration& demo, run::DialogModel& panel, const std::string& name,
                          const std::string& value, StoredSetting* stored = nullptr);
 
 }  // namespace mv::app

@@ -8,13 +8,6 @@
 
 namespace mv::bound {
 
-const int amplitudeBarIds[states::stateCount] = {1003, 1033, 1035, 1038, 1039, 1040, 1056, 1058, 1059,
-                                         1060, 1069, 1070, 1075, 1078, 1081, 1082, 1087};
-const int amplitudeLabelIds[states::stateCount] = {1004, 1034, 1036, 1041, 1042, 1043, 1057, 1061, 1062,
-                                           1063, 1071, 1072, 1076, 1079, 1083, 1084, 1088};
-const int amplitudeNumberLabelIds[states::stateCount] = {1048, 1047, 1046, 1045, 1044, 1068, 1067, 1066, 1065,
-                                                 1064, 1074, 1073, 1077, 1080, 1086, 1085, 1089};
-
 namespace panel_state {
 panel::PanelBarState amplitudeBars[states::stateCount];
 }  // namespace panel_state
@@ -95,12 +88,12 @@ bool boundPanelProcedure(const BoundPanelConfig& config, platform::DialogHost& d
         return true;
     case platform::MessageKind::hScroll:
         for (int n = 0; n < states::stateCount; ++n) {
-            if (message.control == dialog.findControl(amplitudeBarIds[n])) {
+            if (message.controlId == amplitudeBarIds[n]) {
                 moveAmplitudeBar(dialog, n, message);
                 return true;
             }
         }
-        if (message.control == dialog.findControl(timeStepBarId)) return moveTimeStepBar(dialog, message);
+        if (message.controlId == timeStepBarId) return moveTimeStepBar(dialog, message);
         return false;
     }
     return false;

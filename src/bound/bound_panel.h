@@ -6,6 +6,7 @@
 
 #include "panel/bar_scale.h"
 #include "platform/dialog.h"
+#include "resources/control_ids.h"
 #include "states/eigen_basis.h"
 
 namespace mv::bound {
@@ -19,14 +20,14 @@ struct BoundPanelConfig {
     void (*alphaBarPreset)();   // run whenever the Alpha bar moves
 };
 
-// Control identifiers, index n = state.
-extern const int amplitudeBarIds[states::stateCount];
-extern const int amplitudeLabelIds[states::stateCount];
-extern const int amplitudeNumberLabelIds[states::stateCount];
-constexpr int alphaBarId = 1005;
-constexpr int alphaLabelId = 1006;
-constexpr int timeStepBarId = 1049;
-constexpr int timeStepLabelId = 1050;
+// Control identifiers; the amplitude rows at index n = state.
+using resources::alphaBarId;
+using resources::alphaLabelId;
+using resources::amplitudeBarIds;
+using resources::amplitudeLabelIds;
+using resources::timeStepBarId;
+using resources::timeStepLabelId;
+static_assert(resources::amplitudeRowCount == states::stateCount, "one amplitude row a state");
 
 // Bar scales and ranges, the same in all six panels.
 constexpr int amplitudeScale = 200;

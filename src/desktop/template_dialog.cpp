@@ -89,8 +89,10 @@ public:
     void setScrollRange(int id, int minimum, int maximum, bool redraw) override;
     void setScrollPos(int id, int position, bool redraw) override;
     int scrollPos(int id) const override;
-    ControlHandle findControl(int id) const override;
     void endDialog(int result) override;
+
+    // The widget of control id, nullptr when the template has none.
+    QWidget* controlWidget(int id) const;
 
     // The layout scale changed while the dialog is open: it is laid out again at the new one,
     // where the picture now expects it.
@@ -190,8 +192,8 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedur
             const bool horizontal = c.kind == ControlKind::horizontalScrollBar;
             auto* bar = new PanelScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, this, nullptr);
             const MessageKind kind = horizontal ? MessageKind::hScroll : MessageKind::vScroll;
-            const ControlHandle handle = reinterpret_cast<ControlHandle>(static_cast<QWidget*>(bar));
-            bar->setSink([this, kind, handle](int code, int position) { send(scrollMessage(kind, handle, code, position)); });
+            const int id = c.id;
+            bar->setSink([this, kind, id](int code, int position) { send(scrollMessage(kind, id, code, position)); });
             bar->setRange(0, 0);
             w = bar;
             break;
@@ -297,9 +299,9 @@ int TemplateDialog::scrollPos(int id) const {
     return bar ? bar->value() : 0;
 }
 
-ControlHandle TemplateDialog::findControl(int id) const {
+QWidget* TemplateDialog::controlWidget(int id) const {
     const Control* c = control(id);
-    return c ? reinterpret_cast<ControlHandle>(c->widget) : 0;
+    return c ? c->widget : nullptr;
 }
 
 void TemplateDialog::endDialog(int result) {
@@ -377,6 +379,11 @@ void relayOutOpenDialogs() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (auto* dialog = dynamic_cast<TemplateDialog*>(w); dialog && dialog->isVisible()) dialog->followLayoutScale();
     }
+}
+
+QWidget* controlWidget(const DialogHost& dialog, int id) {
+    const auto* built = dynamic_cast<const TemplateDialog*>(&dialog);
+    return built ? built->controlWidget(id) : nullptr;
 }
 
 int runTemplateDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure, QWidget* owner) {

@@ -16,10 +16,8 @@ int runTemplateDialog(const DialogTemplate& dialogTemplate, DialogProcedure proc
 // Open dialogs laid out again at the present layout scale (after the main window changed it).
 void relayOutOpenDialogs();
 
-// The widget behind a control handle (tests look at geometry and texts).
-// A handle is the control's address held as an integer, as the dialog interface passes it.
-inline QWidget* controlWidget(ControlHandle handle) {
-    return reinterpret_cast<QWidget*>(handle);  // NOLINT(performance-no-int-to-ptr)
-}
+// The widget of control id in a dialog built from a template (tests look at geometry and
+// texts); nullptr when the dialog has no such control or was not built from a template.
+QWidget* controlWidget(const DialogHost& dialog, int id);
 
 }  // namespace mv::desktop

@@ -18,7 +18,7 @@ bool handleFreePanelMessage(platform::DialogHost& dialog, const FreePanelLayout&
         return false;
     case platform::MessageKind::hScroll:
     case platform::MessageKind::vScroll: {
-        const int k = panel::findScrolledBar(dialog, layout.bars, layout.count, layout.verticalBarId, message);
+        const int k = panel::findScrolledBar(layout.bars, layout.count, layout.verticalBarId, message);
         if (k < 0) return false;
         panel::scrollPanelBar(dialog, layout.bars[k], layout.states[k], message);
         return true;

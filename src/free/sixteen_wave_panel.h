@@ -1,8 +1,9 @@
-// Control panel of "Free Particle: Sixteen Waves" (dialog 109): 17 amplitudes (rows bottom to
+// Control panel of "Free Particle: Sixteen Waves": 17 amplitudes (rows bottom to
 // top), the mean momentum (vertical bar), the time step and the horizontal scale, STOP.
 #pragma once
 #include "free/sixteen_wave_parameters.h"
 #include "platform/dialog.h"
+#include "resources/control_ids.h"
 #include "resources/demonstration_catalog.h"
 
 namespace mv::free {
@@ -10,20 +11,17 @@ namespace mv::free {
 constexpr int sixteenWaveDialogId = resources::sixteenWavesInfo.dialogId;
 
 enum SixteenWaveControl : int {
-    sixteenWaveMomentumBar = 1008,
-    sixteenWaveMomentumLabel = 1009,
-    sixteenWaveTimeStepBar = 1049,
-    sixteenWaveTimeStepLabel = 1050,
-    sixteenWaveScaleBar = 1055,
+    sixteenWaveMomentumBar = resources::meanMomentumBarId,
+    sixteenWaveMomentumLabel = resources::meanMomentumLabelId,
+    sixteenWaveTimeStepBar = resources::timeStepBarId,
+    sixteenWaveTimeStepLabel = resources::timeStepLabelId,
+    sixteenWaveScaleBar = resources::horizontalScaleBarId,
 };
 
-// Component j (1 to 17) at index j - 1.
-constexpr int sixteenWaveAmplitudeBar[sixteenWaveComponents] = {
-    1003, 1033, 1035, 1038, 1039, 1040, 1056, 1058, 1059, 1060, 1069, 1070, 1075, 1078, 1081, 1082, 1087,
-};
-constexpr int sixteenWaveAmplitudeLabel[sixteenWaveComponents] = {
-    1004, 1034, 1036, 1041, 1042, 1043, 1057, 1061, 1062, 1063, 1071, 1072, 1076, 1079, 1083, 1084, 1088,
-};
+// Component j (1 to 17) at index j - 1, on amplitude row j - 1.
+static_assert(resources::amplitudeRowCount == sixteenWaveComponents, "one amplitude row a component");
+inline constexpr const int (&sixteenWaveAmplitudeBar)[sixteenWaveComponents] = resources::amplitudeBarIds;
+inline constexpr const int (&sixteenWaveAmplitudeLabel)[sixteenWaveComponents] = resources::amplitudeLabelIds;
 
 bool sixteenWavePanel(platform::DialogHost& dialog, const platform::DialogMessage& message);
 

@@ -56,13 +56,11 @@ bool scrollPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarS
     return true;
 }
 
-int findScrolledBar(const platform::DialogHost& dialog, const PanelBar* bars, int count, int verticalBarId,
-                    const platform::DialogMessage& message) {
+int findScrolledBar(const PanelBar* bars, int count, int verticalBarId, const platform::DialogMessage& message) {
     for (int k = 0; k < count; ++k) {
         const bool vertical = bars[k].barId == verticalBarId;
         if (message.kind == platform::MessageKind::vScroll && vertical) return k;
-        if (message.kind == platform::MessageKind::hScroll && !vertical && message.control == dialog.findControl(bars[k].barId))
-            return k;
+        if (message.kind == platform::MessageKind::hScroll && !vertical && message.controlId == bars[k].barId) return k;
     }
     return -1;
 }

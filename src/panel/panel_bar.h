@@ -36,7 +36,6 @@ bool scrollPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarS
 
 // Finds the bar a scroll message comes from: a vertical scroll is the panel's vertical bar, a
 // horizontal one is the bar whose control sent it. Returns its index or -1.
-int findScrolledBar(const platform::DialogHost& dialog, const PanelBar* bars, int count, int verticalBarId,
-                    const platform::DialogMessage& message);
+int findScrolledBar(const PanelBar* bars, int count, int verticalBarId, const platform::DialogMessage& message);
 
 }  // namespace mv::panel

@@ -1,5 +1,5 @@
 // Dialogs as the panels see them: a dialog procedure receives messages and acts on its dialog
-// through DialogHost. Qt-free, so the panel logic is tested on a recording dialog.
+// through DialogHost. Qt-free, so the panel logic is tested on a dialog model without a window.
 #pragma once
 #include <cstdint>
 
@@ -28,15 +28,12 @@ enum ScrollCode : int {
 constexpr int commandOk = 1;
 constexpr int commandCancel = 2;
 
-// A control as a message names it; findControl turns an identifier into one. 0 is no control.
-using ControlHandle = std::intptr_t;
-
 enum class MessageKind { init, command, hScroll, vScroll };
 
 struct DialogMessage {
     MessageKind kind = MessageKind::init;
     std::uint32_t command = 0;    // command: identifier in the low word, notification in the high word
-    ControlHandle control = 0;    // scroll: the scroll bar that sent it
+    int controlId = 0;            // scroll: the identifier of the scroll bar that sent it
     int code = 0;                 // scroll: ScrollCode
     std::int16_t position = 0;    // scroll: thumb position for the thumb codes
 };
@@ -45,8 +42,8 @@ inline DialogMessage initMessage() { return DialogMessage{MessageKind::init, 0, 
 inline DialogMessage commandMessage(std::uint32_t command) {
     return DialogMessage{MessageKind::command, command, 0, 0, 0};
 }
-inline DialogMessage scrollMessage(MessageKind kind, ControlHandle control, int code, int position = 0) {
-    return DialogMessage{kind, 0, control, code, static_cast<std::int16_t>(position)};
+inline DialogMessage scrollMessage(MessageKind kind, int controlId, int code, int position = 0) {
+    return DialogMessage{kind, 0, controlId, code, static_cast<std::int16_t>(position)};
 }
 inline int lowWord(std::uint32_t v) { return static_cast<int>(v & 0xFFFFu); }
 
@@ -59,7 +56,6 @@ public:
     // A position outside the range puts the thumb at the nearer end, as a real bar does.
     virtual void setScrollPos(int id, int position, bool redraw) = 0;
     virtual int scrollPos(int id) const = 0;
-    virtual ControlHandle findControl(int id) const = 0;
     virtual void endDialog(int result) = 0;
 };
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <span>
 
+#include "resources/dialog_ids.h"
 #include "resources/menu_commands.h"
 
 namespace mv::resources {
@@ -21,23 +22,23 @@ struct DemonstrationInfo {
 // command number is higher.
 inline constexpr DemonstrationInfo demonstrationCatalog[] = {
     {.renderName = "two-waves", .menuText = "Free Particle: Two Waves", .command = commandTwoWaves,
-     .dialogId = 106, .waitsForStart = false},
+     .dialogId = twoWavesDialogId, .waitsForStart = false},
     {.renderName = "five-waves", .menuText = "Free Particle: Five Waves", .command = commandFiveWaves,
-     .dialogId = 107, .waitsForStart = false},
+     .dialogId = fiveWavesDialogId, .waitsForStart = false},
     {.renderName = "sixteen-waves", .menuText = "Free Particle: Sixteen Waves", .command = commandSixteenWaves,
-     .dialogId = 109, .waitsForStart = false},
+     .dialogId = sixteenWavesDialogId, .waitsForStart = false},
     {.renderName = "harmonic", .menuText = "Particle in Harmonic Potential", .command = commandHarmonic,
-     .dialogId = 108, .waitsForStart = false},
+     .dialogId = harmonicDialogId, .waitsForStart = false},
     {.renderName = "morse", .menuText = "Particle in Morse Potential", .command = commandMorse,
-     .dialogId = 110, .waitsForStart = true},
+     .dialogId = morseDialogId, .waitsForStart = true},
     {.renderName = "morse2", .menuText = "Particle in Morse Potential 2", .command = commandMorse2,
-     .dialogId = 111, .waitsForStart = true},
+     .dialogId = morse2DialogId, .waitsForStart = true},
     {.renderName = "box", .menuText = "Particle in a Box", .command = commandBox,
-     .dialogId = 112, .waitsForStart = true},
+     .dialogId = boxDialogId, .waitsForStart = true},
     {.renderName = "double-box", .menuText = "Particle in a double Box", .command = commandDoubleBox,
-     .dialogId = 113, .waitsForStart = true},
+     .dialogId = doubleBoxDialogId, .waitsForStart = true},
     {.renderName = "thin-wall-box", .menuText = "Particle in a thin wall Box", .command = commandThinWallBox,
-     .dialogId = 114, .waitsForStart = true},
+     .dialogId = thinWallBoxDialogId, .waitsForStart = true},
 };
 
 inline constexpr const DemonstrationInfo& twoWavesInfo = demonstrationCatalog[0];

@@ -5,8 +5,10 @@ namespace mv::resources {
 
 namespace {
 const platform::DialogTemplate* const allDialogs[] = {
-    &dialog105, &dialog106, &dialog107, &dialog108, &dialog109,
-    &dialog110, &dialog111, &dialog112, &dialog113, &dialog114,
+    &aboutDialogTemplate,       &twoWavesDialogTemplate, &fiveWavesDialogTemplate,
+    &harmonicDialogTemplate,    &sixteenWavesDialogTemplate, &morseDialogTemplate,
+    &morse2DialogTemplate,      &boxDialogTemplate,      &doubleBoxDialogTemplate,
+    &thinWallBoxDialogTemplate,
 };
 }  // namespace
 
@@ -18,7 +20,7 @@ const platform::DialogTemplate* findDialogTemplate(int id) {
 }
 
 platform::WindowResources programResources() {
-    return platform::WindowResources{std::span<const platform::MenuItem>(menu104, static_cast<std::size_t>(menu104Count)), allDialogs};
+    return platform::WindowResources{std::span<const platform::MenuItem>(programMenu, static_cast<std::size_t>(programMenuCount)), allDialogs};
 }
 
 }  // namespace mv::resources

@@ -4,15 +4,15 @@
 
 namespace mv::resources {
 
-extern const platform::DialogTemplate dialog105;  // About
-extern const platform::DialogTemplate dialog106;  // two waves
-extern const platform::DialogTemplate dialog107;  // five waves
-extern const platform::DialogTemplate dialog109;  // sixteen waves
-extern const platform::DialogTemplate dialog108;  // bound states, harmonic (no START)
-extern const platform::DialogTemplate dialog110;  // bound states with START: Morse
-extern const platform::DialogTemplate dialog111;  // Morse 2
-extern const platform::DialogTemplate dialog112;  // box
-extern const platform::DialogTemplate dialog113;  // double box
-extern const platform::DialogTemplate dialog114;  // thin-wall box
+extern const platform::DialogTemplate aboutDialogTemplate;
+extern const platform::DialogTemplate twoWavesDialogTemplate;
+extern const platform::DialogTemplate fiveWavesDialogTemplate;
+extern const platform::DialogTemplate sixteenWavesDialogTemplate;
+extern const platform::DialogTemplate harmonicDialogTemplate;  // the bound-state panel without START
+extern const platform::DialogTemplate morseDialogTemplate;     // the bound-state panel with START, as all below
+extern const platform::DialogTemplate morse2DialogTemplate;
+extern const platform::DialogTemplate boxDialogTemplate;
+extern const platform::DialogTemplate doubleBoxDialogTemplate;
+extern const platform::DialogTemplate thinWallBoxDialogTemplate;
 
 }  // namespace mv::resources

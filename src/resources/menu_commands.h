@@ -1,4 +1,4 @@
-// The command identifiers of menu 104, as the window procedure receives them.
+// The command identifiers of the program's menu, as the window procedure receives them.
 #pragma once
 #include <cstdint>
 

@@ -74,7 +74,7 @@ const ControlTemplate* findTemplateControl(int dialogId, int id) {
 }
 }  // namespace
 
-WebDialog::WebDialog(int dialogId, DialogProcedure procedure) : RecordingDialog(procedure), dialogId_(dialogId) {
+WebDialog::WebDialog(int dialogId, DialogProcedure procedure) : DialogModel(procedure), dialogId_(dialogId) {
     const DialogTemplate* t = findTemplate(dialogId);
     if (!t) return;
     const PageText caption(t->caption);
@@ -98,23 +98,23 @@ WebDialog::~WebDialog() {
 }
 
 void WebDialog::setItemText(int id, const char* text) {
-    RecordingDialog::setItemText(id, text);
+    DialogModel::setItemText(id, text);
     const PageText page(text);
     mvWebSetItemText(id, page.chars, page.length);
 }
 
 void WebDialog::setScrollRange(int id, int minimum, int maximum, bool redraw) {
-    RecordingDialog::setScrollRange(id, minimum, maximum, redraw);
+    DialogModel::setScrollRange(id, minimum, maximum, redraw);
     showBar(id);
 }
 
 void WebDialog::setScrollPos(int id, int position, bool redraw) {
-    RecordingDialog::setScrollPos(id, position, redraw);
+    DialogModel::setScrollPos(id, position, redraw);
     showBar(id);
 }
 
 void WebDialog::endDialog(int result) {
-    RecordingDialog::endDialog(result);
+    DialogModel::endDialog(result);
     // The panel goes at once; a routine still finishing its frame draws on the picture only.
     if (!closed_) mvWebCloseDialog(dialogId_);
     closed_ = true;

@@ -1,15 +1,15 @@
 // Dialogs of the browser edition: built by the page from the same templates, as HTML elements.
-// The dialog keeps the texts, ranges and positions itself (as the recording dialog does, with
-// the same clamping as real scroll bars) and shows every change in the page.
+// The dialog keeps its texts, ranges and positions in the dialog model (the same clamping as
+// real scroll bars) and shows every change in the page.
 #pragma once
 #include <span>
 
 #include "platform/dialog_template.h"
-#include "run/recording_dialog.h"
+#include "run/dialog_model.h"
 
 namespace mv::web {
 
-class WebDialog : public run::RecordingDialog {
+class WebDialog : public run::DialogModel {
 public:
     WebDialog(int dialogId, platform::DialogProcedure procedure);
     ~WebDialog() override;

@@ -1,5 +1,5 @@
 // The menu, the Demonstration table and the catalogue tell the same story: every Demonstration
-// item of menu 104 runs the Demonstration the catalogue gives for its command, with the menu's
+// item of the program's menu runs the Demonstration the catalogue gives for its command, with the menu's
 // text, the catalogue's dialog, and START in its panel exactly when it waits for START.
 #include <gtest/gtest.h>
 
@@ -33,8 +33,8 @@ const resources::DemonstrationInfo* catalogueEntry(std::uint32_t command) {
 TEST(DemonstrationMenu, EveryDemonstrationItemAgreesWithTheCatalogueAndTheTable) {
     std::set<std::string> seen;
     std::size_t next = 0;  // the catalogue's order is the menu's order
-    for (int k = 0; k < resources::menu104Count; ++k) {
-        const platform::MenuItem& item = resources::menu104[k];
+    for (int k = 0; k < resources::programMenuCount; ++k) {
+        const platform::MenuItem& item = resources::programMenu[k];
         const resources::DemonstrationInfo* info = catalogueEntry(item.command);
         const run::Demonstration* demo = app::findDemonstrationByCommand(item.command);
         if (!info) {
@@ -75,8 +75,8 @@ TEST(DemonstrationMenu, EveryDemonstrationOfTheTableIsInTheMenu) {
         ++programDemonstrations;
         SCOPED_TRACE(demo.renderName);
         int items = 0;
-        for (int k = 0; k < resources::menu104Count; ++k) {
-            if (resources::menu104[k].command == demo.command) ++items;
+        for (int k = 0; k < resources::programMenuCount; ++k) {
+            if (resources::programMenu[k].command == demo.command) ++items;
         }
         EXPECT_EQ(items, 1);
     }

@@ -188,7 +188,7 @@ struct Rescale {
     int lastFrame;
 };
 
-void rescaleDuringRun(int frame, Canvas& canvas, run::RecordingDialog&, void* context) {
+void rescaleDuringRun(int frame, Canvas& canvas, run::DialogModel&, void* context) {
     auto& r = *static_cast<Rescale*>(context);
     if (frame == r.atFrame) canvas.resizeScaled(canvas.clientRect().right, canvas.clientRect().bottom, r.quarters, 1.0);
     if (frame == r.lastFrame) r.litAtEnd = litPixels(canvas);

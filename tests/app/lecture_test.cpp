@@ -75,10 +75,10 @@ Pixels plainPicture(const run::Demonstration& d, int frames, const app::Headless
 
 struct PauseScript {
     int pauseAfterFrame = 0;                 // P is pressed once this presentation is drawn
-    std::atomic<run::RecordingDialog*> panel{nullptr};
+    std::atomic<run::DialogModel*> panel{nullptr};
 };
 
-void pressPauseAt(int frame, raster::Canvas&, run::RecordingDialog& panel, void* context) {
+void pressPauseAt(int frame, raster::Canvas&, run::DialogModel& panel, void* context) {
     auto& script = *static_cast<PauseScript*>(context);
     script.panel.store(&panel);
     if (frame == script.pauseAfterFrame) run::togglePause();
@@ -178,7 +178,7 @@ TEST(Pause, StopWhilePausedEndsTheRunWithoutAnotherFrame) {
         bool held = false;
         std::thread teacher([&] {
             held = waitFor(holding);
-            if (run::RecordingDialog* panel = script.panel.load()) panel->post(platform::commandMessage(platform::commandOk));
+            if (run::DialogModel* panel = script.panel.load()) panel->post(platform::commandMessage(platform::commandOk));
             if (!held) run::togglePause();
         });
         const app::HeadlessResult result = app::runHeadless(demo(name), canvas, run);
@@ -222,11 +222,11 @@ struct ShapeScript {
     int sceneFrameOfRedraw = -1;
 };
 
-void shapeThenStart(int frame, raster::Canvas& canvas, run::RecordingDialog& panel, void* context) {
+void shapeThenStart(int frame, raster::Canvas& canvas, run::DialogModel& panel, void* context) {
     auto& script = *static_cast<ShapeScript*>(context);
     if (frame == 0) {
         const bool alpha = script.bar == bound::alphaBarId;
-        panel.post(platform::scrollMessage(alpha ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, panel.findControl(script.bar),
+        panel.post(platform::scrollMessage(alpha ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, script.bar,
                                  platform::scrollThumbPosition, script.position));
     } else if (frame == 1) {
         script.redrawn = snapshot(canvas);

@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "run/recording_dialog.h"
+#include "run/dialog_model.h"
+#include "support/recording_dialog.h"
 #include "run/run_flags.h"
 #include "bound/bound_panel.h"
 #include "bound/bound_panel_state.h"
@@ -78,9 +79,8 @@ std::string describe(const platform::DialogMessage& m) {
     case platform::MessageKind::command: out << "command 0x" << std::hex << m.command << std::dec; break;
     case platform::MessageKind::hScroll:
     case platform::MessageKind::vScroll:
-        out << (m.kind == platform::MessageKind::hScroll ? "hScroll" : "vScroll") << " control "
-            << run::RecordingDialog::controlId(m.control) << " (handle " << m.control << ") code " << m.code
-            << " position " << m.position;
+        out << (m.kind == platform::MessageKind::hScroll ? "hScroll" : "vScroll") << " control " << m.controlId
+            << " code " << m.code << " position " << m.position;
         break;
     }
     return out.str();
@@ -91,7 +91,6 @@ std::string describe(const platform::DialogMessage& m) {
 class MessageSource {
 public:
     MessageSource(std::uint64_t seed, const FuzzPanel& panel) : random_(seed), panel_(panel) {}
-    void setDialog(const platform::DialogHost& dialog) { dialog_ = &dialog; }
 
     platform::DialogMessage next() {
         const int kind = pick(100);
@@ -117,13 +116,14 @@ private:
         }
     }
 
-    platform::ControlHandle randomControl() {
+    // The identifier of one of the bars, or of no control, a label, any other control, any number.
+    int randomControl() {
         const int k = pick(20);
-        if (k < 16) return dialog_->findControl(panel_.bars[pick(static_cast<int>(panel_.bars.size()))].barId);
+        if (k < 16) return panel_.bars[pick(static_cast<int>(panel_.bars.size()))].barId;
         if (k == 16) return 0;
-        if (k == 17) return dialog_->findControl(panel_.bars[0].labelId ? panel_.bars[0].labelId : 1);
-        if (k == 18) return dialog_->findControl(between(0, 2000));
-        return static_cast<platform::ControlHandle>(random_());
+        if (k == 17) return panel_.bars[0].labelId ? panel_.bars[0].labelId : 1;
+        if (k == 18) return between(0, 2000);
+        return static_cast<int>(random_());
     }
 
     int randomCode() {
@@ -146,21 +146,20 @@ private:
 
     std::mt19937_64 random_;
     const FuzzPanel& panel_;
-    const platform::DialogHost* dialog_ = nullptr;
 };
 
 // The bar a scroll message reaches: the vertical bar for any vertical message (each panel has
 // one), the bar whose control sent it for a horizontal one.
-const FuzzBar* targetBar(const FuzzPanel& panel, const platform::DialogHost& dialog, const platform::DialogMessage& m) {
+const FuzzBar* targetBar(const FuzzPanel& panel, const platform::DialogMessage& m) {
     for (const FuzzBar& bar : panel.bars) {
         if (m.kind == platform::MessageKind::vScroll && bar.vertical) return &bar;
-        if (m.kind == platform::MessageKind::hScroll && !bar.vertical && m.control == dialog.findControl(bar.barId)) return &bar;
+        if (m.kind == platform::MessageKind::hScroll && !bar.vertical && m.controlId == bar.barId) return &bar;
     }
     return nullptr;
 }
 
 // Empty when every invariant holds, else what broke.
-std::string checkInvariants(const FuzzPanel& panel, const run::RecordingDialog& dialog) {
+std::string checkInvariants(const FuzzPanel& panel, const run::DialogModel& dialog) {
     std::ostringstream broken;
     for (const FuzzBar& bar : panel.bars) {
         const float v = bar.value->load();
@@ -189,9 +188,9 @@ std::string checkInvariants(const FuzzPanel& panel, const run::RecordingDialog& 
 // value from its position kept within the range (or leaves it, where the bar applies only on
 // change); everything else leaves every parameter as it was. The Alpha bar also re-runs its
 // preset over the amplitudes, so only the moved bar is compared.
-std::string checkEffect(const FuzzPanel& panel, const run::RecordingDialog& dialog, const platform::DialogMessage& m,
+std::string checkEffect(const FuzzPanel& panel, const platform::DialogMessage& m,
                         const std::vector<float>& before, int positionBefore) {
-    const FuzzBar* bar = m.kind == platform::MessageKind::command ? nullptr : targetBar(panel, dialog, m);
+    const FuzzBar* bar = m.kind == platform::MessageKind::command ? nullptr : targetBar(panel, m);
     const bool thumb = m.code == platform::scrollThumbPosition || m.code == platform::scrollThumbTrack;
     const bool line = m.code == platform::scrollLineUp || m.code == platform::scrollLineDown;
     std::ostringstream broken;
@@ -240,24 +239,23 @@ TEST_P(PanelFuzz, RandomMessagesKeepEveryValueInRangeAndEveryLabelTrue) {
                                     << index << " " << what;
     };
 
-    auto dialog = std::make_unique<run::RecordingDialog>(panel.procedure);
+    auto dialog = std::make_unique<run::DialogModel>(panel.procedure);
     ASSERT_TRUE(dialog->init());
     ASSERT_EQ(checkInvariants(panel, *dialog), "") << failure(0, "on opening");
     MessageSource source(seed, panel);
-    source.setDialog(*dialog);
     int reopened = 0;
     std::vector<float> before(panel.bars.size());
 
     for (std::uint64_t k = 1; k <= messages; ++k) {
         const platform::DialogMessage m = source.next();
         for (std::size_t b = 0; b < panel.bars.size(); ++b) before[b] = panel.bars[b].value->load();
-        const FuzzBar* bar = m.kind == platform::MessageKind::command ? nullptr : targetBar(panel, *dialog, m);
+        const FuzzBar* bar = m.kind == platform::MessageKind::command ? nullptr : targetBar(panel, m);
         const int positionBefore = bar ? dialog->scrollPos(bar->barId) : 0;
 
         (void)dialog->send(m);
 
         std::string broken = checkInvariants(panel, *dialog);
-        if (broken.empty()) broken = checkEffect(panel, *dialog, m, before, positionBefore);
+        if (broken.empty()) broken = checkEffect(panel, m, before, positionBefore);
         if (m.kind == platform::MessageKind::command) {
             const bool stops = platform::lowWord(m.command) == platform::commandOk;
             if (dialog->ended() != stops) broken += stops ? "STOP left the panel open" : "the panel closed";
@@ -272,10 +270,9 @@ TEST_P(PanelFuzz, RandomMessagesKeepEveryValueInRangeAndEveryLabelTrue) {
         if (dialog->ended()) {
             // The user opens the panel again, as the next run would; the values carry over.
             resetFlags();
-            dialog = std::make_unique<run::RecordingDialog>(panel.procedure);
+            dialog = std::make_unique<run::DialogModel>(panel.procedure);
             ASSERT_TRUE(dialog->init());
             ASSERT_EQ(checkInvariants(panel, *dialog), "") << failure(k, "on reopening");
-            source.setDialog(*dialog);
             ++reopened;
         }
     }
@@ -311,7 +308,7 @@ TEST_F(IdleFlags, BoundThumbPositionsOutsideTheRangeLandAtTheNearerEnd) {
         bound::BoundRunParameters.amplitude[3].store(0.5f);
         bound::BoundRunParameters.timeStep.store(0.05f);
         bound::BoundRunParameters.alpha.store(1.2f);
-        run::RecordingDialog dialog(bound::morsePanel);
+        test::RecordingDialog dialog(bound::morsePanel);
         dialog.init();
         dialog.scroll(c.barId, c.vertical, platform::scrollThumbTrack, c.position);
         EXPECT_EQ(c.value->load(), c.expected);

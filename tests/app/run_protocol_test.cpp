@@ -66,7 +66,7 @@ TEST_F(RunProtocol, AHeadlessRunInstallsItsOwnBackendAndPutsThePreviousBack) {
     app::HeadlessRun run;
     run.stopAfterFrame = 2;
     run.context = &seen;
-    run.onFrame = [](int, raster::Canvas&, run::RecordingDialog&, void* context) {
+    run.onFrame = [](int, raster::Canvas&, run::DialogModel&, void* context) {
         auto& s = *static_cast<Seen*>(context);
         const platform::Backend& now = platform::backend();
         if (&now != s.before && now.presenter != nullptr && now.presenter != s.before->presenter) ++s.ownPresenter;
@@ -128,7 +128,7 @@ TEST_F(RunProtocol, EnterStopsAndEscStartsOnlyWhereThePanelHasStart) {
     run.stopAfterFrame = 1000;
     run.startAfterFirstFrame = true;  // the runner's START is Esc's command 2
     run.context = &script;
-    run.onFrame = [](int frame, raster::Canvas&, run::RecordingDialog& panel, void* ctx) {
+    run.onFrame = [](int frame, raster::Canvas&, run::DialogModel& panel, void* ctx) {
         if (frame != static_cast<Script*>(ctx)->enterAt.load()) return;
         panel.post(platform::commandMessage(platform::commandOk));
         // Let the key arrive while this frame is still in progress.
@@ -137,7 +137,7 @@ TEST_F(RunProtocol, EnterStopsAndEscStartsOnlyWhereThePanelHasStart) {
     const app::HeadlessResult waiting = app::runHeadless(test::waitingTestDemonstration, canvas, run);
     EXPECT_EQ(waiting.framesShown, 6);  // released by command 2, stopped by command 1 after frame 5
 
-    run::RecordingDialog freePanel(test::freeTestDemonstration.panel);
+    run::DialogModel freePanel(test::freeTestDemonstration.panel);
     freePanel.init();
     EXPECT_FALSE(freePanel.command(platform::commandCancel));
     EXPECT_FALSE(freePanel.ended());
@@ -157,7 +157,7 @@ TEST_F(RunProtocol, StopGivenBeforeTheThreadRunsIsNotLost) {
     EXPECT_TRUE(run::isSet(run::RunFlags.awaitingStart));
     ASSERT_NE(run::RunFlags.startEvent.load(), nullptr);
 
-    run::RecordingDialog panel(test::waitingTestDemonstration.panel);
+    run::DialogModel panel(test::waitingTestDemonstration.panel);
     panel.init();
     panel.command(platform::commandOk);  // STOP while the thread has not taken a single step
     EXPECT_TRUE(panel.ended());
@@ -212,7 +212,7 @@ TEST(HeadlessRunner, ASettingIsStoredWhereverTheThumbStood) {
         const run::Demonstration& demo = *found;
         for (const run::ParameterField& field : demo.fields) {
             SCOPED_TRACE(std::string(demo.renderName) + " " + field.name);
-            run::RecordingDialog atTheThumb(demo.panel);
+            run::DialogModel atTheThumb(demo.panel);
             atTheThumb.init();
             char shown[32];
             std::snprintf(shown, sizeof shown, "%.9g", static_cast<double>(field.currentValue()));
@@ -222,7 +222,7 @@ TEST(HeadlessRunner, ASettingIsStoredWhereverTheThumbStood) {
             EXPECT_EQ(direct.name, field.name);
             offStepStarts += direct.differs;
 
-            run::RecordingDialog fromTheEnd(demo.panel);
+            run::DialogModel fromTheEnd(demo.panel);
             fromTheEnd.init();
             const bool nearTheTop = field.positionForValue(field.maximum) == field.positionForValue(std::stof(shown));
             const std::string end = std::to_string(nearTheTop ? field.minimum : field.maximum);

@@ -56,11 +56,11 @@ struct MoveScript {
 
 // The thread goes on only once the panel has taken every move, so that they make one redraw of
 // frame 0 together.
-void moveBars(int frame, raster::Canvas&, run::RecordingDialog& panel, void* context) {
+void moveBars(int frame, raster::Canvas&, run::DialogModel& panel, void* context) {
     if (frame != 0) return;
     const std::vector<Move>& moves = *static_cast<MoveScript*>(context)->moves;
     for (const Move& m : moves) {
-        panel.post(platform::scrollMessage(m.vertical ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, panel.findControl(m.bar),
+        panel.post(platform::scrollMessage(m.vertical ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, m.bar,
                                  platform::scrollThumbPosition, m.position));
     }
     for (const Move& m : moves) {

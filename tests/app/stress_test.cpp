@@ -59,14 +59,6 @@ constexpr int scenarioCount = 7;
 // Not a command of any panel: the stand-in for the toolkit leaving the panel's loop.
 constexpr std::uint32_t leaveLoop = 0x7FFF;
 
-// Scripts name a scroll bar by its identifier; it becomes the bar's handle when it is posted.
-platform::DialogMessage addressed(const run::RecordingDialog& dialog, platform::DialogMessage m) {
-    if (m.kind == platform::MessageKind::hScroll || m.kind == platform::MessageKind::vScroll) {
-        m.control = dialog.findControl(static_cast<int>(m.control));
-    }
-    return m;
-}
-
 struct TimedMessage {
     int delayMicroseconds;  // after the previous message
     platform::DialogMessage message;
@@ -95,7 +87,7 @@ StressRun* currentRun = nullptr;
 std::atomic<int> twoWaveFirstFrame{0};
 unsigned twoWaveNearItsEnd(void*) { return free::twoWaveThreadFrom(twoWaveFirstFrame.load()); }
 
-void runUserScript(StressRun* run, run::RecordingDialog* dialog) {
+void runUserScript(StressRun* run, run::DialogModel* dialog) {
     for (const TimedMessage& step : run->userScript) {
         const Clock::time_point until = Clock::now() + std::chrono::microseconds(step.delayMicroseconds);
         while (Clock::now() < until) {
@@ -103,7 +95,7 @@ void runUserScript(StressRun* run, run::RecordingDialog* dialog) {
             std::this_thread::sleep_for(std::chrono::microseconds(50));
         }
         if (run->userQuit.load()) return;
-        dialog->post(addressed(*dialog, step.message));
+        dialog->post(step.message);
     }
 }
 
@@ -112,7 +104,7 @@ void runUserScript(StressRun* run, run::RecordingDialog* dialog) {
 // joined as soon as the panel has ended, so it never posts to a panel that is gone.
 bool stressPanel(platform::DialogHost& dialog, const platform::DialogMessage& m) {
     StressRun& run = *currentRun;
-    auto& recording = static_cast<run::RecordingDialog&>(dialog);
+    auto& recording = static_cast<run::DialogModel&>(dialog);
     if (m.kind == platform::MessageKind::command && platform::lowWord(m.command) == platform::commandOk && !run.stopDelivered.exchange(true)) {
         run.stopTime = Clock::now();
         run.lastFrameAtStop = run.lastFrame.load();
@@ -139,12 +131,12 @@ bool stressPanel(platform::DialogHost& dialog, const platform::DialogMessage& m)
     return handled;
 }
 
-void postFrameMessages(int frame, raster::Canvas&, run::RecordingDialog& panel, void* context) {
+void postFrameMessages(int frame, raster::Canvas&, run::DialogModel& panel, void* context) {
     auto& run = *static_cast<StressRun*>(context);
     run.lastFrame.store(frame, std::memory_order_relaxed);
     for (const auto& [at, messages] : run.frameScript) {
         if (at != frame) continue;
-        for (const platform::DialogMessage& m : messages) panel.post(addressed(panel, m));
+        for (const platform::DialogMessage& m : messages) panel.post(m);
     }
 }
 
@@ -207,7 +199,7 @@ public:
     // A scroll message to one of the Demonstration's bars, now and then one no real bar sends.
     platform::DialogMessage scroll(const run::Demonstration& demo) {
         const run::ParameterField& field = demo.fields[pick(static_cast<int>(demo.fields.size()))];
-        const platform::ControlHandle bar = pick(20) == 0 ? between(0, 2000) : field.barId;
+        const int bar = pick(20) == 0 ? between(0, 2000) : field.barId;
         const int code = pick(10) == 0 ? between(-2, 12) : between(platform::scrollLineUp, platform::scrollEnd);
         const int position = pick(8) == 0 ? between(-32768, 32767) : between(-5, 210);
         return platform::scrollMessage(field.scrollKind, bar, code, position);

@@ -14,6 +14,7 @@
 #include "bound/bound_panel_configs.h"
 #include "bound/bound_parameter_fields.h"
 #include "bound/bound_run_parameters.h"
+#include "resources/dialog_ids.h"
 #include "draw/palette.h"
 #include "draw/text_output.h"
 #include "states/eigen_basis.h"
@@ -59,7 +60,7 @@ const run::Demonstration waitingDemo = {
     .renderName = "test-bound-waiting",
     .menuText = "",
     .command = 0,
-    .dialogId = 112,
+    .dialogId = resources::boxDialogId,
     .entry = {.routine = waitingThread, .waitsForStart = true},
     .panel = bound::boxPanel,
     .fields = bound::boundParameterFields,
@@ -68,7 +69,7 @@ const run::Demonstration shortCycleDemo = {
     .renderName = "test-bound-short",
     .menuText = "",
     .command = 0,
-    .dialogId = 112,
+    .dialogId = resources::boxDialogId,
     .entry = {.routine = shortCycleThread, .waitsForStart = true},
     .panel = bound::boxPanel,
     .fields = bound::boundParameterFields,
@@ -77,7 +78,7 @@ const run::Demonstration singleTimeDemo = {
     .renderName = "test-bound-single",
     .menuText = "",
     .command = 0,
-    .dialogId = 108,
+    .dialogId = resources::harmonicDialogId,
     .entry = {.routine = singleTimeThread, .waitsForStart = false},
     .panel = bound::harmonicPanel,
     .fields = bound::boundParameterFields,
@@ -114,7 +115,7 @@ bool wavesOnBaselines(raster::Canvas& canvas) {
     return true;
 }
 
-void logFrame(int frame, raster::Canvas& canvas, run::RecordingDialog&, void* context) {
+void logFrame(int frame, raster::Canvas& canvas, run::DialogModel&, void* context) {
     auto& log = *static_cast<FrameLog*>(context);
     if (frame >= 16) return;
     log.timePixels[frame] = timeValuePixels(canvas);
@@ -216,7 +217,7 @@ struct RestoreLog {
     bool potentialShown[2][states::gridPointCount] = {};
 };
 
-void amplitudeOffAfterFrameZero(int frame, raster::Canvas& canvas, run::RecordingDialog& panel, void* context) {
+void amplitudeOffAfterFrameZero(int frame, raster::Canvas& canvas, run::DialogModel& panel, void* context) {
     auto& log = *static_cast<RestoreLog*>(context);
     if (frame < 2) {
         for (int i = 0; i < states::gridPointCount - 1; ++i) log.potentialShown[frame][i] = canvas.pixel(52 + 2 * i + 1, 200) == green;
@@ -225,7 +226,7 @@ void amplitudeOffAfterFrameZero(int frame, raster::Canvas& canvas, run::Recordin
     // on a clean picture); frame 1 is drawn only once the panel has taken it.
     if (frame == 0) {
         panel.post(platform::commandMessage(platform::commandCancel));
-        panel.post(platform::scrollMessage(platform::MessageKind::hScroll, panel.findControl(bound::amplitudeBarIds[0]), platform::scrollThumbPosition, 1));
+        panel.post(platform::scrollMessage(platform::MessageKind::hScroll, bound::amplitudeBarIds[0], platform::scrollThumbPosition, 1));
         while (panel.scrollPos(bound::amplitudeBarIds[0]) != 1) std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
 }

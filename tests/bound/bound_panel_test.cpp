@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "run/recording_dialog.h"
+#include "support/recording_dialog.h"
 #include "run/run_flags.h"
 #include "run/run_protocol.h"
 #include "bound/bound_panel.h"
@@ -62,7 +62,7 @@ TEST_F(BoundPanel, OpeningShowsTimeStepAlphaAndAmplitudesOfEachConfiguration) {
     for (const PanelCase& c : panelCases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        run::RecordingDialog dialog(c.procedure);
+        test::RecordingDialog dialog(c.procedure);
         EXPECT_TRUE(dialog.init());
 
         EXPECT_EQ(dialog.text(bound::timeStepLabelId), "0.050");
@@ -110,7 +110,7 @@ TEST_F(BoundPanel, OpeningShowsTimeStepAlphaAndAmplitudesOfEachConfiguration) {
 }
 
 TEST_F(BoundPanel, BoxPanelShowsTheCoherentStateOfAlphaOnePointTwo) {
-    run::RecordingDialog dialog(bound::boxPanel);
+    test::RecordingDialog dialog(bound::boxPanel);
     dialog.init();
     EXPECT_EQ(dialog.text(bound::alphaLabelId), "1.20");
     EXPECT_EQ(dialog.scrollPos(bound::alphaBarId), 105);
@@ -125,20 +125,20 @@ TEST_F(BoundPanel, BoxPanelShowsTheCoherentStateOfAlphaOnePointTwo) {
 
 TEST_F(BoundPanel, OpeningKeepsTheTimeStepLastChosen) {
     {
-        run::RecordingDialog box(bound::boxPanel);
+        test::RecordingDialog box(bound::boxPanel);
         box.init();
         EXPECT_TRUE(box.scroll(bound::timeStepBarId, false, platform::scrollThumbPosition, 37));
         EXPECT_EQ(bound::BoundRunParameters.timeStep.load(), 0.185f);
         box.command(platform::commandOk);
     }
-    run::RecordingDialog morse(bound::morsePanel);
+    test::RecordingDialog morse(bound::morsePanel);
     morse.init();
     EXPECT_EQ(morse.text(bound::timeStepLabelId), "0.185");
     EXPECT_EQ(morse.scrollPos(bound::timeStepBarId), 37);
 
     // 0.005 is stored just below 0.005: its position computes as 0, the thumb sits at the left end.
     bound::BoundRunParameters.timeStep.store(0.005f);
-    run::RecordingDialog harmonic(bound::harmonicPanel);
+    test::RecordingDialog harmonic(bound::harmonicPanel);
     harmonic.init();
     EXPECT_EQ(harmonic.text(bound::timeStepLabelId), "0.005");
     EXPECT_EQ(harmonic.requestedPos(bound::timeStepBarId), 0);
@@ -146,7 +146,7 @@ TEST_F(BoundPanel, OpeningKeepsTheTimeStepLastChosen) {
 }
 
 TEST_F(BoundPanel, TroughClicksAndOtherCodesChangeNothing) {
-    run::RecordingDialog dialog(bound::boxPanel);
+    test::RecordingDialog dialog(bound::boxPanel);
     dialog.init();
     float amplitudes[states::stateCount];
     for (int n = 0; n < states::stateCount; ++n) amplitudes[n] = amplitude(n);
@@ -171,12 +171,12 @@ TEST_F(BoundPanel, TroughClicksAndOtherCodesChangeNothing) {
     EXPECT_EQ(dialog.textChanges(bound::amplitudeLabelIds[3]), rowLabelChanges);
 
     // A horizontal message from a control that is none of the panel's bars is not handled.
-    EXPECT_FALSE(dialog.scroll(1006, false, platform::scrollThumbPosition, 7));
+    EXPECT_FALSE(dialog.scroll(bound::alphaLabelId, false, platform::scrollThumbPosition, 7));
     EXPECT_FALSE(dialog.command(3));
 }
 
 TEST_F(BoundPanel, AmplitudeBarFollowsArrowsAndDragsAndStopsAtItsEnds) {
-    run::RecordingDialog dialog(bound::boxPanel);
+    test::RecordingDialog dialog(bound::boxPanel);
     dialog.init();
     const int bar = bound::amplitudeBarIds[4];
     const int label = bound::amplitudeLabelIds[4];
@@ -221,7 +221,7 @@ TEST_F(BoundPanel, AmplitudeBarFollowsArrowsAndDragsAndStopsAtItsEnds) {
 }
 
 TEST_F(BoundPanel, TimeStepBarArrowsStopAtTheEndsOfItsRange) {
-    run::RecordingDialog dialog(bound::boxPanel);
+    test::RecordingDialog dialog(bound::boxPanel);
     dialog.init();
     EXPECT_TRUE(dialog.scroll(bound::timeStepBarId, false, platform::scrollLineRight));
     EXPECT_EQ(bound::BoundRunParameters.timeStep.load(), 11.0f / 200.0f);
@@ -241,7 +241,7 @@ TEST_F(BoundPanel, TimeStepBarArrowsStopAtTheEndsOfItsRange) {
 }
 
 TEST_F(BoundPanel, AlphaBarRerunsThePresetAndResetsEveryAmplitudeBar) {
-    run::RecordingDialog dialog(bound::boxPanel);
+    test::RecordingDialog dialog(bound::boxPanel);
     dialog.init();
     // A hand-set amplitude is discarded by the next Alpha movement.
     dialog.scroll(bound::amplitudeBarIds[12], false, platform::scrollThumbPosition, 180);
@@ -283,7 +283,7 @@ TEST_F(BoundPanel, AlphaBarRerunsThePresetAndResetsEveryAmplitudeBar) {
 }
 
 TEST_F(BoundPanel, ThinWallBoxAlphaBarGivesTheEvenStatePacket) {
-    run::RecordingDialog dialog(bound::thinWallBoxPanel);
+    test::RecordingDialog dialog(bound::thinWallBoxPanel);
     dialog.init();
     EXPECT_NEAR(amplitude(1), 0.584, 0.001);  // opening still uses the coherent preset
 
@@ -310,7 +310,7 @@ TEST_F(BoundPanel, StartReleasesTheWaitingThreadAndStopWakesItWithTheStopAlready
     run::createStartEvent();
     bool firstRunStopped = true;
     std::thread waiting([&] { firstRunStopped = run::frameEndsRun(true); });
-    run::RecordingDialog box(bound::boxPanel);
+    test::RecordingDialog box(bound::boxPanel);
     box.init();
     EXPECT_TRUE(box.command(platform::commandCancel));
     waiting.join();
@@ -325,7 +325,7 @@ TEST_F(BoundPanel, StartReleasesTheWaitingThreadAndStopWakesItWithTheStopAlready
     run::createStartEvent();
     bool secondRunStopped = false;
     std::thread stopped([&] { secondRunStopped = run::frameEndsRun(true); });
-    run::RecordingDialog morse(bound::morsePanel);
+    test::RecordingDialog morse(bound::morsePanel);
     morse.init();
     const auto before = std::chrono::steady_clock::now();
     EXPECT_TRUE(morse.command(platform::commandOk));
@@ -341,7 +341,7 @@ TEST_F(BoundPanel, StartReleasesTheWaitingThreadAndStopWakesItWithTheStopAlready
 
 TEST_F(BoundPanel, HarmonicPanelHasNoStartAndItsStopLeavesTheStartFlagsAlone) {
     run::setFlag(run::RunFlags.awaitingStart, true);
-    run::RecordingDialog dialog(bound::harmonicPanel);
+    test::RecordingDialog dialog(bound::harmonicPanel);
     dialog.init();
     EXPECT_FALSE(dialog.command(platform::commandCancel));  // Esc does nothing here
     EXPECT_TRUE(run::isSet(run::RunFlags.awaitingStart));

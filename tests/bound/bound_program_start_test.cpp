@@ -2,7 +2,7 @@
 // would open them. This executable holds this one test only, so it sees the record untouched.
 #include <gtest/gtest.h>
 
-#include "run/recording_dialog.h"
+#include "run/dialog_model.h"
 #include "run/run_flags.h"
 #include "bound/bound_panel.h"
 #include "bound/bound_panel_configs.h"
@@ -15,7 +15,7 @@ TEST(BoundRunParametersFromProgramStart, PanelsFindWhatThePreviousRunLeft) {
     run::setFlag(run::RunFlags.awaitingStart, false);  // no thread waits here; STOP need not pause
     {
         // The harmonic panel first after program start shows the start values as it finds them.
-        run::RecordingDialog harmonic(bound::harmonicPanel);
+        run::DialogModel harmonic(bound::harmonicPanel);
         harmonic.init();
         EXPECT_EQ(harmonic.text(bound::alphaLabelId), "2.00");
         EXPECT_EQ(harmonic.scrollPos(bound::alphaBarId), 41);
@@ -35,7 +35,7 @@ TEST(BoundRunParametersFromProgramStart, PanelsFindWhatThePreviousRunLeft) {
     }
     {
         // The box panel starts with that time step, sets alpha 1.2 and its coherent state.
-        run::RecordingDialog box(bound::boxPanel);
+        run::DialogModel box(bound::boxPanel);
         box.init();
         EXPECT_EQ(box.text(bound::timeStepLabelId), "0.100");
         EXPECT_EQ(box.scrollPos(bound::timeStepBarId), 20);
@@ -44,7 +44,7 @@ TEST(BoundRunParametersFromProgramStart, PanelsFindWhatThePreviousRunLeft) {
     }
     {
         // The harmonic panel opened after the box finds the box's alpha and amplitudes.
-        run::RecordingDialog harmonic(bound::harmonicPanel);
+        run::DialogModel harmonic(bound::harmonicPanel);
         harmonic.init();
         EXPECT_EQ(harmonic.text(bound::alphaLabelId), "1.20");
         EXPECT_EQ(harmonic.scrollPos(bound::alphaBarId), 105);

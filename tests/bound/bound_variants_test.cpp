@@ -15,6 +15,7 @@
 #include "bound/bound_run_parameters.h"
 #include "bound/bound_variants.h"
 #include "draw/palette.h"
+#include "resources/dialog_ids.h"
 #include "resources/templates.h"
 #include "states/eigen_basis.h"
 
@@ -143,12 +144,12 @@ TEST_F(BoundVariants, MenuCommandsStartTheirDemonstrationsWithTheirPanels) {
         int dialogId;
         bool hasStart;
     } cases[] = {
-        {40013, "harmonic", "Particle in Harmonic Potential", 108, false},
-        {40016, "morse", "Particle in Morse Potential", 110, true},
-        {40019, "morse2", "Particle in Morse Potential 2", 111, true},
-        {40022, "box", "Particle in a Box", 112, true},
-        {40025, "double-box", "Particle in a double Box", 113, true},
-        {40024, "thin-wall-box", "Particle in a thin wall Box", 114, true},
+        {40013, "harmonic", "Particle in Harmonic Potential", resources::harmonicDialogId, false},
+        {40016, "morse", "Particle in Morse Potential", resources::morseDialogId, true},
+        {40019, "morse2", "Particle in Morse Potential 2", resources::morse2DialogId, true},
+        {40022, "box", "Particle in a Box", resources::boxDialogId, true},
+        {40025, "double-box", "Particle in a double Box", resources::doubleBoxDialogId, true},
+        {40024, "thin-wall-box", "Particle in a thin wall Box", resources::thinWallBoxDialogId, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.renderName);
@@ -169,8 +170,8 @@ TEST_F(BoundVariants, MenuCommandsStartTheirDemonstrationsWithTheirPanels) {
         int rowsFound = 0;
         for (int k = 0; k < dialog->controlCount; ++k) {
             const platform::ControlTemplate& control = dialog->controls[k];
-            hasStop = hasStop || (control.id == 1 && std::string(control.text) == "STOP");
-            hasStart = hasStart || (control.id == 2 && std::string(control.text) == "START");
+            hasStop = hasStop || (control.id == resources::stopButtonId && std::string(control.text) == "STOP");
+            hasStart = hasStart || (control.id == resources::startButtonId && std::string(control.text) == "START");
             for (int n = 0; n < states::stateCount; ++n) {
                 if (control.id == bound::amplitudeBarIds[n]) {
                     EXPECT_EQ(control.kind, platform::ControlKind::horizontalScrollBar);
@@ -181,7 +182,7 @@ TEST_F(BoundVariants, MenuCommandsStartTheirDemonstrationsWithTheirPanels) {
                     EXPECT_EQ(control.y, 256 - 13 * n);
                     ++rowsFound;
                 }
-                if (control.id == bound::amplitudeNumberLabelIds[n]) {
+                if (control.id == resources::amplitudeNumberLabelIds[n]) {
                     EXPECT_EQ(control.y, 256 - 13 * n);
                     EXPECT_EQ(std::string(control.text), std::to_string(n));
                     ++rowsFound;
@@ -202,7 +203,7 @@ TEST_F(BoundVariants, MenuCommandsStartTheirDemonstrationsWithTheirPanels) {
 
 TEST_F(BoundVariants, RenderFieldsSetTheNearestBarPosition) {
     const run::Demonstration& box = *app::findDemonstrationByName("box");
-    run::RecordingDialog panel(box.panel);
+    run::DialogModel panel(box.panel);
     panel.init();
     EXPECT_EQ(app::applySetting(box, panel, "amplitude[16]", "0.57"), "");
     EXPECT_EQ(bound::BoundRunParameters.amplitude[16].load(), 0.57f);  // position 115, not 114
@@ -219,7 +220,7 @@ TEST_F(BoundVariants, RenderFieldsSetTheNearestBarPosition) {
 
     // The thin-wall box answers its Alpha bar with the even packet.
     const run::Demonstration& thinWall = *app::findDemonstrationByName("thin-wall-box");
-    run::RecordingDialog thinPanel(thinWall.panel);
+    run::DialogModel thinPanel(thinWall.panel);
     thinPanel.init();
     EXPECT_EQ(app::applySetting(thinWall, thinPanel, "alpha", "2.0"), "");
     EXPECT_EQ(bound::BoundRunParameters.alpha.load(), 2.0f);
@@ -227,7 +228,7 @@ TEST_F(BoundVariants, RenderFieldsSetTheNearestBarPosition) {
     EXPECT_EQ(bound::BoundRunParameters.amplitude[7].load(), 0.0f);
 }
 
-void checkWaveMoved(int frame, raster::Canvas& canvas, run::RecordingDialog&, void* context) {
+void checkWaveMoved(int frame, raster::Canvas& canvas, run::DialogModel&, void* context) {
     if (frame != 2) return;
     int offBaseline = 0;
     for (int x = 52; x <= 652; x += 2) offBaseline += canvas.pixel(x, 180) != orange;

@@ -17,6 +17,8 @@
 #include "desktop/group_frame.h"
 #include "desktop/main_window.h"
 #include "desktop/template_dialog.h"
+#include "resources/control_ids.h"
+#include "resources/dialog_ids.h"
 #include "resources/templates.h"
 
 namespace mv {
@@ -26,7 +28,7 @@ const char* timeStepText = nullptr;  // what the procedure puts into the time-st
 
 bool plainProcedure(platform::DialogHost& dialog, const platform::DialogMessage& m) {
     if (m.kind == platform::MessageKind::init) {
-        if (timeStepText) dialog.setItemText(1050, timeStepText);
+        if (timeStepText) dialog.setItemText(resources::timeStepLabelId, timeStepText);
         return true;
     }
     if (m.kind == platform::MessageKind::command && platform::lowWord(m.command) == platform::commandOk) {
@@ -68,10 +70,8 @@ protected:
     }
 };
 
-constexpr int allDialogs[] = {105, 106, 107, 108, 109, 110, 111, 112, 113, 114};
-
 TEST_F(DialogTemplatesTest, TheClientAreaAndEveryControlStandWhereTheTemplateSays) {
-    for (int id : allDialogs) {
+    for (int id : resources::allDialogIds) {
         SCOPED_TRACE(testing::Message() << "dialog " << id);
         withDialog(id, [](const platform::DialogTemplate& t, QWidget* dialog) {
             const int inset = t.caption ? 0 : 1;
@@ -114,7 +114,7 @@ bool isInk(QRgb p) { return qGray(p) < 100; }
 
 TEST_F(DialogTemplatesTest, GroupFramesRunThroughTheMiddleOfTheirTitleOnTheTemplatesSide) {
     int groupsSeen = 0, rightTitles = 0;
-    for (int id : allDialogs) {
+    for (int id : resources::allDialogIds) {
         SCOPED_TRACE(testing::Message() << "dialog " << id);
         withDialog(id, [&](const platform::DialogTemplate& t, QWidget* dialog) {
             for (int k = 0; k < t.controlCount; ++k) {
@@ -168,7 +168,7 @@ TEST_F(DialogTemplatesTest, GroupFramesRunThroughTheMiddleOfTheirTitleOnTheTempl
 }
 
 TEST_F(DialogTemplatesTest, EveryTextFitsInTheOneFontOfItsDialog) {
-    for (int id : allDialogs) {
+    for (int id : resources::allDialogIds) {
         SCOPED_TRACE(testing::Message() << "dialog " << id);
         const platform::DialogTemplate& t = *resources::findDialogTemplate(id);
         const QFont font = desktop::dialogFont(t);
@@ -183,7 +183,7 @@ TEST_F(DialogTemplatesTest, EveryTextFitsInTheOneFontOfItsDialog) {
             QFont larger = font;
             larger.setPixelSize(font.pixelSize() + 1);
             bool overflows = false;
-            for (int other : allDialogs) {
+            for (int other : resources::allDialogIds) {
                 const platform::DialogTemplate& o = *resources::findDialogTemplate(other);
                 if (o.fontPoints == t.fontPoints) overflows = overflows || !desktop::firstTextThatDoesNotFit(o, larger).isEmpty();
             }
@@ -204,15 +204,17 @@ TEST_F(DialogTemplatesTest, EveryTextFitsInTheOneFontOfItsDialog) {
         });
     }
     // The About box is set in its template's 10 points, larger than the panels' 8.
-    QFont tenPoints = desktop::dialogFont(*resources::findDialogTemplate(105));
+    QFont tenPoints = desktop::dialogFont(*resources::findDialogTemplate(resources::aboutDialogId));
     tenPoints.setPointSize(10);
-    EXPECT_EQ(desktop::dialogFont(*resources::findDialogTemplate(105)).pixelSize(), QFontInfo(tenPoints).pixelSize());
-    EXPECT_GT(desktop::dialogFont(*resources::findDialogTemplate(105)).pixelSize(), desktop::dialogFont(*resources::findDialogTemplate(106)).pixelSize());
+    EXPECT_EQ(desktop::dialogFont(*resources::findDialogTemplate(resources::aboutDialogId)).pixelSize(), QFontInfo(tenPoints).pixelSize());
+    EXPECT_GT(desktop::dialogFont(*resources::findDialogTemplate(resources::aboutDialogId)).pixelSize(), desktop::dialogFont(*resources::findDialogTemplate(resources::twoWavesDialogId)).pixelSize());
 }
 
 TEST_F(DialogTemplatesTest, TheThreeDecimalTimeStepSitsOnTheBaselineOfDtAndFs) {
     for (const char* text : {"0.050", "0.200", "0.005"}) {
-        for (int id : {108, 109, 110, 111, 112, 113, 114}) {
+        for (int id : {resources::harmonicDialogId, resources::sixteenWavesDialogId, resources::morseDialogId,
+                       resources::morse2DialogId, resources::boxDialogId, resources::doubleBoxDialogId,
+                       resources::thinWallBoxDialogId}) {
             SCOPED_TRACE(testing::Message() << "dialog " << id << " " << text);
             timeStepText = text;
             withDialog(id, [&](const platform::DialogTemplate&, QWidget* dialog) {
@@ -224,9 +226,9 @@ TEST_F(DialogTemplatesTest, TheThreeDecimalTimeStepSitsOnTheBaselineOfDtAndFs) {
                     }
                     return static_cast<QLabel*>(nullptr);
                 };
-                QLabel* dt = label(1051);
-                QLabel* value = label(1050);
-                QLabel* fs = label(1052);
+                QLabel* dt = label(resources::timeStepCaptionId);
+                QLabel* value = label(resources::timeStepLabelId);
+                QLabel* fs = label(resources::timeStepUnitId);
                 ASSERT_TRUE(dt && value && fs);
                 EXPECT_EQ(value->text(), QString::fromLatin1(text));
                 EXPECT_EQ(value->font(), dt->font());

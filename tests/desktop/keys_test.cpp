@@ -28,6 +28,7 @@
 #include "desktop/help_document.h"
 #include "desktop/help_window.h"
 #include "desktop/main_window.h"
+#include "resources/dialog_ids.h"
 #include "resources/templates.h"
 #include "desktop/template_dialog.h"
 
@@ -237,7 +238,7 @@ TEST_F(KeysTest, F1InARunningPanelOpensAUsableHelpWindowAndTheRunGoesOn) {
         typeKey(panel, Qt::Key_Return);
         EXPECT_FALSE(panel->isVisible());
     });
-    run::runDemonstration(run::AnimationEntry{countingThread, false}, 106, stopPanel);
+    run::runDemonstration(run::AnimationEntry{countingThread, false}, resources::twoWavesDialogId, stopPanel);
     EXPECT_TRUE(checked);
     // Help outlives the panel.
     EXPECT_FALSE(helpShown().isEmpty());
@@ -253,7 +254,7 @@ TEST_F(KeysTest, HelpOpenedBeforeAPanelStaysUsableWhileThePanelRuns) {
         EXPECT_TRUE(helpScrollsOnAClick());
         typeKey(panel, Qt::Key_Return);
     });
-    desktop::runTemplateDialog(*resources::findDialogTemplate(106), stopPanel, desktop::mainClientWidget());
+    desktop::runTemplateDialog(*resources::findDialogTemplate(resources::twoWavesDialogId), stopPanel, desktop::mainClientWidget());
     EXPECT_TRUE(checked);
 }
 

@@ -31,6 +31,7 @@
 #include "platform/dialog_units.h"
 #include "platform/layout_scale.h"
 #include "desktop/main_window.h"
+#include "resources/dialog_ids.h"
 #include "resources/templates.h"
 
 namespace mv {
@@ -174,8 +175,8 @@ TEST_F(MainWindowTest, MenuHasTheTableItemsInOrderAndSendsTheirIdentifiers) {
             }
         }
     }
-    for (int k = 0; k < resources::menu104Count; ++k) {
-        table.push_back(Entry{resources::menu104[k].popup, resources::menu104[k].text ? resources::menu104[k].text : "(separator)", resources::menu104[k].command});
+    for (int k = 0; k < resources::programMenuCount; ++k) {
+        table.push_back(Entry{resources::programMenu[k].popup, resources::programMenu[k].text ? resources::programMenu[k].text : "(separator)", resources::programMenu[k].command});
     }
     ASSERT_EQ(built.size(), table.size());
     for (std::size_t k = 0; k < table.size(); ++k) {
@@ -370,7 +371,7 @@ TEST_F(MainWindowTest, ARunAnimatesBehindItsModalPanelAndStopEndsIt) {
         typeKey(panel, Qt::Key_Return);
         stopped = !panel->isVisible();
     });
-    run::runDemonstration(run::AnimationEntry{movingBarThread, false}, 106, stopPanel);
+    run::runDemonstration(run::AnimationEntry{movingBarThread, false}, resources::twoWavesDialogId, stopPanel);
     EXPECT_TRUE(stopped);
     const int total = framesDrawn;
     settle();
@@ -465,7 +466,7 @@ TEST_F(MainWindowTest, PanelsFollowTheScaleAndStayOnTheScreen) {
             checked = true;
             const QRect screen = panel->screen()->availableGeometry();
             EXPECT_TRUE(screen.contains(panel->frameGeometry()));
-            const Rect r = panelLayoutRect(112);
+            const Rect r = panelLayoutRect(resources::boxDialogId);
             EXPECT_NEAR(panel->width(), (r.right - r.left) * scale, 2);
             if (scale == 1.0) {
                 EXPECT_EQ(panel->pos(), mainClientWidget()->mapToGlobal(QPoint(r.left, r.top)));
@@ -486,7 +487,7 @@ TEST_F(MainWindowTest, AnOpenPanelFollowsAChangeOfScale) {
     using namespace desktop;
     using namespace raster;
     open(app::mainWindowProcedure);
-    const Rect r = panelLayoutRect(112);
+    const Rect r = panelLayoutRect(resources::boxDialogId);
     bool checked = false;
     whenModalAppears([&](QWidget* panel) {
         checked = true;

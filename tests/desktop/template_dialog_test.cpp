@@ -53,7 +53,7 @@ bool recordingPanel(platform::DialogHost& dialog, const platform::DialogMessage&
     logged.messages.push_back(m);
     switch (m.kind) {
     case platform::MessageKind::init:
-        logged.initWhileHidden = !desktop::controlWidget(dialog.findControl(stopId))->isVisible();
+        logged.initWhileHidden = !desktop::controlWidget(dialog, stopId)->isVisible();
         dialog.setItemText(labelId, "Energy\r1.80 eV");
         dialog.setScrollRange(hBarId, 0, 100, false);
         dialog.setScrollPos(hBarId, 50, false);
@@ -69,7 +69,7 @@ bool recordingPanel(platform::DialogHost& dialog, const platform::DialogMessage&
         return false;
     case platform::MessageKind::hScroll:
     case platform::MessageKind::vScroll: {
-        const int id = m.control == dialog.findControl(hBarId) ? hBarId : vBarId;
+        const int id = m.controlId == hBarId ? hBarId : vBarId;
         const int pos = dialog.scrollPos(id);
         logged.scrollPosAtMessage = pos;
         if (!logged.follow) return true;
@@ -91,7 +91,7 @@ std::vector<platform::DialogMessage> messagesSince(std::size_t from) {
     return std::vector<platform::DialogMessage>(logged.messages.begin() + static_cast<long>(from), logged.messages.end());
 }
 
-QScrollBar* bar(int id) { return static_cast<QScrollBar*>(desktop::controlWidget(host->findControl(id))); }
+QScrollBar* bar(int id) { return static_cast<QScrollBar*>(desktop::controlWidget(*host, id)); }
 
 QRect subControl(QScrollBar* b, QStyle::SubControl which) {
     QStyleOptionSlider opt;
@@ -142,7 +142,7 @@ TEST_F(TemplateDialogTest, ControlsArePlacedInDialogUnitsOnAThinBorderedPopup) {
             if (c.id < 0) continue;
             const QRect expected(1 + platform::dialogUnitsToPixelsX(c.x), 1 + platform::dialogUnitsToPixelsY(c.y),
                                  platform::dialogUnitsToPixelsX(c.cx), platform::dialogUnitsToPixelsY(c.cy));
-            EXPECT_EQ(desktop::controlWidget(host->findControl(c.id))->geometry(), expected) << c.id;
+            EXPECT_EQ(desktop::controlWidget(*host, c.id)->geometry(), expected) << c.id;
         }
         EXPECT_EQ(bar(hBarId)->orientation(), Qt::Horizontal);
         EXPECT_EQ(bar(vBarId)->orientation(), Qt::Vertical);
@@ -152,11 +152,11 @@ TEST_F(TemplateDialogTest, ControlsArePlacedInDialogUnitsOnAThinBorderedPopup) {
         ASSERT_NE(dialog->findChild<desktop::GroupFrame*>(), nullptr);
         EXPECT_EQ(dialog->findChild<desktop::GroupFrame*>()->title(), QStringLiteral("Energies"));
         // Texts: a carriage return breaks the line.
-        EXPECT_EQ(static_cast<QLabel*>(desktop::controlWidget(host->findControl(labelId)))->text(),
+        EXPECT_EQ(static_cast<QLabel*>(desktop::controlWidget(*host, labelId))->text(),
                   QStringLiteral("Energy\n1.80 eV"));
-        EXPECT_EQ(static_cast<QPushButton*>(desktop::controlWidget(host->findControl(stopId)))->text(), QStringLiteral("STOP"));
-        EXPECT_TRUE(static_cast<QPushButton*>(desktop::controlWidget(host->findControl(stopId)))->isDefault());
-        EXPECT_EQ(host->findControl(999), 0);
+        EXPECT_EQ(static_cast<QPushButton*>(desktop::controlWidget(*host, stopId))->text(), QStringLiteral("STOP"));
+        EXPECT_TRUE(static_cast<QPushButton*>(desktop::controlWidget(*host, stopId))->isDefault());
+        EXPECT_EQ(desktop::controlWidget(*host, 999), nullptr);
         typeKey(dialog, Qt::Key_Return);
     });
     EXPECT_EQ(result, 1);
@@ -170,7 +170,7 @@ TEST_F(TemplateDialogTest, EnterGivesCommandOneEscapeAndTheCloseButtonCommandTwo
         std::size_t from = logged.messages.size();
         typeKey(dialog, Qt::Key_Escape);
         dialog->close();
-        static_cast<QPushButton*>(desktop::controlWidget(host->findControl(startId)))->click();
+        static_cast<QPushButton*>(desktop::controlWidget(*host, startId))->click();
         auto got = messagesSince(from);
         ASSERT_EQ(got.size(), 3u);
         for (const platform::DialogMessage& m : got) {
@@ -181,7 +181,7 @@ TEST_F(TemplateDialogTest, EnterGivesCommandOneEscapeAndTheCloseButtonCommandTwo
         EXPECT_TRUE(dialog->isVisible());
         from = logged.messages.size();
         // Enter stops even when the START button has the focus.
-        typeKey(desktop::controlWidget(host->findControl(startId)), Qt::Key_Enter);
+        typeKey(desktop::controlWidget(*host, startId), Qt::Key_Enter);
         got = messagesSince(from);
         ASSERT_EQ(got.size(), 1u);
         EXPECT_EQ(got[0].command, 1u);
@@ -221,7 +221,7 @@ TEST_F(TemplateDialogTest, ScrollActionsReachTheProcedureWithTheirCodes) {
                 const auto got = messagesSince(from);
                 ASSERT_EQ(got.size(), 1u);
                 EXPECT_EQ(got[0].kind, k.kind);
-                EXPECT_EQ(got[0].control, host->findControl(k.barId));
+                EXPECT_EQ(got[0].controlId, k.barId);
                 EXPECT_EQ(got[0].code, k.code);
                 // During the message the bar still stands where the procedure last put it.
                 EXPECT_EQ(logged.scrollPosAtMessage, before);

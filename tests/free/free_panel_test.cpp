@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "run/recording_dialog.h"
+#include "support/recording_dialog.h"
 #include "run/run_flags.h"
 #include "free/five_wave_panel.h"
 #include "free/sixteen_wave_panel.h"
@@ -34,7 +34,7 @@ struct StartThumb {
 };
 
 void expectStartThumbs(platform::DialogProcedure panel, const std::vector<StartThumb>& expected) {
-    run::RecordingDialog dialog(panel);
+    test::RecordingDialog dialog(panel);
     EXPECT_TRUE(dialog.init());
     for (const StartThumb& e : expected) {
         SCOPED_TRACE("bar " + std::to_string(e.barId));
@@ -94,12 +94,12 @@ TEST_F(FreePanel, InitShowsValuesLeftByThePreviousRun) {
     free::FiveWaveParameters.potentialEnergy.store(-2.0f);
     free::FiveWaveParameters.amplitude[4].store(0.0f);
     free::SixteenWaveParameters.amplitude[0].store(-0.5f);
-    run::RecordingDialog five(free::fiveWavePanel);
+    test::RecordingDialog five(free::fiveWavePanel);
     five.init();
     EXPECT_EQ(five.scrollPos(free::fiveWavePotentialBar), 201);
     EXPECT_EQ(five.text(free::fiveWavePotentialLabel), "-2.00");
     EXPECT_EQ(five.scrollPos(free::fiveWaveAmplitudeBar[4]), 1);
-    run::RecordingDialog sixteen(free::sixteenWavePanel);
+    test::RecordingDialog sixteen(free::sixteenWavePanel);
     sixteen.init();
     EXPECT_EQ(sixteen.scrollPos(free::sixteenWaveAmplitudeBar[0]), 51);
     EXPECT_EQ(sixteen.text(free::sixteenWaveAmplitudeLabel[0]), "-0.50");
@@ -127,7 +127,7 @@ class FreePanelScroll : public FreePanel, public ::testing::WithParamInterface<S
 
 TEST_P(FreePanelScroll, MovesBarStoresValueAndShowsIt) {
     const ScrollCase& c = GetParam();
-    run::RecordingDialog dialog(c.panel);
+    test::RecordingDialog dialog(c.panel);
     dialog.init();
     if (c.startPosition != 0) dialog.scroll(c.barId, c.vertical, platform::scrollThumbPosition, c.startPosition);
     EXPECT_TRUE(dialog.scroll(c.barId, c.vertical, c.code, c.position));
@@ -169,16 +169,16 @@ const ScrollCase scrollCases[] = {
      &free::TwoWaveParameters.potentialEnergy, -2.0f, free::twoWavePotentialLabel, "-2.00"},
 
     // Five waves.
-    {"FiveKineticLineRight", free::fiveWavePanel, 1016, false, 0, platform::scrollLineRight, 0, 73,
-     &free::FiveWaveParameters.kineticEnergy[4], 1.8f, 1024, "1.80"},
-    {"FiveKineticLineLeftClamped", free::fiveWavePanel, 1010, false, 1, platform::scrollLineLeft, 0, 1,
-     &free::FiveWaveParameters.kineticEnergy[0], 0.0f, 1011, "0.00"},
-    {"FiveAmplitudeRightEnd", free::fiveWavePanel, 1038, false, 0, platform::scrollThumbTrack, 201, 201,
-     &free::FiveWaveParameters.amplitude[2], 2.0f, 1041, "2.00"},
-    {"FiveAmplitudeZero", free::fiveWavePanel, 1040, false, 0, platform::scrollThumbPosition, 1, 1,
-     &free::FiveWaveParameters.amplitude[4], 0.0f, 1043, "0.00"},
-    {"FiveAmplitudeLineRightClamped", free::fiveWavePanel, 1033, false, 201, platform::scrollLineRight, 0, 201,
-     &free::FiveWaveParameters.amplitude[0], 2.0f, 1034, "2.00"},
+    {"FiveKineticLineRight", free::fiveWavePanel, free::fiveWaveKineticBar[4], false, 0, platform::scrollLineRight, 0, 73,
+     &free::FiveWaveParameters.kineticEnergy[4], 1.8f, free::fiveWaveKineticLabel[4], "1.80"},
+    {"FiveKineticLineLeftClamped", free::fiveWavePanel, free::fiveWaveKineticBar[0], false, 1, platform::scrollLineLeft, 0, 1,
+     &free::FiveWaveParameters.kineticEnergy[0], 0.0f, free::fiveWaveKineticLabel[0], "0.00"},
+    {"FiveAmplitudeRightEnd", free::fiveWavePanel, free::fiveWaveAmplitudeBar[2], false, 0, platform::scrollThumbTrack, 201, 201,
+     &free::FiveWaveParameters.amplitude[2], 2.0f, free::fiveWaveAmplitudeLabel[2], "2.00"},
+    {"FiveAmplitudeZero", free::fiveWavePanel, free::fiveWaveAmplitudeBar[4], false, 0, platform::scrollThumbPosition, 1, 1,
+     &free::FiveWaveParameters.amplitude[4], 0.0f, free::fiveWaveAmplitudeLabel[4], "0.00"},
+    {"FiveAmplitudeLineRightClamped", free::fiveWavePanel, free::fiveWaveAmplitudeBar[0], false, 201, platform::scrollLineRight, 0, 201,
+     &free::FiveWaveParameters.amplitude[0], 2.0f, free::fiveWaveAmplitudeLabel[0], "2.00"},
     {"FivePotentialTop", free::fiveWavePanel, free::fiveWavePotentialBar, true, 0, platform::scrollThumbTrack, 1, 1,
      &free::FiveWaveParameters.potentialEnergy, 8.0f, free::fiveWavePotentialLabel, "8.00"},
     {"FiveTimeStepFastest", free::fiveWavePanel, free::fiveWaveTimeStepBar, false, 0, platform::scrollThumbTrack, 100, 100,
@@ -200,14 +200,14 @@ const ScrollCase scrollCases[] = {
      &free::FiveWaveParameters.horizontalScale, 10.0f, 0, nullptr},
 
     // Sixteen waves: amplitudes (p - 1) / 100 - 1, mean momentum (201 - p) / 50 - 2 with +2 at the top.
-    {"SixteenAmplitudeLeftEnd", free::sixteenWavePanel, 1003, false, 0, platform::scrollThumbTrack, 1, 1,
-     &free::SixteenWaveParameters.amplitude[0], -1.0f, 1004, "-1.00"},
-    {"SixteenAmplitudeNegative", free::sixteenWavePanel, 1087, false, 0, platform::scrollThumbPosition, 51, 51,
-     &free::SixteenWaveParameters.amplitude[16], -0.5f, 1088, "-0.50"},
-    {"SixteenAmplitudeRightEnd", free::sixteenWavePanel, 1059, false, 0, platform::scrollThumbTrack, 201, 201,
-     &free::SixteenWaveParameters.amplitude[8], 1.0f, 1062, "1.00"},
-    {"SixteenAmplitudeLineLeft", free::sixteenWavePanel, 1060, false, 0, platform::scrollLineLeft, 0, 169,
-     &free::SixteenWaveParameters.amplitude[9], 0.68f, 1063, "0.68"},
+    {"SixteenAmplitudeLeftEnd", free::sixteenWavePanel, free::sixteenWaveAmplitudeBar[0], false, 0, platform::scrollThumbTrack, 1, 1,
+     &free::SixteenWaveParameters.amplitude[0], -1.0f, free::sixteenWaveAmplitudeLabel[0], "-1.00"},
+    {"SixteenAmplitudeNegative", free::sixteenWavePanel, free::sixteenWaveAmplitudeBar[16], false, 0, platform::scrollThumbPosition, 51, 51,
+     &free::SixteenWaveParameters.amplitude[16], -0.5f, free::sixteenWaveAmplitudeLabel[16], "-0.50"},
+    {"SixteenAmplitudeRightEnd", free::sixteenWavePanel, free::sixteenWaveAmplitudeBar[8], false, 0, platform::scrollThumbTrack, 201, 201,
+     &free::SixteenWaveParameters.amplitude[8], 1.0f, free::sixteenWaveAmplitudeLabel[8], "1.00"},
+    {"SixteenAmplitudeLineLeft", free::sixteenWavePanel, free::sixteenWaveAmplitudeBar[9], false, 0, platform::scrollLineLeft, 0, 169,
+     &free::SixteenWaveParameters.amplitude[9], 0.68f, free::sixteenWaveAmplitudeLabel[9], "0.68"},
     {"SixteenMomentumTop", free::sixteenWavePanel, free::sixteenWaveMomentumBar, true, 0, platform::scrollThumbTrack, 1, 1,
      &free::SixteenWaveParameters.meanMomentum, 2.0f, free::sixteenWaveMomentumLabel, "2.00"},
     {"SixteenMomentumBottom", free::sixteenWavePanel, free::sixteenWaveMomentumBar, true, 0, platform::scrollThumbTrack, 201, 201,
@@ -250,7 +250,7 @@ TEST_F(FreePanel, OtherScrollCodesChangeNothing) {
     for (const Bar& bar : bars) {
         for (int code : codes) {
             SCOPED_TRACE("bar " + std::to_string(bar.barId) + " code " + std::to_string(code));
-            run::RecordingDialog dialog(bar.panel);
+            test::RecordingDialog dialog(bar.panel);
             dialog.init();
             const int position = dialog.scrollPos(bar.barId);
             const float value = bar.value->load();
@@ -289,7 +289,7 @@ TEST_F(FreePanel, AmplitudeBarAppliedOnlyWhenItsPositionChanges) {
     };
     for (const Bar& bar : bars) {
         SCOPED_TRACE("bar " + std::to_string(bar.barId));
-        run::RecordingDialog dialog(bar.panel);
+        test::RecordingDialog dialog(bar.panel);
         dialog.init();
         dialog.scroll(bar.barId, bar.vertical, platform::scrollThumbTrack, 150);
         EXPECT_EQ(dialog.textChanges(bar.labelId), 2);  // init and the move
@@ -323,7 +323,7 @@ TEST_F(FreePanel, AmplitudeBarAppliedOnlyWhenItsPositionChanges) {
 
 TEST_F(FreePanel, StopEndsTheRunEscapeAndOtherCommandsDoNothing) {
     for (platform::DialogProcedure panel : {free::twoWavePanel, free::fiveWavePanel, free::sixteenWavePanel}) {
-        run::RecordingDialog dialog(panel);
+        test::RecordingDialog dialog(panel);
         dialog.init();
         EXPECT_FALSE(dialog.command(platform::commandCancel));
         EXPECT_FALSE(dialog.command(1234));
@@ -339,7 +339,7 @@ TEST_F(FreePanel, StopEndsTheRunEscapeAndOtherCommandsDoNothing) {
 }
 
 TEST_F(FreePanel, ScrollFromAnUnknownBarIsNotHandled) {
-    run::RecordingDialog dialog(free::fiveWavePanel);
+    test::RecordingDialog dialog(free::fiveWavePanel);
     dialog.init();
     EXPECT_FALSE(dialog.scroll(1234, false, platform::scrollThumbTrack, 5));
     EXPECT_EQ(dialog.textChanges(1234), 0);

@@ -21,6 +21,7 @@
 #include "free/sixteen_wave_panel.h"
 #include "free/two_wave_panel.h"
 #include "free_records.h"
+#include "resources/dialog_ids.h"
 #include "resources/templates.h"
 
 namespace mv {
@@ -80,11 +81,11 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
 
 TEST_F(FreeRun, MenuCommandsAndRenderNamesReachTheThreeDemonstrations) {
     const Descriptor expected[] = {
-        {"two-waves", "Free Particle: Two Waves", 40003, 106, {"kineticEnergy1", "kineticEnergy2", "potentialEnergy"}},
-        {"five-waves", "Free Particle: Five Waves", 40008, 107,
+        {"two-waves", "Free Particle: Two Waves", 40003, resources::twoWavesDialogId, {"kineticEnergy1", "kineticEnergy2", "potentialEnergy"}},
+        {"five-waves", "Free Particle: Five Waves", 40008, resources::fiveWavesDialogId,
          joined(joined(indexed("kineticEnergy", 5), indexed("amplitude", 5)),
                 {"potentialEnergy", "timeStep", "horizontalScale"})},
-        {"sixteen-waves", "Free Particle: Sixteen Waves", 40011, 109,
+        {"sixteen-waves", "Free Particle: Sixteen Waves", 40011, resources::sixteenWavesDialogId,
          joined(indexed("amplitude", 17), {"meanMomentum", "timeStep", "horizontalScale"})},
     };
     for (const Descriptor& e : expected) {
@@ -120,7 +121,7 @@ TEST_F(FreeRun, MenuCommandsAndRenderNamesReachTheThreeDemonstrations) {
 }
 
 TEST_F(FreeRun, EveryControlIdentifierOfAPanelIsUnique) {
-    for (int id : {106, 107, 109}) {
+    for (int id : {resources::twoWavesDialogId, resources::fiveWavesDialogId, resources::sixteenWavesDialogId}) {
         const platform::DialogTemplate* dialog = resources::findDialogTemplate(id);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->id, id);
@@ -187,7 +188,7 @@ TEST_F(FreeRun, EachFieldSetsItsOwnParameterThroughItsBar) {
             EXPECT_FLOAT_EQ(f->maximum, t.maximum);
             for (float fraction : {0.0f, 0.37f, 1.0f}) {
                 test::restoreFreeStartValues();
-                run::RecordingDialog panel(d.panel);
+                run::DialogModel panel(d.panel);
                 panel.init();
                 const float wanted = t.minimum + fraction * (t.maximum - t.minimum);
                 EXPECT_EQ(app::applySetting(d, panel, t.name, std::to_string(wanted)), "");
@@ -276,7 +277,7 @@ struct TimeWatch {
     bool shownAtFirstFrame = false;
 };
 
-void watchTime(int frame, raster::Canvas& dc, run::RecordingDialog&, void* context) {
+void watchTime(int frame, raster::Canvas& dc, run::DialogModel&, void* context) {
     auto& w = *static_cast<TimeWatch*>(context);
     w.shown.push_back(timePixels(dc, w.timeX));
     if (frame == 0) w.shownAtFirstFrame = timeShown(dc, w.timeX);
@@ -314,12 +315,12 @@ TEST_F(FreeRun, FiveAndSixteenWavesShowTheTimeZeroFirstAndEachWholeFemtosecondWh
     }
 }
 
-void watchScaleChange(int frame, raster::Canvas& dc, run::RecordingDialog& panel, void* context) {
+void watchScaleChange(int frame, raster::Canvas& dc, run::DialogModel& panel, void* context) {
     auto& w = *static_cast<ScaleChange*>(context);
     if (frame == w.changeFrame) {
         w.oldTickBefore = tickAt(dc, 164, w.axisY + 5);  // tick 1 at 80 pm per pixel
         w.timeBefore = timePixels(dc, w.timeX);
-        panel.post(platform::scrollMessage(platform::MessageKind::hScroll, panel.findControl(w.barId), platform::scrollThumbTrack, 10));
+        panel.post(platform::scrollMessage(platform::MessageKind::hScroll, w.barId, platform::scrollThumbTrack, 10));
         // Hold this frame's end until the panel has stored the scale, as a user's drag would
         // have done while the frame was drawn.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);  // a hang guard only
@@ -395,7 +396,7 @@ struct SceneEnd {
     std::vector<std::uint32_t> timeAtLastFrame{}, timeAfterLastFrame{};
 };
 
-void watchSceneEnd(int frame, raster::Canvas& dc, run::RecordingDialog&, void* context) {
+void watchSceneEnd(int frame, raster::Canvas& dc, run::DialogModel&, void* context) {
     auto& w = *static_cast<SceneEnd*>(context);
     if (frame == w.lastFrame) w.timeAtLastFrame = timePixels(dc, w.timeX);
     if (frame == w.lastFrame + 1) w.timeAfterLastFrame = timePixels(dc, w.timeX);

@@ -4,17 +4,72 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "resources/control_ids.h"
+#include "resources/dialog_ids.h"
 #include "resources/templates.h"
 
 namespace mv {
 namespace {
 
+// The identifiers are the program's own numbers; the names must never move them.
+TEST(DialogTemplates, TheNamedIdentifiersKeepTheProgramsNumbers) {
+    const struct {
+        const char* name;
+        int id, number;
+    } dialogs[] = {
+        {"about", resources::aboutDialogId, 105},           {"two waves", resources::twoWavesDialogId, 106},
+        {"five waves", resources::fiveWavesDialogId, 107},  {"harmonic", resources::harmonicDialogId, 108},
+        {"sixteen waves", resources::sixteenWavesDialogId, 109}, {"morse", resources::morseDialogId, 110},
+        {"morse2", resources::morse2DialogId, 111},         {"box", resources::boxDialogId, 112},
+        {"double box", resources::doubleBoxDialogId, 113},  {"thin-wall box", resources::thinWallBoxDialogId, 114},
+    };
+    for (const auto& d : dialogs) EXPECT_EQ(d.id, d.number) << d.name;
+    ASSERT_EQ(std::size(resources::allDialogIds), std::size(dialogs));
+    for (std::size_t k = 0; k < std::size(dialogs); ++k) EXPECT_EQ(resources::allDialogIds[k], dialogs[k].id);
+
+    const struct {
+        const char* name;
+        int id, number;
+    } controls[] = {
+        {"OK", resources::okButtonId, 1},
+        {"STOP", resources::stopButtonId, 1},
+        {"START", resources::startButtonId, 2},
+        {"potential bar", resources::potentialBarId, 1008},
+        {"potential label", resources::potentialLabelId, 1009},
+        {"mean momentum bar", resources::meanMomentumBarId, 1008},
+        {"mean momentum label", resources::meanMomentumLabelId, 1009},
+        {"time-step bar", resources::timeStepBarId, 1049},
+        {"time-step label", resources::timeStepLabelId, 1050},
+        {"dt =", resources::timeStepCaptionId, 1051},
+        {"fs", resources::timeStepUnitId, 1052},
+        {"horizontal scale bar", resources::horizontalScaleBarId, 1055},
+        {"alpha bar", resources::alphaBarId, 1005},
+        {"alpha label", resources::alphaLabelId, 1006},
+    };
+    for (const auto& c : controls) EXPECT_EQ(c.id, c.number) << c.name;
+    const int kineticBars[] = {1010, 1012, 1014, 1015, 1016}, kineticLabels[] = {1011, 1013, 1018, 1023, 1024};
+    for (int j = 0; j < resources::kineticWaveCount; ++j) {
+        EXPECT_EQ(resources::kineticBarIds[j], kineticBars[j]) << "wave " << j + 1;
+        EXPECT_EQ(resources::kineticLabelIds[j], kineticLabels[j]) << "wave " << j + 1;
+    }
+    const int rowBars[] = {1003, 1033, 1035, 1038, 1039, 1040, 1056, 1058, 1059, 1060, 1069, 1070, 1075, 1078, 1081, 1082, 1087};
+    const int rowLabels[] = {1004, 1034, 1036, 1041, 1042, 1043, 1057, 1061, 1062, 1063, 1071, 1072, 1076, 1079, 1083, 1084, 1088};
+    const int rowNumbers[] = {1048, 1047, 1046, 1045, 1044, 1068, 1067, 1066, 1065, 1064, 1074, 1073, 1077, 1080, 1086, 1085, 1089};
+    ASSERT_EQ(resources::amplitudeRowCount, 17);
+    for (int n = 0; n < resources::amplitudeRowCount; ++n) {
+        EXPECT_EQ(resources::amplitudeBarIds[n], rowBars[n]) << "row " << n;
+        EXPECT_EQ(resources::amplitudeLabelIds[n], rowLabels[n]) << "row " << n;
+        EXPECT_EQ(resources::amplitudeNumberLabelIds[n], rowNumbers[n]) << "row " << n;
+    }
+}
+
 TEST(DialogTemplates, EveryDialogIsFoundUnderItsIdentifier) {
-    for (int id = 105; id <= 114; ++id) {
+    for (int id : resources::allDialogIds) {
         const platform::DialogTemplate* t = resources::findDialogTemplate(id);
         ASSERT_NE(t, nullptr) << id;
         EXPECT_EQ(t->id, id);
@@ -27,11 +82,12 @@ TEST(DialogTemplates, EveryDialogIsFoundUnderItsIdentifier) {
 }
 
 TEST(DialogTemplates, TheAboutBoxIsCentredWithACaptionAndThePanelsArePopups) {
-    const platform::DialogTemplate* about = resources::findDialogTemplate(105);
+    const platform::DialogTemplate* about = resources::findDialogTemplate(resources::aboutDialogId);
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->centred);
     EXPECT_STREQ(about->caption, "About Marovelin");
-    for (int id = 106; id <= 114; ++id) {
+    for (int id : resources::allDialogIds) {
+        if (id == resources::aboutDialogId) continue;
         const platform::DialogTemplate* t = resources::findDialogTemplate(id);
         EXPECT_EQ(t->caption, nullptr) << id;
         EXPECT_FALSE(t->centred) << id;
@@ -39,7 +95,7 @@ TEST(DialogTemplates, TheAboutBoxIsCentredWithACaptionAndThePanelsArePopups) {
 }
 
 TEST(DialogTemplates, ControlsLieInsideTheirDialogWithDistinctIdentifiers) {
-    for (int id = 105; id <= 114; ++id) {
+    for (int id : resources::allDialogIds) {
         const platform::DialogTemplate* t = resources::findDialogTemplate(id);
         std::set<int> ids;
         for (int k = 0; k < t->controlCount; ++k) {
@@ -68,12 +124,12 @@ TEST(DialogTemplates, ControlsLieInsideTheirDialogWithDistinctIdentifiers) {
 
 TEST(DialogTemplates, EveryLaidOutDialogHasADefaultButtonWithIdentifierOne) {
     // Enter gives command 1: OK in the About box, STOP in the panels.
-    for (int id = 105; id <= 114; ++id) {
+    for (int id : resources::allDialogIds) {
         const platform::DialogTemplate* t = resources::findDialogTemplate(id);
         if (t->controlCount == 0) continue;  // not laid out yet
         bool found = false;
         for (int k = 0; k < t->controlCount; ++k) {
-            found = found || (t->controls[k].kind == platform::ControlKind::defaultPushButton && t->controls[k].id == 1);
+            found = found || (t->controls[k].kind == platform::ControlKind::defaultPushButton && t->controls[k].id == resources::okButtonId);
         }
         EXPECT_TRUE(found) << id;
     }
@@ -82,8 +138,8 @@ TEST(DialogTemplates, EveryLaidOutDialogHasADefaultButtonWithIdentifierOne) {
 TEST(Menu104, PopupsAreContiguousInOrderAndCommandsDistinct) {
     std::vector<std::string> popups;
     std::set<std::uint32_t> commands;
-    for (int k = 0; k < resources::menu104Count; ++k) {
-        const platform::MenuItem& item = resources::menu104[k];
+    for (int k = 0; k < resources::programMenuCount; ++k) {
+        const platform::MenuItem& item = resources::programMenu[k];
         ASSERT_NE(item.popup, nullptr);
         if (popups.empty() || popups.back() != item.popup) popups.push_back(item.popup);
         if (item.text == nullptr) {
@@ -97,12 +153,12 @@ TEST(Menu104, PopupsAreContiguousInOrderAndCommandsDistinct) {
     }
     EXPECT_EQ(popups, (std::vector<std::string>{"File", "Functions", "Help"}));
     // A popup neither starts nor ends with a separator.
-    for (int k = 0; k < resources::menu104Count; ++k) {
-        if (resources::menu104[k].text) continue;
+    for (int k = 0; k < resources::programMenuCount; ++k) {
+        if (resources::programMenu[k].text) continue;
         ASSERT_GT(k, 0);
-        ASSERT_LT(k + 1, resources::menu104Count);
-        EXPECT_STREQ(resources::menu104[k - 1].popup, resources::menu104[k].popup);
-        EXPECT_STREQ(resources::menu104[k + 1].popup, resources::menu104[k].popup);
+        ASSERT_LT(k + 1, resources::programMenuCount);
+        EXPECT_STREQ(resources::programMenu[k - 1].popup, resources::programMenu[k].popup);
+        EXPECT_STREQ(resources::programMenu[k + 1].popup, resources::programMenu[k].popup);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/demonstration_table.h"
+#include "resources/dialog_ids.h"
 #include "run/run_flags.h"
 #include "draw/number_format.h"
 #include "draw/palette.h"
@@ -65,7 +66,7 @@ bool testPanel(platform::DialogHost& dialog, const platform::DialogMessage& m, b
         }
         return false;
     case platform::MessageKind::hScroll: {
-        if (m.control != dialog.findControl(testLevelBar)) return false;
+        if (m.controlId != testLevelBar) return false;
         int p = dialog.scrollPos(testLevelBar);
         if (m.code == platform::scrollThumbPosition || m.code == platform::scrollThumbTrack) p = m.position;
         else if (m.code == platform::scrollLineLeft) p = p - 1;
@@ -98,7 +99,7 @@ const run::Demonstration waitingTestDemonstration = {
     .renderName = "test-waiting",
     .menuText = "Test: Waiting",
     .command = 49001,
-    .dialogId = 112,
+    .dialogId = resources::boxDialogId,
     .entry = {.routine = waitingThread, .waitsForStart = true},
     .panel = waitingPanel,
     .fields = testFields,
@@ -107,7 +108,7 @@ const run::Demonstration freeTestDemonstration = {
     .renderName = "test-free",
     .menuText = "Test: Free",
     .command = 49002,
-    .dialogId = 106,
+    .dialogId = resources::twoWavesDialogId,
     .entry = {.routine = freeThread, .waitsForStart = false},
     .panel = freePanel,
     .fields = testFields,

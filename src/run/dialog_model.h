@@ -1,6 +1,8 @@
-// A dialog without a window: it records the texts, ranges and positions a dialog procedure
-// sets, behaves like real scroll bars (positions clamped to the range) and queues messages.
-// The tests and the headless runner drive panels through it.
+// A dialog as its state alone: the texts, ranges and positions its procedure sets (positions
+// clamped to the range, as real scroll bars keep them), whether it has ended and with what
+// result. Messages are delivered on the calling thread, or posted from any thread and delivered
+// by runMessages on the dialog's own. The headless runner opens the panels on one; the page's
+// dialogs keep their state in one and show it in the page.
 #pragma once
 #include <condition_variable>
 #include <deque>
@@ -12,16 +14,15 @@
 
 namespace mv::run {
 
-class RecordingDialog : public platform::DialogHost {
+class DialogModel : public platform::DialogHost {
 public:
-    explicit RecordingDialog(platform::DialogProcedure procedure) : procedure_(procedure) {}
+    explicit DialogModel(platform::DialogProcedure procedure) : procedure_(procedure) {}
 
     // DialogHost
     void setItemText(int id, const char* text) override;
     void setScrollRange(int id, int minimum, int maximum, bool redraw) override;
     void setScrollPos(int id, int position, bool redraw) override;
     int scrollPos(int id) const override;
-    platform::ControlHandle findControl(int id) const override;
     void endDialog(int result) override;
 
     // Delivering messages on the calling thread.
@@ -38,26 +39,23 @@ public:
 
     bool ended() const;
     int result() const;
+    bool hasText(int id) const;              // the procedure has set the text of id
     std::string text(int id) const;          // "" when never set
     int rangeMin(int id) const;
     int rangeMax(int id) const;
-    int requestedPos(int id) const;          // the last position asked for, before clamping
-    int textChanges(int id) const;           // how many times the text of id was set
-    int commandsDelivered(std::uint32_t command) const;  // counted as delivery begins
-
-    // The identifier behind a control handle (0 for none).
-    static int controlId(platform::ControlHandle handle);
+    // How many times delivery of this command has begun: the runner tells from it whether a
+    // thread that ended had been stopped.
+    int commandsDelivered(std::uint32_t command) const;
 
 private:
     struct Bar {
-        int minimum = 0, maximum = 100, position = 0, requested = 0;
+        int minimum = 0, maximum = 100, position = 0;
     };
     platform::DialogProcedure procedure_;
     mutable std::mutex mutex_;
     std::condition_variable posted_;
     std::deque<platform::DialogMessage> queue_;
     std::map<int, std::string> texts_;
-    std::map<int, int> textChanges_;
     std::map<int, Bar> bars_;
     std::map<std::uint32_t, int> commands_;
     bool ended_ = false;

@@ -12,7 +12,7 @@ constexpr platform::MenuItem functionsItem(const DemonstrationInfo& demo) {
 }  // namespace
 
 // The Demonstrations in the catalogue's order, then Clear Screen.
-const platform::MenuItem menu104[] = {
+const platform::MenuItem programMenu[] = {
     {.popup = "File", .text = "Exit", .command = commandExit},
     functionsItem(twoWavesInfo),
     functionsItem(fiveWavesInfo),
@@ -28,6 +28,6 @@ const platform::MenuItem menu104[] = {
     {.popup = "Help", .text = nullptr, .command = 0},
     {.popup = "Help", .text = "About Marovelin", .command = commandAbout},
 };
-const int menu104Count = static_cast<int>(std::size(menu104));
+const int programMenuCount = static_cast<int>(std::size(programMenu));
 
 }  // namespace mv::resources

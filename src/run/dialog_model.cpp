@@ -1,25 +1,15 @@
-#include "run/recording_dialog.h"
+#include "run/dialog_model.h"
 
 #include <algorithm>
 
 namespace mv::run {
 
-namespace {
-// Handles are identifiers moved away from 0 so that no control is 0.
-constexpr platform::ControlHandle handleBase = 0x10000;
-}  // namespace
-
-int RecordingDialog::controlId(platform::ControlHandle handle) {
-    return handle > handleBase ? static_cast<int>(handle - handleBase) : 0;
-}
-
-void RecordingDialog::setItemText(int id, const char* text) {
+void DialogModel::setItemText(int id, const char* text) {
     std::lock_guard<std::mutex> lock(mutex_);
     texts_[id] = text;
-    ++textChanges_[id];
 }
 
-void RecordingDialog::setScrollRange(int id, int minimum, int maximum, bool) {
+void DialogModel::setScrollRange(int id, int minimum, int maximum, bool) {
     std::lock_guard<std::mutex> lock(mutex_);
     Bar& bar = bars_[id];
     bar.minimum = minimum;
@@ -27,22 +17,19 @@ void RecordingDialog::setScrollRange(int id, int minimum, int maximum, bool) {
     bar.position = std::clamp(bar.position, minimum, maximum);
 }
 
-void RecordingDialog::setScrollPos(int id, int position, bool) {
+void DialogModel::setScrollPos(int id, int position, bool) {
     std::lock_guard<std::mutex> lock(mutex_);
     Bar& bar = bars_[id];
-    bar.requested = position;
     bar.position = std::clamp(position, bar.minimum, bar.maximum);
 }
 
-int RecordingDialog::scrollPos(int id) const {
+int DialogModel::scrollPos(int id) const {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = bars_.find(id);
     return it == bars_.end() ? 0 : it->second.position;
 }
 
-platform::ControlHandle RecordingDialog::findControl(int id) const { return handleBase + id; }
-
-void RecordingDialog::endDialog(int result) {
+void DialogModel::endDialog(int result) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         ended_ = true;
@@ -51,7 +38,7 @@ void RecordingDialog::endDialog(int result) {
     posted_.notify_all();
 }
 
-bool RecordingDialog::send(const platform::DialogMessage& message) {
+bool DialogModel::send(const platform::DialogMessage& message) {
     if (message.kind == platform::MessageKind::command) {
         std::lock_guard<std::mutex> lock(mutex_);
         ++commands_[message.command];
@@ -59,18 +46,17 @@ bool RecordingDialog::send(const platform::DialogMessage& message) {
     return procedure_(*this, message);
 }
 
-int RecordingDialog::commandsDelivered(std::uint32_t command) const {
+int DialogModel::commandsDelivered(std::uint32_t command) const {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = commands_.find(command);
     return it == commands_.end() ? 0 : it->second;
 }
 
-bool RecordingDialog::scroll(int id, bool vertical, int code, int position) {
-    return send(platform::scrollMessage(vertical ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, findControl(id), code,
-                              position));
+bool DialogModel::scroll(int id, bool vertical, int code, int position) {
+    return send(platform::scrollMessage(vertical ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, id, code, position));
 }
 
-void RecordingDialog::post(const platform::DialogMessage& message) {
+void DialogModel::post(const platform::DialogMessage& message) {
     // Notified under the lock: a message that ends the dialog may let its owner destroy it as
     // soon as the lock is free, while the poster would still be notifying.
     std::lock_guard<std::mutex> lock(mutex_);
@@ -78,7 +64,7 @@ void RecordingDialog::post(const platform::DialogMessage& message) {
     posted_.notify_all();
 }
 
-int RecordingDialog::runMessages() {
+int DialogModel::runMessages() {
     for (;;) {
         platform::DialogMessage message;
         {
@@ -92,44 +78,37 @@ int RecordingDialog::runMessages() {
     }
 }
 
-bool RecordingDialog::ended() const {
+bool DialogModel::ended() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return ended_;
 }
 
-int RecordingDialog::result() const {
+int DialogModel::result() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return result_;
 }
 
-std::string RecordingDialog::text(int id) const {
+std::string DialogModel::text(int id) const {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = texts_.find(id);
     return it == texts_.end() ? std::string() : it->second;
 }
 
-int RecordingDialog::rangeMin(int id) const {
+int DialogModel::rangeMin(int id) const {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = bars_.find(id);
     return it == bars_.end() ? 0 : it->second.minimum;
 }
 
-int RecordingDialog::rangeMax(int id) const {
+int DialogModel::rangeMax(int id) const {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = bars_.find(id);
     return it == bars_.end() ? 0 : it->second.maximum;
 }
 
-int RecordingDialog::requestedPos(int id) const {
+bool DialogModel::hasText(int id) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = bars_.find(id);
-    return it == bars_.end() ? 0 : it->second.requested;
-}
-
-int RecordingDialog::textChanges(int id) const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto it = textChanges_.find(id);
-    return it == textChanges_.end() ? 0 : it->second;
+    return texts_.count(id) != 0;
 }
 
 }  // namespace mv::run
