@@ -97,7 +97,11 @@ bool removeFolderOfFiles(const std::string& path) {
     if (DIR* dir = ::opendir(path.c_str())) {
         while (const dirent* entry = ::readdir(dir)) {
             const std::string name = entry->d_name;
-            if (name != "." && name != "..") (void)::unlink((path + "/" + name).c_str());
+            if (name == "." || name == "..") continue;
+            std::string file = path;
+            file += '/';
+            file += name;
+            (void)::unlink(file.c_str());
         }
         ::closedir(dir);
     }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -168,7 +169,7 @@ public:
                                    static_cast<int>(100.0 * done / total_));
         if (frame > 0 && seconds > 0) {
             const double rate = done / seconds;
-            const long left = static_cast<long>((total_ - done) / rate + 0.5);
+            const long left = std::lround((total_ - done) / rate);
             length += std::snprintf(line + length, sizeof line - length, ", %.1f frames/s, ", rate);
             if (left >= 3600) {
                 length += std::snprintf(line + length, sizeof line - length, "%ld h %02ld min left", left / 3600, left / 60 % 60);

@@ -57,7 +57,7 @@ const Option options[] = {
     {"--size",
      [](const std::string& v, RenderOptions& o) -> std::string {
          const auto x = v.find('x');
-         const std::string wanted = "--size takes WxH, two whole numbers from 1 to 8192 (for example 1280x800), got '" + v + "'";
+         std::string wanted = "--size takes WxH, two whole numbers from 1 to 8192 (for example 1280x800), got '" + v + "'";
          if (x == std::string::npos) return wanted;
          long long w = 0, h = 0;
          std::string fault = app::readWholeNumber(v.substr(0, x), 1, 8192, &w);
@@ -87,7 +87,7 @@ const Option options[] = {
      false},
     {"--scale",
      [](const std::string& v, RenderOptions& o) -> std::string {
-         const std::string refusal = "--scale takes 0.25 to 4 in steps of 0.25 (for example 2.5), got '" + v + "'";
+         std::string refusal = "--scale takes 0.25 to 4 in steps of 0.25 (for example 2.5), got '" + v + "'";
          double s = 0;
          const std::string fault = app::readDecimal(v, false, &s);
          if (!fault.empty()) return refusal + ": " + fault;

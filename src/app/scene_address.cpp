@@ -85,8 +85,13 @@ SceneAddress parseSceneAddress(const std::string& fragment) {
             long long frames = 0;
             const std::string fault = app::readWholeNumber(value, 1, sceneFrameLimit, &frames);
             if (!fault.empty()) {
-                return refuse("frames takes one whole number from 1 to " + std::to_string(sceneFrameLimit) + ", got '" +
-                              value + "': " + fault + ".");
+                std::string text = "frames takes one whole number from 1 to " + std::to_string(sceneFrameLimit);
+                text += ", got '";
+                text += value;
+                text += "': ";
+                text += fault;
+                text += '.';
+                return refuse(text);
             }
             scene.frames = static_cast<int>(frames);
             framesGiven = true;

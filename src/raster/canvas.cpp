@@ -378,7 +378,7 @@ Rgb Canvas::pixel(int x, int y) const {
     const int py = static_cast<int>(static_cast<long long>(y) * d.quarters / 4);
     if (px >= d.deviceWidth || py >= d.deviceHeight) return rgb(0, 0, 0);
     const std::uint32_t v = argbWord(d.format.order, d.at(px, py));
-    return rgb(v >> 16 & 0xFF, v >> 8 & 0xFF, v & 0xFF);
+    return rgb(static_cast<int>(v >> 16 & 0xFF), static_cast<int>(v >> 8 & 0xFF), static_cast<int>(v & 0xFF));
 }
 
 void Canvas::setOutputCrop(const Rect& layoutRect) {

@@ -77,7 +77,9 @@ void describeInto(const std::string& root, const std::string& prefix, std::map<s
         const std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
         const std::string relative = prefix.empty() ? name : prefix.substr(1) + "/" + name;
-        const std::string path = root + prefix + "/" + name;
+        std::string path = root + prefix;
+        path += '/';
+        path += name;
         struct stat s {};
         if (::lstat(path.c_str(), &s) != 0) continue;
         if (S_ISLNK(s.st_mode)) {
@@ -86,7 +88,10 @@ void describeInto(const std::string& root, const std::string& prefix, std::map<s
             out[relative] = "-> " + std::string(target, n > 0 ? static_cast<std::size_t>(n) : 0);
         } else if (S_ISDIR(s.st_mode)) {
             out[relative] = "folder";
-            describeInto(root, prefix + "/" + name, out);
+            std::string inner = prefix;
+            inner += '/';
+            inner += name;
+            describeInto(root, inner, out);
         } else if (S_ISFIFO(s.st_mode)) {
             out[relative] = "fifo";
         } else {
@@ -133,9 +138,10 @@ pid_t start(const Folder& folder, const Launch& launch, int* outRead, int* errRe
     all.insert(all.end(), launch.arguments.begin(), launch.arguments.end());
     if (launch.quiet) all.push_back("--quiet");
     std::vector<char*> argv;
+    argv.reserve(all.size() + 1);
     for (std::string& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
-    const std::string folderPath = folder.path();
+    const std::string& folderPath = folder.path();
     const pid_t pid = ::fork();
     if (pid == 0) {
         for (int s = 1; s < 32; ++s) ::signal(s, SIG_DFL);
@@ -549,9 +555,10 @@ TEST(RenderOutputs, AProgressLineOnATerminalOnly) {
         std::vector<std::string> all{MAROVELIN_RENDER, "box", "--frames", "300", "--size", "300x200", "--out", "p.png"};
         if (quiet) all.push_back("--quiet");
         std::vector<char*> argv;
+        argv.reserve(all.size() + 1);
         for (std::string& a : all) argv.push_back(a.data());
         argv.push_back(nullptr);
-        const std::string folderPath = folder.path();
+        const std::string& folderPath = folder.path();
         int terminal = -1;
         const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
         ASSERT_GE(pid, 0);
