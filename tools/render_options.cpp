@@ -74,6 +74,22 @@ const Option options[] = {
          return "";
      },
      false},
+    {"--show",
+     [](const std::string& v, RenderOptions& o) -> std::string {
+         // A comma-separated list of the views a panel's keys add.
+         std::size_t start = 0;
+         for (;;) {
+             const std::size_t comma = v.find(',', start);
+             const std::string view = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+             if (view == "x") {
+                 o.expectations = true;
+             } else {
+                 return "--show takes a comma-separated list of views: x (expectation values), got '" + v + "'";
+             }
+             if (comma == std::string::npos) return "";
+             start = comma + 1;
+         }
+     }},
     {"--scale",
      [](const std::string& v, RenderOptions& o) -> std::string {
          const char* refusal = "--scale takes 0.25 to 4 in steps of 0.25, for example 2.5";
@@ -96,11 +112,12 @@ const Option options[] = {
 const char* renderOptionSummary() {
     return "usage: marovelin-render DEMO --frames N [--out FILE.png] [--every K] [--gif FILE.gif]\n"
            "                        [--png-pattern out-%05d.png] [--size WxH] [--set FIELD=VALUE ...]\n"
-           "                        [--jobs N] [--numbers] [--scale S] [--crop]\n"
+           "                        [--jobs N] [--numbers] [--show x] [--scale S] [--crop]\n"
            "       marovelin-render --list\n"
            "Frames 0 to N-1 are drawn; --out writes the last picture, --gif and --png-pattern every K-th frame,\n"
            "compressed on N threads (--jobs, one per core by default). --numbers shows the energies and\n"
-           "the sum of the squared amplitudes, as the key E does in a panel.\n"
+           "the sum of the squared amplitudes, as the key E does in a panel; --show x the expectation values\n"
+           "and uncertainties, as the key X does.\n"
            "--size is the layout's size in its own pixels; --scale S (0.25 to 4 in steps of 0.25) draws it S times\n"
            "as large (below 1, smaller, as on a small screen); --crop writes only the picture (frame, axis,\n"
            "captions, time readout), for slides.\n";

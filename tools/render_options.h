@@ -20,6 +20,7 @@ struct RenderOptions {
     bool crop = false;       // --crop: only the picture's extent is written
     std::vector<std::pair<std::string, std::string>> settings;
     bool numbers = false;    // the energies and sums a panel shows on the key E
+    bool expectations = false;  // --show x: <x>, <p>, spreads and <E>, as the key X shows them
     bool help = false;
 };
 

@@ -98,10 +98,13 @@ HeadlessResult runHeadless(const run::Demonstration& demo, raster::Canvas& canva
 
     const std::int32_t numbersBefore = run::LectureControls.showNumbers.load(std::memory_order_relaxed);
     run::setFlag(run::LectureControls.showNumbers, run.showNumbers);
+    const std::int32_t expectationsBefore = run::LectureControls.showExpectations.load(std::memory_order_relaxed);
+    run::setFlag(run::LectureControls.showExpectations, run.showExpectations);
     setRunningDemonstration(&demo);
     run::runDemonstration(demo.entry, demo.dialogId, demo.panel);
     setRunningDemonstration(nullptr);
     run::LectureControls.showNumbers.store(numbersBefore, std::memory_order_relaxed);
+    run::LectureControls.showExpectations.store(expectationsBefore, std::memory_order_relaxed);
 
     run::setThreadStartGate(nullptr, nullptr, nullptr);
     platform::setModalDialogRunner(nullptr, nullptr);

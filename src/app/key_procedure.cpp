@@ -13,7 +13,7 @@ bool keyProcedure(platform::DialogHost* dialog, const platform::KeyPress& key) {
         return true;
     }
     // The lecture keys belong to a running Demonstration's panel.
-    return dialog != nullptr && lectureKey(key);
+    return dialog != nullptr && lectureKey(dialog, key);
 }
 
 }  // namespace mv::app

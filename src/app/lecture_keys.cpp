@@ -4,6 +4,10 @@
 
 #include "run/lecture_controls.h"
 #include "app/scene_command.h"
+#include "bound/bound_normalise.h"
+#include "bound/bound_panel.h"
+#include "bound/bound_parameter_fields.h"
+#include "bound/bound_run_parameters.h"
 #include "platform/clipboard.h"
 #include "raster/display.h"
 
@@ -22,14 +26,57 @@ void copyScene(const run::Demonstration& demo) {
     view.width = client.right - client.left;
     view.height = client.bottom - client.top;
     view.numbers = run::numbersShown();
+    view.expectations = run::expectationsShown();
     platform::copyTextToClipboard(sceneClipboardText(demo, view));
 }
 }  // namespace
 
 void setRunningDemonstration(const run::Demonstration* demo) { running = demo; }
 
-bool lectureKey(const platform::KeyPress& key) {
+namespace {
+bool isBound(const run::Demonstration& demo) { return demo.fields.data() == bound::boundParameterFields; }
+
+// A drag of one bar to a position, ending with the thumb-position code as a user's drag does. A
+// thumb already there whose bar stores another value is moved a step away first, since the
+// amplitude bars take a value only when the thumb moves.
+void dragBar(const run::Demonstration& demo, platform::DialogHost& panel, int barId, int position, bool storesOther) {
+    const platform::ControlHandle bar = panel.findControl(barId);
+    const auto drag = [&](int to) {
+        demo.panel(panel, platform::scrollMessage(platform::MessageKind::hScroll, bar, platform::scrollThumbTrack, to));
+        demo.panel(panel, platform::scrollMessage(platform::MessageKind::hScroll, bar, platform::scrollThumbPosition, to));
+    };
+    if (panel.scrollPos(barId) == position) {
+        if (!storesOther) return;
+        drag(position < bound::amplitudeBarMax ? position + 1 : position - 1);
+    }
+    drag(position);
+}
+}  // namespace
+
+bool normaliseAmplitudes(const run::Demonstration& demo, platform::DialogHost& panel) {
+    if (!isBound(demo)) return false;
+    float amplitude[states::stateCount];
+    for (int n = 0; n < states::stateCount; ++n) amplitude[n] = bound::loadParameter(bound::BoundRunParameters.amplitude[n]);
+    int position[states::stateCount];
+    if (!bound::normalisedAmplitudePositions(amplitude, position)) return false;
+    for (int n = 0; n < states::stateCount; ++n) {
+        dragBar(demo, panel, bound::amplitudeBarIds[n], position[n], amplitude[n] != bound::amplitudeFromPosition(position[n]));
+    }
+    return true;
+}
+
+bool lectureKey(const platform::KeyPress& key) { return lectureKey(nullptr, key); }
+
+bool lectureKey(platform::DialogHost* panel, const platform::KeyPress& key) {
     if (!running) return false;
+    if (key.key == 'X' && plain(key)) {
+        run::toggleExpectations();
+        return true;
+    }
+    if (key.key == 'N' && plain(key)) {
+        if (panel) normaliseAmplitudes(*running, *panel);
+        return true;
+    }
     if ((key.key == 'P' || key.key == platform::keyPause) && plain(key)) {
         run::togglePause();
         return true;

@@ -1,6 +1,7 @@
 // The keys a running Demonstration's panel takes beyond its own: P or Pause holds the
 // animation and lets it go on, '.' draws one more frame while it holds, E shows or hides the
-// numbers, Ctrl+C copies the scene as a render command and an address.
+// numbers, X the expectation values and uncertainties, N normalises a bound superposition by
+// dragging its amplitude bars, Ctrl+C copies the scene as a render command and an address.
 #pragma once
 #include "app/demonstration_table.h"
 #include "platform/dialog_keys.h"
@@ -12,5 +13,12 @@ void setRunningDemonstration(const run::Demonstration* demo);
 
 // true when the key was one of these and a Demonstration runs.
 bool lectureKey(const platform::KeyPress& key);
+// The same for the panel's dialog, which N moves the bars of (without a dialog N does nothing).
+bool lectureKey(platform::DialogHost* panel, const platform::KeyPress& key);
+
+// N: each amplitude bar of a bound panel dragged, as a user would, to the position that brings
+// the stored sum of a^2 nearest to 1; false (nothing moves) for a free Demonstration or when every
+// amplitude is 0.
+bool normaliseAmplitudes(const run::Demonstration& demo, platform::DialogHost& panel);
 
 }  // namespace mv::app

@@ -96,11 +96,14 @@ SceneAddress parseSceneAddress(const std::string& fragment) {
                 return refuse("frames takes one whole number from 1 to 1000000, got '" + value + "'.");
             }
             framesGiven = true;
+        } else if (key == "show") {
+            if (value != "x") return refuse("show takes only x (the expectation values), got '" + value + "'.");
+            scene.expectations = true;
         } else if (key == "scale") {
             if (value != "1") return refuse("scale takes only 1, got '" + value + "'.");
             scene.scaleOne = true;
         } else {
-            return refuse("'" + key + "' is not something an address can set (demo, set, frames, scale).");
+            return refuse("'" + key + "' is not something an address can set (demo, set, frames, show, scale).");
         }
     }
     if (demoName.empty()) {

@@ -15,6 +15,7 @@ struct SceneAddress {
     std::vector<std::pair<std::string, std::string>> settings;  // field, value as written
     int frames = 0;        // 0: runs freely; N: START where needed, N frames, then held
     bool scaleOne = false; // one picture pixel per CSS pixel
+    bool expectations = false;  // show=x: the expectation values, as the key X shows them
     std::string error;     // why the address was refused; empty when it was not
 };
 

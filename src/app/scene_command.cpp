@@ -31,6 +31,7 @@ std::string sceneRenderCommand(const run::Demonstration& demo, const SceneView& 
                           std::to_string(view.frames) + " --size " + std::to_string(view.width) + "x" +
                           std::to_string(view.height);
     if (view.numbers) command += " --numbers";
+    if (view.expectations) command += " --show x";
     run::SceneSetting settings[run::sceneSettingLimit];
     const int count = settingsOf(demo, settings);
     for (int k = 0; k < count; ++k) {
@@ -46,6 +47,7 @@ std::string sceneAddress(const run::Demonstration& demo, const SceneView& view) 
     run::SceneSetting settings[run::sceneSettingLimit];
     const int count = settingsOf(demo, settings);
     for (int k = 0; k < count; ++k) address += "&set=" + assignment(settings[k]);
+    if (view.expectations) address += "&show=x";
     return address + "&frames=" + std::to_string(view.frames);
 }
 

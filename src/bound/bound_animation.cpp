@@ -5,6 +5,7 @@
 #include "run/run_protocol.h"
 #include "run/lecture_controls.h"
 #include "bound/bound_curve_set.h"
+#include "bound/bound_expectations.h"
 #include "bound/bound_frame.h"
 #include "bound/bound_numbers.h"
 #include "bound/bound_plot_layout.h"
@@ -24,6 +25,8 @@ namespace {
 // Per-run state of the one animation thread that can exist; static so no frame allocates.
 BoundCurveSet curves;
 BoundWaveRows waveRows;
+// The amplitudes the last frame was computed from, for what is shown beside it.
+float frameAmplitudes[states::stateCount];
 
 enum class CycleEnd { stopped, lastFrameDrawn };
 
@@ -32,6 +35,8 @@ struct BoundLectureMarks {
     int pauseX = 0;
     bool pauseShown = false;
     draw::CanvasLabel amplitudeSum;
+    draw::CanvasLabel expectation[expectationLineCount];
+    draw::SpreadMark spread;
 };
 
 // The static picture of a cycle; the set-up runs only the first time, a rebuild at the same
@@ -46,6 +51,13 @@ int drawStaticPicture(raster::Canvas& dc, const BoundVariant& variant, bool setU
     draw::forgetLabel(marks.amplitudeSum);
     marks.amplitudeSum.x = timeCaptionX;
     marks.amplitudeSum.y = amplitudeSumY;
+    for (int k = 0; k < expectationLineCount; ++k) {
+        draw::forgetLabel(marks.expectation[k]);
+        marks.expectation[k].x = expectationLabelX;
+        marks.expectation[k].y = expectationFirstY + k * expectationLineStep;
+        marks.expectation[k].small = true;
+    }
+    draw::forgetSpreadMark(marks.spread);
     if (run::numbersShown()) {
         static LevelLabels labels;
         placeLevelLabels(variant, curves, labels);
@@ -62,6 +74,25 @@ void showAmplitudeSum(raster::Canvas& dc, BoundLectureMarks& marks) {
     char text[48];
     formatAmplitudeSum(text, amplitude);
     draw::updateLabel(dc, marks.amplitudeSum, text);
+}
+
+// <x> and its spread as a mark under the density's zero line and the numbers beside the
+// picture, from the amplitudes and the time of the frame just drawn: once a frame, after its
+// curves, while the key asks for them.
+template <typename Real>
+void showExpectations(raster::Canvas& dc, const BoundVariant& variant, const Real (&phaseRate)[states::stateCount], double timeFs,
+                      BoundLectureMarks& marks) {
+    if (!run::expectationsShown()) return;
+    double rate[states::stateCount];
+    for (int n = 0; n < states::stateCount; ++n) rate[n] = static_cast<double>(phaseRate[n]);
+    const BoundExpectations e = boundExpectations(frameAmplitudes, states::EigenBasis, rate, timeFs, *variant.grid);
+    char lines[expectationLineCount][48];
+    formatBoundExpectations(e, lines);
+    for (int k = 0; k < expectationLineCount; ++k) draw::updateLabel(dc, marks.expectation[k], lines[k]);
+    if (!e.defined) return;
+    draw::drawSpreadMark(dc, marks.spread, boundColumnOfPosition(variant, e.meanX - e.deltaX),
+                         boundColumnOfPosition(variant, e.meanX), boundColumnOfPosition(variant, e.meanX + e.deltaX),
+                         densityZeroLineY);
 }
 
 // One drawing cycle: static picture, set-up, then frames 0..lastFrameIndex. Real is the
@@ -94,8 +125,10 @@ CycleEnd runCycle(raster::Canvas& dc, const BoundVariant& variant) {
             clock.shownWholeFs = -1;
             erase = false;
         }
+        draw::eraseSpreadMark(dc, marks.spread);
         drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, erase);
         showAmplitudeSum(dc, marks);
+        showExpectations(dc, variant, phaseRate, static_cast<double>(clock.elapsedFs), marks);
         run::LectureControls.sceneFrame.store(frameIndex, std::memory_order_relaxed);
         raster::presentFrame(dc);
         for (;;) {
@@ -110,6 +143,7 @@ CycleEnd runCycle(raster::Canvas& dc, const BoundVariant& variant) {
             clock.shownWholeFs = 0;
             drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, false);
             showAmplitudeSum(dc, marks);
+            showExpectations(dc, variant, phaseRate, static_cast<double>(clock.elapsedFs), marks);
             raster::presentFrame(dc);
         }
     }
@@ -129,6 +163,7 @@ void drawBoundFrame(raster::Canvas& dc, BoundCurveSet& curves, int timeLabelX, c
     }
     float amplitudeSnapshot[states::stateCount];
     for (int n = 0; n < states::stateCount; ++n) amplitudeSnapshot[n] = loadParameter(BoundRunParameters.amplitude[n]);
+    for (int n = 0; n < states::stateCount; ++n) frameAmplitudes[n] = amplitudeSnapshot[n];
     clock.pendingStep = static_cast<Real>(loadParameter(BoundRunParameters.timeStep));
 
     computeBoundWaveRows(amplitudeSnapshot, states::EigenBasis, phaseRate, clock.elapsedFs, scales, waveRows);

@@ -2,6 +2,7 @@
 // frame at its level line, and the sum of the squared amplitudes under the time readout.
 #pragma once
 #include "bound/bound_curve_set.h"
+#include "bound/bound_expectations.h"
 #include "bound/bound_variant.h"
 #include "draw/lecture_marks.h"
 #include "raster/canvas.h"
@@ -28,5 +29,15 @@ void drawLevelLabels(raster::Canvas& dc, const LevelLabels& labels);
 
 // "Sum of a\xB2 = 1.00", followed by " (not 1)" when the two decimals differ from 1.00.
 void formatAmplitudeSum(char (&buffer)[48], const float (&amplitude)[states::stateCount]);
+
+// The expectation values on request, one line each, under the amplitude sum: position and
+// momentum as mean +- spread, their product in units of hbar/2, and the mean energy.
+constexpr int expectationLineCount = 4;
+constexpr int expectationLabelX = 730;  // right of the level labels' column
+constexpr int expectationFirstY = 95, expectationLineStep = 18;
+void formatBoundExpectations(const BoundExpectations& e, char (&lines)[expectationLineCount][48]);
+
+// The column of a position x (pm) on the picture's axis, kept inside the frame.
+int boundColumnOfPosition(const BoundVariant& variant, double x);
 
 }  // namespace mv::bound

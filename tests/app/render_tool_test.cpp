@@ -140,6 +140,8 @@ TEST(RenderTool, RefusesBadCommandLinesWithAReason) {
         {"two-waves --frames 1 --out /tmp/x.png --scale 1.3", "--scale"},
         {"two-waves --frames 1 --out /tmp/x.png --scale 4.25", "--scale"},
         {"two-waves --frames 1 --out /tmp/x.png --scale big", "--scale"},
+        {"box --frames 1 --out /tmp/x.png --show y", "--show takes"},
+        {"box --frames 1 --out /tmp/x.png --show x,", "--show takes"},
         {"two-waves --frames 1 --out /tmp/x.png --size 8000x8000 --scale 4", "16384"},
     };
     for (const Case& c : cases) {

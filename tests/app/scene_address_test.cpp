@@ -60,6 +60,7 @@ TEST(SceneAddress, RefusesWhatItCannotOpenAndSaysWhy) {
         {"demo=box&frames=12a", "frames takes one whole number"},
         {"demo=box&frames=5&frames=6", "frames takes one whole number"},
         {"demo=box&scale=2", "scale takes only 1"},
+        {"demo=box&show=y", "show takes only x"},
         {"demo=box&run=1", "'run' is not something an address can set"},
         {"demo=box%G1", "broken escape"},
         {"demo=box%4", "broken escape"},
@@ -77,15 +78,19 @@ TEST(SceneAddress, RefusesWhatItCannotOpenAndSaysWhy) {
 TEST(SceneAddress, OpensTheAddressesThePanelsCopy) {
     for (int k = 0; k < app::demonstrationCount(); ++k) {
         const run::Demonstration* demo = &app::demonstrationAt(k);
-        app::SceneView view;
-        view.frames = 121;
-        const std::string address = app::sceneAddress(*demo, view);
-        const std::size_t hash = address.find('#');
-        ASSERT_NE(hash, std::string::npos) << address;
-        const SceneAddress scene = parseSceneAddress(address.substr(hash + 1));
-        EXPECT_EQ(scene.error, "") << address;
-        EXPECT_EQ(scene.demo, demo) << address;
-        EXPECT_EQ(scene.frames, 121) << address;
+        for (const bool expectations : {false, true}) {
+            app::SceneView view;
+            view.frames = 121;
+            view.expectations = expectations;
+            const std::string address = app::sceneAddress(*demo, view);
+            const std::size_t hash = address.find('#');
+            ASSERT_NE(hash, std::string::npos) << address;
+            const SceneAddress scene = parseSceneAddress(address.substr(hash + 1));
+            EXPECT_EQ(scene.error, "") << address;
+            EXPECT_EQ(scene.demo, demo) << address;
+            EXPECT_EQ(scene.frames, 121) << address;
+            EXPECT_EQ(scene.expectations, expectations) << address;
+        }
     }
 }
 

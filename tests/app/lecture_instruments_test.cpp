@@ -1,0 +1,250 @@
+// The lecture instruments of a running panel: N normalises the amplitudes through the real bars,
+// X shows the expectation values beside the picture and <x> with its spread under the density.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/demonstration_table.h"
+#include "app/headless_runner.h"
+#include "app/lecture_keys.h"
+#include "bound/alpha_presets.h"
+#include "bound/bound_expectations.h"
+#include "bound/bound_normalise.h"
+#include "bound/bound_numbers.h"
+#include "bound/bound_panel.h"
+#include "bound/bound_plot_rows.h"
+#include "bound/bound_run_parameters.h"
+#include "bound/bound_variants.h"
+#include "draw/lecture_marks.h"
+#include "free/five_wave_parameters.h"
+#include "run/lecture_controls.h"
+#include "run/run_flags.h"
+#include "run/recording_dialog.h"
+#include "states/eigen_basis.h"
+#include "states/harmonic_states.h"
+
+namespace mv {
+namespace {
+
+using states::stateCount;
+
+const run::Demonstration& demo(const char* name) {
+    const run::Demonstration* d = app::findDemonstrationByName(name);
+    EXPECT_NE(d, nullptr) << name;
+    return *d;
+}
+
+platform::KeyPress key(int code) {
+    platform::KeyPress k;
+    k.key = code;
+    return k;
+}
+
+float stored(int n) { return bound::loadParameter(bound::BoundRunParameters.amplitude[n]); }
+
+class Normalise : public ::testing::Test {
+protected:
+    void TearDown() override { app::setRunningDemonstration(nullptr); }
+};
+
+// The panel opens as the menu opens it, its bars are dragged to the case's positions, then N.
+TEST_F(Normalise, NDragsEveryBarSoThatTheStoredSumIsNearestToOne) {
+    struct Case {
+        const char* demo;
+        std::vector<std::pair<int, int>> drags;  // state, bar position before N
+    };
+    const Case cases[] = {
+        {"harmonic", {}},                            // the start values: sum 0.83
+        {"box", {{0, 201}, {1, 201}}},               // the guide's recipe: sum 2.00
+        {"box", {{0, 1}, {3, 37}}},                  // one state left, at 0.18
+        {"thin-wall-box", {{2, 150}, {7, 12}, {16, 201}}},
+        {"morse2", {{0, 2}}},                        // a single step of 0.005 among the preset's
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.demo);
+        const run::Demonstration& d = demo(c.demo);
+        run::RecordingDialog panel(d.panel);
+        panel.init();
+        for (const auto& [n, position] : c.drags) {
+            panel.scroll(bound::amplitudeBarIds[n], false, platform::scrollThumbTrack, position);
+            panel.scroll(bound::amplitudeBarIds[n], false, platform::scrollThumbPosition, position);
+        }
+        float before[stateCount];
+        double sumBefore = 0.0;
+        for (int n = 0; n < stateCount; ++n) {
+            before[n] = stored(n);
+            sumBefore += static_cast<double>(before[n]) * before[n];
+        }
+        app::setRunningDemonstration(&d);
+        ASSERT_TRUE(app::lectureKey(&panel, key('N')));
+
+        double sum = 0.0;
+        int position[stateCount];
+        for (int n = 0; n < stateCount; ++n) {
+            const float a = stored(n);
+            sum += static_cast<double>(a) * a;
+            // The bar shows what it stores: its thumb and its label.
+            position[n] = panel.scrollPos(bound::amplitudeBarIds[n]);
+            EXPECT_EQ(a, bound::amplitudeFromPosition(position[n])) << n;
+            char label[16];
+            std::snprintf(label, sizeof label, "%.2f", static_cast<double>(a));
+            EXPECT_EQ(panel.text(bound::amplitudeLabelIds[n]), label) << n;
+            // Every amplitude scaled alike, to within two of the bars' steps; zeros stay zero.
+            EXPECT_NEAR(a, before[n] / std::sqrt(sumBefore), 0.0101) << n;
+            if (before[n] == 0.0f) EXPECT_EQ(a, 0.0f) << n;
+        }
+        EXPECT_NEAR(sum, 1.0, 0.0051);
+        char text[48];
+        float now[stateCount];
+        for (int n = 0; n < stateCount; ++n) now[n] = stored(n);
+        bound::formatAmplitudeSum(text, now);
+        EXPECT_STREQ(text, "Sum of a\xB2 = 1.00");
+        // No single step of one bar brings the stored sum nearer to 1.
+        for (int n = 0; n < stateCount; ++n) {
+            if (now[n] == 0.0f) continue;
+            for (const int step : {-1, 1}) {
+                int moved[stateCount];
+                for (int m = 0; m < stateCount; ++m) moved[m] = position[m];
+                moved[n] += step;
+                if (moved[n] < bound::amplitudeBarMin || moved[n] > bound::amplitudeBarMax) continue;
+                EXPECT_GE(std::fabs(bound::storedAmplitudeSquareSum(moved) - 1.0), std::fabs(sum - 1.0) - 1e-12) << n;
+            }
+        }
+        // Pressed again, N finds nothing to move.
+        ASSERT_TRUE(app::lectureKey(&panel, key('N')));
+        for (int n = 0; n < stateCount; ++n) EXPECT_EQ(stored(n), now[n]) << n;
+    }
+}
+
+TEST_F(Normalise, LeavesAllZeroAmplitudesAndFreeParticlesAlone) {
+    const run::Demonstration& box = demo("box");
+    run::RecordingDialog panel(box.panel);
+    panel.init();
+    // The preset's tail stands at position 1 already: each thumb is moved off and back, as a user must.
+    for (int n = 0; n < stateCount; ++n) {
+        for (const int position : {2, 1}) {
+            panel.scroll(bound::amplitudeBarIds[n], false, platform::scrollThumbTrack, position);
+            panel.scroll(bound::amplitudeBarIds[n], false, platform::scrollThumbPosition, position);
+        }
+    }
+    app::setRunningDemonstration(&box);
+    EXPECT_FALSE(app::normaliseAmplitudes(box, panel));
+    for (int n = 0; n < stateCount; ++n) EXPECT_EQ(stored(n), 0.0f);
+
+    const run::Demonstration& five = demo("five-waves");
+    run::RecordingDialog freePanel(five.panel);
+    freePanel.init();
+    const float amplitude3 = free::FiveWaveParameters.amplitude[2].load();
+    app::setRunningDemonstration(&five);
+    EXPECT_TRUE(app::lectureKey(&freePanel, key('N')));  // the key is the panel's, and does nothing here
+    EXPECT_EQ(free::FiveWaveParameters.amplitude[2].load(), amplitude3);
+}
+
+TEST(ExpectationsKey, XTogglesTheViewAndRedrawsAndOnlyWhileADemonstrationRuns) {
+    const std::int32_t before = run::LectureControls.showExpectations.load();
+    EXPECT_FALSE(app::lectureKey(key('X')));
+    app::setRunningDemonstration(&demo("box"));
+    const bool shown = run::expectationsShown();
+    EXPECT_TRUE(app::lectureKey(key('X')));
+    EXPECT_NE(run::expectationsShown(), shown);
+    EXPECT_TRUE(run::isSet(run::LectureControls.redrawRequested));
+    platform::KeyPress shifted = key('X');
+    shifted.shift = true;
+    EXPECT_FALSE(app::lectureKey(shifted));
+    app::setRunningDemonstration(nullptr);
+    run::resetLectureControlsForRun();
+    run::LectureControls.showExpectations.store(before);
+}
+
+TEST(ExpectationsKey, LinesGiveMeanAndSpreadTheirProductAndTheEnergy) {
+    bound::BoundExpectations e;
+    e.defined = true;
+    e.meanX = -0.0004;  // shown as 0, without a sign
+    e.deltaX = 3.6312;
+    e.meanP = 0.41949;
+    e.deltaP = 0.13772;
+    e.uncertaintyProduct = 1.00021;
+    e.meanEnergy = 0.099;
+    char lines[bound::expectationLineCount][48];
+    bound::formatBoundExpectations(e, lines);
+    EXPECT_STREQ(lines[0], "<x> = 0.00 \xB1 3.63 pm");
+    EXPECT_STREQ(lines[1], "<p> = 0.419 \xB1 0.138 hbar/pm");
+    EXPECT_STREQ(lines[2], "dx \xB7 dp = 1.000 hbar/2");
+    EXPECT_STREQ(lines[3], "<E> = 0.0990 eV");
+    bound::formatBoundExpectations(bound::BoundExpectations{}, lines);
+    EXPECT_STREQ(lines[0], "<x>, <p>: all amplitudes 0");
+    EXPECT_STREQ(lines[1], "");
+}
+
+// Columns of the mark's colour in one row.
+std::vector<int> markColumns(const raster::Canvas& canvas, int y) {
+    std::vector<int> columns;
+    for (int x = 0; x < 1000; ++x)
+        if (canvas.pixel(x, y) == draw::spreadMarkColour) columns.push_back(x);
+    return columns;
+}
+
+struct HarmonicScene {
+    std::vector<std::pair<std::string, std::string>> settings{{"alpha", "2"}, {"timeStep", "0.5"}};
+};
+
+TEST(ExpectationsView, TheMarkSpansMeanMinusToMeanPlusTheSpreadAndLeavesNoTrail) {
+    const run::Demonstration& harmonic = demo("harmonic");
+    const int y = bound::densityZeroLineY;
+    for (const int frames : {1, 41}) {
+        SCOPED_TRACE(frames);
+        raster::Canvas plain(1000, 760), shown(1000, 760);
+        app::HeadlessRun run;
+        run.settings = HarmonicScene{}.settings;
+        run.stopAfterFrame = frames - 1;
+        ASSERT_TRUE(app::runHeadless(harmonic, plain, run).ok);
+        run.showExpectations = true;
+        ASSERT_TRUE(app::runHeadless(harmonic, shown, run).ok);
+
+        // The frame's time: the float clock's sum of the time steps, 0.5 fs a frame.
+        float t = 0.0f;
+        for (int k = 1; k < frames; ++k) t += 0.5f;
+        float amplitude[stateCount];
+        for (int n = 0; n < stateCount; ++n) amplitude[n] = stored(n);
+        double rate[stateCount];
+        bound::boundPhaseRates(states::EigenBasis, rate);
+        const bound::BoundExpectations e =
+            bound::boundExpectations(amplitude, states::EigenBasis, rate, static_cast<double>(t), states::harmonicGrid);
+        ASSERT_TRUE(e.defined);
+        // Column of x: 52 + 300 + x / 0.101 pm per pixel.
+        const auto column = [](double x) { return static_cast<int>(std::lround(352.0 + x / static_cast<double>(0.101f))); };
+        const std::vector<int> bar = markColumns(shown, y + 4);
+        ASSERT_FALSE(bar.empty());
+        EXPECT_EQ(bar.front(), column(e.meanX - e.deltaX));
+        EXPECT_EQ(bar.back(), column(e.meanX + e.deltaX));
+        EXPECT_EQ(static_cast<int>(bar.size()), bar.back() - bar.front() + 1) << "one unbroken bar";
+        // The centre mark: two columns at <x>, above and below the bar.
+        const std::vector<int> centre = markColumns(shown, y + 1);
+        ASSERT_EQ(centre.size(), 2u);
+        EXPECT_EQ(centre[0], column(e.meanX));
+        // Nothing of the mark anywhere else, so no earlier mark stayed behind.
+        for (int row = 0; row < 760; ++row) {
+            if (row >= y + 1 && row <= y + 9) continue;
+            EXPECT_TRUE(markColumns(shown, row).empty()) << row;
+        }
+        // Away from the mark's rows and the numbers' column the picture is the one without X.
+        int different = 0;
+        for (int row = 0; row < 760; ++row) {
+            for (int x = 0; x < 1000; ++x) {
+                const bool markRows = row > y && row <= y + 9 && x >= bar.front() - 1 && x <= bar.back() + 2;
+                const bool numbers = x >= bound::expectationLabelX && row >= bound::expectationFirstY &&
+                                     row < bound::expectationFirstY + bound::expectationLineCount * bound::expectationLineStep;
+                if (markRows || numbers) continue;
+                different += plain.pixel(x, row) != shown.pixel(x, row);
+            }
+        }
+        EXPECT_EQ(different, 0);
+    }
+}
+
+}  // namespace
+}  // namespace mv
