@@ -10,6 +10,7 @@
 #include "draw/text_output.h"
 #include "free/axis_ticks.h"
 #include "free/free_axis.h"
+#include "free/free_expectation_labels.h"
 #include "free/free_wave_constants.h"
 #include "free/time_caption.h"
 #include "raster/display.h"
@@ -108,6 +109,7 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
         const float scale = demo.horizontalScale->load(std::memory_order_relaxed);
         int timeX = 0, pauseX = 0;
         SceneLines lines;
+        static FreeExpectationLabels expectationLabels;
         // A window resized or rescaled meanwhile clears the picture: a new scene then starts.
         const std::uint32_t canvasGeneration = dc.generation();
         auto drawFixedPicture = [&] {
@@ -118,6 +120,7 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
             draw::prepareOpaqueNumbers(dc);
             pauseX = timeX + 65 + draw::captionWidth(dc, "fs") + 16;
             if (pauseShown) draw::drawPauseSign(dc, pauseX, timeCaptionY, true);
+            placeFreeExpectationLabels(expectationLabels, freeExpectationX, freeExpectationY);
         };
         drawFixedPicture();
 
@@ -130,6 +133,7 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
             demo.computeFrame(scale, t);
             draw::redrawCurves(dc, demo.curves, demo.pens, demo.curveCount, erase, restoreSceneLines, &lines);
             if (run::numbersShown()) demo.showEnergies(dc, !erase);
+            if (run::expectationsShown() && demo.expectations) showFreeExpectations(dc, expectationLabels, demo.expectations());
             run::LectureControls.sceneFrame.store(n, std::memory_order_relaxed);
             raster::presentFrame(dc);
             const run::FrameEnd end = draw::frameEndShowingPause(dc, false, pauseX, timeCaptionY, pauseShown);

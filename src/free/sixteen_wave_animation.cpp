@@ -50,11 +50,13 @@ int drawSixteenWaveScene(raster::Canvas& dc, float scale) {
     return drawScaledScene(dc, scale, sixteenWaveLayout);
 }
 
+static FreeExpectations sixteenWaveExpectationsNow() { return sixteenWaveExpectations(SixteenWaveParameters); }
+
 unsigned sixteenWaveThread(void*) {
     const raster::Pen pens[sixteenWaveCurves] = {draw::Palette.penRed1, draw::Palette.penBlue1};
     draw::Curve* const order[sixteenWaveCurves] = {&curves[0], &curves[1]};
     const ScaledScenes demo = {&sixteenWaveLayout, &SixteenWaveParameters.horizontalScale, &SixteenWaveParameters.timeStep, drawSixteenWaveScene,
-                               computeSixteenWaveFrame, order, pens, sixteenWaveCurves, showSixteenWaveEnergies};
+                               computeSixteenWaveFrame, order, pens, sixteenWaveCurves, showSixteenWaveEnergies, sixteenWaveExpectationsNow};
     return runScaledScenes(demo);
 }
 

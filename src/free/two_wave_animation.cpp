@@ -10,6 +10,7 @@
 #include "draw/palette.h"
 #include "draw/segmented_redraw.h"
 #include "draw/text_output.h"
+#include "free/free_expectation_labels.h"
 #include "free/axis_ticks.h"
 #include "free/curve_rows.h"
 #include "free/free_axis.h"
@@ -81,6 +82,13 @@ int drawTwoWavePicture(raster::Canvas& dc) {
 namespace {
 // The components' total energies beside their captions, on request.
 draw::CanvasLabel energyLabels[2];
+FreeExpectationLabels expectationLabels;
+
+void showTwoWaveExpectations(raster::Canvas& dc) {
+    if (!run::expectationsShown()) return;
+    const double carrier = twoWaveCarrierVelocity(TwoWaveParameters);
+    showFreeExpectations(dc, expectationLabels, twoWaveExpectations(TwoWaveParameters), &carrier);
+}
 
 void showTwoWaveEnergies(raster::Canvas& dc) {
     if (!run::numbersShown()) return;
@@ -109,6 +117,7 @@ int drawTwoWaveScene(raster::Canvas& dc, int& pauseX) {
         energyLabels[k].x = 880;
         energyLabels[k].y = labelY[k];
     }
+    placeFreeExpectationLabels(expectationLabels, 670, 480);
     return timeX;
 }
 }  // namespace
@@ -143,6 +152,7 @@ unsigned twoWaveThreadFrom(int firstFrame) {
             setCurveRows(curves, rows, twoWaveCurves);
             draw::redrawCurves(dc, order, pens, twoWaveCurves, erase);
             showTwoWaveEnergies(dc);
+            showTwoWaveExpectations(dc);
             run::LectureControls.sceneFrame.store(n, std::memory_order_relaxed);
             raster::presentFrame(dc);
             const run::FrameEnd end = draw::frameEndShowingPause(dc, false, pauseX, timeY, pauseShown);

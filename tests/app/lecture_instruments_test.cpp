@@ -21,6 +21,9 @@
 #include "bound/bound_variants.h"
 #include "draw/lecture_marks.h"
 #include "free/five_wave_parameters.h"
+#include "free/free_expectation_labels.h"
+#include "free/scaled_scenes.h"
+#include "free/two_wave_parameters.h"
 #include "run/lecture_controls.h"
 #include "run/run_flags.h"
 #include "run/recording_dialog.h"
@@ -243,6 +246,46 @@ TEST(ExpectationsView, TheMarkSpansMeanMinusToMeanPlusTheSpreadAndLeavesNoTrail)
             }
         }
         EXPECT_EQ(different, 0);
+    }
+}
+
+TEST(ExpectationsView, FreeParticlesShowMomentumEnergyAndVelocitiesBesideTheirPictures) {
+    char lines[free::freeExpectationLineCount][48];
+    free::TwoWaveParametersRecord two;
+    const double carrier = free::twoWaveCarrierVelocity(two);
+    free::formatFreeExpectations(free::twoWaveExpectations(two), &carrier, lines);
+    EXPECT_STREQ(lines[0], "<p> = 5.998 \xB1 0.875 hbar/nm");
+    EXPECT_STREQ(lines[1], "<E> = 1.400 eV");
+    EXPECT_STREQ(lines[2], "group velocity = 0.694 nm/fs");
+    EXPECT_STREQ(lines[3], "carrier velocity = 0.355 nm/fs");
+    free::formatFreeExpectations(free::FreeExpectations{}, nullptr, lines);
+    EXPECT_STREQ(lines[0], "<p>: all amplitudes 0");
+    EXPECT_STREQ(lines[3], "");
+
+    // The lines are all that X adds to a picture.
+    struct Case {
+        const char* demo;
+        int x, y;  // the first line's corner
+    };
+    for (const Case c : {Case{"two-waves", 670, 480}, Case{"five-waves", free::freeExpectationX, free::freeExpectationY},
+                         Case{"sixteen-waves", free::freeExpectationX, free::freeExpectationY}}) {
+        SCOPED_TRACE(c.demo);
+        raster::Canvas plain(1000, 760), shown(1000, 760);
+        app::HeadlessRun run;
+        run.stopAfterFrame = 30;
+        ASSERT_TRUE(app::runHeadless(demo(c.demo), plain, run).ok);
+        run.showExpectations = true;
+        ASSERT_TRUE(app::runHeadless(demo(c.demo), shown, run).ok);
+        int inside = 0, outside = 0;
+        for (int row = 0; row < 760; ++row) {
+            for (int x = 0; x < 1000; ++x) {
+                if (plain.pixel(x, row) == shown.pixel(x, row)) continue;
+                const bool lines = x >= c.x && row >= c.y && row < c.y + free::freeExpectationLineCount * free::freeExpectationLineStep;
+                ++(lines ? inside : outside);
+            }
+        }
+        EXPECT_GT(inside, 100);
+        EXPECT_EQ(outside, 0);
     }
 }
 
