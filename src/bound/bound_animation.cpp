@@ -4,6 +4,7 @@
 
 #include "run/run_protocol.h"
 #include "run/lecture_controls.h"
+#include "run/run_flags.h"
 #include "bound/bound_curve_set.h"
 #include "bound/bound_expectations.h"
 #include "bound/bound_frame.h"
@@ -76,19 +77,28 @@ void showAmplitudeSum(raster::Canvas& dc, BoundLectureMarks& marks) {
     draw::updateLabel(dc, marks.amplitudeSum, text);
 }
 
+// The numbers' text is set again on every numbersRefresh-th frame of a running cycle and on
+// every frame drawn while paused, where they are read: four lines of text cost a frame three
+// times what its curves do.
+constexpr int numbersRefresh = 4;
+
 // <x> and its spread as a mark under the density's zero line and the numbers beside the
 // picture, from the amplitudes and the time of the frame just drawn: once a frame, after its
 // curves, while the key asks for them.
 template <typename Real>
 void showExpectations(raster::Canvas& dc, const BoundVariant& variant, const Real (&phaseRate)[states::stateCount], double timeFs,
-                      BoundLectureMarks& marks) {
+                      int frameIndex, BoundLectureMarks& marks) {
     if (!run::expectationsShown()) return;
     double rate[states::stateCount];
     for (int n = 0; n < states::stateCount; ++n) rate[n] = static_cast<double>(phaseRate[n]);
     const BoundExpectations e = boundExpectations(frameAmplitudes, states::EigenBasis, rate, timeFs, *variant.grid);
-    char lines[expectationLineCount][48];
-    formatBoundExpectations(e, lines);
-    for (int k = 0; k < expectationLineCount; ++k) draw::updateLabel(dc, marks.expectation[k], lines[k]);
+    const bool refresh = marks.expectation[0].shown[0] == '\0' || frameIndex % numbersRefresh == 0 ||
+                         run::isSet(run::LectureControls.pauseRequested);
+    if (refresh) {
+        char lines[expectationLineCount][48];
+        formatBoundExpectations(e, lines);
+        for (int k = 0; k < expectationLineCount; ++k) draw::updateLabel(dc, marks.expectation[k], lines[k]);
+    }
     if (!e.defined) return;
     draw::drawSpreadMark(dc, marks.spread, boundColumnOfPosition(variant, e.meanX - e.deltaX),
                          boundColumnOfPosition(variant, e.meanX), boundColumnOfPosition(variant, e.meanX + e.deltaX),
@@ -128,7 +138,7 @@ CycleEnd runCycle(raster::Canvas& dc, const BoundVariant& variant) {
         draw::eraseSpreadMark(dc, marks.spread);
         drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, erase);
         showAmplitudeSum(dc, marks);
-        showExpectations(dc, variant, phaseRate, static_cast<double>(clock.elapsedFs), marks);
+        showExpectations(dc, variant, phaseRate, static_cast<double>(clock.elapsedFs), frameIndex, marks);
         run::LectureControls.sceneFrame.store(frameIndex, std::memory_order_relaxed);
         raster::presentFrame(dc);
         for (;;) {
@@ -143,7 +153,7 @@ CycleEnd runCycle(raster::Canvas& dc, const BoundVariant& variant) {
             clock.shownWholeFs = 0;
             drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, false);
             showAmplitudeSum(dc, marks);
-            showExpectations(dc, variant, phaseRate, static_cast<double>(clock.elapsedFs), marks);
+            showExpectations(dc, variant, phaseRate, static_cast<double>(clock.elapsedFs), 0, marks);
             raster::presentFrame(dc);
         }
     }
