@@ -16,6 +16,8 @@
 #include "web/page_picture.h"
 #include "web/page_wait.h"
 #include "app/scene_address.h"
+#include "run/lecture_controls.h"
+#include "run/run_flags.h"
 #include "web/web_backend.h"
 #include "web/web_dialog.h"
 
@@ -137,6 +139,8 @@ int runMainWindow(int, char**, WindowProcedure procedure, const WindowResources&
         mvWebShowMessage(scene.address.error.c_str());
     } else if (scene.address.demo) {
         scene.active = scene.address.frames > 0;
+        // show=x: the scene opens with the expectation values shown, as after the key X.
+        if (scene.address.expectations) run::setFlag(run::LectureControls.showExpectations, true);
         commands.push_back(scene.address.demo->command);
     }
 

@@ -55,8 +55,8 @@ function refreshes(page, count) {
 
 const framesShown = (page) => page.evaluate(() => Module._mv_web_frames_shown());
 
-async function held(demo, frames, settings = [], address = undefined) {
-  const fragment = [`demo=${demo}`, ...settings.map((s) => `set=${s}`), `frames=${frames}`, 'scale=1'].join('&');
+async function held(demo, frames, settings = [], address = undefined, views = []) {
+  const fragment = [`demo=${demo}`, ...settings.map((s) => `set=${s}`), ...views.map((v) => `show=${v}`), `frames=${frames}`, 'scale=1'].join('&');
   const page = await open(fragment, address);
   await page.waitForFunction((n) => document.body.dataset.held === String(n), { timeout: watchdog }, frames);
   return page;
@@ -72,10 +72,11 @@ async function pagePicture(page) {
   return { picture: readPng(file), rects };
 }
 
-function desktopPicture(demo, frames, width, height, settings = []) {
+function desktopPicture(demo, frames, width, height, settings = [], views = []) {
   const out = join(scratch, `${demo}-${frames}.png`);
   const args = [demo, '--frames', String(frames), '--size', `${width}x${height}`, '--out', out];
   for (const s of settings) args.push('--set', s);
+  if (views.length) args.push('--show', views.join(','));
   execFileSync(join(bin, 'marovelin-render'), args, { stdio: 'ignore', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
   return readPng(out);
 }
@@ -112,6 +113,19 @@ describe('pictures equal the desktop render outside the text', () => {
         await page.close();
       });
     }
+  }
+  // The expectation values of the key X, opened by the address's show=x: the mark under the
+  // density comes from the same code on both platforms, so its pixels are the render tool's.
+  for (const [demo, settings] of [['harmonic', ['alpha=2']], ['box', ['alpha=0', 'amplitude[1]=1']], ['two-waves', []]]) {
+    it(`${demo} with show=x, 120 frames`, { timeout: testWatchdog }, async () => {
+      const page = await held(demo, 120, settings, undefined, ['x']);
+      const { picture, rects } = await pagePicture(page);
+      const desktop = desktopPicture(demo, 120, picture.width, picture.height, settings, ['x']);
+      const diff = differences(picture, desktop, rects);
+      assert.deepEqual(diff.slice(0, 10), [], `${diff.length} pixels differ`);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
   }
   it('the same file from a plain web server draws the same picture', { timeout: testWatchdog }, async () => {
     // A static server: the one file and nothing else, no special headers.
