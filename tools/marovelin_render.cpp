@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
     run.settings = options.settings;
     run.showNumbers = options.numbers;
     run.showExpectations = options.expectations;
+    run.showImaginary = options.imaginary;
     mv::platform::Rect extent{0, 0, layoutWidth, layoutHeight};
     if (options.crop) {
         std::string error;

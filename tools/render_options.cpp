@@ -83,8 +83,10 @@ const Option options[] = {
              const std::string view = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
              if (view == "x") {
                  o.expectations = true;
+             } else if (view == "imag") {
+                 o.imaginary = true;
              } else {
-                 return "--show takes a comma-separated list of views: x (expectation values), got '" + v + "'";
+                 return "--show takes a comma-separated list of views: x (expectation values), imag (imaginary part), got '" + v + "'";
              }
              if (comma == std::string::npos) return "";
              start = comma + 1;
@@ -112,12 +114,12 @@ const Option options[] = {
 const char* renderOptionSummary() {
     return "usage: marovelin-render DEMO --frames N [--out FILE.png] [--every K] [--gif FILE.gif]\n"
            "                        [--png-pattern out-%05d.png] [--size WxH] [--set FIELD=VALUE ...]\n"
-           "                        [--jobs N] [--numbers] [--show x] [--scale S] [--crop]\n"
+           "                        [--jobs N] [--numbers] [--show x,imag] [--scale S] [--crop]\n"
            "       marovelin-render --list\n"
            "Frames 0 to N-1 are drawn; --out writes the last picture, --gif and --png-pattern every K-th frame,\n"
            "compressed on N threads (--jobs, one per core by default). --numbers shows the energies and\n"
            "the sum of the squared amplitudes, as the key E does in a panel; --show x the expectation values\n"
-           "and uncertainties, as the key X does.\n"
+           "and uncertainties, as the key X does, --show imag the imaginary part, as the key I does.\n"
            "--size is the layout's size in its own pixels; --scale S (0.25 to 4 in steps of 0.25) draws it S times\n"
            "as large (below 1, smaller, as on a small screen); --crop writes only the picture (frame, axis,\n"
            "captions, time readout), for slides.\n";

@@ -20,6 +20,7 @@ struct HeadlessRun {
     std::vector<std::pair<std::string, std::string>> settings;
     bool showNumbers = false;           // the numbers shown on request, for this run
     bool showExpectations = false;      // the expectation values (key X), for this run
+    bool showImaginary = false;         // the imaginary part (key I), for this run
     // Called on the animation thread after each frame has been drawn; may post messages.
     void (*onFrame)(int frame, raster::Canvas& canvas, run::RecordingDialog& panel, void* context) = nullptr;
     void* context = nullptr;

@@ -27,6 +27,7 @@ void copyScene(const run::Demonstration& demo) {
     view.height = client.bottom - client.top;
     view.numbers = run::numbersShown();
     view.expectations = run::expectationsShown();
+    view.imaginary = run::imaginaryShown();
     platform::copyTextToClipboard(sceneClipboardText(demo, view));
 }
 }  // namespace
@@ -69,6 +70,10 @@ bool lectureKey(const platform::KeyPress& key) { return lectureKey(nullptr, key)
 
 bool lectureKey(platform::DialogHost* panel, const platform::KeyPress& key) {
     if (!running) return false;
+    if (key.key == 'I' && plain(key)) {
+        run::toggleImaginary();
+        return true;
+    }
     if (key.key == 'X' && plain(key)) {
         run::toggleExpectations();
         return true;

@@ -1,6 +1,6 @@
 // The keys a running Demonstration's panel takes beyond its own: P or Pause holds the
 // animation and lets it go on, '.' draws one more frame while it holds, E shows or hides the
-// numbers, X the expectation values and uncertainties, N normalises a bound superposition by
+// numbers, X the expectation values and uncertainties, I the imaginary part, N normalises a bound superposition by
 // dragging its amplitude bars, Ctrl+C copies the scene as a render command and an address.
 #pragma once
 #include "app/demonstration_table.h"

@@ -97,8 +97,13 @@ SceneAddress parseSceneAddress(const std::string& fragment) {
             }
             framesGiven = true;
         } else if (key == "show") {
-            if (value != "x") return refuse("show takes only x (the expectation values), got '" + value + "'.");
-            scene.expectations = true;
+            if (value == "x") {
+                scene.expectations = true;
+            } else if (value == "imag") {
+                scene.imaginary = true;
+            } else {
+                return refuse("show takes x (the expectation values) or imag (the imaginary part), got '" + value + "'.");
+            }
         } else if (key == "scale") {
             if (value != "1") return refuse("scale takes only 1, got '" + value + "'.");
             scene.scaleOne = true;

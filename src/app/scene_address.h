@@ -16,6 +16,7 @@ struct SceneAddress {
     int frames = 0;        // 0: runs freely; N: START where needed, N frames, then held
     bool scaleOne = false; // one picture pixel per CSS pixel
     bool expectations = false;  // show=x: the expectation values, as the key X shows them
+    bool imaginary = false;     // show=imag: the imaginary part, as the key I shows it
     std::string error;     // why the address was refused; empty when it was not
 };
 

@@ -12,6 +12,7 @@ struct SceneView {
     int width = 1280, height = 800;
     bool numbers = false;  // the energies and sums shown on request
     bool expectations = false;  // <x>, <p>, their spreads and <E> (key X)
+    bool imaginary = false;     // the imaginary part (key I)
 };
 
 // "marovelin-render box --frames 121 --size 1280x800 --set alpha=0.5 --out scene.png"; fields

@@ -1,6 +1,8 @@
 #include "bound/bound_animation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "run/run_protocol.h"
 #include "run/lecture_controls.h"
@@ -8,6 +10,7 @@
 #include "bound/bound_curve_set.h"
 #include "bound/bound_expectations.h"
 #include "bound/bound_frame.h"
+#include "bound/bound_imaginary_row.h"
 #include "bound/bound_numbers.h"
 #include "bound/bound_plot_layout.h"
 #include "bound/bound_plot_rows.h"
@@ -28,6 +31,9 @@ BoundCurveSet curves;
 BoundWaveRows waveRows;
 // The amplitudes the last frame was computed from, for what is shown beside it.
 float frameAmplitudes[states::stateCount];
+// The imaginary part (key I), on the real part's baseline; its columns are the other curves'.
+draw::Curve imaginaryPart;
+std::int32_t imaginaryRow[states::gridPointCount];
 
 enum class CycleEnd { stopped, lastFrameDrawn };
 
@@ -39,6 +45,17 @@ struct BoundLectureMarks {
     draw::CanvasLabel expectation[expectationLineCount];
     draw::SpreadMark spread;
 };
+
+// A curve's points stroked segment by segment as the segmented redraw strokes them; an erase
+// (restoring: the curve set) restores the potential's ends where it passed.
+void strokeSegments(raster::Canvas& dc, const platform::Point* points, raster::Pen pen, BoundCurveSet* restoring) {
+    for (int s = 0; s < states::gridPointCount - 1; s += draw::segmentIntervals) {
+        const int count = std::min(draw::segmentIntervals, states::gridPointCount - 1 - s) + 1;
+        dc.selectPen(pen);
+        dc.polyline(points + s, count);
+        if (restoring) restorePotentialSegment(dc, points + s, count, s, restoring);
+    }
+}
 
 // The static picture of a cycle; the set-up runs only the first time, a rebuild at the same
 // time draws from the energies and states it left.
@@ -180,6 +197,25 @@ void drawBoundFrame(raster::Canvas& dc, BoundCurveSet& curves, int timeLabelX, c
     for (int i = 0; i < states::gridPointCount; ++i) {
         curves.realPart.current[i].y = waveRows.realPart[i];
         curves.density.current[i].y = waveRows.density[i];
+    }
+    if (run::imaginaryShown()) {
+        // Between the real part and the density, so that the density stays on top.
+        computeBoundImaginaryRow(amplitudeSnapshot, states::EigenBasis, phaseRate, clock.elapsedFs, scales.realPartBaseline,
+                                 scales.realPartScale, imaginaryRow);
+        draw::setCurveColumns(imaginaryPart, curveLeftX, curves.realPart.current[1].x - curves.realPart.current[0].x);
+        for (int i = 0; i < states::gridPointCount; ++i) imaginaryPart.current[i].y = imaginaryRow[i];
+        // Its old strokes go first, so that they cut nothing of the real part drawn next; the
+        // density comes last, on top, as without it.
+        if (erase) strokeSegments(dc, imaginaryPart.previous, draw::Palette.penBlackB, &curves);
+        draw::Curve* const realPart[1] = {&curves.realPart};
+        const raster::Pen realPen[1] = {draw::Palette.penOrange2};
+        draw::redrawCurves(dc, realPart, realPen, 1, erase, restorePotentialSegment, &curves);
+        strokeSegments(dc, imaginaryPart.current, draw::imaginaryPartPen(), nullptr);
+        std::memcpy(imaginaryPart.previous, imaginaryPart.current, sizeof imaginaryPart.current);
+        draw::Curve* const density[1] = {&curves.density};
+        const raster::Pen densityPen[1] = {draw::Palette.penViolet2};
+        draw::redrawCurves(dc, density, densityPen, 1, erase, restorePotentialSegment, &curves);
+        return;
     }
     draw::Curve* const waveCurves[2] = {&curves.realPart, &curves.density};
     const raster::Pen wavePens[2] = {draw::Palette.penOrange2, draw::Palette.penViolet2};

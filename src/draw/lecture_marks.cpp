@@ -60,6 +60,11 @@ raster::Pen spreadPen(bool erase) {
 }
 }  // namespace
 
+raster::Pen imaginaryPartPen() {
+    static const raster::Pen pen = raster::createPen(2, imaginaryPartColour);
+    return pen;
+}
+
 void drawSpreadMark(raster::Canvas& dc, SpreadMark& mark, int left, int centre, int right, int y) {
     mark = SpreadMark{true, left, centre, right, y};
     dc.selectPen(spreadPen(false));

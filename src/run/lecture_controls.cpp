@@ -49,6 +49,12 @@ void toggleExpectations() {
     wakeHoldingThread();
 }
 
+void toggleImaginary() {
+    toggle(LectureControls.showImaginary);
+    setFlag(LectureControls.redrawRequested, true);
+    wakeHoldingThread();
+}
+
 void redrawWhileAwaitingStart() {
     if (!isSet(RunFlags.awaitingStart) || RunFlags.startEvent.load(std::memory_order_acquire) == nullptr) return;
     setFlag(LectureControls.redrawRequested, true);

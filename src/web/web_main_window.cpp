@@ -139,8 +139,9 @@ int runMainWindow(int, char**, WindowProcedure procedure, const WindowResources&
         mvWebShowMessage(scene.address.error.c_str());
     } else if (scene.address.demo) {
         scene.active = scene.address.frames > 0;
-        // show=x: the scene opens with the expectation values shown, as after the key X.
+        // show=x, show=imag: the scene opens with the expectation values or the imaginary part shown.
         if (scene.address.expectations) run::setFlag(run::LectureControls.showExpectations, true);
+        if (scene.address.imaginary) run::setFlag(run::LectureControls.showImaginary, true);
         commands.push_back(scene.address.demo->command);
     }
 

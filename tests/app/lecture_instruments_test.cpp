@@ -13,6 +13,7 @@
 #include "app/lecture_keys.h"
 #include "bound/alpha_presets.h"
 #include "bound/bound_expectations.h"
+#include "bound/bound_imaginary_row.h"
 #include "bound/bound_normalise.h"
 #include "bound/bound_numbers.h"
 #include "bound/bound_panel.h"
@@ -286,6 +287,85 @@ TEST(ExpectationsView, FreeParticlesShowMomentumEnergyAndVelocitiesBesideTheirPi
         }
         EXPECT_GT(inside, 100);
         EXPECT_EQ(outside, 0);
+    }
+}
+
+TEST(ImaginaryPart, ITogglesTheCurveAndRedraws) {
+    const std::int32_t before = run::LectureControls.showImaginary.load();
+    app::setRunningDemonstration(&demo("harmonic"));
+    const bool shown = run::imaginaryShown();
+    EXPECT_TRUE(app::lectureKey(key('I')));
+    EXPECT_NE(run::imaginaryShown(), shown);
+    EXPECT_TRUE(run::isSet(run::LectureControls.redrawRequested));
+    app::setRunningDemonstration(nullptr);
+    run::resetLectureControlsForRun();
+    run::LectureControls.showImaginary.store(before);
+}
+
+// The curve in its own colour lies where Im psi puts it, computed here in double precision from
+// the states and the frame's time, and no stroke of an earlier frame stays behind.
+TEST(ImaginaryPart, TheCurveFollowsImPsiOfTheFrameShownAndLeavesNoTrail) {
+    struct Case {
+        const char* demo;
+        std::vector<std::pair<std::string, std::string>> settings;
+        const bound::BoundVariant* variant;
+        int frames;
+    };
+    const Case cases[] = {
+        {"harmonic", {{"alpha", "2"}, {"timeStep", "0.25"}}, &bound::harmonicVariant, 61},
+        {"box", {{"alpha", "0"}, {"amplitude[1]", "1"}, {"timeStep", "0.4"}}, &bound::boxVariant, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.demo);
+        raster::Canvas canvas(1000, 760);
+        app::HeadlessRun run;
+        run.settings = c.settings;
+        run.stopAfterFrame = c.frames - 1;
+        run.showImaginary = true;
+        ASSERT_TRUE(app::runHeadless(demo(c.demo), canvas, run).ok);
+        // The frame's time, as the clock sums the steps (float in the harmonic Demonstration).
+        const float step = bound::loadParameter(bound::BoundRunParameters.timeStep);
+        double t = 0.0;
+        float tf = 0.0f;
+        for (int k = 1; k < c.frames; ++k) {
+            t += static_cast<double>(step);
+            tf += step;
+        }
+        if (c.variant->singlePrecisionTime) t = tf;
+        double rate[stateCount];
+        bound::boundPhaseRates(states::EigenBasis, rate);
+        int expected[states::gridPointCount];
+        for (int i = 0; i < states::gridPointCount; ++i) {
+            double im = 0.0;
+            for (int n = 0; n < stateCount; ++n)
+                im -= static_cast<double>(stored(n)) * states::EigenBasis.eigenfunction[n][i] * std::sin(rate[n] * t);
+            expected[i] = bound::realPartBaselineY - static_cast<int>(std::lround(c.variant->realPartScale * im));
+        }
+        int found = 0, moving = 0;
+        for (int i = 0; i < states::gridPointCount; ++i) {
+            const int x = bound::curveLeftX + 2 * i;
+            // The stroke between points i-1, i and i+1 spans these rows (two pixels wide).
+            int top = expected[i], bottom = expected[i];
+            for (const int j : {i - 1, i + 1}) {
+                if (j < 0 || j >= states::gridPointCount) continue;
+                top = std::min(top, (expected[i] + expected[j]) / 2);
+                bottom = std::max(bottom, (expected[i] + expected[j] + 1) / 2);
+            }
+            if (expected[i] != bound::realPartBaselineY) ++moving;
+            bool here = false;
+            for (int y = 0; y < 760; ++y) {
+                if (canvas.pixel(x, y) != draw::imaginaryPartColour) continue;
+                if (y >= top - 2 && y <= bottom + 2) {
+                    here = true;
+                } else {
+                    ADD_FAILURE() << "a pixel of the curve off its place at x " << x << ", y " << y << " (rows " << top << " to " << bottom << ")";
+                }
+            }
+            found += here;
+        }
+        EXPECT_GT(moving, 30) << "the imaginary part is not flat at this time";
+        // Where the density or the real part is drawn over it, a column may show none of it.
+        EXPECT_GE(found, 270);
     }
 }
 

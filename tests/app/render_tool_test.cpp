@@ -142,6 +142,7 @@ TEST(RenderTool, RefusesBadCommandLinesWithAReason) {
         {"two-waves --frames 1 --out /tmp/x.png --scale big", "--scale"},
         {"box --frames 1 --out /tmp/x.png --show y", "--show takes"},
         {"box --frames 1 --out /tmp/x.png --show x,", "--show takes"},
+        {"box --frames 1 --out /tmp/x.png --show x,real", "--show takes"},
         {"two-waves --frames 1 --out /tmp/x.png --size 8000x8000 --scale 4", "16384"},
     };
     for (const Case& c : cases) {

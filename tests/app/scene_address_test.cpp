@@ -60,7 +60,7 @@ TEST(SceneAddress, RefusesWhatItCannotOpenAndSaysWhy) {
         {"demo=box&frames=12a", "frames takes one whole number"},
         {"demo=box&frames=5&frames=6", "frames takes one whole number"},
         {"demo=box&scale=2", "scale takes only 1"},
-        {"demo=box&show=y", "show takes only x"},
+        {"demo=box&show=y", "show takes x (the expectation values) or imag"},
         {"demo=box&run=1", "'run' is not something an address can set"},
         {"demo=box%G1", "broken escape"},
         {"demo=box%4", "broken escape"},
@@ -78,10 +78,12 @@ TEST(SceneAddress, RefusesWhatItCannotOpenAndSaysWhy) {
 TEST(SceneAddress, OpensTheAddressesThePanelsCopy) {
     for (int k = 0; k < app::demonstrationCount(); ++k) {
         const run::Demonstration* demo = &app::demonstrationAt(k);
-        for (const bool expectations : {false, true}) {
+        for (const int views : {0, 1, 2, 3}) {
+            const bool expectations = (views & 1) != 0, imaginary = (views & 2) != 0;
             app::SceneView view;
             view.frames = 121;
             view.expectations = expectations;
+            view.imaginary = imaginary;
             const std::string address = app::sceneAddress(*demo, view);
             const std::size_t hash = address.find('#');
             ASSERT_NE(hash, std::string::npos) << address;
@@ -90,6 +92,7 @@ TEST(SceneAddress, OpensTheAddressesThePanelsCopy) {
             EXPECT_EQ(scene.demo, demo) << address;
             EXPECT_EQ(scene.frames, 121) << address;
             EXPECT_EQ(scene.expectations, expectations) << address;
+            EXPECT_EQ(scene.imaginary, imaginary) << address;
         }
     }
 }
