@@ -42,6 +42,7 @@ struct BoundLectureMarks {
     int pauseX = 0;
     bool pauseShown = false;
     draw::CanvasLabel amplitudeSum;
+    draw::CanvasLabel decimalTime;
     draw::CanvasLabel expectation[expectationLineCount];
     draw::SpreadMark spread;
 };
@@ -76,17 +77,28 @@ int drawStaticPicture(raster::Canvas& dc, const BoundVariant& variant, bool setU
         marks.expectation[k].small = true;
     }
     draw::forgetSpreadMark(marks.spread);
+    draw::forgetLabel(marks.decimalTime);
+    // Right of the pause sign's place, in small text on the readout's row.
+    marks.decimalTime.x = marks.pauseX + draw::captionWidth(dc, "paused") + 16;
+    marks.decimalTime.y = timeRowY + 5;
+    marks.decimalTime.small = true;
     if (run::numbersShown()) {
         static LevelLabels labels;
         placeLevelLabels(variant, curves, labels);
         drawLevelLabels(dc, labels);
+        static EnergyAxis axis;
+        placeEnergyAxis(variant.energyPixelsPerEv, axis);
+        drawEnergyAxis(dc, axis);
     }
     if (marks.pauseShown) draw::drawPauseSign(dc, marks.pauseX, timeRowY, true);
     return timeLabelX;
 }
 
-void showAmplitudeSum(raster::Canvas& dc, BoundLectureMarks& marks) {
+void showAmplitudeSum(raster::Canvas& dc, BoundLectureMarks& marks, double timeFs) {
     if (!run::numbersShown()) return;
+    char time[48];
+    formatDecimalTime(time, timeFs);
+    draw::updateLabel(dc, marks.decimalTime, time);
     float amplitude[states::stateCount];
     for (int n = 0; n < states::stateCount; ++n) amplitude[n] = loadParameter(BoundRunParameters.amplitude[n]);
     char text[48];
@@ -154,7 +166,7 @@ CycleEnd runCycle(raster::Canvas& dc, const BoundVariant& variant) {
         }
         draw::eraseSpreadMark(dc, marks.spread);
         drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, erase);
-        showAmplitudeSum(dc, marks);
+        showAmplitudeSum(dc, marks, static_cast<double>(clock.elapsedFs));
         showExpectations(dc, variant, phaseRate, static_cast<double>(clock.elapsedFs), frameIndex, marks);
         run::LectureControls.sceneFrame.store(frameIndex, std::memory_order_relaxed);
         raster::presentFrame(dc);
@@ -169,7 +181,7 @@ CycleEnd runCycle(raster::Canvas& dc, const BoundVariant& variant) {
             clock.pendingStep = 0;
             clock.shownWholeFs = 0;
             drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, false);
-            showAmplitudeSum(dc, marks);
+            showAmplitudeSum(dc, marks, static_cast<double>(clock.elapsedFs));
             showExpectations(dc, variant, phaseRate, static_cast<double>(clock.elapsedFs), 0, marks);
             raster::presentFrame(dc);
         }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "bound/bound_plot_rows.h"
+#include "draw/palette.h"
 #include "states/eigen_basis.h"
 
 namespace mv::bound {
@@ -43,6 +44,49 @@ void formatAmplitudeSum(char (&buffer)[48], const float (&amplitude)[states::sta
     char value[16];
     std::snprintf(value, sizeof value, "%.2f", sum);
     std::snprintf(buffer, sizeof buffer, "Sum of a\xB2 = %s%s", value, std::strcmp(value, "1.00") == 0 ? "" : " (not 1)");
+}
+
+void placeEnergyAxis(float energyPixelsPerEv, EnergyAxis& axis) {
+    axis.count = 0;
+    axis.step = 0;
+    if (!(energyPixelsPerEv > 0.0f)) return;
+    const double perEv = energyPixelsPerEv;
+    double step = std::pow(10.0, std::floor(std::log10(energyAxisMinimumGap / perEv)));
+    for (int k = 0; step * perEv < energyAxisMinimumGap && k < 6; ++k) {
+        const double mantissa[3] = {2.0, 2.5, 2.0};  // 1 -> 2 -> 5 -> 10
+        step *= mantissa[k % 3];
+    }
+    axis.step = step;
+    const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
+    for (int k = 0; axis.count < 64; ++k) {
+        const int row = levelRow(energyPixelsPerEv, static_cast<float>(k * step));
+        if (row - draw::smallTextHeight / 2 < energyAxisTop) break;
+        axis.row[axis.count] = row;
+        std::snprintf(axis.text[axis.count], sizeof axis.text[0], "%.*f", decimals, k * step);
+        ++axis.count;
+    }
+}
+
+void drawEnergyAxis(raster::Canvas& dc, const EnergyAxis& axis) {
+    dc.selectPen(draw::Palette.penLightGrey1);
+    dc.selectFont(draw::Palette.fontSmall);
+    for (int k = 0; k < axis.count; ++k) {
+        const platform::Point tick[2] = {{energyAxisRight + 1, axis.row[k]}, {plotLeft - 1, axis.row[k]}};
+        dc.polyline(tick, 2);
+        const int n = static_cast<int>(std::strlen(axis.text[k]));
+        const int width = dc.textExtent(axis.text[k], n).cx;
+        dc.textOut(energyAxisRight - width, axis.row[k] - draw::smallTextHeight / 2, axis.text[k], n);
+    }
+    const int unitWidth = dc.textExtent("eV", 2).cx;
+    if (axis.count > 0) {
+        const int top = axis.row[axis.count - 1] - draw::smallTextHeight / 2 - draw::smallTextHeight;
+        dc.textOut(energyAxisRight - unitWidth, top, "eV", 2);
+    }
+    dc.selectFont(draw::Palette.fontLarge);
+}
+
+void formatDecimalTime(char (&buffer)[48], double timeFs) {
+    std::snprintf(buffer, sizeof buffer, "t = %.1f fs", timeFs);
 }
 
 namespace {

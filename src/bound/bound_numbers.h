@@ -3,6 +3,7 @@
 #pragma once
 #include "bound/bound_curve_set.h"
 #include "bound/bound_expectations.h"
+#include "bound/bound_plot_rows.h"
 #include "bound/bound_variant.h"
 #include "draw/lecture_marks.h"
 #include "raster/canvas.h"
@@ -29,6 +30,26 @@ void drawLevelLabels(raster::Canvas& dc, const LevelLabels& labels);
 
 // "Sum of a\xB2 = 1.00", followed by " (not 1)" when the two decimals differ from 1.00.
 void formatAmplitudeSum(char (&buffer)[48], const float (&amplitude)[states::stateCount]);
+
+// An energy axis in eV left of the frame, shown with the levels' energies: ticks on the frame's
+// left edge at whole multiples of a step of 1, 2 or 5 times a power of ten (the smallest whose
+// ticks lie energyAxisMinimumGap pixels apart or more), labelled right-aligned beside them in
+// small text, and the unit above them. It runs beside the levels only: from the frame's bottom up
+// to energyAxisTop, below the two wave curves.
+constexpr int energyAxisMinimumGap = 36;
+constexpr int energyAxisTop = realPartBaselineY + 50;
+constexpr int energyAxisRight = 42;  // labels end here; the ticks run from 43 to the frame's border
+struct EnergyAxis {
+    double step = 0;  // eV
+    int count = 0;
+    int row[64];
+    char text[64][12];
+};
+void placeEnergyAxis(float energyPixelsPerEv, EnergyAxis& axis);
+void drawEnergyAxis(raster::Canvas& dc, const EnergyAxis& axis);
+
+// The time with one decimal, "t = 20.9 fs", shown beside the readout with the numbers.
+void formatDecimalTime(char (&buffer)[48], double timeFs);
 
 // The expectation values on request, one line each, under the amplitude sum: position and
 // momentum as mean +- spread, their product in units of hbar/2, and the mean energy.

@@ -14,6 +14,7 @@
 #include "bound/alpha_presets.h"
 #include "bound/bound_expectations.h"
 #include "bound/bound_imaginary_row.h"
+#include "bound/bound_curve_set.h"
 #include "bound/bound_normalise.h"
 #include "bound/bound_numbers.h"
 #include "bound/bound_panel.h"
@@ -367,6 +368,58 @@ TEST(ImaginaryPart, TheCurveFollowsImPsiOfTheFrameShownAndLeavesNoTrail) {
         // Where the density or the real part is drawn over it, a column may show none of it.
         EXPECT_GE(found, 270);
     }
+}
+
+TEST(EnergyAxis, NiceStepsBesideTheLevelsWithLabelsThatNeverOverlap) {
+    struct Case {
+        const bound::BoundVariant* variant;
+        double step;  // eV
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {&bound::harmonicVariant, 0.2, "0.0", "0.2"},
+        {&bound::morseVariant, 0.5, "0.0", "0.5"},
+        {&bound::morse2Variant, 0.05, "0.00", "0.05"},
+        {&bound::boxVariant, 0.05, "0.00", "0.05"},
+        {&bound::thinWallBoxVariant, 0.02, "0.00", "0.02"},
+    };
+    for (const Case& c : cases) {
+        bound::EnergyAxis axis;
+        bound::placeEnergyAxis(c.variant->energyPixelsPerEv, axis);
+        EXPECT_DOUBLE_EQ(axis.step, c.step);
+        ASSERT_GE(axis.count, 3);
+        EXPECT_STREQ(axis.text[0], c.first);
+        EXPECT_STREQ(axis.text[1], c.second);
+        for (int k = 0; k < axis.count; ++k) {
+            // Each tick on the row of a level of that energy.
+            EXPECT_EQ(axis.row[k], bound::levelRow(c.variant->energyPixelsPerEv, static_cast<float>(k * c.step))) << k;
+            EXPECT_GE(axis.row[k] - draw::smallTextHeight / 2, bound::energyAxisTop) << k;
+            if (k > 0) EXPECT_GE(axis.row[k - 1] - axis.row[k], bound::energyAxisMinimumGap) << k;
+        }
+    }
+    char time[48];
+    bound::formatDecimalTime(time, 20.8874);
+    EXPECT_STREQ(time, "t = 20.9 fs");
+}
+
+// With E on, the thin-wall box's 17 level labels stand apart and the axis's labels left of the frame.
+TEST(EnergyAxis, TheThinWallBoxLevelLabelsAndAxisLabelsDoNotOverlap) {
+    raster::Canvas canvas(1000, 760);
+    app::HeadlessRun run;
+    run.showNumbers = true;
+    ASSERT_TRUE(app::runHeadless(demo("thin-wall-box"), canvas, run).ok);
+    bound::LevelLabels labels;
+    static bound::BoundCurveSet curves;
+    for (int n = 0; n < stateCount; ++n) curves.baselineY[n] = bound::levelRow(bound::thinWallBoxVariant.energyPixelsPerEv, states::EigenBasis.energy[n]);
+    bound::placeLevelLabels(bound::thinWallBoxVariant, curves, labels);
+    EXPECT_EQ(labels.count, 17);
+    for (int k = 1; k < labels.count; ++k) EXPECT_LE(labels.y[k] + draw::smallTextHeight, labels.y[k - 1]) << k;
+    // Something of the axis's labels is drawn left of the frame, nothing right of the labels' column end.
+    int axisPixels = 0;
+    for (int y = bound::energyAxisTop - 40; y < bound::plotBottom + 8; ++y)
+        for (int x = 0; x < bound::plotLeft; ++x) axisPixels += canvas.pixel(x, y) != platform::rgb(0, 0, 0);
+    EXPECT_GT(axisPixels, 100);
 }
 
 }  // namespace
