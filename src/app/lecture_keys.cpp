@@ -4,7 +4,9 @@
 
 #include "run/lecture_controls.h"
 #include "app/scene_command.h"
+#include "bound/bound_demonstrations.h"
 #include "bound/bound_normalise.h"
+#include "bound/bound_numbers.h"
 #include "bound/bound_panel.h"
 #include "bound/bound_parameter_fields.h"
 #include "bound/bound_run_parameters.h"
@@ -16,6 +18,13 @@ namespace mv::app {
 namespace {
 // Written by the main thread around a run, read by the main thread's key handling.
 const run::Demonstration* running = nullptr;
+// The dialog the running Demonstration's panel runs in, from its first message on.
+platform::DialogHost* runningPanel = nullptr;
+
+bool notingPanelProcedure(platform::DialogHost& dialog, const platform::DialogMessage& message) {
+    runningPanel = &dialog;
+    return running != nullptr && running->panel(dialog, message);
+}
 
 bool plain(const platform::KeyPress& key) { return !key.control && !key.shift && !key.alt; }
 
@@ -32,7 +41,12 @@ void copyScene(const run::Demonstration& demo) {
 }
 }  // namespace
 
-void setRunningDemonstration(const run::Demonstration* demo) { running = demo; }
+void setRunningDemonstration(const run::Demonstration* demo) {
+    running = demo;
+    runningPanel = nullptr;
+}
+
+platform::DialogProcedure runningPanelProcedure() { return notingPanelProcedure; }
 
 namespace {
 bool isBound(const run::Demonstration& demo) { return demo.fields.data() == bound::boundParameterFields; }
@@ -64,6 +78,31 @@ bool normaliseAmplitudes(const run::Demonstration& demo, platform::DialogHost& p
         dragBar(demo, panel, bound::amplitudeBarIds[n], position[n], amplitude[n] != bound::amplitudeFromPosition(position[n]));
     }
     return true;
+}
+
+bool chooseLevel(const run::Demonstration& demo, platform::DialogHost& panel, int n, bool add) {
+    if (!isBound(demo) || n < 0 || n >= states::stateCount) return false;
+    float amplitude[states::stateCount];
+    float chosen[states::stateCount];
+    for (int m = 0; m < states::stateCount; ++m) {
+        amplitude[m] = bound::loadParameter(bound::BoundRunParameters.amplitude[m]);
+        chosen[m] = add && amplitude[m] > 0.0f ? 1.0f : 0.0f;
+    }
+    chosen[n] = add && amplitude[n] > 0.0f ? 0.0f : 1.0f;
+    int position[states::stateCount];
+    (void)bound::normalisedAmplitudePositions(chosen, position);
+    for (int m = 0; m < states::stateCount; ++m) {
+        dragBar(demo, panel, bound::amplitudeBarIds[m], position[m], amplitude[m] != bound::amplitudeFromPosition(position[m]));
+    }
+    return true;
+}
+
+void pictureClick(const platform::PictureClick& click) {
+    if (!running || !runningPanel || click.control) return;
+    const bound::BoundVariant* variant = bound::boundVariantOf(running);
+    if (!variant) return;
+    const int n = bound::levelAtPoint(*variant, click.x, click.y);
+    if (n >= 0) chooseLevel(*running, *runningPanel, n, click.shift);
 }
 
 bool lectureKey(const platform::KeyPress& key) { return lectureKey(nullptr, key); }

@@ -5,6 +5,7 @@
 #pragma once
 #include "app/demonstration_table.h"
 #include "platform/dialog_keys.h"
+#include "platform/picture_click.h"
 
 namespace mv::app {
 
@@ -15,6 +16,19 @@ void setRunningDemonstration(const run::Demonstration* demo);
 bool lectureKey(const platform::KeyPress& key);
 // The same for the panel's dialog, which N moves the bars of (without a dialog N does nothing).
 bool lectureKey(platform::DialogHost* panel, const platform::KeyPress& key);
+
+// The panel procedure to open the running Demonstration's panel with: its own, noting the
+// dialog it runs in, which a click on the picture moves the bars of.
+platform::DialogProcedure runningPanelProcedure();
+
+// A click on a level line of a running bound Demonstration chooses that state through the bars
+// of its open panel (see chooseLevel); a click elsewhere does nothing.
+void pictureClick(const platform::PictureClick& click);
+
+// State n alone (amplitude 1, every other 0), or with add (Shift) n added to or removed from the
+// states that have an amplitude now, all of them then of equal weight and normalised as N
+// normalises. Each bar is dragged as a user would; false for a free Demonstration.
+bool chooseLevel(const run::Demonstration& demo, platform::DialogHost& panel, int n, bool add);
 
 // N: each amplitude bar of a bound panel dragged, as a user would, to the position that brings
 // the stored sum of a^2 nearest to 1; false (nothing moves) for a free Demonstration or when every

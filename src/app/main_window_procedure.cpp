@@ -38,10 +38,12 @@ bool mainWindowProcedure(platform::WindowMessage message, std::uint32_t command)
     case platform::WindowMessage::create:
         draw::createPalette();
         platform::setKeyHook(keyProcedure);
+        platform::setPictureClickHook(pictureClick);
         platform::setPictureClearedNotice(run::redrawHeldPicture);
         return true;
     case platform::WindowMessage::destroy:
         platform::setKeyHook(nullptr);
+        platform::setPictureClickHook(nullptr);
         platform::setPictureClearedNotice(nullptr);
         draw::releasePalette();
         platform::winHelp(helpFileClose, platform::HelpCommand::quit);
@@ -54,7 +56,7 @@ bool mainWindowProcedure(platform::WindowMessage message, std::uint32_t command)
     // The whole value is compared, so a notification (non-zero high word) never matches.
     if (const run::Demonstration* demo = findDemonstrationByCommand(command)) {
         setRunningDemonstration(demo);
-        run::runDemonstration(demo->entry, demo->dialogId, demo->panel);
+        run::runDemonstration(demo->entry, demo->dialogId, runningPanelProcedure());
         setRunningDemonstration(nullptr);
         return true;
     }

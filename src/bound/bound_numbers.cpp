@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "bound/bound_plot_rows.h"
@@ -83,6 +84,29 @@ void drawEnergyAxis(raster::Canvas& dc, const EnergyAxis& axis) {
         dc.textOut(energyAxisRight - unitWidth, top, "eV", 2);
     }
     dc.selectFont(draw::Palette.fontLarge);
+}
+
+int levelAtPoint(const BoundVariant& variant, int x, int y) {
+    const int shown = std::clamp(variant.shownStateCount, 0, states::stateCount);
+    int best = -1, bestDistance = levelHitRows + 1;
+    for (int n = 0; n < shown; ++n) {
+        const float energy = states::EigenBasis.energy[n];
+        const int row = levelRow(variant.energyPixelsPerEv, energy);
+        if (row < plotTop || row >= plotBottom) continue;
+        int left = levelLineLeft, right = variant.levelLineRight;
+        if (variant.springConstant) {
+            const int h = turningPointHalfWidth(energy, *variant.springConstant, variant.pmPerPixel);
+            left = turningLeftX - h;
+            right = turningRightX + h;
+        }
+        if (x < left - 2 || x > right + 2) continue;
+        const int distance = std::abs(y - row);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = n;
+        }
+    }
+    return best;
 }
 
 void formatDecimalTime(char (&buffer)[48], double timeFs) {

@@ -48,6 +48,11 @@ struct EnergyAxis {
 void placeEnergyAxis(float energyPixelsPerEv, EnergyAxis& axis);
 void drawEnergyAxis(raster::Canvas& dc, const EnergyAxis& axis);
 
+// The shown state whose level line passes within levelHitRows rows of (x, y) and spans x (two
+// columns of slack at its ends), the nearest if several; -1 for none. From the set-up's energies.
+constexpr int levelHitRows = 3;
+int levelAtPoint(const BoundVariant& variant, int x, int y);
+
 // The time with one decimal, "t = 20.9 fs", shown beside the readout with the numbers.
 void formatDecimalTime(char (&buffer)[48], double timeFs);
 

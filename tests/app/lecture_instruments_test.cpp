@@ -2,6 +2,7 @@
 // X shows the expectation values beside the picture and <x> with its spread under the density.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "app/demonstration_table.h"
 #include "app/headless_runner.h"
 #include "app/lecture_keys.h"
+#include "app/scene_command.h"
 #include "bound/alpha_presets.h"
 #include "bound/bound_expectations.h"
 #include "bound/bound_imaginary_row.h"
@@ -31,6 +33,8 @@
 #include "run/recording_dialog.h"
 #include "states/eigen_basis.h"
 #include "states/harmonic_states.h"
+#include "states/potential_shapes.h"
+#include "platform/picture_click.h"
 
 namespace mv {
 namespace {
@@ -420,6 +424,105 @@ TEST(EnergyAxis, TheThinWallBoxLevelLabelsAndAxisLabelsDoNotOverlap) {
     for (int y = bound::energyAxisTop - 40; y < bound::plotBottom + 8; ++y)
         for (int x = 0; x < bound::plotLeft; ++x) axisPixels += canvas.pixel(x, y) != platform::rgb(0, 0, 0);
     EXPECT_GT(axisPixels, 100);
+}
+
+// ---- choosing states by their level lines
+
+TEST(LevelClicks, ALevelLineIsFoundWithinItsRowsAndAlongItsLength) {
+    states::boxGrid.pixelsPerStep = bound::boundPixelsPerStep;
+    states::boxGrid.pmPerPixel = bound::boxVariant.pmPerPixel;
+    bound::boxVariant.setUp();
+    const auto row = [](const bound::BoundVariant& v, int n) { return bound::levelRow(v.energyPixelsPerEv, states::EigenBasis.energy[n]); };
+    for (int n = 0; n < 5; ++n) {
+        EXPECT_EQ(bound::levelAtPoint(bound::boxVariant, 300, row(bound::boxVariant, n)), n);
+        EXPECT_EQ(bound::levelAtPoint(bound::boxVariant, 60, row(bound::boxVariant, n) + bound::levelHitRows), n);
+        EXPECT_EQ(bound::levelAtPoint(bound::boxVariant, 300, row(bound::boxVariant, n) - bound::levelHitRows - 1), -1);
+    }
+    EXPECT_EQ(bound::levelAtPoint(bound::boxVariant, bound::boxVariant.levelLineRight + 3, row(bound::boxVariant, 1)), -1);
+    // The oscillator's lines end near the turning points: a click beside a line's end is no click on it.
+    states::setUpHarmonic();
+    const int y = row(bound::harmonicVariant, 0);
+    EXPECT_EQ(bound::levelAtPoint(bound::harmonicVariant, 352, y), 0);
+    EXPECT_EQ(bound::levelAtPoint(bound::harmonicVariant, 352 + 120, y), -1);
+    EXPECT_EQ(bound::levelAtPoint(bound::harmonicVariant, 352 + 120, row(bound::harmonicVariant, 8)), 8);
+}
+
+class LevelClick : public ::testing::Test {
+protected:
+    void TearDown() override { app::setRunningDemonstration(nullptr); }
+    static void expectAmplitudes(run::RecordingDialog& panel, const std::vector<float>& expected) {
+        double sum = 0.0;
+        for (int n = 0; n < stateCount; ++n) {
+            const float a = stored(n);
+            sum += static_cast<double>(a) * a;
+            EXPECT_NEAR(a, expected[n], 0.0051) << n;
+            EXPECT_EQ(a, bound::amplitudeFromPosition(panel.scrollPos(bound::amplitudeBarIds[n]))) << n;
+            char label[16];
+            std::snprintf(label, sizeof label, "%.2f", static_cast<double>(a));
+            EXPECT_EQ(panel.text(bound::amplitudeLabelIds[n]), label) << n;
+        }
+        const bool none = std::all_of(expected.begin(), expected.end(), [](float v) { return v == 0.0f; });
+        EXPECT_NEAR(sum, none ? 0.0 : 1.0, 0.0051);
+    }
+};
+
+TEST_F(LevelClick, AClickChoosesOneStateAndShiftClicksBuildAnEqualSuperposition) {
+    const run::Demonstration& box = demo("box");
+    app::setRunningDemonstration(&box);
+    // Opened through the procedure the main window gives it, which notes the panel's dialog.
+    run::RecordingDialog panel(app::runningPanelProcedure());
+    panel.init();
+    states::boxGrid.pixelsPerStep = bound::boundPixelsPerStep;
+    states::boxGrid.pmPerPixel = bound::boxVariant.pmPerPixel;
+    bound::boxVariant.setUp();
+    const auto click = [](int n, bool shift) {
+        platform::PictureClick c;
+        c.x = 300;
+        c.y = bound::levelRow(bound::boxVariant.energyPixelsPerEv, states::EigenBasis.energy[n]) + 1;
+        c.shift = shift;
+        app::pictureClick(c);
+    };
+    const float half = static_cast<float>(1.0 / std::sqrt(2.0));
+    std::vector<float> expected(stateCount, 0.0f);
+    click(2, false);
+    expected[2] = 1.0f;
+    expectAmplitudes(panel, expected);
+    click(4, true);
+    expected[2] = expected[4] = half;
+    expectAmplitudes(panel, expected);
+    click(0, true);
+    expected[0] = expected[2] = expected[4] = static_cast<float>(1.0 / std::sqrt(3.0));
+    expectAmplitudes(panel, expected);
+    click(2, true);  // removed again
+    expected[2] = 0.0f;
+    expected[0] = expected[4] = half;
+    expectAmplitudes(panel, expected);
+    // The copied scene gives what the bars show.
+    app::SceneView view;
+    const std::string command = app::sceneRenderCommand(box, view);
+    EXPECT_NE(command.find("'amplitude[1]=0'"), std::string::npos) << command;
+    EXPECT_NE(command.find("'amplitude[4]=" + app::shortestFloatText(stored(4)) + "'"), std::string::npos) << command;
+    // A click on no line, and a Ctrl+click, change nothing.
+    platform::PictureClick away;
+    away.x = 300;
+    away.y = bound::plotTop + 2;
+    app::pictureClick(away);
+    platform::PictureClick control;
+    control.x = 300;
+    control.y = bound::levelRow(bound::boxVariant.energyPixelsPerEv, states::EigenBasis.energy[1]);
+    control.control = true;
+    app::pictureClick(control);
+    expectAmplitudes(panel, expected);
+    click(0, true);
+    click(4, true);  // the last one removed: nothing left
+    expectAmplitudes(panel, std::vector<float>(stateCount, 0.0f));
+}
+
+TEST_F(LevelClick, FreeParticlesHaveNoLevelsToChoose) {
+    const run::Demonstration& two = demo("two-waves");
+    run::RecordingDialog panel(two.panel);
+    panel.init();
+    EXPECT_FALSE(app::chooseLevel(two, panel, 0, false));
 }
 
 }  // namespace

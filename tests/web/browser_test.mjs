@@ -231,6 +231,27 @@ describe('panels', () => {
 });
 
 describe('running', () => {
+  it('a click on a level line chooses that state through the bars; Shift+click adds one', { timeout: testWatchdog }, async () => {
+    const energies = execFileSync(join(bin, 'marovelin-states'), ['box'], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } })
+      .toString().trim().split('\n').filter((line) => !line.startsWith('#')).map((line) => Number(line.trim().split(/\s+/).pop()));
+    // The level row of the box (780 pixels per eV up from row 659), one layout pixel per CSS pixel.
+    const rowOf = (n) => 659 - Math.trunc(780 * energies[n]);
+    const page = await held('box', 1);
+    const box = await (await page.$('#picture')).boundingBox();
+    await page.mouse.click(box.x + 300.5, box.y + rowOf(2) + 0.5);
+    const alone = await pagePanel(page);
+    assert.equal(alone.texts['1036'], '1.00');
+    assert.equal(alone.texts['1004'], '0.00');
+    await page.keyboard.down('Shift');
+    await page.mouse.click(box.x + 300.5, box.y + rowOf(4) + 0.5);
+    await page.keyboard.up('Shift');
+    const pair = await pagePanel(page);
+    assert.ok(['0.70', '0.71'].includes(pair.texts['1036']), pair.texts['1036']);
+    assert.ok(['0.70', '0.71'].includes(pair.texts['1042']), pair.texts['1042']);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   it('a bound Demonstration waits after frame 0; Esc starts it, Enter stops it at once', { timeout: testWatchdog }, async () => {
     const page = await open('');
     await page.evaluate(() => Module._mv_web_menu_command(40022));
