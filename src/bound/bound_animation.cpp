@@ -47,17 +47,6 @@ struct BoundLectureMarks {
     draw::SpreadMark spread;
 };
 
-// A curve's points stroked segment by segment as the segmented redraw strokes them; an erase
-// (restoring: the curve set) restores the potential's ends where it passed.
-void strokeSegments(raster::Canvas& dc, const platform::Point* points, raster::Pen pen, BoundCurveSet* restoring) {
-    for (int s = 0; s < states::gridPointCount - 1; s += draw::segmentIntervals) {
-        const int count = std::min(draw::segmentIntervals, states::gridPointCount - 1 - s) + 1;
-        dc.selectPen(pen);
-        dc.polyline(points + s, count);
-        if (restoring) restorePotentialSegment(dc, points + s, count, s, restoring);
-    }
-}
-
 // The static picture of a cycle; the set-up runs only the first time, a rebuild at the same
 // time draws from the energies and states it left.
 int drawStaticPicture(raster::Canvas& dc, const BoundVariant& variant, bool setUp, BoundLectureMarks& marks) {
@@ -218,11 +207,11 @@ void drawBoundFrame(raster::Canvas& dc, BoundCurveSet& curves, int timeLabelX, c
         for (int i = 0; i < states::gridPointCount; ++i) imaginaryPart.current[i].y = imaginaryRow[i];
         // Its old strokes go first, so that they cut nothing of the real part drawn next; the
         // density comes last, on top, as without it.
-        if (erase) strokeSegments(dc, imaginaryPart.previous, draw::Palette.penBlackB, &curves);
+        if (erase) draw::strokeSegments(dc, imaginaryPart.previous, draw::Palette.penBlackB, restorePotentialSegment, &curves);
         draw::Curve* const realPart[1] = {&curves.realPart};
         const raster::Pen realPen[1] = {draw::Palette.penOrange2};
         draw::redrawCurves(dc, realPart, realPen, 1, erase, restorePotentialSegment, &curves);
-        strokeSegments(dc, imaginaryPart.current, draw::imaginaryPartPen(), nullptr);
+        draw::strokeSegments(dc, imaginaryPart.current, draw::imaginaryPartPen());
         std::memcpy(imaginaryPart.previous, imaginaryPart.current, sizeof imaginaryPart.current);
         draw::Curve* const density[1] = {&curves.density};
         const raster::Pen densityPen[1] = {draw::Palette.penViolet2};

@@ -65,6 +65,11 @@ raster::Pen imaginaryPartPen() {
     return pen;
 }
 
+raster::Pen thinImaginaryPartPen() {
+    static const raster::Pen pen = raster::createPen(1, imaginaryPartColour);
+    return pen;
+}
+
 void drawSpreadMark(raster::Canvas& dc, SpreadMark& mark, int left, int centre, int right, int y) {
     mark = SpreadMark{true, left, centre, right, y};
     dc.selectPen(spreadPen(false));

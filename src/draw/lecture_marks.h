@@ -45,8 +45,10 @@ constexpr platform::Rgb spreadMarkColour = platform::rgb(255, 236, 0);
 
 // The pen of the imaginary part (key I): two pixels wide, like the real part, in a colour no
 // other curve of the pictures uses.
-constexpr platform::Rgb imaginaryPartColour = platform::rgb(255, 96, 176);
+constexpr platform::Rgb imaginaryPartColour = platform::rgb(110, 200, 255);
 raster::Pen imaginaryPartPen();
+// One pixel wide, beside the free particles' real part.
+raster::Pen thinImaginaryPartPen();
 
 // Energy with three significant digits and its unit, as "0.0305 eV" or "1.23 eV"; below
 // 0.01 eV in meV, as "7.25 meV"; two digits where three would make the text longer than

@@ -1,6 +1,7 @@
 #include "free/scaled_scenes.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "run/run_protocol.h"
 #include "run/lecture_controls.h"
@@ -110,6 +111,9 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
         int timeX = 0, pauseX = 0;
         SceneLines lines;
         static FreeExpectationLabels expectationLabels;
+        static draw::Curve imaginary;
+        static std::int32_t imaginaryRow[states::gridPointCount];
+        draw::setCurveColumns(imaginary, freeFirstColumn, freeColumnStep);
         // A window resized or rescaled meanwhile clears the picture: a new scene then starts.
         const std::uint32_t canvasGeneration = dc.generation();
         auto drawFixedPicture = [&] {
@@ -131,7 +135,18 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
             showElapsedTime(dc, timeX, t, lastShown);
             const float timeStep = demo.timeStep->load(std::memory_order_relaxed);
             demo.computeFrame(scale, t);
+            const bool imaginaryOn = run::imaginaryShown() && demo.computeImaginary;
+            if (imaginaryOn) {
+                // Its old strokes go before the curves are redrawn, its new ones after them.
+                demo.computeImaginary(scale, t, imaginaryRow);
+                for (int i = 0; i < states::gridPointCount; ++i) imaginary.current[i].y = imaginaryRow[i];
+                if (erase) draw::strokeSegments(dc, imaginary.previous, draw::Palette.penBlackB, restoreSceneLines, &lines);
+            }
             draw::redrawCurves(dc, demo.curves, demo.pens, demo.curveCount, erase, restoreSceneLines, &lines);
+            if (imaginaryOn) {
+                draw::strokeSegments(dc, imaginary.current, draw::thinImaginaryPartPen());
+                std::memcpy(imaginary.previous, imaginary.current, sizeof imaginary.current);
+            }
             if (run::numbersShown()) demo.showEnergies(dc, !erase);
             if (run::expectationsShown() && demo.expectations) showFreeExpectations(dc, expectationLabels, demo.expectations());
             run::LectureControls.sceneFrame.store(n, std::memory_order_relaxed);

@@ -3,6 +3,7 @@
 // when the scale changes, or after the last frame; STOP ends the run.
 #pragma once
 #include <atomic>
+#include <cstdint>
 
 #include "draw/segmented_redraw.h"
 #include "free/axis_ticks.h"
@@ -28,6 +29,8 @@ struct ScaledScenes {
     void (*showEnergies)(raster::Canvas& dc, bool fresh);
     // Momentum, energy and group velocity from the amplitudes, shown on request (key X).
     FreeExpectations (*expectations)() = nullptr;
+    // The imaginary part's rows on the real part's baseline at time t, shown on request (key I).
+    void (*computeImaginary)(float scale, float t, std::int32_t (&row)[states::gridPointCount]) = nullptr;
 };
 
 // Where the expectation values stand: under the time readout.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "run/run_protocol.h"
 #include "run/lecture_controls.h"
@@ -11,6 +12,7 @@
 #include "draw/segmented_redraw.h"
 #include "draw/text_output.h"
 #include "free/free_expectation_labels.h"
+#include "free/free_imaginary_rows.h"
 #include "free/axis_ticks.h"
 #include "free/curve_rows.h"
 #include "free/free_axis.h"
@@ -83,6 +85,9 @@ namespace {
 // The components' total energies beside their captions, on request.
 draw::CanvasLabel energyLabels[2];
 FreeExpectationLabels expectationLabels;
+// The imaginary part (key I) on the real part's baseline.
+draw::Curve imaginary;
+std::int32_t imaginaryRow[states::gridPointCount];
 
 void showTwoWaveExpectations(raster::Canvas& dc) {
     if (!run::expectationsShown()) return;
@@ -108,6 +113,7 @@ int drawTwoWaveScene(raster::Canvas& dc, int& pauseX) {
     draw::beginScene(dc);
     const int timeX = drawTwoWavePicture(dc);
     for (draw::Curve& curve : curves) draw::setCurveColumns(curve, freeFirstColumn, freeColumnStep);
+    draw::setCurveColumns(imaginary, freeFirstColumn, freeColumnStep);
     draw::prepareOpaqueNumbers(dc);
     // "fs" stands 65 pixels right of the time value.
     pauseX = timeX + 65 + draw::captionWidth(dc, "fs") + 16;
@@ -150,7 +156,18 @@ unsigned twoWaveThreadFrom(int firstFrame) {
             if (twoWaveShowsTime(t) || (!erase && shownTime >= 0)) draw::drawCanvasInteger(dc, timeX, timeY, shownTime, 6);
             computeTwoWaveRows(TwoWaveParameters, t, rows);
             setCurveRows(curves, rows, twoWaveCurves);
+            const bool imaginaryOn = run::imaginaryShown();
+            if (imaginaryOn) {
+                // Its old strokes go before the curves are redrawn, its new ones after them.
+                computeTwoWaveImaginaryRow(TwoWaveParameters, t, twoWaveBaseline[2], imaginaryRow);
+                for (int i = 0; i < states::gridPointCount; ++i) imaginary.current[i].y = imaginaryRow[i];
+                if (erase) draw::strokeSegments(dc, imaginary.previous, draw::Palette.penBlackB);
+            }
             draw::redrawCurves(dc, order, pens, twoWaveCurves, erase);
+            if (imaginaryOn) {
+                draw::strokeSegments(dc, imaginary.current, draw::thinImaginaryPartPen());
+                std::memcpy(imaginary.previous, imaginary.current, sizeof imaginary.current);
+            }
             showTwoWaveEnergies(dc);
             showTwoWaveExpectations(dc);
             run::LectureControls.sceneFrame.store(n, std::memory_order_relaxed);

@@ -27,6 +27,8 @@
 #include "free/five_wave_parameters.h"
 #include "free/free_expectation_labels.h"
 #include "free/scaled_scenes.h"
+#include "free/free_imaginary_rows.h"
+#include "free/free_wave_constants.h"
 #include "free/two_wave_parameters.h"
 #include "run/lecture_controls.h"
 #include "run/run_flags.h"
@@ -293,6 +295,49 @@ TEST(ExpectationsView, FreeParticlesShowMomentumEnergyAndVelocitiesBesideTheirPi
         EXPECT_GT(inside, 100);
         EXPECT_EQ(outside, 0);
     }
+}
+
+// The free particles' curve against the same sum formed here in double precision from the
+// amplitudes (rows may differ by one where the single-precision sum lies at a whole pixel).
+TEST(ImaginaryPart, FreeParticlesDrawIt) {
+    struct Case {
+        const char* demo;
+        int baseline;
+        int frames;
+    };
+    for (const Case c : {Case{"two-waves", 280, 41}, Case{"sixteen-waves", 400, 41}}) {
+        SCOPED_TRACE(c.demo);
+        raster::Canvas plain(1000, 760), shown(1000, 760);
+        app::HeadlessRun run;
+        run.stopAfterFrame = c.frames - 1;
+        ASSERT_TRUE(app::runHeadless(demo(c.demo), plain, run).ok);
+        run.showImaginary = true;
+        ASSERT_TRUE(app::runHeadless(demo(c.demo), shown, run).ok);
+        int coloured = 0, outside = 0;
+        for (int y = 0; y < 760; ++y) {
+            for (int x = 0; x < 1000; ++x) {
+                const bool curve = shown.pixel(x, y) == draw::imaginaryPartColour;
+                coloured += curve;
+                // Nothing of it away from the real part's band (70 pixels about its baseline).
+                if (curve && std::abs(y - c.baseline) > 70) ++outside;
+            }
+        }
+        EXPECT_GT(coloured, 300);
+        EXPECT_EQ(outside, 0);
+    }
+    // Two waves at t: Im = 20 (sin(k1 x - w1 t) + sin(k2 x - w2 t)), 0.707 pixels a unit.
+    free::TwoWaveParametersRecord two;
+    std::int32_t row[states::gridPointCount];
+    const float t = 2.0f;
+    free::computeTwoWaveImaginaryRow(two, t, 280, row);
+    int near = 0;
+    for (int i = 0; i < states::gridPointCount; ++i) {
+        const double x = 67.0 * i;
+        double im = 0.0;
+        for (const double e : {1.0, 1.8}) im += 20.0 * std::sin(free::waveNumberFactor * std::sqrt(e) * x - free::angularFrequencyFactor * e * t);
+        near += std::abs(row[i] - (280 - static_cast<int>(free::sumScale * im))) <= 1;
+    }
+    EXPECT_EQ(near, states::gridPointCount);
 }
 
 TEST(ImaginaryPart, ITogglesTheCurveAndRedraws) {
