@@ -114,13 +114,18 @@ describe('pictures equal the desktop render outside the text', () => {
       });
     }
   }
-  // The expectation values of the key X, opened by the address's show=x: the mark under the
-  // density comes from the same code on both platforms, so its pixels are the render tool's.
-  for (const [demo, settings] of [['harmonic', ['alpha=2']], ['box', ['alpha=0', 'amplitude[1]=1']], ['two-waves', []]]) {
-    it(`${demo} with show=x, 120 frames`, { timeout: testWatchdog }, async () => {
-      const page = await held(demo, 120, settings, undefined, ['x']);
+  // The views of the keys X and I, opened by the address's show=x and show=imag: the mark under
+  // the density and the imaginary part come from the same code on both platforms, so their
+  // pixels are the render tool's.
+  const views = [
+    ['harmonic', ['alpha=2'], ['x']], ['box', ['alpha=0', 'amplitude[1]=1'], ['x']], ['two-waves', [], ['x']],
+    ['harmonic', ['alpha=2'], ['x', 'imag']], ['sixteen-waves', [], ['imag']], ['five-waves', [], ['imag']],
+  ];
+  for (const [demo, settings, shown] of views) {
+    it(`${demo} with show=${shown.join(',')}, 120 frames`, { timeout: testWatchdog }, async () => {
+      const page = await held(demo, 120, settings, undefined, shown);
       const { picture, rects } = await pagePicture(page);
-      const desktop = desktopPicture(demo, 120, picture.width, picture.height, settings, ['x']);
+      const desktop = desktopPicture(demo, 120, picture.width, picture.height, settings, shown);
       const diff = differences(picture, desktop, rects);
       assert.deepEqual(diff.slice(0, 10), [], `${diff.length} pixels differ`);
       assert.deepEqual(page.errors, []);
