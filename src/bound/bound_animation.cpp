@@ -86,7 +86,7 @@ int drawStaticPicture(raster::Canvas& dc, const BoundVariant& variant, bool setU
 void showAmplitudeSum(raster::Canvas& dc, BoundLectureMarks& marks, double timeFs) {
     if (!run::numbersShown()) return;
     char time[48];
-    formatDecimalTime(time, timeFs);
+    draw::formatDecimalTime(time, timeFs);
     draw::updateLabel(dc, marks.decimalTime, time);
     float amplitude[states::stateCount];
     for (int n = 0; n < states::stateCount; ++n) amplitude[n] = loadParameter(BoundRunParameters.amplitude[n]);

@@ -109,10 +109,6 @@ int levelAtPoint(const BoundVariant& variant, int x, int y) {
     return best;
 }
 
-void formatDecimalTime(char (&buffer)[48], double timeFs) {
-    std::snprintf(buffer, sizeof buffer, "t = %.1f fs", timeFs);
-}
-
 namespace {
 // Rounded to the decimals shown, without a minus sign in front of a zero.
 double shownValue(double value, int decimals) {

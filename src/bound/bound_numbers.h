@@ -53,9 +53,6 @@ void drawEnergyAxis(raster::Canvas& dc, const EnergyAxis& axis);
 constexpr int levelHitRows = 3;
 int levelAtPoint(const BoundVariant& variant, int x, int y);
 
-// The time with one decimal, "t = 20.9 fs", shown beside the readout with the numbers.
-void formatDecimalTime(char (&buffer)[48], double timeFs);
-
 // The expectation values on request, one line each, under the amplitude sum: position and
 // momentum as mean +- spread, their product in units of hbar/2, and the mean energy.
 constexpr int expectationLineCount = 4;

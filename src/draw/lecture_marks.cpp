@@ -83,6 +83,10 @@ void eraseSpreadMark(raster::Canvas& dc, SpreadMark& mark) {
     mark.shown = false;
 }
 
+void formatDecimalTime(char (&buffer)[48], double timeFs) {
+    std::snprintf(buffer, sizeof buffer, "t = %.1f fs", timeFs);
+}
+
 void drawSmallCaption(raster::Canvas& dc, int x, int y, const char* text) {
     dc.selectFont(Palette.fontSmall);
     dc.textOut(x, y, text, length(text));

@@ -50,6 +50,9 @@ raster::Pen imaginaryPartPen();
 // One pixel wide, beside the free particles' real part.
 raster::Pen thinImaginaryPartPen();
 
+// The time with one decimal, "t = 20.9 fs", shown beside the readout with the numbers.
+void formatDecimalTime(char (&buffer)[48], double timeFs);
+
 // Energy with three significant digits and its unit, as "0.0305 eV" or "1.23 eV"; below
 // 0.01 eV in meV, as "7.25 meV"; two digits where three would make the text longer than
 // maximumEnergyTextLength characters ("-0.025 eV").

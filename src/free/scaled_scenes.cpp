@@ -1,6 +1,7 @@
 #include "free/scaled_scenes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "run/run_protocol.h"
@@ -111,6 +112,7 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
         int timeX = 0, pauseX = 0;
         SceneLines lines;
         static FreeExpectationLabels expectationLabels;
+        static draw::CanvasLabel decimalTime;
         static draw::Curve imaginary;
         static std::int32_t imaginaryRow[states::gridPointCount];
         draw::setCurveColumns(imaginary, freeFirstColumn, freeColumnStep);
@@ -125,6 +127,10 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
             pauseX = timeX + 65 + draw::captionWidth(dc, "fs") + 16;
             if (pauseShown) draw::drawPauseSign(dc, pauseX, timeCaptionY, true);
             placeFreeExpectationLabels(expectationLabels, freeExpectationX, freeExpectationY);
+            draw::forgetLabel(decimalTime);
+            decimalTime.x = pauseX + draw::captionWidth(dc, "paused") + 16;
+            decimalTime.y = timeCaptionY + 5;
+            decimalTime.small = true;
         };
         drawFixedPicture();
 
@@ -147,7 +153,13 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
                 draw::strokeSegments(dc, imaginary.current, draw::thinImaginaryPartPen());
                 std::memcpy(imaginary.previous, imaginary.current, sizeof imaginary.current);
             }
-            if (run::numbersShown()) demo.showEnergies(dc, !erase);
+            if (run::numbersShown()) {
+                demo.showEnergies(dc, !erase);
+                char time[48];
+                // Cut to tenths, as the readout cuts to whole femtoseconds.
+                draw::formatDecimalTime(time, std::trunc(static_cast<double>(t) * 10.0) / 10.0);
+                draw::updateLabel(dc, decimalTime, time);
+            }
             if (run::expectationsShown() && demo.expectations) showFreeExpectations(dc, expectationLabels, demo.expectations());
             run::LectureControls.sceneFrame.store(n, std::memory_order_relaxed);
             raster::presentFrame(dc);

@@ -85,6 +85,7 @@ namespace {
 // The components' total energies beside their captions, on request.
 draw::CanvasLabel energyLabels[2];
 FreeExpectationLabels expectationLabels;
+draw::CanvasLabel decimalTime;
 // The imaginary part (key I) on the real part's baseline.
 draw::Curve imaginary;
 std::int32_t imaginaryRow[states::gridPointCount];
@@ -124,6 +125,10 @@ int drawTwoWaveScene(raster::Canvas& dc, int& pauseX) {
         energyLabels[k].y = labelY[k];
     }
     placeFreeExpectationLabels(expectationLabels, 670, 480);
+    draw::forgetLabel(decimalTime);
+    decimalTime.x = pauseX + draw::captionWidth(dc, "paused") + 16;
+    decimalTime.y = timeY + 5;
+    decimalTime.small = true;
     return timeX;
 }
 }  // namespace
@@ -169,6 +174,12 @@ unsigned twoWaveThreadFrom(int firstFrame) {
                 std::memcpy(imaginary.previous, imaginary.current, sizeof imaginary.current);
             }
             showTwoWaveEnergies(dc);
+            if (run::numbersShown()) {
+                char time[48];
+                // Cut to tenths, as the readout cuts to whole femtoseconds.
+                draw::formatDecimalTime(time, std::trunc(static_cast<double>(t) * 10.0) / 10.0);
+                draw::updateLabel(dc, decimalTime, time);
+            }
             showTwoWaveExpectations(dc);
             run::LectureControls.sceneFrame.store(n, std::memory_order_relaxed);
             raster::presentFrame(dc);

@@ -448,7 +448,7 @@ TEST(EnergyAxis, NiceStepsBesideTheLevelsWithLabelsThatNeverOverlap) {
         }
     }
     char time[48];
-    bound::formatDecimalTime(time, 20.8874);
+    draw::formatDecimalTime(time, 20.8874);
     EXPECT_STREQ(time, "t = 20.9 fs");
 }
 
@@ -469,6 +469,30 @@ TEST(EnergyAxis, TheThinWallBoxLevelLabelsAndAxisLabelsDoNotOverlap) {
     for (int y = bound::energyAxisTop - 40; y < bound::plotBottom + 8; ++y)
         for (int x = 0; x < bound::plotLeft; ++x) axisPixels += canvas.pixel(x, y) != platform::rgb(0, 0, 0);
     EXPECT_GT(axisPixels, 100);
+}
+
+// With no key pressed the instruments draw nothing: no pixel of the mark's or the imaginary
+// part's colour in any of the nine pictures at frames 1 and 500, and the flags are off.
+TEST(Instruments, OffByDefaultInEveryPicture) {
+    EXPECT_FALSE(run::expectationsShown());
+    EXPECT_FALSE(run::imaginaryShown());
+    for (const char* name : {"two-waves", "five-waves", "sixteen-waves", "harmonic", "morse", "morse2", "box", "double-box",
+                             "thin-wall-box"}) {
+        for (const int frames : {1, 500}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(frames));
+            raster::Canvas canvas(1000, 760);
+            app::HeadlessRun run;
+            run.stopAfterFrame = frames - 1;
+            ASSERT_TRUE(app::runHeadless(demo(name), canvas, run).ok);
+            int instrument = 0;
+            for (int y = 0; y < 760; ++y)
+                for (int x = 0; x < 1000; ++x) {
+                    const platform::Rgb p = canvas.pixel(x, y);
+                    instrument += p == draw::spreadMarkColour || p == draw::imaginaryPartColour;
+                }
+            EXPECT_EQ(instrument, 0);
+        }
+    }
 }
 
 // ---- choosing states by their level lines
