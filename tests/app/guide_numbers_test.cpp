@@ -10,7 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -365,6 +365,58 @@ std::string plainNumber(std::string text) {
     return out;
 }
 
+// The guide is scanned by hand, not with std::regex: its matcher recurses once per character
+// and runs out of stack on a chapter's length (under AddressSanitizer at once).
+
+// Every <span data-q="NAME">TEXT</span>, in order.
+std::vector<std::pair<std::string, std::string>> figuresOf(const std::string& guide) {
+    std::vector<std::pair<std::string, std::string>> figures;
+    const std::string open = "<span data-q=\"";
+    for (std::size_t at = guide.find(open); at != std::string::npos; at = guide.find(open, at + 1)) {
+        const std::size_t nameEnd = guide.find("\">", at + open.size());
+        const std::size_t textEnd = guide.find("</span>", nameEnd);
+        if (nameEnd == std::string::npos || textEnd == std::string::npos) break;
+        figures.emplace_back(guide.substr(at + open.size(), nameEnd - at - open.size()),
+                             guide.substr(nameEnd + 2, textEnd - nameEnd - 2));
+    }
+    return figures;
+}
+
+// The text with every piece from open to close (inclusive) replaced by '#'.
+std::string without(const std::string& text, const std::string& open, const std::string& close) {
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, from)) {
+        const std::size_t end = text.find(close, at + open.size());
+        if (end == std::string::npos) break;
+        out += text.substr(from, at - from) + "#";
+        from = end + close.size();
+    }
+    return out + text.substr(from);
+}
+
+// The bodies between open and close.
+std::vector<std::string> partsOf(const std::string& text, const std::string& open, const std::string& close) {
+    std::vector<std::string> parts;
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+        const std::size_t end = text.find(close, at);
+        if (end == std::string::npos) break;
+        parts.push_back(text.substr(at + open.size(), end - at - open.size()));
+    }
+    return parts;
+}
+
+// From at up to the first character of stops.
+std::string until(const std::string& text, std::size_t at, const char* stops) {
+    const std::size_t end = text.find_first_of(stops, at);
+    return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    return text;
+}
+
 TEST(Guide, EveryMarkedFigureIsWhatTheProgramComputes) {
     const std::string guide = readGuide();
     ASSERT_FALSE(guide.empty()) << MAROVELIN_GUIDE;
@@ -372,10 +424,9 @@ TEST(Guide, EveryMarkedFigureIsWhatTheProgramComputes) {
     if (std::getenv("MAROVELIN_GUIDE_VALUES")) {
         for (const auto& [name, value] : q) std::printf("%-26s %.6g\n", name.c_str(), value);
     }
-    const std::regex figure(R"re(<span data-q="([A-Za-z0-9.]+)">([^<]*)</span>)re");
     int checked = 0;
-    for (auto it = std::sregex_iterator(guide.begin(), guide.end(), figure); it != std::sregex_iterator(); ++it) {
-        const std::string name = (*it)[1], text = plainNumber((*it)[2]);
+    for (const auto& [name, written] : figuresOf(guide)) {
+        const std::string text = plainNumber(written);
         const auto found = q.find(name);
         if (found == q.end()) {
             ADD_FAILURE() << "the guide names a figure the program does not compute: " << name;
@@ -384,51 +435,55 @@ TEST(Guide, EveryMarkedFigureIsWhatTheProgramComputes) {
         EXPECT_EQ(text, rounded(found->second, text)) << name << " = " << found->second;
         ++checked;
     }
-    EXPECT_GT(checked, 0);
+    EXPECT_GT(checked, 100);
 }
 
 // The figure-bearing parts hold no decimal number outside a marked figure, a command or a link.
 TEST(Guide, NoUnmarkedDecimalInTheFigures) {
     std::string guide = readGuide();
-    guide = std::regex_replace(guide, std::regex(R"re(<span data-q="[^"]*">[^<]*</span>)re"), "#");
-    guide = std::regex_replace(guide, std::regex(R"re(<code>[^<]*</code>)re"), "#");
-    guide = std::regex_replace(guide, std::regex(R"re(<pre>[^<]*</pre>)re"), "#");
-    guide = std::regex_replace(guide, std::regex(R"re( href="[^"]*")re"), "");
-    const std::regex part(R"re(<(div|section|table|p) class="figures"[^>]*>([\s\S]*?)</\1>)re");
-    const std::regex decimal(R"re([0-9]\.[0-9])re");
-    int parts = 0;
-    for (auto it = std::sregex_iterator(guide.begin(), guide.end(), part); it != std::sregex_iterator(); ++it) {
-        ++parts;
-        const std::string body = (*it)[2];
-        std::smatch m;
-        if (std::regex_search(body, m, decimal)) {
-            const std::size_t at = static_cast<std::size_t>(m.position(0));
-            ADD_FAILURE() << "unmarked figure near: " << body.substr(at > 60 ? at - 60 : 0, 120);
+    guide = without(guide, "<span data-q=\"", "</span>");
+    guide = without(guide, "<code>", "</code>");
+    guide = without(guide, "<pre>", "</pre>");
+    guide = without(guide, " href=\"", "\"");
+    std::vector<std::string> parts = partsOf(guide, "<section class=\"figures\">", "</section>");
+    for (const std::string& table : partsOf(guide, "<table class=\"figures\">", "</table>")) parts.push_back(table);
+    for (const std::string& body : parts) {
+        for (std::size_t k = 1; k + 1 < body.size(); ++k) {
+            if (body[k] == '.' && std::isdigit(static_cast<unsigned char>(body[k - 1])) &&
+                std::isdigit(static_cast<unsigned char>(body[k + 1]))) {
+                ADD_FAILURE() << "unmarked figure near: " << body.substr(k > 60 ? k - 60 : 0, 120);
+                break;
+            }
         }
     }
-    EXPECT_GT(parts, 0);
+    EXPECT_GE(parts.size(), 4u);
 }
 
 // Every render command and every address the guide gives opens its scene.
 TEST(Guide, ItsCommandsAndAddressesAreAccepted) {
     const std::string guide = readGuide();
     int commands = 0, addresses = 0;
-    const std::regex command(R"re(marovelin-render ([a-z0-9-]+)((?: --[a-z]+(?: [^ <-][^ <]*)?)*))re");
-    for (auto it = std::sregex_iterator(guide.begin(), guide.end(), command); it != std::sregex_iterator(); ++it) {
-        const std::string name = (*it)[1], rest = (*it)[2];
+    const std::string render = "marovelin-render ";
+    for (std::size_t at = guide.find(render); at != std::string::npos; at = guide.find(render, at + 1)) {
+        std::istringstream words(until(guide, at + render.size(), "<\n"));
+        std::string name;
+        words >> name;
         const run::Demonstration* demo = app::findDemonstrationByName(name.c_str());
         if (!demo) continue;  // "marovelin-render DEMO" in prose
         ++commands;
         std::vector<std::pair<std::string, std::string>> settings;
-        const std::regex set(R"re(--set '?([^= ']+)=([^ ']+)'?)re");
-        for (auto s = std::sregex_iterator(rest.begin(), rest.end(), set); s != std::sregex_iterator(); ++s)
-            settings.emplace_back((*s)[1], (*s)[2]);
-        EXPECT_EQ(app::checkSettings(*demo, settings), "") << (*it)[0];
+        for (std::string word; words >> word;) {
+            if (word != "--set" || !(words >> word)) continue;
+            if (word.size() > 1 && word.front() == '\'') word = word.substr(1, word.size() - 2);
+            const std::size_t eq = word.find('=');
+            ASSERT_NE(eq, std::string::npos) << word;
+            settings.emplace_back(word.substr(0, eq), word.substr(eq + 1));
+        }
+        EXPECT_EQ(app::checkSettings(*demo, settings), "") << name;
     }
-    const std::regex address(R"re(marovelin\.html#([^" <]+))re");
-    for (auto it = std::sregex_iterator(guide.begin(), guide.end(), address); it != std::sregex_iterator(); ++it) {
-        std::string fragment = (*it)[1];
-        fragment = std::regex_replace(fragment, std::regex("&amp;"), "&");
+    const std::string page = "marovelin.html#";
+    for (std::size_t at = guide.find(page); at != std::string::npos; at = guide.find(page, at + 1)) {
+        const std::string fragment = replaced(until(guide, at + page.size(), "\" <"), "&amp;", "&");
         if (fragment.find("&hellip;") != std::string::npos) continue;  // the pattern, not a scene
         ++addresses;
         const app::SceneAddress scene = app::parseSceneAddress(fragment);
