@@ -257,6 +257,19 @@ describe('running', () => {
     await page.close();
   });
 
+  it('N normalises the amplitudes through the bars, as on the desktop', { timeout: testWatchdog }, async () => {
+    const page = await held('box', 1, ['alpha=0', 'amplitude[1]=1']);
+    const before = await pagePanel(page);
+    assert.equal(before.texts['1004'], '1.00');
+    assert.equal(before.texts['1034'], '1.00');
+    await page.keyboard.press('n');
+    const after = await pagePanel(page);
+    // 1 and 1 become the nearest the bars' steps come to 1/sqrt 2 each with a sum of 1.
+    assert.deepEqual([after.texts['1004'], after.texts['1034']].sort(), ['0.70', '0.71']);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   it('a bound Demonstration waits after frame 0; Esc starts it, Enter stops it at once', { timeout: testWatchdog }, async () => {
     const page = await open('');
     await page.evaluate(() => Module._mv_web_menu_command(40022));
