@@ -44,6 +44,8 @@ void copyScene(const run::Demonstration& demo) {
 void setRunningDemonstration(const run::Demonstration* demo) {
     running = demo;
     runningPanel = nullptr;
+    // A run's clicks find only the lines its own thread publishes.
+    bound::forgetPublishedLevelLines();
 }
 
 platform::DialogProcedure runningPanelProcedure() { return notingPanelProcedure; }
@@ -99,9 +101,9 @@ bool chooseLevel(const run::Demonstration& demo, platform::DialogHost& panel, in
 
 void pictureClick(const platform::PictureClick& click) {
     if (!running || !runningPanel || click.control) return;
-    const bound::BoundVariant* variant = bound::boundVariantOf(running);
-    if (!variant) return;
-    const int n = bound::levelAtPoint(*variant, click.x, click.y);
+    if (!bound::boundVariantOf(running)) return;
+    // The lines the animation thread drew, not the states it may be setting up again.
+    const int n = bound::publishedLevelAtPoint(click.x, click.y);
     if (n >= 0) chooseLevel(*running, *runningPanel, n, click.shift);
 }
 

@@ -54,6 +54,7 @@ int drawStaticPicture(raster::Canvas& dc, const BoundVariant& variant, bool setU
     setCurveSetColumns(curves, variant.grid->pixelsPerStep);
     if (setUp) variant.setUp();
     drawBoundPictureAfterSetUp(dc, variant, curves);
+    publishLevelLines(variant);
     const int captionW = draw::captionWidth(dc, "Time =");
     marks.pauseX = captionW + timeUnitOffset + draw::captionWidth(dc, "fs") + 16;
     draw::forgetLabel(marks.amplitudeSum);

@@ -1,6 +1,7 @@
 #include "bound/bound_numbers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -86,27 +87,67 @@ void drawEnergyAxis(raster::Canvas& dc, const EnergyAxis& axis) {
     dc.selectFont(draw::Palette.fontLarge);
 }
 
-int levelAtPoint(const BoundVariant& variant, int x, int y) {
-    const int shown = std::clamp(variant.shownStateCount, 0, states::stateCount);
-    int best = -1, bestDistance = levelHitRows + 1;
-    for (int n = 0; n < shown; ++n) {
+void levelLinesOf(const BoundVariant& variant, LevelLines& lines) {
+    lines.count = std::clamp(variant.shownStateCount, 0, states::stateCount);
+    for (int n = 0; n < lines.count; ++n) {
         const float energy = states::EigenBasis.energy[n];
         const int row = levelRow(variant.energyPixelsPerEv, energy);
-        if (row < plotTop || row >= plotBottom) continue;
-        int left = levelLineLeft, right = variant.levelLineRight;
+        lines.row[n] = row >= plotTop && row < plotBottom ? row : -1;
+        lines.left[n] = levelLineLeft;
+        lines.right[n] = variant.levelLineRight;
         if (variant.springConstant) {
             const int h = turningPointHalfWidth(energy, *variant.springConstant, variant.pmPerPixel);
-            left = turningLeftX - h;
-            right = turningRightX + h;
+            lines.left[n] = turningLeftX - h;
+            lines.right[n] = turningRightX + h;
         }
-        if (x < left - 2 || x > right + 2) continue;
-        const int distance = std::abs(y - row);
+    }
+}
+
+int levelAtPoint(const LevelLines& lines, int x, int y) {
+    int best = -1, bestDistance = levelHitRows + 1;
+    for (int n = 0; n < lines.count; ++n) {
+        if (lines.row[n] < 0 || x < lines.left[n] - 2 || x > lines.right[n] + 2) continue;
+        const int distance = std::abs(y - lines.row[n]);
         if (distance < bestDistance) {
             bestDistance = distance;
             best = n;
         }
     }
     return best;
+}
+
+namespace {
+// Written by the animation thread, read by the main thread: every field on its own atomic, the
+// count last (release) and first (acquire), so a reader sees whole lines.
+struct PublishedLevelLines {
+    std::atomic<int> count{0};
+    std::atomic<int> row[states::stateCount], left[states::stateCount], right[states::stateCount];
+} published;
+}  // namespace
+
+void publishLevelLines(const BoundVariant& variant) {
+    LevelLines lines;
+    levelLinesOf(variant, lines);
+    published.count.store(0, std::memory_order_relaxed);
+    for (int n = 0; n < lines.count; ++n) {
+        published.row[n].store(lines.row[n], std::memory_order_relaxed);
+        published.left[n].store(lines.left[n], std::memory_order_relaxed);
+        published.right[n].store(lines.right[n], std::memory_order_relaxed);
+    }
+    published.count.store(lines.count, std::memory_order_release);
+}
+
+void forgetPublishedLevelLines() { published.count.store(0, std::memory_order_release); }
+
+int publishedLevelAtPoint(int x, int y) {
+    LevelLines lines;
+    lines.count = published.count.load(std::memory_order_acquire);
+    for (int n = 0; n < lines.count; ++n) {
+        lines.row[n] = published.row[n].load(std::memory_order_relaxed);
+        lines.left[n] = published.left[n].load(std::memory_order_relaxed);
+        lines.right[n] = published.right[n].load(std::memory_order_relaxed);
+    }
+    return levelAtPoint(lines, x, y);
 }
 
 namespace {

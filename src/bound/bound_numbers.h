@@ -48,10 +48,30 @@ struct EnergyAxis {
 void placeEnergyAxis(float energyPixelsPerEv, EnergyAxis& axis);
 void drawEnergyAxis(raster::Canvas& dc, const EnergyAxis& axis);
 
-// The shown state whose level line passes within levelHitRows rows of (x, y) and spans x (two
-// columns of slack at its ends), the nearest if several; -1 for none. From the set-up's energies.
+// The level lines as drawn: row and first and last column of each shown state's line, from the
+// set-up's energies (states whose line lies outside the frame get row -1).
+struct LevelLines {
+    int count = 0;
+    int row[states::stateCount], left[states::stateCount], right[states::stateCount];
+};
+void levelLinesOf(const BoundVariant& variant, LevelLines& lines);
+
+// The state whose level line passes within levelHitRows rows of (x, y) and spans x (two columns
+// of slack at its ends), the nearest if several; -1 for none.
 constexpr int levelHitRows = 3;
-int levelAtPoint(const BoundVariant& variant, int x, int y);
+int levelAtPoint(const LevelLines& lines, int x, int y);
+inline int levelAtPoint(const BoundVariant& variant, int x, int y) {
+    LevelLines lines;
+    levelLinesOf(variant, lines);
+    return levelAtPoint(lines, x, y);
+}
+
+// The lines of the picture on the screen, for clicks: the animation thread publishes them after
+// each set-up (the states are its own then), the main thread reads them; nothing before the
+// first set-up of a run.
+void publishLevelLines(const BoundVariant& variant);
+void forgetPublishedLevelLines();
+int publishedLevelAtPoint(int x, int y);
 
 // The expectation values on request, one line each, under the amplitude sum: position and
 // momentum as mean +- spread, their product in units of hbar/2, and the mean energy.

@@ -544,6 +544,14 @@ TEST_F(LevelClick, AClickChoosesOneStateAndShiftClicksBuildAnEqualSuperposition)
     states::boxGrid.pixelsPerStep = bound::boundPixelsPerStep;
     states::boxGrid.pmPerPixel = bound::boxVariant.pmPerPixel;
     bound::boxVariant.setUp();
+    // Before the thread has drawn the lines a click finds none.
+    platform::PictureClick early;
+    early.x = 300;
+    early.y = bound::levelRow(bound::boxVariant.energyPixelsPerEv, states::EigenBasis.energy[2]);
+    const float a0 = stored(0);
+    app::pictureClick(early);
+    EXPECT_EQ(stored(0), a0);
+    bound::publishLevelLines(bound::boxVariant);  // as the animation thread does after its set-up
     const auto click = [](int n, bool shift) {
         platform::PictureClick c;
         c.x = 300;
