@@ -336,6 +336,8 @@ int main(int argc, char** argv) {
     mv::app::HeadlessRun run;
     run.settings = options.settings;
     run.showNumbers = options.numbers;
+    run.showExpectations = options.expectations;
+    run.showImaginary = options.imaginary;
     mv::platform::Rect extent{0, 0, layoutWidth, layoutHeight};
     if (options.crop) {
         std::string error;

@@ -85,6 +85,24 @@ const Option options[] = {
          return "";
      },
      false},
+    {"--show",
+     [](const std::string& v, RenderOptions& o) -> std::string {
+         // A comma-separated list of the views a panel's keys add.
+         std::size_t start = 0;
+         for (;;) {
+             const std::size_t comma = v.find(',', start);
+             const std::string view = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+             if (view == "x") {
+                 o.expectations = true;
+             } else if (view == "imag") {
+                 o.imaginary = true;
+             } else {
+                 return "--show takes a comma-separated list of views: x (expectation values), imag (imaginary part), got '" + v + "'";
+             }
+             if (comma == std::string::npos) return "";
+             start = comma + 1;
+         }
+     }},
     {"--scale",
      [](const std::string& v, RenderOptions& o) -> std::string {
          std::string refusal = "--scale takes 0.25 to 4 in steps of 0.25 (for example 2.5), got '" + v + "'";
@@ -160,6 +178,9 @@ const char* renderOptionSummary() {
            "                           horizontalScale, ...); may be given many times\n"
            "  --numbers                show the level energies and the sum of the squared amplitudes,\n"
            "                           as the key E does in a panel\n"
+           "  --show VIEWS             show x (the expectation values and uncertainties, as the key X\n"
+           "                           does) and imag (the imaginary part, as the key I does), given\n"
+           "                           as x, imag or x,imag\n"
            "  --jobs N                 compress the frames on N threads (one per core by default)\n"
            "  --quiet                  show no progress line on a terminal\n"
            "  --list                   print each Demonstration's menu command and name, in menu order\n"

@@ -21,6 +21,8 @@ struct RenderOptions {
     std::vector<std::pair<std::string, std::string>> settings;
     bool quiet = false;      // --quiet: no progress line on a terminal
     bool numbers = false;    // the energies and sums a panel shows on the key E
+    bool expectations = false;  // --show x: <x>, <p>, spreads and <E>, as the key X shows them
+    bool imaginary = false;     // --show imag: the imaginary part, as the key I shows it
     bool help = false;
 };
 

@@ -121,10 +121,16 @@ HeadlessResult runHeadless(const run::Demonstration& demo, raster::Canvas& canva
 
     const std::int32_t numbersBefore = run::LectureControls.showNumbers.load(std::memory_order_relaxed);
     run::setFlag(run::LectureControls.showNumbers, run.showNumbers);
+    const std::int32_t expectationsBefore = run::LectureControls.showExpectations.load(std::memory_order_relaxed);
+    run::setFlag(run::LectureControls.showExpectations, run.showExpectations);
+    const std::int32_t imaginaryBefore = run::LectureControls.showImaginary.load(std::memory_order_relaxed);
+    run::setFlag(run::LectureControls.showImaginary, run.showImaginary);
     setRunningDemonstration(&demo);
     run::runDemonstration(demo.entry, demo.dialogId, demo.panel);
     setRunningDemonstration(nullptr);
     run::LectureControls.showNumbers.store(numbersBefore, std::memory_order_relaxed);
+    run::LectureControls.showExpectations.store(expectationsBefore, std::memory_order_relaxed);
+    run::LectureControls.showImaginary.store(imaginaryBefore, std::memory_order_relaxed);
 
     platform::installBackend(&previous);
 

@@ -19,6 +19,8 @@ struct HeadlessRun {
     // Field assignments made after the panel has opened and before frame 0, as a scroll bar would.
     std::vector<std::pair<std::string, std::string>> settings;
     bool showNumbers = false;           // the numbers shown on request, for this run
+    bool showExpectations = false;      // the expectation values (key X), for this run
+    bool showImaginary = false;         // the imaginary part (key I), for this run
     // Called on the animation thread after each frame has been drawn; may post messages.
     void (*onFrame)(int frame, raster::Canvas& canvas, run::DialogModel& panel, void* context) = nullptr;
     void* context = nullptr;

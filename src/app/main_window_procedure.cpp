@@ -51,6 +51,9 @@ bool mainWindowProcedure(platform::WindowMessage message, std::uint32_t command)
         const platform::KeyMessage key = platform::keyOfMessage(command);
         return keyProcedure(key.key, key.inDialog);
     }
+    case platform::WindowMessage::pictureClick:
+        pictureClick(platform::clickOfMessage(command));
+        return true;
     case platform::WindowMessage::command:
         break;
     }
@@ -58,7 +61,7 @@ bool mainWindowProcedure(platform::WindowMessage message, std::uint32_t command)
     // The whole value is compared, so a notification (non-zero high word) never matches.
     if (const run::Demonstration* demo = findDemonstrationByCommand(command)) {
         setRunningDemonstration(demo);
-        run::runDemonstration(demo->entry, demo->dialogId, demo->panel);
+        run::runDemonstration(demo->entry, demo->dialogId, runningPanelProcedure());
         setRunningDemonstration(nullptr);
         return true;
     }

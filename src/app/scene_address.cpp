@@ -95,13 +95,21 @@ SceneAddress parseSceneAddress(const std::string& fragment) {
             }
             scene.frames = static_cast<int>(frames);
             framesGiven = true;
+        } else if (key == "show") {
+            if (value == "x") {
+                scene.expectations = true;
+            } else if (value == "imag") {
+                scene.imaginary = true;
+            } else {
+                return refuse("show takes x (the expectation values) or imag (the imaginary part), got '" + value + "'.");
+            }
         } else if (key == "scale") {
             if (scaleGiven) return refuse("scale= is given twice; give it once.");
             if (value != "1") return refuse("scale takes only 1, got '" + value + "'.");
             scene.scaleOne = true;
             scaleGiven = true;
         } else {
-            return refuse("'" + key + "' is not something an address can set (demo, set, frames, scale).");
+            return refuse("'" + key + "' is not something an address can set (demo, set, frames, show, scale).");
         }
     }
     if (demoName.empty()) {

@@ -33,6 +33,10 @@ std::string sceneRenderCommand(const run::Demonstration& demo, const SceneView& 
                           std::to_string(view.frames) + " --size " + std::to_string(view.width) + "x" +
                           std::to_string(view.height);
     if (view.numbers) command += " --numbers";
+    if (view.expectations || view.imaginary) {
+        command += " --show ";
+        command += view.expectations && view.imaginary ? "x,imag" : view.expectations ? "x" : "imag";
+    }
     run::SceneSetting settings[run::sceneSettingLimit];
     const int count = settingsOf(demo, settings);
     for (int k = 0; k < count; ++k) {
@@ -48,6 +52,8 @@ std::string sceneAddress(const run::Demonstration& demo, const SceneView& view) 
     run::SceneSetting settings[run::sceneSettingLimit];
     const int count = settingsOf(demo, settings);
     for (int k = 0; k < count; ++k) address += "&set=" + assignment(settings[k]);
+    if (view.expectations) address += "&show=x";
+    if (view.imaginary) address += "&show=imag";
     return address + "&frames=" + std::to_string(view.frames);
 }
 

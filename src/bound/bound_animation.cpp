@@ -1,11 +1,16 @@
 #include "bound/bound_animation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "run/run_protocol.h"
 #include "run/lecture_controls.h"
+#include "run/run_flags.h"
 #include "bound/bound_curve_set.h"
+#include "bound/bound_expectations.h"
 #include "bound/bound_frame.h"
+#include "bound/bound_imaginary_row.h"
 #include "bound/bound_numbers.h"
 #include "bound/bound_plot_layout.h"
 #include "bound/bound_plot_rows.h"
@@ -24,6 +29,11 @@ namespace {
 // Per-run state of the one animation thread that can exist; static so no frame allocates.
 BoundCurveSet curves;
 BoundWaveRows waveRows;
+// The amplitudes the last frame was computed from, for what is shown beside it.
+float frameAmplitudes[states::stateCount];
+// The imaginary part (key I), on the real part's baseline; its columns are the other curves'.
+draw::Curve imaginaryPart;
+std::int32_t imaginaryRow[states::gridPointCount];
 
 enum class CycleEnd { stopped, lastFrameDrawn };
 
@@ -32,6 +42,9 @@ struct BoundLectureMarks {
     int pauseX = 0;
     bool pauseShown = false;
     draw::CanvasLabel amplitudeSum;
+    draw::CanvasLabel decimalTime;
+    draw::CanvasLabel expectation[expectationLineCount];
+    draw::SpreadMark spread;
 };
 
 // The static picture of a cycle; the set-up runs only the first time, a rebuild at the same
@@ -41,27 +54,74 @@ int drawStaticPicture(raster::Canvas& dc, const BoundVariant& variant, bool setU
     setCurveSetColumns(curves, variant.grid->pixelsPerStep);
     if (setUp) variant.setUp();
     drawBoundPictureAfterSetUp(dc, variant, curves);
+    publishLevelLines(variant);
     const int captionW = draw::captionWidth(dc, "Time =");
     marks.pauseX = captionW + timeUnitOffset + draw::captionWidth(dc, "fs") + 16;
     draw::forgetLabel(marks.amplitudeSum);
     marks.amplitudeSum.x = timeCaptionX;
     marks.amplitudeSum.y = amplitudeSumY;
+    for (int k = 0; k < expectationLineCount; ++k) {
+        draw::forgetLabel(marks.expectation[k]);
+        marks.expectation[k].x = expectationLabelX;
+        marks.expectation[k].y = expectationFirstY + k * expectationLineStep;
+        marks.expectation[k].small = true;
+    }
+    draw::forgetSpreadMark(marks.spread);
+    draw::forgetLabel(marks.decimalTime);
+    // Right of the pause sign's place, in small text on the readout's row.
+    marks.decimalTime.x = marks.pauseX + draw::captionWidth(dc, "paused") + 16;
+    marks.decimalTime.y = timeRowY + 5;
+    marks.decimalTime.small = true;
     if (run::numbersShown()) {
         static LevelLabels labels;
         placeLevelLabels(variant, curves, labels);
         drawLevelLabels(dc, labels);
+        static EnergyAxis axis;
+        placeEnergyAxis(variant.energyPixelsPerEv, axis);
+        drawEnergyAxis(dc, axis);
     }
     if (marks.pauseShown) draw::drawPauseSign(dc, marks.pauseX, timeRowY, true);
     return timeLabelX;
 }
 
-void showAmplitudeSum(raster::Canvas& dc, BoundLectureMarks& marks) {
+void showAmplitudeSum(raster::Canvas& dc, BoundLectureMarks& marks, double timeFs) {
     if (!run::numbersShown()) return;
+    char time[48];
+    draw::formatDecimalTime(time, timeFs);
+    draw::updateLabel(dc, marks.decimalTime, time);
     float amplitude[states::stateCount];
     for (int n = 0; n < states::stateCount; ++n) amplitude[n] = loadParameter(BoundRunParameters.amplitude[n]);
     char text[48];
     formatAmplitudeSum(text, amplitude);
     draw::updateLabel(dc, marks.amplitudeSum, text);
+}
+
+// The numbers' text is set again on every numbersRefresh-th frame of a running cycle and on
+// every frame drawn while paused, where they are read: four lines of text cost a frame three
+// times what its curves do.
+constexpr int numbersRefresh = 4;
+
+// <x> and its spread as a mark under the density's zero line and the numbers beside the
+// picture, from the amplitudes and the time of the frame just drawn: once a frame, after its
+// curves, while the key asks for them.
+template <typename Real>
+void showExpectations(raster::Canvas& dc, const BoundVariant& variant, const Real (&phaseRate)[states::stateCount], double timeFs,
+                      int frameIndex, BoundLectureMarks& marks) {
+    if (!run::expectationsShown()) return;
+    double rate[states::stateCount];
+    for (int n = 0; n < states::stateCount; ++n) rate[n] = static_cast<double>(phaseRate[n]);
+    const BoundExpectations e = boundExpectations(frameAmplitudes, states::EigenBasis, rate, timeFs, *variant.grid);
+    const bool refresh = marks.expectation[0].shown[0] == '\0' || frameIndex % numbersRefresh == 0 ||
+                         run::isSet(run::LectureControls.pauseRequested);
+    if (refresh) {
+        char lines[expectationLineCount][48];
+        formatBoundExpectations(e, lines);
+        for (int k = 0; k < expectationLineCount; ++k) draw::updateLabel(dc, marks.expectation[k], lines[k]);
+    }
+    if (!e.defined) return;
+    draw::drawSpreadMark(dc, marks.spread, boundColumnOfPosition(variant, e.meanX - e.deltaX),
+                         boundColumnOfPosition(variant, e.meanX), boundColumnOfPosition(variant, e.meanX + e.deltaX),
+                         densityZeroLineY);
 }
 
 // One drawing cycle: static picture, set-up, then frames 0..lastFrameIndex. Real is the
@@ -94,8 +154,10 @@ CycleEnd runCycle(raster::Canvas& dc, const BoundVariant& variant) {
             clock.shownWholeFs = -1;
             erase = false;
         }
+        draw::eraseSpreadMark(dc, marks.spread);
         drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, erase);
-        showAmplitudeSum(dc, marks);
+        showAmplitudeSum(dc, marks, static_cast<double>(clock.elapsedFs));
+        showExpectations(dc, variant, phaseRate, static_cast<double>(clock.elapsedFs), frameIndex, marks);
         run::LectureControls.sceneFrame.store(frameIndex, std::memory_order_relaxed);
         raster::presentFrame(dc);
         for (;;) {
@@ -109,7 +171,8 @@ CycleEnd runCycle(raster::Canvas& dc, const BoundVariant& variant) {
             clock.pendingStep = 0;
             clock.shownWholeFs = 0;
             drawBoundFrame(dc, curves, timeLabelX, phaseRate, scales, clock, false);
-            showAmplitudeSum(dc, marks);
+            showAmplitudeSum(dc, marks, static_cast<double>(clock.elapsedFs));
+            showExpectations(dc, variant, phaseRate, static_cast<double>(clock.elapsedFs), 0, marks);
             raster::presentFrame(dc);
         }
     }
@@ -129,12 +192,32 @@ void drawBoundFrame(raster::Canvas& dc, BoundCurveSet& curves, int timeLabelX, c
     }
     float amplitudeSnapshot[states::stateCount];
     for (int n = 0; n < states::stateCount; ++n) amplitudeSnapshot[n] = loadParameter(BoundRunParameters.amplitude[n]);
+    for (int n = 0; n < states::stateCount; ++n) frameAmplitudes[n] = amplitudeSnapshot[n];
     clock.pendingStep = static_cast<Real>(loadParameter(BoundRunParameters.timeStep));
 
     computeBoundWaveRows(amplitudeSnapshot, states::EigenBasis, phaseRate, clock.elapsedFs, scales, waveRows);
     for (int i = 0; i < states::gridPointCount; ++i) {
         curves.realPart.current[i].y = waveRows.realPart[i];
         curves.density.current[i].y = waveRows.density[i];
+    }
+    if (run::imaginaryShown()) {
+        // Between the real part and the density, so that the density stays on top.
+        computeBoundImaginaryRow(amplitudeSnapshot, states::EigenBasis, phaseRate, clock.elapsedFs, scales.realPartBaseline,
+                                 scales.realPartScale, imaginaryRow);
+        draw::setCurveColumns(imaginaryPart, curveLeftX, curves.realPart.current[1].x - curves.realPart.current[0].x);
+        for (int i = 0; i < states::gridPointCount; ++i) imaginaryPart.current[i].y = imaginaryRow[i];
+        // Its old strokes go first, so that they cut nothing of the real part drawn next; the
+        // density comes last, on top, as without it.
+        if (erase) draw::strokeSegments(dc, imaginaryPart.previous, draw::Palette.penBlackB, restorePotentialSegment, &curves);
+        draw::Curve* const realPart[1] = {&curves.realPart};
+        const raster::Pen realPen[1] = {draw::Palette.penOrange2};
+        draw::redrawCurves(dc, realPart, realPen, 1, erase, restorePotentialSegment, &curves);
+        draw::strokeSegments(dc, imaginaryPart.current, draw::imaginaryPartPen());
+        std::memcpy(imaginaryPart.previous, imaginaryPart.current, sizeof imaginaryPart.current);
+        draw::Curve* const density[1] = {&curves.density};
+        const raster::Pen densityPen[1] = {draw::Palette.penViolet2};
+        draw::redrawCurves(dc, density, densityPen, 1, erase, restorePotentialSegment, &curves);
+        return;
     }
     draw::Curve* const waveCurves[2] = {&curves.realPart, &curves.density};
     const raster::Pen wavePens[2] = {draw::Palette.penOrange2, draw::Palette.penViolet2};

@@ -51,4 +51,18 @@ const run::Demonstration* const boundDemonstrationList[] = {
     nullptr,
 };
 
+const BoundVariant* boundVariantOf(const run::Demonstration* demo) {
+    const struct {
+        const run::Demonstration* demo;
+        const BoundVariant* variant;
+    } table[] = {
+        {&harmonicDemonstration, &harmonicVariant}, {&morseDemonstration, &morseVariant},
+        {&morse2Demonstration, &morse2Variant},     {&boxDemonstration, &boxVariant},
+        {&doubleBoxDemonstration, &doubleBoxVariant}, {&thinWallBoxDemonstration, &thinWallBoxVariant},
+    };
+    for (const auto& entry : table)
+        if (entry.demo == demo) return entry.variant;
+    return nullptr;
+}
+
 }  // namespace mv::bound

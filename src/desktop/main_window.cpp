@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
@@ -27,6 +28,7 @@
 #include "platform/layout_scale.h"
 #include "platform/dialog_units.h"
 #include "platform/modal_dialog.h"
+#include "platform/picture_click.h"
 #include "desktop/screen_presenter.h"
 #include "desktop/template_dialog.h"
 #include "desktop/text_encoding.h"
@@ -104,6 +106,18 @@ protected:
     }
 
     void resizeEvent(QResizeEvent*) override { clearToSize(); }
+
+    // A click on the picture, in layout pixels: window pixels times the device-pixel ratio over
+    // the layout scale.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+        const double perLayoutPixel = canvas.scaleQuarters() / (4.0 * canvas.devicePixelRatio());
+        const QPointF at = event->position() / perLayoutPixel;
+        const PictureClick click{static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())),
+                                 (event->modifiers() & Qt::ShiftModifier) != 0,
+                                 (event->modifiers() & Qt::ControlModifier) != 0};
+        sendToWindowProcedure(WindowMessage::pictureClick, pictureClickMessage(click));
+    }
 
 private:
     Size deviceSize() const {

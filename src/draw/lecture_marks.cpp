@@ -39,6 +39,54 @@ void updateLabel(raster::Canvas& dc, CanvasLabel& label, const char* text) {
     if (label.small) dc.selectFont(Palette.fontLarge);
 }
 
+namespace {
+void strokeSpreadMark(raster::Canvas& dc, const SpreadMark& mark) {
+    const int bar = mark.y + 4;
+    const platform::Point span[2] = {{mark.left, bar}, {mark.right, bar}};
+    const platform::Point leftEnd[2] = {{mark.left, bar - 2}, {mark.left, bar + 3}};
+    const platform::Point rightEnd[2] = {{mark.right, bar - 2}, {mark.right, bar + 3}};
+    const platform::Point centre[2] = {{mark.centre, mark.y + 1}, {mark.centre, bar + 5}};
+    const platform::Point centreWide[2] = {{mark.centre + 1, mark.y + 1}, {mark.centre + 1, bar + 5}};
+    dc.polyline(span, 2);
+    dc.polyline(leftEnd, 2);
+    dc.polyline(rightEnd, 2);
+    dc.polyline(centre, 2);
+    dc.polyline(centreWide, 2);
+}
+raster::Pen spreadPen(bool erase) {
+    static const raster::Pen colour = raster::createPen(1, spreadMarkColour);
+    static const raster::Pen black = raster::createPen(1, platform::rgb(0, 0, 0));
+    return erase ? black : colour;
+}
+}  // namespace
+
+raster::Pen imaginaryPartPen() {
+    static const raster::Pen pen = raster::createPen(2, imaginaryPartColour);
+    return pen;
+}
+
+raster::Pen thinImaginaryPartPen() {
+    static const raster::Pen pen = raster::createPen(1, imaginaryPartColour);
+    return pen;
+}
+
+void drawSpreadMark(raster::Canvas& dc, SpreadMark& mark, int left, int centre, int right, int y) {
+    mark = SpreadMark{true, left, centre, right, y};
+    dc.selectPen(spreadPen(false));
+    strokeSpreadMark(dc, mark);
+}
+
+void eraseSpreadMark(raster::Canvas& dc, SpreadMark& mark) {
+    if (!mark.shown) return;
+    dc.selectPen(spreadPen(true));
+    strokeSpreadMark(dc, mark);
+    mark.shown = false;
+}
+
+void formatDecimalTime(char (&buffer)[48], double timeFs) {
+    std::snprintf(buffer, sizeof buffer, "t = %.1f fs", timeFs);
+}
+
 void drawSmallCaption(raster::Canvas& dc, int x, int y, const char* text) {
     dc.selectFont(Palette.fontSmall);
     dc.textOut(x, y, text, length(text));

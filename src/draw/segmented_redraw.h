@@ -26,4 +26,9 @@ using SegmentRestorer = void (*)(raster::Canvas& dc, const platform::Point* eras
 void redrawCurves(raster::Canvas& dc, Curve* const* curves, const raster::Pen* pens, int count, bool eraseFirst,
                   SegmentRestorer restorer = nullptr, void* context = nullptr);
 
+// One polyline stroked segment by segment as redrawCurves strokes it, with the restorer after
+// each segment (nullptr: none): the erase or the drawing of a curve on its own.
+void strokeSegments(raster::Canvas& dc, const platform::Point* points, raster::Pen pen, SegmentRestorer restorer = nullptr,
+                    void* context = nullptr);
+
 }  // namespace mv::draw

@@ -1,6 +1,8 @@
 #include "free/scaled_scenes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "run/run_protocol.h"
 #include "run/lecture_controls.h"
@@ -10,6 +12,7 @@
 #include "draw/text_output.h"
 #include "free/axis_ticks.h"
 #include "free/free_axis.h"
+#include "free/free_expectation_labels.h"
 #include "free/free_wave_constants.h"
 #include "free/time_caption.h"
 #include "raster/display.h"
@@ -108,6 +111,11 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
         const float scale = demo.horizontalScale->load(std::memory_order_relaxed);
         int timeX = 0, pauseX = 0;
         SceneLines lines;
+        static FreeExpectationLabels expectationLabels;
+        static draw::CanvasLabel decimalTime;
+        static draw::Curve imaginary;
+        static std::int32_t imaginaryRow[states::gridPointCount];
+        draw::setCurveColumns(imaginary, freeFirstColumn, freeColumnStep);
         // A window resized or rescaled meanwhile clears the picture: a new scene then starts.
         const std::uint32_t canvasGeneration = dc.generation();
         auto drawFixedPicture = [&] {
@@ -118,6 +126,11 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
             draw::prepareOpaqueNumbers(dc);
             pauseX = timeX + 65 + draw::captionWidth(dc, "fs") + 16;
             if (pauseShown) draw::drawPauseSign(dc, pauseX, timeCaptionY, true);
+            placeFreeExpectationLabels(expectationLabels, freeExpectationX, freeExpectationY);
+            draw::forgetLabel(decimalTime);
+            decimalTime.x = pauseX + draw::captionWidth(dc, "paused") + 16;
+            decimalTime.y = timeCaptionY + 5;
+            decimalTime.small = true;
         };
         drawFixedPicture();
 
@@ -128,8 +141,26 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
             showElapsedTime(dc, timeX, t, lastShown);
             const float timeStep = demo.timeStep->load(std::memory_order_relaxed);
             demo.computeFrame(scale, t);
+            const bool imaginaryOn = run::imaginaryShown() && demo.computeImaginary;
+            if (imaginaryOn) {
+                // Its old strokes go before the curves are redrawn, its new ones after them.
+                demo.computeImaginary(scale, t, imaginaryRow);
+                for (int i = 0; i < states::gridPointCount; ++i) imaginary.current[i].y = imaginaryRow[i];
+                if (erase) draw::strokeSegments(dc, imaginary.previous, draw::Palette.penBlackB, restoreSceneLines, &lines);
+            }
             draw::redrawCurves(dc, demo.curves, demo.pens, demo.curveCount, erase, restoreSceneLines, &lines);
-            if (run::numbersShown()) demo.showEnergies(dc, !erase);
+            if (imaginaryOn) {
+                draw::strokeSegments(dc, imaginary.current, draw::thinImaginaryPartPen());
+                std::memcpy(imaginary.previous, imaginary.current, sizeof imaginary.current);
+            }
+            if (run::numbersShown()) {
+                demo.showEnergies(dc, !erase);
+                char time[48];
+                // Cut to tenths, as the readout cuts to whole femtoseconds.
+                draw::formatDecimalTime(time, std::trunc(static_cast<double>(t) * 10.0) / 10.0);
+                draw::updateLabel(dc, decimalTime, time);
+            }
+            if (run::expectationsShown() && demo.expectations) showFreeExpectations(dc, expectationLabels, demo.expectations());
             run::LectureControls.sceneFrame.store(n, std::memory_order_relaxed);
             raster::presentFrame(dc);
             const run::FrameEnd end = draw::frameEndShowingPause(dc, false, pauseX, timeCaptionY, pauseShown);

@@ -3,9 +3,11 @@
 // when the scale changes, or after the last frame; STOP ends the run.
 #pragma once
 #include <atomic>
+#include <cstdint>
 
 #include "draw/segmented_redraw.h"
 #include "free/axis_ticks.h"
+#include "free/free_expectations.h"
 
 namespace mv::free {
 
@@ -25,7 +27,14 @@ struct ScaledScenes {
     // The components' energies, shown on request after each frame; fresh: the canvas was
     // cleared since the last call.
     void (*showEnergies)(raster::Canvas& dc, bool fresh);
+    // Momentum, energy and group velocity from the amplitudes, shown on request (key X).
+    FreeExpectations (*expectations)() = nullptr;
+    // The imaginary part's rows on the real part's baseline at time t, shown on request (key I).
+    void (*computeImaginary)(float scale, float t, std::int32_t (&row)[states::gridPointCount]) = nullptr;
 };
+
+// Where the expectation values stand: under the time readout.
+constexpr int freeExpectationX = 690, freeExpectationY = 84;
 
 // Numbers shown on request start right of the frame, outside every curve's band, in the same
 // column as the bound levels' energies, so that the widest ("0.0250 eV") ends left of the panel.

@@ -1,4 +1,5 @@
 #include "free/sixteen_wave_animation.h"
+#include "free/free_imaginary_rows.h"
 
 #include <cstdio>
 
@@ -50,11 +51,16 @@ int drawSixteenWaveScene(raster::Canvas& dc, float scale) {
     return drawScaledScene(dc, scale, sixteenWaveLayout);
 }
 
+static FreeExpectations sixteenWaveExpectationsNow() { return sixteenWaveExpectations(SixteenWaveParameters); }
+static void sixteenWaveImaginary(float scale, float t, std::int32_t (&row)[states::gridPointCount]) {
+    computeSixteenWaveImaginaryRow(SixteenWaveParameters, scale, t, sixteenWaveBaseline[0], row);
+}
+
 unsigned sixteenWaveThread(void*) {
     const raster::Pen pens[sixteenWaveCurves] = {draw::Palette.penRed1, draw::Palette.penBlue1};
     draw::Curve* const order[sixteenWaveCurves] = {&curves[0], &curves[1]};
     const ScaledScenes demo = {&sixteenWaveLayout, &SixteenWaveParameters.horizontalScale, &SixteenWaveParameters.timeStep, drawSixteenWaveScene,
-                               computeSixteenWaveFrame, order, pens, sixteenWaveCurves, showSixteenWaveEnergies};
+                               computeSixteenWaveFrame, order, pens, sixteenWaveCurves, showSixteenWaveEnergies, sixteenWaveExpectationsNow, sixteenWaveImaginary};
     return runScaledScenes(demo);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "run/run_protocol.h"
 #include "run/lecture_controls.h"
@@ -10,6 +11,8 @@
 #include "draw/palette.h"
 #include "draw/segmented_redraw.h"
 #include "draw/text_output.h"
+#include "free/free_expectation_labels.h"
+#include "free/free_imaginary_rows.h"
 #include "free/axis_ticks.h"
 #include "free/curve_rows.h"
 #include "free/free_axis.h"
@@ -81,6 +84,17 @@ int drawTwoWavePicture(raster::Canvas& dc) {
 namespace {
 // The components' total energies beside their captions, on request.
 draw::CanvasLabel energyLabels[2];
+FreeExpectationLabels expectationLabels;
+draw::CanvasLabel decimalTime;
+// The imaginary part (key I) on the real part's baseline.
+draw::Curve imaginary;
+std::int32_t imaginaryRow[states::gridPointCount];
+
+void showTwoWaveExpectations(raster::Canvas& dc) {
+    if (!run::expectationsShown()) return;
+    const double carrier = twoWaveCarrierVelocity(TwoWaveParameters);
+    showFreeExpectations(dc, expectationLabels, twoWaveExpectations(TwoWaveParameters), &carrier);
+}
 
 void showTwoWaveEnergies(raster::Canvas& dc) {
     if (!run::numbersShown()) return;
@@ -100,6 +114,7 @@ int drawTwoWaveScene(raster::Canvas& dc, int& pauseX) {
     draw::beginScene(dc);
     const int timeX = drawTwoWavePicture(dc);
     for (draw::Curve& curve : curves) draw::setCurveColumns(curve, freeFirstColumn, freeColumnStep);
+    draw::setCurveColumns(imaginary, freeFirstColumn, freeColumnStep);
     draw::prepareOpaqueNumbers(dc);
     // "fs" stands 65 pixels right of the time value.
     pauseX = timeX + 65 + draw::captionWidth(dc, "fs") + 16;
@@ -109,6 +124,11 @@ int drawTwoWaveScene(raster::Canvas& dc, int& pauseX) {
         energyLabels[k].x = 880;
         energyLabels[k].y = labelY[k];
     }
+    placeFreeExpectationLabels(expectationLabels, 670, 480);
+    draw::forgetLabel(decimalTime);
+    decimalTime.x = pauseX + draw::captionWidth(dc, "paused") + 16;
+    decimalTime.y = timeY + 5;
+    decimalTime.small = true;
     return timeX;
 }
 }  // namespace
@@ -141,8 +161,26 @@ unsigned twoWaveThreadFrom(int firstFrame) {
             if (twoWaveShowsTime(t) || (!erase && shownTime >= 0)) draw::drawCanvasInteger(dc, timeX, timeY, shownTime, 6);
             computeTwoWaveRows(TwoWaveParameters, t, rows);
             setCurveRows(curves, rows, twoWaveCurves);
+            const bool imaginaryOn = run::imaginaryShown();
+            if (imaginaryOn) {
+                // Its old strokes go before the curves are redrawn, its new ones after them.
+                computeTwoWaveImaginaryRow(TwoWaveParameters, t, twoWaveBaseline[2], imaginaryRow);
+                for (int i = 0; i < states::gridPointCount; ++i) imaginary.current[i].y = imaginaryRow[i];
+                if (erase) draw::strokeSegments(dc, imaginary.previous, draw::Palette.penBlackB);
+            }
             draw::redrawCurves(dc, order, pens, twoWaveCurves, erase);
+            if (imaginaryOn) {
+                draw::strokeSegments(dc, imaginary.current, draw::thinImaginaryPartPen());
+                std::memcpy(imaginary.previous, imaginary.current, sizeof imaginary.current);
+            }
             showTwoWaveEnergies(dc);
+            if (run::numbersShown()) {
+                char time[48];
+                // Cut to tenths, as the readout cuts to whole femtoseconds.
+                draw::formatDecimalTime(time, std::trunc(static_cast<double>(t) * 10.0) / 10.0);
+                draw::updateLabel(dc, decimalTime, time);
+            }
+            showTwoWaveExpectations(dc);
             run::LectureControls.sceneFrame.store(n, std::memory_order_relaxed);
             raster::presentFrame(dc);
             const run::FrameEnd end = draw::frameEndShowingPause(dc, false, pauseX, timeY, pauseShown);

@@ -13,8 +13,9 @@ namespace mv::platform {
 // create, destroy: the window is made or goes away. command: a menu choice. pictureCleared:
 // resizing or a new layout scale has cleared the picture (a held animation draws it again).
 // key: a key typed in a dialog or in the main window that the window itself has no use for,
-// packed as keyMessage packs it.
-enum class WindowMessage { create, command, destroy, pictureCleared, key };
+// packed as keyMessage packs it. pictureClick: a click on the picture, packed as
+// pictureClickMessage (picture_click.h) packs it.
+enum class WindowMessage { create, command, destroy, pictureCleared, key, pictureClick };
 
 // Returns true when it handled the message; otherwise the default processing runs (for a key:
 // true when it used the key).

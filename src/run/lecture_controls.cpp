@@ -43,6 +43,18 @@ void toggleNumbers() {
     wakeHoldingThread();
 }
 
+void toggleExpectations() {
+    toggle(LectureControls.showExpectations);
+    setFlag(LectureControls.redrawRequested, true);
+    wakeHoldingThread();
+}
+
+void toggleImaginary() {
+    toggle(LectureControls.showImaginary);
+    setFlag(LectureControls.redrawRequested, true);
+    wakeHoldingThread();
+}
+
 void redrawWhileAwaitingStart() {
     if (!isSet(RunFlags.awaitingStart) || RunFlags.startEvent.load(std::memory_order_acquire) == nullptr) return;
     setFlag(LectureControls.redrawRequested, true);

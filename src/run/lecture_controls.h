@@ -13,6 +13,8 @@ struct LectureControlsRecord {
     std::atomic<std::int32_t> stepRequested{0};    // one more frame while paused
     std::atomic<std::int32_t> redrawRequested{0};  // rebuild the picture at the same time
     std::atomic<std::int32_t> showNumbers{0};      // energies and the amplitude sum; kept between runs
+    std::atomic<std::int32_t> showExpectations{0}; // <x>, <p>, their spreads and <E>; kept between runs
+    std::atomic<std::int32_t> showImaginary{0};    // the imaginary part beside the real part; kept between runs
     // Bookkeeping of the thread, read by the panel and by tests.
     std::atomic<std::int32_t> holding{0};          // waiting in a pause
     std::atomic<std::int32_t> sceneFrame{0};       // index of the last frame drawn in its scene
@@ -24,6 +26,8 @@ extern LectureControlsRecord LectureControls;
 void togglePause();
 void requestStep();
 void toggleNumbers();
+void toggleExpectations();
+void toggleImaginary();
 // While the thread waits for START after frame 0: frame 0 is drawn again from the amplitudes
 // as they are now. Does nothing once the animation runs.
 void redrawWhileAwaitingStart();
@@ -52,6 +56,10 @@ void waitHoldEvent();
 // For a picture's own start (frame 0 of a scene or cycle): a redraw asked before it is done by it.
 void takeRedrawRequest();
 
+inline bool imaginaryShown() { return (LectureControls.showImaginary.load(std::memory_order_relaxed) & 1) != 0; }
+inline bool expectationsShown() {
+    return (LectureControls.showExpectations.load(std::memory_order_relaxed) & 1) != 0;
+}
 inline bool numbersShown() { return (LectureControls.showNumbers.load(std::memory_order_relaxed) & 1) != 0; }
 
 }  // namespace mv::run

@@ -9,10 +9,13 @@
 
 #include "app/scene_address.h"
 #include "platform/help.h"
+#include "platform/picture_click.h"
 #include "raster/display.h"
 #include "web/held_scene.h"
 #include "web/page_picture.h"
 #include "web/page_wait.h"
+#include "run/lecture_controls.h"
+#include "run/run_flags.h"
 #include "web/web_backend.h"
 #include "web/web_dialog.h"
 
@@ -63,6 +66,9 @@ int runMainWindow(int, char**, WindowProcedure procedure, const WindowResources&
         mvWebShowMessage(address.error.c_str());
     } else if (address.demo) {
         sceneNext = true;
+        // show=x, show=imag: the scene opens with the expectation values or the imaginary part shown.
+        if (address.expectations) run::setFlag(run::LectureControls.showExpectations, true);
+        if (address.imaginary) run::setFlag(run::LectureControls.showImaginary, true);
         commands.push_back(address.demo->command);
     }
 
@@ -119,6 +125,12 @@ void showHelp(const char*, platform::HelpCommand command) {
 
 // Entry points for the page.
 extern "C" {
+// A click on the picture, already in layout pixels (the page divides by its scale).
+EMSCRIPTEN_KEEPALIVE void mv_web_picture_click(int x, int y, int shift, int control) {
+    if (!mv::web::windowOpen) return;
+    const mv::platform::PictureClick click{x, y, shift != 0, control != 0};
+    (void)mv::web::windowProcedure(mv::platform::WindowMessage::pictureClick, mv::platform::pictureClickMessage(click));
+}
 EMSCRIPTEN_KEEPALIVE void mv_web_menu_command(int command) {
     if (!mv::web::openWebDialog()) mv::web::commands.push_back(static_cast<std::uint32_t>(command));
 }

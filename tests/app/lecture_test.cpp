@@ -22,6 +22,7 @@
 #include "bound/alpha_presets.h"
 #include "bound/bound_numbers.h"
 #include "bound/bound_panel.h"
+#include "bound/bound_parameter_fields.h"
 #include "bound/bound_plot_rows.h"
 #include "bound/bound_run_parameters.h"
 #include "bound/bound_variants.h"
@@ -272,8 +273,8 @@ TEST(ShapeBeforeStart, FrameZeroFollowsTheAmplitudesAndStartRunsFromThem) {
 
 // ---- numbers on request
 
-// Everything inside the frames (and left of them) is the same picture with or without the
-// numbers; the numbers are drawn somewhere right of the frames.
+// Everything inside the frames is the same picture with or without the numbers; the numbers are
+// drawn right of the frames, and the bound states' energy axis left of theirs.
 TEST(Numbers, NeverCoverACurveBand) {
     for (const resources::DemonstrationInfo& info : resources::demonstrationCatalog) {
         const char* name = info.renderName;
@@ -284,13 +285,20 @@ TEST(Numbers, NeverCoverACurveBand) {
         const Pixels plain = plainPicture(d, 40);
         const Pixels numbers = plainPicture(d, 40, with);
         ASSERT_EQ(plain.size(), numbers.size());
-        int differentRight = 0, differentInside = 0;
+        int differentRight = 0, differentInside = 0, differentLeft = 0;
         for (std::size_t k = 0; k < plain.size(); ++k) {
             if (plain[k] == numbers[k]) continue;
-            (static_cast<int>(k % 1000) < bound::plotRight ? differentInside : differentRight) += 1;
+            const int x = static_cast<int>(k % 1000);
+            (x < bound::plotLeft ? differentLeft : x < bound::plotRight ? differentInside : differentRight) += 1;
         }
         EXPECT_EQ(differentInside, 0);
         EXPECT_GT(differentRight, 0) << "no numbers were drawn";
+        const bool bound = d.fields.data() == bound::boundParameterFields;
+        if (bound) {
+            EXPECT_GT(differentLeft, 0) << "no energy axis was drawn";
+        } else {
+            EXPECT_EQ(differentLeft, 0);
+        }
     }
     EXPECT_FALSE(run::numbersShown()) << "a run's --numbers must not outlive it";
 }

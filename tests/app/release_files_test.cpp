@@ -93,7 +93,8 @@ TEST(ReleaseFiles, TheGuideAndTheAppStreamReleaseGiveTheProjectVersion) {
     const std::string version = projectVersion();
     const std::string guide = readFile(bin + "Marovelin.html");
     EXPECT_NE(guide.find("<p>This guide describes Marovelin " + version + ".</p>"), std::string::npos);
-    EXPECT_EQ(guide.find('@'), std::string::npos) << "a placeholder is left in the guide";
+    // A configure placeholder is @NAME@ (the guide's print style has an @media rule of its own).
+    EXPECT_FALSE(std::regex_search(guide, std::regex("@[A-Z_]+@"))) << "a placeholder is left in the guide";
 
     const std::string metainfo =
         readFile(std::string(MAROVELIN_BUILD_DIR) + "/share/metainfo/org.marovelin.marovelin.metainfo.xml");

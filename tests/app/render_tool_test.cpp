@@ -111,6 +111,9 @@ TEST(RenderTool, RefusesBadCommandLinesWithAReason) {
         {"two-waves --frames 1 --out /tmp/x.png --scale 1.3", "--scale"},
         {"two-waves --frames 1 --out /tmp/x.png --scale 4.25", "--scale"},
         {"two-waves --frames 1 --out /tmp/x.png --scale big", "--scale"},
+        {"box --frames 1 --out /tmp/x.png --show y", "--show takes"},
+        {"box --frames 1 --out /tmp/x.png --show x,", "--show takes"},
+        {"box --frames 1 --out /tmp/x.png --show x,real", "--show takes"},
         {"two-waves --frames 1 --out /tmp/x.png --size 8000x8000 --scale 4", "16384"},
         // One strict reader for every number: what was given, what is wanted, what is wrong.
         {"two-waves --frames +5 --out /tmp/x.png", "--frames takes a whole number from 1 to 100000000, got '+5': a '+' sign"},

@@ -79,6 +79,7 @@ TEST(SceneAddress, RefusesWhatItCannotOpenAndSaysWhy) {
         {"demo=box&set=amplitude[1]=-0", "outside the panel's range 0 to 1 (it cannot be negative)"},
         {"demo=box&set=alpha=0&set=alpha=0", "'alpha' is set twice (to 0 and to 0)"},
         {"demo=box&set=amplitude%5B1%5D=1&set=amplitude[1]=0", "'amplitude[1]' is set twice"},
+        {"demo=box&show=y", "show takes x (the expectation values) or imag"},
         {"demo=box&run=1", "'run' is not something an address can set"},
         {"demo=box%G1", "broken escape"},
         {"demo=box%4", "broken escape"},
@@ -96,15 +97,22 @@ TEST(SceneAddress, RefusesWhatItCannotOpenAndSaysWhy) {
 TEST(SceneAddress, OpensTheAddressesThePanelsCopy) {
     for (int k = 0; k < app::demonstrationCount(); ++k) {
         const run::Demonstration* demo = &app::demonstrationAt(k);
-        app::SceneView view;
-        view.frames = 121;
-        const std::string address = app::sceneAddress(*demo, view);
-        const std::size_t hash = address.find('#');
-        ASSERT_NE(hash, std::string::npos) << address;
-        const SceneAddress scene = parseSceneAddress(address.substr(hash + 1));
-        EXPECT_EQ(scene.error, "") << address;
-        EXPECT_EQ(scene.demo, demo) << address;
-        EXPECT_EQ(scene.frames, 121) << address;
+        for (const int views : {0, 1, 2, 3}) {
+            const bool expectations = (views & 1) != 0, imaginary = (views & 2) != 0;
+            app::SceneView view;
+            view.frames = 121;
+            view.expectations = expectations;
+            view.imaginary = imaginary;
+            const std::string address = app::sceneAddress(*demo, view);
+            const std::size_t hash = address.find('#');
+            ASSERT_NE(hash, std::string::npos) << address;
+            const SceneAddress scene = parseSceneAddress(address.substr(hash + 1));
+            EXPECT_EQ(scene.error, "") << address;
+            EXPECT_EQ(scene.demo, demo) << address;
+            EXPECT_EQ(scene.frames, 121) << address;
+            EXPECT_EQ(scene.expectations, expectations) << address;
+            EXPECT_EQ(scene.imaginary, imaginary) << address;
+        }
     }
 }
 

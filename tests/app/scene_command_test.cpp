@@ -48,6 +48,8 @@ struct RoundTripCase {
     std::vector<Move> moves;  // made before frame 0, as a teacher would before START
     int frames;
     bool numbers;
+    bool expectations = false;  // the key X
+    bool imaginary = false;     // the key I
 };
 
 struct MoveScript {
@@ -78,6 +80,10 @@ TEST(SceneCommand, TheCopiedCommandDrawsThePictureInAFreshRenderTool) {
         // The thin-wall box's Alpha bar gives its even-state packet, not the coherent one.
         {"thin-wall-box", {}, {{bound::alphaBarId, true, bound::alphaPositionFromValue(1.0f)}}, 60, true},
         {"morse2", {{"amplitude[9]", "0.3"}, {"amplitude[0]", "0"}}, {}, 40, true},
+        {"box", {{"amplitude[1]", "0.7"}, {"timeStep", "0.25"}}, {}, 160, false, true},
+        {"morse", {}, {{bound::alphaBarId, true, bound::alphaPositionFromValue(2.5f)}}, 120, true, true},
+        {"double-box", {{"alpha", "0"}, {"amplitude[1]", "1"}, {"timeStep", "0.5"}}, {}, 90, false, false, true},
+        {"harmonic", {{"alpha", "2"}}, {}, 150, true, true, true},
         {"two-waves", {{"potentialEnergy", "0.5"}, {"kineticEnergy2", "2.2"}}, {}, 130, true},
         {"five-waves", {{"kineticEnergy[3]", "1.5"}, {"horizontalScale", "40"}, {"amplitude[5]", "0"}}, {}, 70, false},
         {"sixteen-waves", {{"meanMomentum", "1"}, {"timeStep", "0.5"}}, {}, 50, true},
@@ -90,6 +96,8 @@ TEST(SceneCommand, TheCopiedCommandDrawsThePictureInAFreshRenderTool) {
         app::HeadlessRun run;
         run.settings = c.settings;
         run.showNumbers = c.numbers;
+        run.showExpectations = c.expectations;
+        run.showImaginary = c.imaginary;
         run.stopAfterFrame = c.frames - 1 + (c.moves.empty() ? 0 : 1);  // the moves draw frame 0 again
         run.onFrame = moveBars;
         run.context = &script;
@@ -102,6 +110,8 @@ TEST(SceneCommand, TheCopiedCommandDrawsThePictureInAFreshRenderTool) {
         view.width = 1100;
         view.height = 780;
         view.numbers = c.numbers;
+        view.expectations = c.expectations;
+        view.imaginary = c.imaginary;
         std::string command = app::sceneRenderCommand(d, view);
         ASSERT_EQ(command.rfind("marovelin-render ", 0), 0u) << command;
         EXPECT_EQ(view.frames, c.frames);

@@ -6,6 +6,9 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMouseEvent>
+
+#include <cmath>
 
 #include <chrono>
 #include <functional>
@@ -22,6 +25,10 @@
 #include "raster/display.h"
 #include "desktop/main_window.h"
 #include "resources/templates.h"
+#include "bound/bound_plot_rows.h"
+#include "bound/bound_run_parameters.h"
+#include "bound/bound_variants.h"
+#include "states/eigen_basis.h"
 
 namespace mv {
 namespace {
@@ -90,6 +97,40 @@ TEST(LectureKeysWindow, PauseStepCopyAndGoOnInARunningPanel) {
     EXPECT_TRUE(app::mainWindowProcedure(platform::WindowMessage::command, resources::commandBox));
     EXPECT_TRUE(checked);
     EXPECT_FALSE(run::isSet(run::LectureControls.pauseRequested));
+    desktop::destroyMainWindowForTest();
+    if (draw::paletteExists()) draw::releasePalette();
+}
+
+// N and a click on a level line in the real window: the panel's bars move, and the click is
+// found at its layout pixel whatever the layout scale.
+TEST(LectureKeysWindow, NormaliseAndAClickOnALevelLineMoveTheRealBars) {
+    ASSERT_NE(desktop::createMainWindow(app::mainWindowProcedure, resources::programResources()), nullptr);
+    settle(5);
+    bool checked = false;
+    whenModalAppears([&](QWidget* panel) {
+        checked = true;
+        ASSERT_TRUE(waitUntil([] { return nonBlackPixels() > 1000; }));
+        // Two bars at 1: the sum is 2; N brings it to 1.
+        for (int n = 0; n < states::stateCount; ++n) bound::storeParameter(bound::BoundRunParameters.amplitude[n], n < 2 ? 1.0f : 0.0f);
+        press(panel, Qt::Key_N, Qt::NoModifier, "n");
+        double sum = 0.0;
+        for (int n = 0; n < states::stateCount; ++n) sum += std::pow(bound::loadParameter(bound::BoundRunParameters.amplitude[n]), 2);
+        EXPECT_NEAR(sum, 1.0, 0.0051);
+        // A click on the level line of state 2, at x 300 of the layout.
+        const raster::Canvas& canvas = raster::mainWindowCanvas();
+        const double perLayoutPixel = canvas.scaleQuarters() / (4.0 * canvas.devicePixelRatio());
+        const int row = bound::levelRow(bound::boxVariant.energyPixelsPerEv, states::EigenBasis.energy[2]);
+        QWidget* client = desktop::mainWindowWidget()->centralWidget();
+        ASSERT_NE(client, nullptr);
+        const QPointF at((300 + 0.5) * perLayoutPixel, (row + 0.5) * perLayoutPixel);
+        QMouseEvent click(QEvent::MouseButtonPress, at, client->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(client, &click);
+        for (int n = 0; n < states::stateCount; ++n)
+            EXPECT_EQ(bound::loadParameter(bound::BoundRunParameters.amplitude[n]), n == 2 ? 1.0f : 0.0f) << n;
+        press(panel, Qt::Key_Return);
+    });
+    EXPECT_TRUE(app::mainWindowProcedure(platform::WindowMessage::command, resources::commandBox));
+    EXPECT_TRUE(checked);
     desktop::destroyMainWindowForTest();
     if (draw::paletteExists()) draw::releasePalette();
 }

@@ -55,8 +55,8 @@ function refreshes(page, count) {
 
 const framesShown = (page) => page.evaluate(() => Module._mv_web_frames_shown());
 
-async function held(demo, frames, settings = [], address = undefined) {
-  const fragment = [`demo=${demo}`, ...settings.map((s) => `set=${s}`), `frames=${frames}`, 'scale=1'].join('&');
+async function held(demo, frames, settings = [], address = undefined, views = []) {
+  const fragment = [`demo=${demo}`, ...settings.map((s) => `set=${s}`), ...views.map((v) => `show=${v}`), `frames=${frames}`, 'scale=1'].join('&');
   const page = await open(fragment, address);
   await page.waitForFunction((n) => document.body.dataset.held === String(n), { timeout: watchdog }, frames);
   return page;
@@ -72,10 +72,11 @@ async function pagePicture(page) {
   return { picture: readPng(file), rects };
 }
 
-function desktopPicture(demo, frames, width, height, settings = []) {
+function desktopPicture(demo, frames, width, height, settings = [], views = []) {
   const out = join(scratch, `${demo}-${frames}.png`);
   const args = [demo, '--frames', String(frames), '--size', `${width}x${height}`, '--out', out];
   for (const s of settings) args.push('--set', s);
+  if (views.length) args.push('--show', views.join(','));
   execFileSync(join(bin, 'marovelin-render'), args, { stdio: 'ignore', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
   return readPng(out);
 }
@@ -112,6 +113,24 @@ describe('pictures equal the desktop render outside the text', () => {
         await page.close();
       });
     }
+  }
+  // The views of the keys X and I, opened by the address's show=x and show=imag: the mark under
+  // the density and the imaginary part come from the same code on both platforms, so their
+  // pixels are the render tool's.
+  const views = [
+    ['harmonic', ['alpha=2'], ['x']], ['box', ['alpha=0', 'amplitude[1]=1'], ['x']], ['two-waves', [], ['x']],
+    ['harmonic', ['alpha=2'], ['x', 'imag']], ['sixteen-waves', [], ['imag']], ['five-waves', [], ['imag']],
+  ];
+  for (const [demo, settings, shown] of views) {
+    it(`${demo} with show=${shown.join(',')}, 120 frames`, { timeout: testWatchdog }, async () => {
+      const page = await held(demo, 120, settings, undefined, shown);
+      const { picture, rects } = await pagePicture(page);
+      const desktop = desktopPicture(demo, 120, picture.width, picture.height, settings, shown);
+      const diff = differences(picture, desktop, rects);
+      assert.deepEqual(diff.slice(0, 10), [], `${diff.length} pixels differ`);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
   }
   it('the same file from a plain web server draws the same picture', { timeout: testWatchdog }, async () => {
     // A static server: the one file and nothing else, no special headers.
@@ -217,6 +236,40 @@ describe('panels', () => {
 });
 
 describe('running', () => {
+  it('a click on a level line chooses that state through the bars; Shift+click adds one', { timeout: testWatchdog }, async () => {
+    const energies = execFileSync(join(bin, 'marovelin-states'), ['box'], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } })
+      .toString().trim().split('\n').filter((line) => !line.startsWith('#')).map((line) => Number(line.trim().split(/\s+/).pop()));
+    // The level row of the box (780 pixels per eV up from row 659), one layout pixel per CSS pixel.
+    const rowOf = (n) => 659 - Math.trunc(780 * energies[n]);
+    const page = await held('box', 1);
+    const box = await (await page.$('#picture')).boundingBox();
+    await page.mouse.click(box.x + 300.5, box.y + rowOf(2) + 0.5);
+    const alone = await pagePanel(page);
+    assert.equal(alone.texts['1036'], '1.00');
+    assert.equal(alone.texts['1004'], '0.00');
+    await page.keyboard.down('Shift');
+    await page.mouse.click(box.x + 300.5, box.y + rowOf(4) + 0.5);
+    await page.keyboard.up('Shift');
+    const pair = await pagePanel(page);
+    assert.ok(['0.70', '0.71'].includes(pair.texts['1036']), pair.texts['1036']);
+    assert.ok(['0.70', '0.71'].includes(pair.texts['1042']), pair.texts['1042']);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('N normalises the amplitudes through the bars, as on the desktop', { timeout: testWatchdog }, async () => {
+    const page = await held('box', 1, ['alpha=0', 'amplitude[1]=1']);
+    const before = await pagePanel(page);
+    assert.equal(before.texts['1004'], '1.00');
+    assert.equal(before.texts['1034'], '1.00');
+    await page.keyboard.press('n');
+    const after = await pagePanel(page);
+    // 1 and 1 become the nearest the bars' steps come to 1/sqrt 2 each with a sum of 1.
+    assert.deepEqual([after.texts['1004'], after.texts['1034']].sort(), ['0.70', '0.71']);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   it('a bound Demonstration waits after frame 0; Esc starts it, Enter stops it at once', { timeout: testWatchdog }, async () => {
     const page = await open('');
     await page.evaluate(() => Module._mv_web_menu_command(40022));
