@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QWheelEvent>
 
@@ -33,14 +34,11 @@ QStyle* pagingTroughStyle() {
     return style;
 }
 
-bool isScrollKey(int key) {
-    switch (key) {
-    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
+// PageUp and PageDown move this many lines: the trough's page step means nothing to most bars.
+constexpr int linesPerPageKey = 10;
+
+bool plainKey(const QKeyEvent& event) {
+    return (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 }  // namespace
 
@@ -53,6 +51,8 @@ PanelScrollBar::PanelScrollBar(Qt::Orientation orientation, QWidget* parent, Sin
     setTracking(true);
     // A context menu could move the bar without asking the procedure.
     setContextMenuPolicy(Qt::NoContextMenu);
+    // Tab reaches every bar after the buttons, in the panel's order; a click gives it the focus too.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { onAction(action); });
 }
 
@@ -100,12 +100,68 @@ void PanelScrollBar::mouseReleaseEvent(QMouseEvent* event) {
     sink_(scrollEnd, 0);
 }
 
+bool PanelScrollBar::takesKey(int key) const {
+    const bool horizontal = orientation() == Qt::Horizontal;
+    switch (key) {
+    case Qt::Key_Left: case Qt::Key_Right: return horizontal;
+    case Qt::Key_Up: case Qt::Key_Down: return !horizontal;
+    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End: return true;
+    default: return false;
+    }
+}
+
+bool PanelScrollBar::scrollByKey(int key) {
+    if (!takesKey(key)) return false;
+    switch (key) {
+    case Qt::Key_Left: case Qt::Key_Up:
+        triggerAction(SliderSingleStepSub);
+        break;
+    case Qt::Key_Right: case Qt::Key_Down:
+        triggerAction(SliderSingleStepAdd);
+        break;
+    case Qt::Key_PageUp: case Qt::Key_PageDown:
+        for (int k = 0; k < linesPerPageKey; ++k) triggerAction(key == Qt::Key_PageUp ? SliderSingleStepSub : SliderSingleStepAdd);
+        break;
+    default: {
+        // The thumb dragged to the end and let go there.
+        const int end = key == Qt::Key_Home ? minimum() : maximum();
+        if (sink_) {
+            sink_(scrollThumbTrack, end);
+            sink_(scrollThumbPosition, end);
+        }
+        setSliderPosition(value());
+        break;
+    }
+    }
+    return true;
+}
+
+void PanelScrollBar::keyPressEvent(QKeyEvent* event) {
+    // Other keys (Enter, Esc, the lecture keys) go on to the panel.
+    if (plainKey(*event) && scrollByKey(event->key())) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
 void PanelScrollBar::keyReleaseEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat() && isScrollKey(event->key())) {
-        if (sink_) sink_(scrollEnd, 0);
+    if (plainKey(*event) && takesKey(event->key())) {
+        if (!event->isAutoRepeat() && sink_) sink_(scrollEnd, 0);
+        event->accept();
         return;
     }
     QScrollBar::keyReleaseEvent(event);
+}
+
+void PanelScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) return;
+    // The bar with the focus is framed, so that a keyboard user sees which one the keys move.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void PanelScrollBar::wheelEvent(QWheelEvent* event) {
