@@ -96,6 +96,10 @@ void driveFromTheKeyboard(QWidget* panel) {
         PanelKeyboard k(panel);
         auto* host = dynamic_cast<platform::DialogHost*>(panel);
         ASSERT_NE(host, nullptr);
+        // The panel gives the first focus once the window system has made it active (a minute
+        // at most, against a hang).
+        panel->activateWindow();
+        for (int k = 0; k < 6000 && !panel->focusWidget(); ++k) settle(1);
         // STOP first, START, then the 17 amplitudes from state 0, Alpha and the display speed.
         EXPECT_EQ(panel->focusWidget(), desktop::controlWidget(*host, resources::stopButtonId));
         std::vector<int> order{resources::startButtonId};

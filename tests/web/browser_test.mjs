@@ -8,6 +8,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { createRequire } from 'node:module';
 import puppeteer from 'puppeteer-core';
 import { readPng } from './png.mjs';
 
@@ -311,6 +312,167 @@ describe('running', () => {
     assert.match(await page.evaluate(() => document.body.innerText), /Marovelin has ended\.\s*Start again/);
     await page.close();
   });
+});
+
+// What a keyboard user and a screen reader get: the same scroll codes as the mouse, named
+// sliders, the menu bar, Help in front, and no WCAG 2.1 A or AA violation axe-core finds.
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const boundBars = [1003, 1033, 1035, 1038, 1039, 1040, 1056, 1058, 1059, 1060, 1069, 1070, 1075, 1078, 1081, 1082, 1087,
+                   1005, 1049];
+const focusedId = (page) => page.evaluate(() => document.activeElement && document.activeElement.dataset.id);
+
+async function axeViolations(page) {
+  await page.evaluate(axeSource);
+  const result = await page.evaluate(() => axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } }));
+  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+describe('keyboard and screen readers', () => {
+  it('Tab goes from STOP to START and the 19 bars in the panel\'s order', { timeout: testWatchdog }, async () => {
+    const page = await held('box', 1);
+    assert.equal(await focusedId(page), '1');
+    for (const id of [2, ...boundBars]) {
+      await page.keyboard.press('Tab');
+      assert.equal(await focusedId(page), String(id));
+    }
+    await page.close();
+  });
+
+  // Each key on a focused bar against the desktop's panel given the scroll codes the key stands for.
+  const line = (bar, code, times = 1) => Array(times).fill(`${bar}:${code}`);
+  const keys = [
+    { bar: 1038, key: 'ArrowRight', scrolls: line(1038, 1) },
+    { bar: 1038, key: 'ArrowLeft', scrolls: line(1038, 0) },
+    { bar: 1038, key: 'PageDown', scrolls: line(1038, 1, 10) },
+    { bar: 1038, key: 'Home', scrolls: ['1038:5:0', '1038:4:0'] },
+    { bar: 1005, key: 'ArrowDown', scrolls: line(1005, 1) },
+    { bar: 1005, key: 'PageUp', scrolls: line(1005, 0, 10) },
+    { bar: 1049, key: 'End', scrolls: ['1049:5:%max', '1049:4:%max'] },
+    { bar: 1049, key: 'ArrowLeft', scrolls: line(1049, 0) },
+  ];
+  for (const { bar, key, scrolls } of keys) {
+    it(`box: ${key} on bar ${bar} leaves the panel as the desktop's scroll codes do`, { timeout: testWatchdog }, async () => {
+      const page = await held('box', 1);
+      await page.focus(`.dialog [data-id="${bar}"]`);
+      const before = await pagePanel(page);
+      await page.keyboard.press(key);
+      const state = await pagePanel(page);
+      const max = String(before.bars[bar][1]);
+      assert.deepEqual(state, desktopPanel('box', scrolls.map((s) => s.replace('%max', max))));
+      assert.notDeepEqual(state, before);
+      // Across the bar the arrows are not its keys.
+      await page.keyboard.press(bar === 1005 ? 'ArrowLeft' : 'ArrowUp');
+      assert.deepEqual(await pagePanel(page), state);
+      // Enter still stops with a bar focused.
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => !document.querySelector('.dialog'), { timeout: watchdog });
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  it('each wheel notch over a bar is one line', { timeout: testWatchdog }, async () => {
+    const page = await held('box', 1);
+    const box = await (await page.$('.dialog [data-id="1038"]')).boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.wheel({ deltaY: 100 });
+    await page.mouse.wheel({ deltaY: 100 });
+    await page.mouse.wheel({ deltaY: -100 });
+    await page.waitForFunction(() => true);
+    assert.deepEqual(await pagePanel(page), desktopPanel('box', [...line(1038, 1, 2), ...line(1038, 0)]));
+    await page.close();
+  });
+
+  it('every bar is a slider named by its row with its label as value text', { timeout: testWatchdog }, async () => {
+    const page = await held('box', 1);
+    const snapshot = await page.accessibility.snapshot({ interestingOnly: true });
+    const sliders = [];
+    const walk = (node) => { if (node.role === 'slider') sliders.push(node); (node.children || []).forEach(walk); };
+    walk(snapshot);
+    assert.equal(sliders.length, 19);
+    const names = sliders.map((n) => n.name);
+    assert.deepEqual(names, [...Array(17).keys()].map((n) => `Amplitude of state ${n}`).concat(['Alpha', 'Display Speed']));
+    const panel = await pagePanel(page);
+    const attributes = await page.evaluate(() => [...document.querySelectorAll('.dialog [role="slider"]')].map((e) => ({
+      id: e.dataset.id, orientation: e.getAttribute('aria-orientation'), min: e.getAttribute('aria-valuemin'),
+      max: e.getAttribute('aria-valuemax'), now: e.getAttribute('aria-valuenow'), text: e.getAttribute('aria-valuetext'),
+    })));
+    const labelOf = { 1005: '1006', 1049: '1050' };
+    boundBars.slice(0, 17).forEach((bar, n) => { labelOf[bar] = String([1004, 1034, 1036, 1041, 1042, 1043, 1057, 1061, 1062, 1063, 1071, 1072, 1076, 1079, 1083, 1084, 1088][n]); });
+    for (const a of attributes) {
+      const [min, max, pos] = panel.bars[a.id];
+      assert.deepEqual([a.min, a.max, a.now], [String(min), String(max), String(pos)], a.id);
+      assert.equal(a.orientation, a.id === '1005' ? 'vertical' : 'horizontal');
+      const label = panel.texts[labelOf[a.id]];
+      assert.equal(a.text, a.id === '1049' ? `dt = ${label} fs` : label, a.id);
+    }
+    // The values are no longer read before their labels: the panel's texts are the sliders' own.
+    assert.ok(!JSON.stringify(snapshot).includes('"Alpha ="'));
+    assert.equal(await page.title(), 'Marovelin: Particle in a Box');
+    assert.equal(await page.$eval('#picture', (c) => c.getAttribute('aria-label')), 'Picture of Particle in a Box');
+    await page.close();
+  });
+
+  it('F10 and Alt open the menu bar, the arrows walk it, Enter chooses and Esc closes', { timeout: testWatchdog }, async () => {
+    const page = await open('');
+    const focused = () => page.evaluate(() => document.activeElement.textContent);
+    const menuRoles = await page.evaluate(() => [document.getElementById('menubar').getAttribute('role'),
+      document.querySelector('.popup > span').getAttribute('role'), document.querySelector('.items').getAttribute('role'),
+      document.querySelector('.item').getAttribute('role')]);
+    assert.deepEqual(menuRoles, ['menubar', 'menuitem', 'menu', 'menuitem']);
+    await page.keyboard.press('F10');
+    assert.equal(await focused(), 'File');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await focused(), 'Functions');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
+    // Alt alone: Help, down to About (past the separator), Enter opens it.
+    await page.keyboard.press('Alt');
+    await page.keyboard.press('ArrowLeft');
+    assert.equal(await focused(), 'Help');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(), 'Help and Instructions');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(), 'About Marovelin');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelector('.dialog[data-dialog="105"]'), { timeout: watchdog });
+    assert.equal(await focusedId(page), '1');
+    assert.deepEqual(await axeViolations(page), []);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('.dialog'), { timeout: watchdog });
+    await page.close();
+  });
+
+  it('Help takes the keys from the panel behind it and Esc closes it', { timeout: testWatchdog }, async () => {
+    const page = await held('box', 1);
+    await page.focus('.dialog [data-id="1038"]');
+    const panel = await pagePanel(page);
+    await page.evaluate(() => MV.openHelp());
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'help-close');
+    assert.deepEqual(await axeViolations(page), []);
+    for (const key of ['ArrowRight', 'PageDown', 'Home', 'p']) await page.keyboard.press(key);
+    await refreshes(page, 3);
+    assert.deepEqual(await pagePanel(page), panel);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => document.getElementById('help').style.display), 'none');
+    assert.ok(await page.$('.dialog'), 'Esc reached the panel behind Help');
+    assert.equal(await focusedId(page), '1038');
+    // Enter on Help's own Close button closes Help, not the panel.
+    await page.evaluate(() => MV.openHelp());
+    await page.keyboard.press('Enter');
+    await refreshes(page, 3);
+    assert.equal(await page.evaluate(() => document.getElementById('help').style.display), 'none');
+    assert.ok(await page.$('.dialog'), 'Enter reached the panel behind Help');
+    await page.close();
+  });
+
+  for (const demo of ['box', 'five-waves', 'sixteen-waves', 'two-waves']) {
+    it(`${demo}: axe-core finds no WCAG 2.1 A or AA violation with the panel open`, { timeout: testWatchdog }, async () => {
+      const page = await held(demo, 1);
+      assert.deepEqual(await axeViolations(page), []);
+      await page.close();
+    });
+  }
 });
 
 // A browser per device-pixel ratio: the ratio is the screen's (so the page draws at it), and the
