@@ -475,6 +475,76 @@ describe('keyboard and screen readers', () => {
   }
 });
 
+// A finger (real touch events) does what the mouse does: drags a thumb, repeats a held arrow,
+// and reaches an arrow or a button from beside it.
+describe('touch', () => {
+  async function touchPage(demo) {
+    const page = await held(demo, 1);
+    await page.setViewport({ ...viewport, hasTouch: true, isMobile: false });
+    await refreshes(page, 2);
+    return page;
+  }
+  const centreOf = async (page, selector) => {
+    const b = await (await page.$(selector)).boundingBox();
+    return { x: b.x + b.width / 2, y: b.y + b.height / 2, box: b };
+  };
+
+  it('a finger drags a thumb as far as the mouse does', { timeout: testWatchdog }, async () => {
+    const panels = [];
+    for (const by of ['touch', 'mouse']) {
+      const page = await touchPage('box');
+      const { x, y } = await centreOf(page, '.dialog [data-id="1003"] > .thumb');
+      const before = await pagePanel(page);
+      if (by === 'touch') {
+        await page.touchscreen.touchStart(x, y);
+        for (let k = 1; k <= 10; ++k) await page.touchscreen.touchMove(x + 8 * k, y);
+        await page.touchscreen.touchEnd();
+      } else {
+        await page.mouse.move(x, y);
+        await page.mouse.down();
+        for (let k = 1; k <= 10; ++k) await page.mouse.move(x + 8 * k, y);
+        await page.mouse.up();
+      }
+      const state = await pagePanel(page);
+      assert.notDeepEqual(state, before, by);
+      panels.push(state);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    }
+    assert.deepEqual(panels[0], panels[1]);
+  });
+
+  it('an arrow held down by a finger repeats, each step one line as on the desktop', { timeout: testWatchdog }, async () => {
+    const page = await touchPage('box');
+    const start = (await pagePanel(page)).bars['1038'][2];
+    const { x, y } = await centreOf(page, '.dialog [data-id="1038"] > .arrow.last');
+    await page.touchscreen.touchStart(x, y);
+    await page.waitForFunction((p) => Number(document.querySelector('.dialog [data-id="1038"]').dataset.pos) >= p + 3,
+                               { timeout: watchdog }, start);
+    await page.touchscreen.touchEnd();
+    const state = await pagePanel(page);
+    const steps = state.bars['1038'][2] - start;
+    assert.ok(steps >= 3);
+    assert.deepEqual(state, desktopPanel('box', Array(steps).fill('1038:1')));
+    await page.close();
+  });
+
+  it('a tap beside an arrow or a button, within 44 x 44 CSS px, hits it', { timeout: testWatchdog }, async () => {
+    const page = await touchPage('box');
+    const arrow = await centreOf(page, '.dialog [data-id="1038"] > .arrow.last');
+    // Above the arrow's centre (nearer to it than to the row above), and right of the bar's end.
+    await page.touchscreen.tap(arrow.x, arrow.y - 8);
+    await page.touchscreen.tap(arrow.box.x + arrow.box.width + 6, arrow.y);
+    assert.deepEqual(await pagePanel(page), desktopPanel('box', ['1038:1', '1038:1']));
+    // Just above STOP: the panel stops, once.
+    const stop = await centreOf(page, '.dialog [data-id="1"]');
+    await page.touchscreen.tap(stop.x, stop.box.y - 4);
+    await page.waitForFunction(() => !document.querySelector('.dialog'), { timeout: watchdog });
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
 // A browser per device-pixel ratio: the ratio is the screen's (so the page draws at it), and the
 // viewport asks for the same.
 const browsers = new Map();
