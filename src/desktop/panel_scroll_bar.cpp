@@ -1,12 +1,17 @@
 #include "desktop/interface_names.h"
 #include "desktop/panel_scroll_bar.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 #include "platform/dialog.h"
 
@@ -24,6 +29,35 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// A bar as assistive tools see it: a slider with its row's name, the panel's text of its value,
+// and a value that, when a tool sets it, is the thumb dragged there (the panel decides, as ever).
+class PanelBarAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit PanelBarAccessible(PanelScrollBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return bar()->valueText().isEmpty() ? QString::number(bar()->value()) : bar()->valueText();
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant& value) override { bar()->dragThumbTo(value.toInt()); }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    PanelScrollBar* bar() const { return static_cast<PanelScrollBar*>(widget()); }
+};
+
+QAccessibleInterface* panelBarAccessible(const QString&, QObject* object) {
+    if (auto* bar = dynamic_cast<PanelScrollBar*>(object)) return new PanelBarAccessible(bar);
+    return nullptr;
+}
 
 QStyle* pagingTroughStyle() {
     static QStyle* style = [] {
@@ -45,6 +79,11 @@ bool plainKey(const QKeyEvent& event) {
 PanelScrollBar::PanelScrollBar(Qt::Orientation orientation, QWidget* parent, Sink sink)
     : QScrollBar(orientation, parent), sink_(std::move(sink)) {
     setStyle(pagingTroughStyle());
+    static const bool accessibleBars = [] {
+        QAccessible::installFactory(panelBarAccessible);
+        return true;
+    }();
+    (void)accessibleBars;
     // Without a page size the thumb keeps its smallest length, as a bar given only a range does.
     setPageStep(0);
     setSingleStep(1);
@@ -100,6 +139,16 @@ void PanelScrollBar::mouseReleaseEvent(QMouseEvent* event) {
     sink_(scrollEnd, 0);
 }
 
+void PanelScrollBar::dragThumbTo(int position) {
+    position = std::clamp(position, minimum(), maximum());
+    if (sink_) {
+        sink_(scrollThumbTrack, position);
+        sink_(scrollThumbPosition, position);
+        sink_(scrollEnd, 0);
+    }
+    setSliderPosition(value());
+}
+
 bool PanelScrollBar::takesKey(int key) const {
     const bool horizontal = orientation() == Qt::Horizontal;
     switch (key) {
@@ -123,7 +172,7 @@ bool PanelScrollBar::scrollByKey(int key) {
         for (int k = 0; k < linesPerPageKey; ++k) triggerAction(key == Qt::Key_PageUp ? SliderSingleStepSub : SliderSingleStepAdd);
         break;
     default: {
-        // The thumb dragged to the end and let go there.
+        // The thumb dragged to the end and let go there; the key's release ends the scroll.
         const int end = key == Qt::Key_Home ? minimum() : maximum();
         if (sink_) {
             sink_(scrollThumbTrack, end);

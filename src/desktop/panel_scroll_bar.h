@@ -21,6 +21,12 @@ public:
     PanelScrollBar(Qt::Orientation orientation, QWidget* parent, Sink sink = nullptr);
     void setSink(Sink sink) { sink_ = std::move(sink); }
 
+    // What assistive tools read as the bar's value (the panel's text beside it); empty: the number.
+    void setValueText(const QString& text) { valueText_ = text; }
+    const QString& valueText() const { return valueText_; }
+    // The thumb dragged to position and let go there, as a user with a mouse would.
+    void dragThumbTo(int position);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -37,6 +43,7 @@ private:
     bool takesKey(int key) const;
 
     Sink sink_;
+    QString valueText_;
     bool pressed_ = false;     // a press on an arrow, the trough or the thumb is in progress
     int trackPosition_ = 0;    // where the thumb was last dragged to
     int wheelRemainder_ = 0;

@@ -4,6 +4,8 @@
 // past an end).
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
@@ -155,13 +157,48 @@ void driveFromTheKeyboard(QWidget* panel) {
         k.bar(bars[0].barId)->setFocus();
 }
 
-TEST(PanelKeyboard, EveryBarTakesTheFocusAndItsKeysDoWhatTheMouseDoes) {
+// What an assistive tool reads of the bars, and a value it sets: the thumb dragged there.
+void readAsAnAssistiveTool(QWidget* panel) {
+    PanelKeyboard k(panel);
+    std::vector<Bar> all;
+    for (int n = 0; n < resources::amplitudeRowCount; ++n) all.push_back({amplitudeBarIds[n], amplitudeLabelIds[n]});
+    all.push_back({alphaBarId, alphaLabelId});
+    all.push_back({timeStepBarId, timeStepLabelId});
+    for (std::size_t n = 0; n < all.size(); ++n) {
+        const Bar& b = all[n];
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(k.bar(b.barId));
+        ASSERT_NE(a, nullptr);
+        const QString name = n < 17 ? QStringLiteral("Amplitude of state %1").arg(n) : n == 17 ? QStringLiteral("Alpha") : QStringLiteral("Display Speed");
+        EXPECT_EQ(a->text(QAccessible::Name), name);
+        EXPECT_EQ(a->role(), QAccessible::Slider);
+        const QString label = k.read(b).label;
+        EXPECT_EQ(a->text(QAccessible::Value), b.barId == timeStepBarId ? QStringLiteral("dt = %1 fs").arg(label) : label) << name.toStdString();
+        QAccessibleValueInterface* v = a->valueInterface();
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->currentValue().toInt(), k.bar(b.barId)->value());
+        EXPECT_EQ(v->minimumValue().toInt(), k.bar(b.barId)->minimum());
+        EXPECT_EQ(v->maximumValue().toInt(), k.bar(b.barId)->maximum());
+    }
+    // Set by the tool to the minimum: what Home gives, value text following.
+    const Bar& b = all[3];
+    QAccessibleValueInterface* v = QAccessible::queryAccessibleInterface(k.bar(b.barId))->valueInterface();
+    v->setCurrentValue(k.bar(b.barId)->minimum());
+    const Reading byTool = k.read(b);
+    k.key(b, Qt::Key_End);
+    k.key(b, Qt::Key_Home);
+    EXPECT_EQ(k.read(b), byTool);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(k.bar(b.barId))->text(QAccessible::Value), byTool.label);
+    EXPECT_EQ(desktop::mainClientWidget()->accessibleName(), QStringLiteral("Picture of Particle in a Box"));
+}
+
+TEST(PanelKeyboard, EveryBarTakesTheFocusAndItsKeysAndAssistiveToolsDoWhatTheMouseDoes) {
     ASSERT_NE(desktop::createMainWindow(app::mainWindowProcedure, resources::programResources()), nullptr);
     settle(5);
     bool checked = false;
     whenModalAppears([&](QWidget* panel) {
         checked = true;
         driveFromTheKeyboard(panel);
+        readAsAnAssistiveTool(panel);
         // Enter stops whatever has the focus (here a bar).
         typeKey(panel, Qt::Key_Return);
         EXPECT_FALSE(panel->isVisible());
