@@ -7,6 +7,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -40,6 +44,7 @@ private:
     void followLink(const QUrl& url);
     void find(bool backwards);
     void openInBrowser(const QUrl& url);
+    void listSections(QMenu* menu);
 
     QTextBrowser* browser_;
     QLineEdit* findField_;
@@ -67,6 +72,14 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     auto* back = toolButton(QStringLiteral("Back"), this);
     auto* forward = toolButton(QStringLiteral("Forward"), this);
     auto* contents = toolButton(QStringLiteral("Contents"), this);
+    contents->setObjectName(QStringLiteral("contents"));
+    // Contents lists the guide's sections (its headings, read from the page shown) and opens the
+    // one chosen.
+    auto* sections = new QMenu(contents);
+    sections->setObjectName(QStringLiteral("sections"));
+    contents->setMenu(sections);
+    contents->setPopupMode(QToolButton::InstantPopup);
+    connect(sections, &QMenu::aboutToShow, this, [this, sections] { listSections(sections); });
     back->setObjectName(QStringLiteral("back"));
     forward->setObjectName(QStringLiteral("forward"));
     back->setEnabled(false);
@@ -105,7 +118,6 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
     connect(back, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward, &QToolButton::clicked, browser_, &QTextBrowser::forward);
-    connect(contents, &QToolButton::clicked, browser_, &QTextBrowser::home);
     connect(findField_, &QLineEdit::returnPressed, this, [this] { find(false); });
     connect(findField_, &QLineEdit::textChanged, findStatus_, &QLabel::clear);
     connect(next, &QToolButton::clicked, this, [this] { find(false); });
@@ -143,6 +155,27 @@ void HelpWindow::followLink(const QUrl& link) {
         browser_->setSource(url);
     } else {
         openInBrowser(url);
+    }
+}
+
+void HelpWindow::listSections(QMenu* menu) {
+    menu->clear();
+    QTextDocument* doc = browser_->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level < 1 || level > 3 || block.text().trimmed().isEmpty()) continue;
+        const QString title = QString(2 * (level - 1), QLatin1Char(' ')) + block.text().trimmed();
+        QAction* open = menu->addAction(title);
+        const int position = block.position();
+        connect(open, &QAction::triggered, this, [this, position] {
+            // The section's heading at the top of the view, the cursor on it.
+            QTextCursor at(browser_->document());
+            at.setPosition(position);
+            browser_->setTextCursor(at);
+            const QRectF box = browser_->document()->documentLayout()->blockBoundingRect(at.block());
+            browser_->verticalScrollBar()->setValue(static_cast<int>(box.top() - browser_->document()->documentMargin()));
+            browser_->setFocus();
+        });
     }
 }
 

@@ -2,6 +2,10 @@
 // folder and shown in the program's own help window; a missing one is reported in a message box.
 #include <gtest/gtest.h>
 
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextBlock>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -110,6 +114,35 @@ TEST_F(HelpWindowTest, ShowsTheDocumentWithImagesLinksBackForwardAndFind) {
     find->setText(QStringLiteral("haystack"));
     QTest::keyClick(find, Qt::Key_Return);
     EXPECT_EQ(status->text(), QStringLiteral("not found"));
+}
+
+TEST_F(HelpWindowTest, ContentsListsTheSectionsAndOpensTheOneChosen) {
+    HelpFixture doc;
+    const QString guide = doc.dir.filePath(QStringLiteral("guide.html"));
+    HelpFixture::write(guide, "<html><body><h1>Guide</h1><p>Start</p>"
+                              "<h2>Free particles</h2><p style=\"margin-bottom: 2000px\">One</p>"
+                              "<h3>Two Waves</h3><p style=\"margin-bottom: 2000px\">Two</p>"
+                              "<h2>Bound states</h2><p style=\"margin-bottom: 2000px\">Three</p></body></html>");
+    desktop::showHelpWindow(guide);
+    settle(2);
+    auto* sections = desktop::helpWindowWidget()->findChild<QMenu*>(QStringLiteral("sections"));
+    ASSERT_NE(sections, nullptr);
+    EXPECT_EQ(button("contents")->menu(), sections);
+    emit sections->aboutToShow();
+    QStringList titles;
+    for (QAction* a : sections->actions()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"Guide", "  Free particles", "    Two Waves", "  Bound states"}));
+    QTextBrowser* b = document();
+    int last = -1;
+    for (int k = 1; k < 4; ++k) {
+        sections->actions()[k]->trigger();
+        settle(1);
+        EXPECT_GT(b->verticalScrollBar()->value(), last) << titles[k].toStdString();
+        EXPECT_EQ(b->textCursor().block().text(), titles[k].trimmed());
+        last = b->verticalScrollBar()->value();
+    }
+    sections->actions()[0]->trigger();
+    EXPECT_EQ(b->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(HelpWindowTest, OpeningAgainReusesTheWindowAtTheContents) {
