@@ -466,6 +466,34 @@ describe('keyboard and screen readers', () => {
     await page.close();
   });
 
+  it('the picture\'s texts are read beside it; the time readout is announced at most every five seconds', { timeout: testWatchdog }, async () => {
+    const held30 = await held('box', 30);
+    await held30.waitForFunction(() => document.getElementById('picture-text').textContent !== '', { timeout: watchdog });
+    const described = await held30.evaluate(() => [document.getElementById('picture').getAttribute('aria-describedby'),
+      document.getElementById('picture-text').textContent]);
+    assert.equal(described[0], 'picture-text');
+    assert.match(described[1], /^Time = [0-9.]+ fs\. .*X - coordinate \(pm\)$/);
+    await held30.close();
+
+    const page = await open('');
+    await page.evaluate(() => {
+      window.announced = [];
+      new MutationObserver(() => window.announced.push([performance.now(), document.getElementById('picture-live').textContent]))
+        .observe(document.getElementById('picture-live'), { childList: true, characterData: true, subtree: true });
+    });
+    const started = await page.evaluate(() => performance.now());
+    await page.evaluate(() => Module._mv_web_menu_command(40022));
+    await page.waitForFunction(() => document.querySelector('.dialog'), { timeout: watchdog });
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => Module._mv_web_frames_shown() >= 60 && window.announced.length >= 1, { timeout: watchdog });
+    const [announced, now] = await page.evaluate(() => [window.announced, performance.now()]);
+    for (const [, text] of announced) assert.match(text, /^Time = [0-9.]+ fs$/);
+    for (let k = 1; k < announced.length; ++k) assert.ok(announced[k][0] - announced[k - 1][0] >= 4999, 'announced too often');
+    assert.ok(announced.length <= 1 + (now - started) / 5000);
+    await page.keyboard.press('Enter');
+    await page.close();
+  });
+
   for (const demo of ['box', 'five-waves', 'sixteen-waves', 'two-waves']) {
     it(`${demo}: axe-core finds no WCAG 2.1 A or AA violation with the panel open`, { timeout: testWatchdog }, async () => {
       const page = await held(demo, 1);
