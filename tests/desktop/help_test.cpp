@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include "desktop/panel_scroll_bar.h"
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -143,6 +146,42 @@ TEST_F(HelpWindowTest, ContentsListsTheSectionsAndOpensTheOneChosen) {
     }
     sections->actions()[0]->trigger();
     EXPECT_EQ(b->verticalScrollBar()->value(), 0);
+}
+
+// A line wider than the window: the horizontal bar starts at the left with its thumb there, and
+// moving it right shows the line's end.
+TEST_F(HelpWindowTest, TheHorizontalBarRunsFromLeftToRight) {
+    HelpFixture doc;
+    const QString wide = doc.dir.filePath(QStringLiteral("wide.html"));
+    HelpFixture::write(wide, "<html><body><pre>start ......................................................................"
+                             "..............................................................................................."
+                             "..................................................................................... end</pre>"
+                             "</body></html>");
+    // A panel's bars (their own paging style) exist already, as when help is asked for in a run.
+    desktop::PanelScrollBar panelBar(Qt::Horizontal, nullptr);
+    desktop::showHelpWindow(wide);
+    settle(2);
+    QTextBrowser* b = document();
+    QScrollBar* h = b->horizontalScrollBar();
+    ASSERT_GT(h->maximum(), 0);
+    EXPECT_EQ(h->value(), h->minimum());
+    EXPECT_EQ(h->layoutDirection(), Qt::LeftToRight);
+    EXPECT_FALSE(h->invertedAppearance());
+    QStyleOptionSlider opt;
+    opt.initFrom(h);
+    opt.orientation = Qt::Horizontal;
+    opt.state |= QStyle::State_Horizontal;
+    opt.minimum = h->minimum();
+    opt.maximum = h->maximum();
+    opt.sliderPosition = opt.sliderValue = h->value();
+    opt.pageStep = h->pageStep();
+    opt.singleStep = h->singleStep();
+    opt.upsideDown = h->invertedAppearance();
+    const QRect thumb = h->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, h);
+    EXPECT_LT(thumb.center().x(), h->width() / 2);
+    const int startAt = b->cursorRect(QTextCursor(b->document())).x();
+    h->setValue(h->maximum());
+    EXPECT_LT(b->cursorRect(QTextCursor(b->document())).x(), startAt);  // the start has moved out to the left
 }
 
 TEST_F(HelpWindowTest, OpeningAgainReusesTheWindowAtTheContents) {
