@@ -42,6 +42,8 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return bar()->valueText().isEmpty() ? QString::number(bar()->value()) : bar()->valueText();
+        // The desktop's accessibility bus has no value text for a slider: the description carries it.
+        if (t == QAccessible::Description && !bar()->valueText().isEmpty()) return bar()->valueText();
         return QAccessibleWidget::text(t);
     }
     QVariant currentValue() const override { return bar()->value(); }

@@ -311,6 +311,8 @@ void TemplateDialog::showValueTexts(int labelId) {
         if (QAccessible::isActive()) {
             QAccessibleValueChangeEvent event(bar, bar->value());
             QAccessible::updateAccessibility(&event);
+            QAccessibleEvent described(bar, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&described);
         }
     }
 }
