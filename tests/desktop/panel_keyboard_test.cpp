@@ -8,6 +8,9 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -205,6 +208,56 @@ TEST(PanelKeyboard, EveryBarTakesTheFocusAndItsKeysAndAssistiveToolsDoWhatTheMou
     });
     EXPECT_TRUE(app::mainWindowProcedure(platform::WindowMessage::command, resources::commandBox));
     EXPECT_TRUE(checked);
+    desktop::destroyMainWindowForTest();
+    if (draw::paletteExists()) draw::releasePalette();
+}
+
+// The whole path without a mouse: F10, the Functions menu, the Box, a bar, START and STOP.
+TEST(PanelKeyboard, ADemonstrationFromTheKeyboardAlone) {
+    ASSERT_NE(desktop::createMainWindow(app::mainWindowProcedure, resources::programResources()), nullptr);
+    QMainWindow* window = desktop::mainWindowWidget();
+    window->activateWindow();
+    settle(5);
+    bool ran = false;
+    whenModalAppears([&](QWidget* panel) {
+        ran = true;
+        auto* host = dynamic_cast<platform::DialogHost*>(panel);
+        ASSERT_NE(host, nullptr);
+        panel->activateWindow();
+        for (int k = 0; k < 6000 && !panel->focusWidget(); ++k) settle(1);
+        EXPECT_EQ(panel->focusWidget(), desktop::controlWidget(*host, resources::stopButtonId));
+        typeKey(panel, Qt::Key_Tab);
+        typeKey(panel, Qt::Key_Tab);
+        auto* bar = static_cast<QScrollBar*>(desktop::controlWidget(*host, amplitudeBarIds[0]));
+        EXPECT_EQ(panel->focusWidget(), bar);
+        const int before = bar->value();
+        typeKey(panel, Qt::Key_Right);
+        EXPECT_EQ(bar->value(), before + 1);
+        typeKey(panel, Qt::Key_Escape);  // START
+        typeKey(panel, Qt::Key_Return);  // STOP, the bar still focused
+    });
+    // The menu bar from F10; its menus take the keys where Qt puts the keyboard.
+    auto keyToMenu = [](int key) {
+        QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : desktop::mainWindowWidget()->menuBar();
+        QTest::keyClick(target, static_cast<Qt::Key>(key));
+    };
+    typeKey(window, Qt::Key_F10);
+    ASSERT_NE(window->menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(window->menuBar()->activeAction()->text(), QStringLiteral("File"));
+    keyToMenu(Qt::Key_Right);
+    EXPECT_EQ(window->menuBar()->activeAction()->text(), QStringLiteral("Functions"));
+    keyToMenu(Qt::Key_Down);
+    settle(2);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    while (menu->activeAction() == nullptr || menu->activeAction()->text() != QStringLiteral("Particle in a Box")) {
+        const QAction* was = menu->activeAction();
+        keyToMenu(Qt::Key_Down);
+        ASSERT_NE(menu->activeAction(), was) << "Down stopped moving";
+    }
+    keyToMenu(Qt::Key_Return);
+    settle(5);
+    EXPECT_TRUE(ran);
     desktop::destroyMainWindowForTest();
     if (draw::paletteExists()) draw::releasePalette();
 }

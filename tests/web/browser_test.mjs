@@ -443,6 +443,29 @@ describe('keyboard and screen readers', () => {
     await page.close();
   });
 
+  it('a Demonstration from the keyboard alone: menu, panel, a bar, START and STOP', { timeout: testWatchdog }, async () => {
+    const page = await open('');
+    await page.keyboard.press('F10');
+    await page.keyboard.press('ArrowRight');
+    for (let k = 0; k < 7; ++k) await page.keyboard.press('ArrowDown');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Particle in a Box');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelector('.dialog[data-dialog="112"]'), { timeout: watchdog });
+    await page.waitForFunction(() => Module._mv_web_frames_shown() >= 1, { timeout: watchdog });
+    assert.equal(await focusedId(page), '1');
+    for (let k = 0; k < 2; ++k) await page.keyboard.press('Tab');
+    assert.equal(await focusedId(page), '1003');
+    await page.keyboard.press('ArrowRight');
+    assert.deepEqual(await pagePanel(page), desktopPanel('box', ['1003:1']));
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => Module._mv_web_frames_shown() >= 10, { timeout: watchdog });
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('.dialog'), { timeout: watchdog });
+    assert.equal(await page.title(), 'Marovelin: Particle in a Box');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   it('Help takes the keys from the panel behind it and Esc closes it', { timeout: testWatchdog }, async () => {
     const page = await held('box', 1);
     await page.focus('.dialog [data-id="1038"]');
