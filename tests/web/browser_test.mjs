@@ -22,8 +22,16 @@ const testWatchdog = 300000;
 const demos = ['two-waves', 'five-waves', 'sixteen-waves', 'harmonic', 'morse', 'morse2', 'box', 'double-box',
                'thin-wall-box'];
 
+// MAROVELIN_BROWSER=firefox runs the same tests in Debian's Firefox ESR (WebDriver BiDi).
+const inFirefox = process.env.MAROVELIN_BROWSER === 'firefox';
 let browser;
 before(async () => {
+  if (inFirefox) {
+    browser = await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+                                       args: [`--width=${viewport.width}`, `--height=${viewport.height}`],
+                                       protocolTimeout: 600000 });
+    return;
+  }
   const args = ['--headless=new', `--window-size=${viewport.width},${viewport.height}`];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   // The protocol's own limit above every watchdog below, so that a hang reports the wait it hung in.
@@ -385,10 +393,13 @@ describe('keyboard and screen readers', () => {
 
   it('every bar is a slider named by its row with its label as value text', { timeout: testWatchdog }, async () => {
     const page = await held('box', 1);
-    const snapshot = await page.accessibility.snapshot({ interestingOnly: true });
+    // The browser's own accessibility tree where the protocol gives it (chromium), else the roles
+    // and names the page gives the tree.
+    const snapshot = inFirefox ? null : await page.accessibility.snapshot({ interestingOnly: true });
     const sliders = [];
     const walk = (node) => { if (node.role === 'slider') sliders.push(node); (node.children || []).forEach(walk); };
-    walk(snapshot);
+    if (snapshot) walk(snapshot);
+    else sliders.push(...await page.$$eval('[role="slider"]', (all) => all.map((e) => ({ name: e.getAttribute('aria-label') }))));
     assert.equal(sliders.length, 19);
     const names = sliders.map((n) => n.name);
     assert.deepEqual(names, [...Array(17).keys()].map((n) => `Amplitude of state ${n}`).concat(['Alpha', 'Display Speed']));
@@ -407,7 +418,8 @@ describe('keyboard and screen readers', () => {
       assert.equal(a.text, a.id === '1049' ? `dt = ${label} fs` : label, a.id);
     }
     // The values are no longer read before their labels: the panel's texts are the sliders' own.
-    assert.ok(!JSON.stringify(snapshot).includes('"Alpha ="'));
+    if (snapshot) assert.ok(!JSON.stringify(snapshot).includes('"Alpha ="'));
+    else assert.ok(await page.$$eval('.dialog .static', (all) => all.every((e) => e.getAttribute('aria-hidden') === 'true')));
     assert.equal(await page.title(), 'Marovelin: Particle in a Box');
     assert.equal(await page.$eval('#picture', (c) => c.getAttribute('aria-label')), 'Picture of Particle in a Box');
     await page.close();
