@@ -92,6 +92,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     findField_ = new QLineEdit(this);
     findField_->setObjectName(QStringLiteral("find"));
     findField_->setClearButtonEnabled(true);
+    findField_->setAccessibleName(QStringLiteral("Find"));
     bar->addWidget(findField_, 1);
     auto* previous = toolButton(QStringLiteral("Previous"), this);
     auto* next = toolButton(QStringLiteral("Next"), this);
@@ -107,6 +108,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("document"));
+    browser_->setAccessibleName(QStringLiteral("Guide"));
     // Links are followed here: inside the document and to other local files in the browser
     // itself, anything else (web addresses, mail) in the desktop's browser.
     browser_->setOpenLinks(false);

@@ -2,6 +2,7 @@
 // folder and shown in the program's own help window; a missing one is reported in a message box.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QMenu>
 #include "desktop/panel_scroll_bar.h"
 #include <QStyle>
@@ -135,6 +136,16 @@ TEST_F(HelpWindowTest, ContentsListsTheSectionsAndOpensTheOneChosen) {
     QStringList titles;
     for (QAction* a : sections->actions()) titles << a->text();
     EXPECT_EQ(titles, (QStringList{"Guide", "  Free particles", "    Two Waves", "  Bound states"}));
+    // Every control has a name an assistive tool reads.
+    int controls = 0;
+    for (QWidget* w : desktop::helpWindowWidget()->findChildren<QWidget*>()) {
+        if (!w->focusPolicy() || !w->isVisible()) continue;
+        ++controls;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->metaObject()->className() << " " << w->objectName().toStdString();
+    }
+    EXPECT_GE(controls, 7);  // back, forward, contents, find, previous, next, the guide
     QTextBrowser* b = document();
     int last = -1;
     for (int k = 1; k < 4; ++k) {
