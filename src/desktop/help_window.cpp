@@ -93,6 +93,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     findField_->setObjectName(QStringLiteral("find"));
     findField_->setClearButtonEnabled(true);
     findField_->setAccessibleName(QStringLiteral("Find"));
+    for (QToolButton* clear : findField_->findChildren<QToolButton*>()) clear->setAccessibleName(QStringLiteral("Clear"));
     bar->addWidget(findField_, 1);
     auto* previous = toolButton(QStringLiteral("Previous"), this);
     auto* next = toolButton(QStringLiteral("Next"), this);
@@ -109,6 +110,8 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("document"));
     browser_->setAccessibleName(QStringLiteral("Guide"));
+    browser_->verticalScrollBar()->setAccessibleName(QStringLiteral("Up and down in the guide"));
+    browser_->horizontalScrollBar()->setAccessibleName(QStringLiteral("Left and right in the guide"));
     // Links are followed here: inside the document and to other local files in the browser
     // itself, anything else (web addresses, mail) in the desktop's browser.
     browser_->setOpenLinks(false);

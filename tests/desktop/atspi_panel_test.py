@@ -3,6 +3,7 @@
 it: the program is started in a virtual X server with accessibility on, the Box is chosen from
 its menu by an accessible action, and every bar must be a slider named by its row whose
 description is the value text beside it; a value set through the bus is the thumb dragged there.
+The About box and the help window, opened the same way, name every control.
 Run inside xvfb-run and dbus-run-session: atspi_panel_test.py BIN"""
 import os
 import subprocess
@@ -93,6 +94,34 @@ def main():
         stop = next(n for n in tree if n.name == 'STOP' and n.getRoleName() == 'push button')
         stop.queryAction().doAction(0)
         wait_for('the panel to close', lambda: not [n for n in nodes(app) if n.getRoleName() == 'slider'])
+
+        # The About box and the help window: every control named.
+        def menu_item(name):
+            return wait_for(name, lambda: next((n for n in nodes(app) if n.name == name and n.getRoleName() == 'menu item'), None))
+        menu_item('About Marovelin').queryAction().doAction(0)
+        ok = wait_for('the About box', lambda: next((n for n in nodes(app) if n.name == 'OK' and n.getRoleName() == 'push button'), None))
+        texts = [n.name for n in nodes(app) if n.getRoleName() == 'label']
+        check(failures, any('Marovelin' in t for t in texts), 'About: labels %r' % texts)
+        ok.queryAction().doAction(0)
+        wait_for('the About box to close', lambda: not any(n.name == 'OK' for n in nodes(app)))
+        menu_item('Help and Instructions').queryAction().doAction(0)
+
+        def help_window():
+            for a in pyatspi.Registry.getDesktop(0):
+                if a is not None and a.name == 'marovelin':
+                    found = [n for n in nodes(a) if n.name == 'Guide']
+                    if found:
+                        return a
+            return None
+        app = wait_for('the help window', help_window)
+        help_nodes = nodes(app)
+        guide = next(n for n in help_nodes if n.name == 'Guide')
+        window = guide.parent
+        while window is not None and window.name != 'Marovelin Help':
+            window = window.parent
+        controls = [n for n in nodes(window) if n.getRoleName() in ('push button', 'text', 'entry', 'scroll bar', 'slider')]
+        unnamed = [n.getRoleName() for n in controls if not n.name]
+        check(failures, len(controls) >= 7 and not unnamed, 'Help: %d controls, unnamed %r' % (len(controls), unnamed))
     finally:
         if program:
             program.terminate()
