@@ -169,7 +169,7 @@ void HelpWindow::listSections(QMenu* menu) {
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();
         if (level < 1 || level > 3 || block.text().trimmed().isEmpty()) continue;
-        const QString title = QString(2 * (level - 1), QLatin1Char(' ')) + block.text().trimmed();
+        const QString title = QString(static_cast<qsizetype>(2) * (level - 1), QLatin1Char(' ')) + block.text().trimmed();
         QAction* open = menu->addAction(title);
         const int position = block.position();
         connect(open, &QAction::triggered, this, [this, position] {

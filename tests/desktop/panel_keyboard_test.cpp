@@ -164,6 +164,7 @@ void driveFromTheKeyboard(QWidget* panel) {
 void readAsAnAssistiveTool(QWidget* panel) {
     PanelKeyboard k(panel);
     std::vector<Bar> all;
+    all.reserve(resources::amplitudeRowCount + 2);
     for (int n = 0; n < resources::amplitudeRowCount; ++n) all.push_back({amplitudeBarIds[n], amplitudeLabelIds[n]});
     all.push_back({alphaBarId, alphaLabelId});
     all.push_back({timeStepBarId, timeStepLabelId});
