@@ -1,6 +1,6 @@
-// marovelin-panel-state DEMO [BAR:CODE ...]: opens a Demonstration's panel on a dialog
-// model as its menu command does, sends the given scroll codes (line and page codes) to the
-// given bars, and prints what the panel then shows as JSON: every labelled control's text and
+// marovelin-panel-state DEMO [BAR:CODE[:POSITION] ...]: opens a Demonstration's panel on a
+// dialog model as its menu command does, sends the given scroll codes (line and page codes, and
+// thumb position and track with the position) to the given bars, each followed by end scroll, and prints what the panel then shows as JSON: every labelled control's text and
 // every scroll bar's range and position. The browser tests compare the page's panels with it.
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     const mv::run::Demonstration* demo = argc >= 2 ? mv::app::findDemonstrationByName(argv[1]) : nullptr;
     const mv::platform::DialogTemplate* t = demo ? mv::resources::findDialogTemplate(demo->dialogId) : nullptr;
     if (!t) {
-        std::fprintf(stderr, "usage: marovelin-panel-state DEMO [BAR:CODE ...]\n");
+        std::fprintf(stderr, "usage: marovelin-panel-state DEMO [BAR:CODE[:POSITION] ...]\n");
         return 2;
     }
     mv::run::DialogModel panel(demo->panel);
@@ -55,16 +55,18 @@ int main(int argc, char** argv) {
         char* end = nullptr;
         const long bar = std::strtol(argv[k], &end, 10);
         const long code = *end == ':' ? std::strtol(end + 1, &end, 10) : -1;
+        const bool thumb = code == mv::platform::scrollThumbPosition || code == mv::platform::scrollThumbTrack;
+        const long position = thumb && *end == ':' ? std::strtol(end + 1, &end, 10) : 0;
         const mv::platform::ControlTemplate* control = nullptr;
         for (int c = 0; c < t->controlCount; ++c) {
             if (t->controls[c].id == bar && isBar(t->controls[c].kind)) control = &t->controls[c];
         }
-        if (!control || *end != '\0' || code < 0 || code > 3) {
-            std::fprintf(stderr, "marovelin-panel-state: '%s' is not BAR:CODE of a bar, code 0 to 3\n", argv[k]);
+        if (!control || *end != '\0' || code < 0 || code > 5) {
+            std::fprintf(stderr, "marovelin-panel-state: '%s' is not BAR:CODE[:POSITION] of a bar, code 0 to 5\n", argv[k]);
             return 2;
         }
         const bool vertical = control->kind == mv::platform::ControlKind::verticalScrollBar;
-        (void)panel.scroll(static_cast<int>(bar), vertical, static_cast<int>(code));
+        (void)panel.scroll(static_cast<int>(bar), vertical, static_cast<int>(code), static_cast<int>(position));
         (void)panel.scroll(static_cast<int>(bar), vertical, mv::platform::scrollEnd);
     }
     std::printf("{\"texts\": {");

@@ -45,4 +45,8 @@ mergeInto(LibraryManager.library, {
   mvWebSetItemText: function(id, text, length) { MV.setItemText(id, UTF16ToString(text, length * 2)); },
   mvWebSetScrollBar: function(id, minimum, maximum, position) { MV.setScrollBar(id, minimum, maximum, position); },
   mvWebCloseDialog: function(id) { MV.closeDialog(id); },
+  mvWebDescribeBar: function(id, name, valueLabelId, valuePrefix, valueSuffix) {
+    MV.describeBar(id, UTF8ToString(name), valueLabelId, UTF8ToString(valuePrefix), UTF8ToString(valueSuffix));
+  },
+  mvWebNameDemonstration: function(name) { MV.nameDemonstration(UTF8ToString(name)); },
 });

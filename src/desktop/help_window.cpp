@@ -7,6 +7,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -40,6 +44,7 @@ private:
     void followLink(const QUrl& url);
     void find(bool backwards);
     void openInBrowser(const QUrl& url);
+    void listSections(QMenu* menu);
 
     QTextBrowser* browser_;
     QLineEdit* findField_;
@@ -67,6 +72,14 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     auto* back = toolButton(QStringLiteral("Back"), this);
     auto* forward = toolButton(QStringLiteral("Forward"), this);
     auto* contents = toolButton(QStringLiteral("Contents"), this);
+    contents->setObjectName(QStringLiteral("contents"));
+    // Contents lists the guide's sections (its headings, read from the page shown) and opens the
+    // one chosen.
+    auto* sections = new QMenu(contents);
+    sections->setObjectName(QStringLiteral("sections"));
+    contents->setMenu(sections);
+    contents->setPopupMode(QToolButton::InstantPopup);
+    connect(sections, &QMenu::aboutToShow, this, [this, sections] { listSections(sections); });
     back->setObjectName(QStringLiteral("back"));
     forward->setObjectName(QStringLiteral("forward"));
     back->setEnabled(false);
@@ -79,6 +92,8 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     findField_ = new QLineEdit(this);
     findField_->setObjectName(QStringLiteral("find"));
     findField_->setClearButtonEnabled(true);
+    findField_->setAccessibleName(QStringLiteral("Find"));
+    for (QToolButton* clear : findField_->findChildren<QToolButton*>()) clear->setAccessibleName(QStringLiteral("Clear"));
     bar->addWidget(findField_, 1);
     auto* previous = toolButton(QStringLiteral("Previous"), this);
     auto* next = toolButton(QStringLiteral("Next"), this);
@@ -94,6 +109,9 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("document"));
+    browser_->setAccessibleName(QStringLiteral("Guide"));
+    browser_->verticalScrollBar()->setAccessibleName(QStringLiteral("Up and down in the guide"));
+    browser_->horizontalScrollBar()->setAccessibleName(QStringLiteral("Left and right in the guide"));
     // Links are followed here: inside the document and to other local files in the browser
     // itself, anything else (web addresses, mail) in the desktop's browser.
     browser_->setOpenLinks(false);
@@ -105,7 +123,6 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
     connect(back, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward, &QToolButton::clicked, browser_, &QTextBrowser::forward);
-    connect(contents, &QToolButton::clicked, browser_, &QTextBrowser::home);
     connect(findField_, &QLineEdit::returnPressed, this, [this] { find(false); });
     connect(findField_, &QLineEdit::textChanged, findStatus_, &QLabel::clear);
     connect(next, &QToolButton::clicked, this, [this] { find(false); });
@@ -143,6 +160,27 @@ void HelpWindow::followLink(const QUrl& link) {
         browser_->setSource(url);
     } else {
         openInBrowser(url);
+    }
+}
+
+void HelpWindow::listSections(QMenu* menu) {
+    menu->clear();
+    QTextDocument* doc = browser_->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level < 1 || level > 3 || block.text().trimmed().isEmpty()) continue;
+        const QString title = QString(static_cast<qsizetype>(2) * (level - 1), QLatin1Char(' ')) + block.text().trimmed();
+        QAction* open = menu->addAction(title);
+        const int position = block.position();
+        connect(open, &QAction::triggered, this, [this, position] {
+            // The section's heading at the top of the view, the cursor on it.
+            QTextCursor at(browser_->document());
+            at.setPosition(position);
+            browser_->setTextCursor(at);
+            const QRectF box = browser_->document()->documentLayout()->blockBoundingRect(at.block());
+            browser_->verticalScrollBar()->setValue(static_cast<int>(box.top() - browser_->document()->documentMargin()));
+            browser_->setFocus();
+        });
     }
 }
 

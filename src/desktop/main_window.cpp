@@ -195,6 +195,7 @@ MainWindow::MainWindow(WindowProcedure procedure) : procedure_(procedure) {
     setWindowTitle(QStringLiteral("Wave"));
     setWindowIcon(programIcon());
     client = new ClientWidget(this);
+    client->setAccessibleName(QStringLiteral("Picture"));
     setCentralWidget(client);
     buildMenu();
 }

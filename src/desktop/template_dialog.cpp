@@ -1,6 +1,7 @@
 #include "desktop/interface_names.h"
 #include "desktop/template_dialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -24,6 +25,8 @@
 #include "desktop/main_window.h"
 #include "desktop/panel_scroll_bar.h"
 #include "desktop/text_encoding.h"
+#include "resources/bar_names.h"
+#include "resources/demonstration_catalog.h"
 
 namespace mv::desktop {
 
@@ -112,7 +115,9 @@ private:
         ControlKind kind;
         QWidget* widget;
         int templateWidth;  // in pixels
+        resources::BarName barName;  // bars only: what assistive tools read
     };
+    void showValueTexts(int labelId);
     const Control* control(int id) const;
     QScrollBar* scrollBar(int id) const;
     void send(const DialogMessage& message) { (void)procedure_(*this, message); }
@@ -196,6 +201,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedur
             bar->setSink([this, kind, id](int code, int position) { send(scrollMessage(kind, id, code, position)); });
             bar->setRange(0, 0);
             w = bar;
+            w->setAccessibleName(QString::fromStdString(resources::barName(t.id, c.id).name));
             break;
         }
         }
@@ -204,7 +210,14 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedur
         // Tests find each control by its place in the template.
         w->setObjectName(QStringLiteral("control%1").arg(k));
         if (auto* label = qobject_cast<QLabel*>(w)) fitStaticText(label, placed.width());
-        controls_.push_back(Control{c.id, c.kind, w, placed.width()});
+        Control added{c.id, c.kind, w, placed.width(), {}};
+        if (c.kind == ControlKind::horizontalScrollBar || c.kind == ControlKind::verticalScrollBar) {
+            added.barName = resources::barName(t.id, c.id);
+        }
+        controls_.push_back(std::move(added));
+    }
+    for (const Control& c : controls_) {
+        if (c.barName.valueLabelId >= 0) showValueTexts(c.barName.valueLabelId);
     }
     // A group box only frames the controls that lie on it; it must not cover them.
     for (QWidget* g : groups) g->lower();
@@ -275,6 +288,7 @@ void TemplateDialog::setItemText(int id, const char* text) {
     case ControlKind::staticCentred:
         static_cast<QLabel*>(c->widget)->setText(staticText(text));
         fitStaticText(static_cast<QLabel*>(c->widget), c->templateWidth);
+        showValueTexts(id);
         break;
     case ControlKind::groupBox:
     case ControlKind::groupBoxRight:
@@ -282,6 +296,24 @@ void TemplateDialog::setItemText(int id, const char* text) {
         break;
     default:
         break;
+    }
+}
+
+// The bars whose value the label shows read its new text.
+void TemplateDialog::showValueTexts(int labelId) {
+    const Control* label = control(labelId);
+    if (!label) return;
+    const QString shown = static_cast<QLabel*>(label->widget)->text();
+    for (const Control& c : controls_) {
+        if (c.barName.valueLabelId != labelId) continue;
+        auto* bar = static_cast<PanelScrollBar*>(c.widget);
+        bar->setValueText(QString::fromStdString(resources::barValueText(c.barName, shown.toStdString())));
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(bar, bar->value());
+            QAccessible::updateAccessibility(&event);
+            QAccessibleEvent described(bar, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&described);
+        }
     }
 }
 
@@ -388,6 +420,10 @@ QWidget* controlWidget(const DialogHost& dialog, int id) {
 
 int runTemplateDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure, QWidget* owner) {
     TemplateDialog dialog(dialogTemplate, procedure, owner);
+    // Assistive tools name the picture after the Demonstration whose panel this is.
+    for (const resources::DemonstrationInfo& demo : resources::demonstrationCatalog) {
+        if (owner && demo.dialogId == dialogTemplate.id) owner->setAccessibleName(QStringLiteral("Picture of %1").arg(QLatin1String(demo.menuText)));
+    }
     return dialog.run();
 }
 

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "platform/dialog_keys.h"
+#include "resources/bar_names.h"
+#include "resources/demonstration_catalog.h"
 #include "raster/text_code_points.h"
 #include "platform/dialog_units.h"
 #include "web/held_scene.h"
@@ -20,6 +22,8 @@ void mvWebAddControl(const char* kind, int id, const char16_t* text, int length,
 void mvWebSetItemText(int id, const char16_t* text, int length);
 void mvWebSetScrollBar(int id, int minimum, int maximum, int position);
 void mvWebCloseDialog(int id);
+void mvWebDescribeBar(int id, const char* name, int valueLabelId, const char* valuePrefix, const char* valueSuffix);
+void mvWebNameDemonstration(const char* name);
 }
 
 namespace mv::web {
@@ -85,11 +89,19 @@ WebDialog::WebDialog(int dialogId, DialogProcedure procedure) : DialogModel(proc
     // The panels' own places are in the owner's units, those of the panels' 8-point font.
     mvWebOpenDialog(dialogId, dialogUnitsToPixelsX(t->x), dialogUnitsToPixelsY(t->y), px(t->cx), py(t->cy),
                     t->centred, points, t->caption != nullptr, caption.chars, caption.length);
+    for (const resources::DemonstrationInfo& demo : resources::demonstrationCatalog) {
+        if (demo.dialogId == dialogId) mvWebNameDemonstration(demo.menuText);
+    }
     for (int k = 0; k < t->controlCount; ++k) {
         const ControlTemplate& c = t->controls[k];
         const PageText text(c.text);
         mvWebAddControl(kindName(c.kind), c.id, text.chars, text.length, px(c.x), py(c.y), px(c.cx), py(c.cy));
-        if (c.kind == ControlKind::horizontalScrollBar || c.kind == ControlKind::verticalScrollBar) showBar(c.id);
+        if (c.kind == ControlKind::horizontalScrollBar || c.kind == ControlKind::verticalScrollBar) {
+            // Screen readers name the bar by its row and read its value from the panel's text.
+            const resources::BarName bar = resources::barName(dialogId, c.id);
+            mvWebDescribeBar(c.id, bar.name.c_str(), bar.valueLabelId, bar.valuePrefix, bar.valueSuffix);
+            showBar(c.id);
+        }
     }
 }
 

@@ -2,6 +2,14 @@
 // folder and shown in the program's own help window; a missing one is reported in a message box.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QMenu>
+#include "desktop/panel_scroll_bar.h"
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QScrollBar>
+#include <QTextBlock>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -110,6 +118,81 @@ TEST_F(HelpWindowTest, ShowsTheDocumentWithImagesLinksBackForwardAndFind) {
     find->setText(QStringLiteral("haystack"));
     QTest::keyClick(find, Qt::Key_Return);
     EXPECT_EQ(status->text(), QStringLiteral("not found"));
+}
+
+TEST_F(HelpWindowTest, ContentsListsTheSectionsAndOpensTheOneChosen) {
+    HelpFixture doc;
+    const QString guide = doc.dir.filePath(QStringLiteral("guide.html"));
+    HelpFixture::write(guide, "<html><body><h1>Guide</h1><p>Start</p>"
+                              "<h2>Free particles</h2><p style=\"margin-bottom: 2000px\">One</p>"
+                              "<h3>Two Waves</h3><p style=\"margin-bottom: 2000px\">Two</p>"
+                              "<h2>Bound states</h2><p style=\"margin-bottom: 2000px\">Three</p></body></html>");
+    desktop::showHelpWindow(guide);
+    settle(2);
+    auto* sections = desktop::helpWindowWidget()->findChild<QMenu*>(QStringLiteral("sections"));
+    ASSERT_NE(sections, nullptr);
+    EXPECT_EQ(button("contents")->menu(), sections);
+    emit sections->aboutToShow();
+    QStringList titles;
+    for (QAction* a : sections->actions()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"Guide", "  Free particles", "    Two Waves", "  Bound states"}));
+    // Every control has a name an assistive tool reads.
+    int controls = 0;
+    for (QWidget* w : desktop::helpWindowWidget()->findChildren<QWidget*>()) {
+        if (!w->focusPolicy() || !w->isVisible()) continue;
+        ++controls;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->metaObject()->className() << " " << w->objectName().toStdString();
+    }
+    EXPECT_GE(controls, 7);  // back, forward, contents, find, previous, next, the guide
+    QTextBrowser* b = document();
+    int last = -1;
+    for (int k = 1; k < 4; ++k) {
+        sections->actions()[k]->trigger();
+        settle(1);
+        EXPECT_GT(b->verticalScrollBar()->value(), last) << titles[k].toStdString();
+        EXPECT_EQ(b->textCursor().block().text(), titles[k].trimmed());
+        last = b->verticalScrollBar()->value();
+    }
+    sections->actions()[0]->trigger();
+    EXPECT_EQ(b->verticalScrollBar()->value(), 0);
+}
+
+// A line wider than the window: the horizontal bar starts at the left with its thumb there, and
+// moving it right shows the line's end.
+TEST_F(HelpWindowTest, TheHorizontalBarRunsFromLeftToRight) {
+    HelpFixture doc;
+    const QString wide = doc.dir.filePath(QStringLiteral("wide.html"));
+    HelpFixture::write(wide, "<html><body><pre>start ......................................................................"
+                             "..............................................................................................."
+                             "..................................................................................... end</pre>"
+                             "</body></html>");
+    // A panel's bars (their own paging style) exist already, as when help is asked for in a run.
+    desktop::PanelScrollBar panelBar(Qt::Horizontal, nullptr);
+    desktop::showHelpWindow(wide);
+    settle(2);
+    QTextBrowser* b = document();
+    QScrollBar* h = b->horizontalScrollBar();
+    ASSERT_GT(h->maximum(), 0);
+    EXPECT_EQ(h->value(), h->minimum());
+    EXPECT_EQ(h->layoutDirection(), Qt::LeftToRight);
+    EXPECT_FALSE(h->invertedAppearance());
+    QStyleOptionSlider opt;
+    opt.initFrom(h);
+    opt.orientation = Qt::Horizontal;
+    opt.state |= QStyle::State_Horizontal;
+    opt.minimum = h->minimum();
+    opt.maximum = h->maximum();
+    opt.sliderPosition = opt.sliderValue = h->value();
+    opt.pageStep = h->pageStep();
+    opt.singleStep = h->singleStep();
+    opt.upsideDown = h->invertedAppearance();
+    const QRect thumb = h->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, h);
+    EXPECT_LT(thumb.center().x(), h->width() / 2);
+    const int startAt = b->cursorRect(QTextCursor(b->document())).x();
+    h->setValue(h->maximum());
+    EXPECT_LT(b->cursorRect(QTextCursor(b->document())).x(), startAt);  // the start has moved out to the left
 }
 
 TEST_F(HelpWindowTest, OpeningAgainReusesTheWindowAtTheContents) {

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <functional>
 #include <vector>
@@ -296,6 +297,95 @@ TEST_F(TemplateDialogTest, VerticalBarsHaveTheirMinimumAtTheTop) {
         ASSERT_FALSE(got.empty());
         EXPECT_EQ(got[0].kind, platform::MessageKind::vScroll);
         EXPECT_EQ(got[0].code, platform::scrollLineUp);
+        typeKey(dialog, Qt::Key_Return);
+    });
+}
+
+TEST_F(TemplateDialogTest, TabReachesTheBarsAfterTheButtonsWhoseKeysGiveTheMouseScrollCodes) {
+    using C = std::vector<int>;
+    constexpr int up = platform::scrollLineUp, down = platform::scrollLineDown, end = platform::scrollEnd;
+    const C tenUp(10, up), tenDown(10, down);
+    struct Case {
+        int barId;
+        int key;
+        C codes;            // the codes of the press and the release, in order
+        int thumbPosition;  // the position the thumb codes carry, -1 if none
+    } cases[] = {
+        {hBarId, Qt::Key_Right, {down, end}, -1},
+        {hBarId, Qt::Key_Left, {up, end}, -1},
+        {vBarId, Qt::Key_Down, {down, end}, -1},
+        {vBarId, Qt::Key_Up, {up, end}, -1},
+        {hBarId, Qt::Key_Home, {platform::scrollThumbTrack, platform::scrollThumbPosition, end}, 0},
+        {hBarId, Qt::Key_End, {platform::scrollThumbTrack, platform::scrollThumbPosition, end}, 100},
+        {vBarId, Qt::Key_End, {platform::scrollThumbTrack, platform::scrollThumbPosition, end}, 200},
+        // Across the bar the arrows are not its keys: they go on to the panel.
+        {hBarId, Qt::Key_Up, {}, -1},
+        {vBarId, Qt::Key_Right, {}, -1},
+    };
+    runPanel([&](QWidget* dialog) {
+        // STOP takes the first focus; Tab goes on to START, then the bars in the panel's order.
+        EXPECT_EQ(dialog->focusWidget(), desktop::controlWidget(*host, stopId));
+        const int order[] = {startId, hBarId, vBarId, stopId};
+        for (int id : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), desktop::controlWidget(*host, id)) << "Tab to " << id;
+        }
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << "bar " << k.barId << " key " << k.key);
+            bar(k.barId)->setFocus();
+            const std::size_t from = logged.messages.size();
+            typeKey(dialog, k.key);
+            C got;
+            for (const platform::DialogMessage& m : messagesSince(from)) {
+                got.push_back(m.code);
+                EXPECT_EQ(m.controlId, k.barId);
+                EXPECT_EQ(m.kind, k.barId == hBarId ? platform::MessageKind::hScroll : platform::MessageKind::vScroll);
+                if (m.code == platform::scrollThumbTrack || m.code == platform::scrollThumbPosition) {
+                    EXPECT_EQ(m.position, k.thumbPosition);
+                }
+            }
+            EXPECT_EQ(got, k.codes);
+        }
+        // PageUp and PageDown: ten lines, one end.
+        for (int key : {Qt::Key_PageDown, Qt::Key_PageUp}) {
+            const std::size_t from = logged.messages.size();
+            typeKey(dialog, key);
+            C expected = key == Qt::Key_PageDown ? tenDown : tenUp;
+            expected.push_back(end);
+            C got;
+            for (const platform::DialogMessage& m : messagesSince(from)) got.push_back(m.code);
+            EXPECT_EQ(got, expected) << "key " << key;
+        }
+        // Enter stops whatever has the focus.
+        typeKey(dialog, Qt::Key_Return);
+    });
+}
+
+TEST_F(TemplateDialogTest, EachWheelNotchOverABarIsOneLineStep) {
+    logged.follow = true;
+    runPanel([&](QWidget* dialog) {
+        QScrollBar* b = bar(hBarId);
+        struct Turn {
+            int delta;
+            std::vector<int> codes;
+            int value;
+        } turns[] = {
+            {-120, {platform::scrollLineDown, platform::scrollEnd}, 51},
+            {240, {platform::scrollLineUp, platform::scrollLineUp, platform::scrollEnd}, 49},
+            {60, {}, 49},  // half a notch moves nothing yet...
+            {60, {platform::scrollLineUp, platform::scrollEnd}, 48},  // ...the other half does
+        };
+        for (const Turn& t : turns) {
+            const std::size_t from = logged.messages.size();
+            const QPoint at = b->rect().center();
+            QWheelEvent wheel(at, b->mapToGlobal(at), QPoint(), QPoint(0, t.delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(b, &wheel);
+            std::vector<int> got;
+            for (const platform::DialogMessage& m : messagesSince(from)) got.push_back(m.code);
+            EXPECT_EQ(got, t.codes) << "delta " << t.delta;
+            EXPECT_EQ(b->value(), t.value);
+        }
         typeKey(dialog, Qt::Key_Return);
     });
 }

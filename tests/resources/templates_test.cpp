@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/bar_names.h"
 #include "resources/control_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/templates.h"
@@ -160,6 +161,59 @@ TEST(Menu104, PopupsAreContiguousInOrderAndCommandsDistinct) {
         EXPECT_STREQ(resources::programMenu[k - 1].popup, resources::programMenu[k].popup);
         EXPECT_STREQ(resources::programMenu[k + 1].popup, resources::programMenu[k].popup);
     }
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+// A screen reader names every bar of every panel by its row, once per panel, and reads its value
+// from a text the panel really has.
+TEST(BarNames, EveryPanelBarHasItsOwnNameAndAValueTextOfThePanel) {
+    int named = 0;
+    for (int dialogId : resources::allDialogIds) {
+        const platform::DialogTemplate* t = resources::findDialogTemplate(dialogId);
+        ASSERT_NE(t, nullptr);
+        std::set<std::string> names;
+        std::set<int> ids;
+        for (int k = 0; k < t->controlCount; ++k) ids.insert(t->controls[k].id);
+        for (int k = 0; k < t->controlCount; ++k) {
+            const platform::ControlTemplate& c = t->controls[k];
+            if (c.kind != platform::ControlKind::horizontalScrollBar && c.kind != platform::ControlKind::verticalScrollBar) continue;
+            const resources::BarName bar = resources::barName(dialogId, c.id);
+            SCOPED_TRACE(testing::Message() << "dialog " << dialogId << " bar " << c.id << " " << bar.name);
+            EXPECT_FALSE(bar.name.empty());
+            EXPECT_TRUE(names.insert(bar.name).second) << "named twice";
+            if (bar.valueLabelId >= 0) {
+                EXPECT_TRUE(ids.count(bar.valueLabelId));
+            }
+            ++named;
+        }
+    }
+    EXPECT_EQ(named, (1 + 2) + (5 + 5 + 3) + (17 + 3) + 6 * (17 + 2));  // two, five, sixteen waves, bound states
+    // The words around the value, as the panel shows them.
+    const struct {
+        int dialogId, barId;
+        const char* name;
+        const char* label;
+        const char* valueText;
+    } cases[] = {
+        {resources::boxDialogId, resources::amplitudeBarIds[3], "Amplitude of state 3", "0.34", "0.34"},
+        {resources::boxDialogId, resources::alphaBarId, "Alpha", "1.20", "1.20"},
+        {resources::boxDialogId, resources::timeStepBarId, "Display Speed", "0.050", "dt = 0.050 fs"},
+        {resources::twoWavesDialogId, resources::potentialBarId, "Potential Energy", "-2.00", "-2.00 eV"},
+        {resources::sixteenWavesDialogId, resources::meanMomentumBarId, "pMean", "0.50", "0.50"},
+        {resources::fiveWavesDialogId, resources::kineticBarIds[2], "Kinetic Energy of wave 3", "2.22", "2.22 eV"},
+        {resources::fiveWavesDialogId, resources::horizontalScaleBarId, "Horizontal Scale", "", ""},
+    };
+    for (const auto& c : cases) {
+        const resources::BarName bar = resources::barName(c.dialogId, c.barId);
+        EXPECT_EQ(bar.name, c.name);
+        EXPECT_EQ(resources::barValueText(bar, c.label), c.valueText) << c.name;
+    }
+    EXPECT_TRUE(resources::barName(resources::aboutDialogId, resources::alphaBarId).name.empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { createRequire } from 'node:module';
 import puppeteer from 'puppeteer-core';
 import { readPng } from './png.mjs';
 
@@ -21,8 +22,16 @@ const testWatchdog = 300000;
 const demos = ['two-waves', 'five-waves', 'sixteen-waves', 'harmonic', 'morse', 'morse2', 'box', 'double-box',
                'thin-wall-box'];
 
+// MAROVELIN_BROWSER=firefox runs the same tests in Debian's Firefox ESR (WebDriver BiDi).
+const inFirefox = process.env.MAROVELIN_BROWSER === 'firefox';
 let browser;
 before(async () => {
+  if (inFirefox) {
+    browser = await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+                                       args: [`--width=${viewport.width}`, `--height=${viewport.height}`],
+                                       protocolTimeout: 600000 });
+    return;
+  }
   const args = ['--headless=new', `--window-size=${viewport.width},${viewport.height}`];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   // The protocol's own limit above every watchdog below, so that a hang reports the wait it hung in.
@@ -362,6 +371,292 @@ describe('running', () => {
     await page.evaluate(() => Module._mv_web_menu_command(40004));
     await page.waitForFunction(() => document.body.dataset.ended === '1', { timeout: watchdog });
     assert.match(await page.evaluate(() => document.body.innerText), /Marovelin has ended\.\s*Start again/);
+    await page.close();
+  });
+});
+
+// What a keyboard user and a screen reader get: the same scroll codes as the mouse, named
+// sliders, the menu bar, Help in front, and no WCAG 2.1 A or AA violation axe-core finds.
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const boundBars = [1003, 1033, 1035, 1038, 1039, 1040, 1056, 1058, 1059, 1060, 1069, 1070, 1075, 1078, 1081, 1082, 1087,
+                   1005, 1049];
+const focusedId = (page) => page.evaluate(() => document.activeElement && document.activeElement.dataset.id);
+
+async function axeViolations(page) {
+  await page.evaluate(axeSource);
+  const result = await page.evaluate(() => axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } }));
+  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+describe('keyboard and screen readers', () => {
+  it('Tab goes from STOP to START and the 19 bars in the panel\'s order', { timeout: testWatchdog }, async () => {
+    const page = await held('box', 1);
+    assert.equal(await focusedId(page), '1');
+    for (const id of [2, ...boundBars]) {
+      await page.keyboard.press('Tab');
+      assert.equal(await focusedId(page), String(id));
+    }
+    await page.close();
+  });
+
+  // Each key on a focused bar against the desktop's panel given the scroll codes the key stands for.
+  const line = (bar, code, times = 1) => Array(times).fill(`${bar}:${code}`);
+  const keys = [
+    { bar: 1038, key: 'ArrowRight', scrolls: line(1038, 1) },
+    { bar: 1038, key: 'ArrowLeft', scrolls: line(1038, 0) },
+    { bar: 1038, key: 'PageDown', scrolls: line(1038, 1, 10) },
+    { bar: 1038, key: 'Home', scrolls: ['1038:5:0', '1038:4:0'] },
+    { bar: 1005, key: 'ArrowDown', scrolls: line(1005, 1) },
+    { bar: 1005, key: 'PageUp', scrolls: line(1005, 0, 10) },
+    { bar: 1049, key: 'End', scrolls: ['1049:5:%max', '1049:4:%max'] },
+    { bar: 1049, key: 'ArrowLeft', scrolls: line(1049, 0) },
+  ];
+  for (const { bar, key, scrolls } of keys) {
+    it(`box: ${key} on bar ${bar} leaves the panel as the desktop's scroll codes do`, { timeout: testWatchdog }, async () => {
+      const page = await held('box', 1);
+      await page.focus(`.dialog [data-id="${bar}"]`);
+      const before = await pagePanel(page);
+      await page.keyboard.press(key);
+      const state = await pagePanel(page);
+      const max = String(before.bars[bar][1]);
+      assert.deepEqual(state, desktopPanel('box', scrolls.map((s) => s.replace('%max', max))));
+      assert.notDeepEqual(state, before);
+      // Across the bar the arrows are not its keys.
+      await page.keyboard.press(bar === 1005 ? 'ArrowLeft' : 'ArrowUp');
+      assert.deepEqual(await pagePanel(page), state);
+      // Enter still stops with a bar focused.
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => !document.querySelector('.dialog'), { timeout: watchdog });
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  it('each wheel notch over a bar is one line', { timeout: testWatchdog }, async () => {
+    const page = await held('box', 1);
+    const box = await (await page.$('.dialog [data-id="1038"]')).boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.wheel({ deltaY: 100 });
+    await page.mouse.wheel({ deltaY: 100 });
+    await page.mouse.wheel({ deltaY: -100 });
+    await page.waitForFunction(() => true);
+    assert.deepEqual(await pagePanel(page), desktopPanel('box', [...line(1038, 1, 2), ...line(1038, 0)]));
+    await page.close();
+  });
+
+  it('every bar is a slider named by its row with its label as value text', { timeout: testWatchdog }, async () => {
+    const page = await held('box', 1);
+    // The browser's own accessibility tree where the protocol gives it (chromium), else the roles
+    // and names the page gives the tree.
+    const snapshot = inFirefox ? null : await page.accessibility.snapshot({ interestingOnly: true });
+    const sliders = [];
+    const walk = (node) => { if (node.role === 'slider') sliders.push(node); (node.children || []).forEach(walk); };
+    if (snapshot) walk(snapshot);
+    else sliders.push(...await page.$$eval('[role="slider"]', (all) => all.map((e) => ({ name: e.getAttribute('aria-label') }))));
+    assert.equal(sliders.length, 19);
+    const names = sliders.map((n) => n.name);
+    assert.deepEqual(names, [...Array(17).keys()].map((n) => `Amplitude of state ${n}`).concat(['Alpha', 'Display Speed']));
+    const panel = await pagePanel(page);
+    const attributes = await page.evaluate(() => [...document.querySelectorAll('.dialog [role="slider"]')].map((e) => ({
+      id: e.dataset.id, orientation: e.getAttribute('aria-orientation'), min: e.getAttribute('aria-valuemin'),
+      max: e.getAttribute('aria-valuemax'), now: e.getAttribute('aria-valuenow'), text: e.getAttribute('aria-valuetext'),
+    })));
+    const labelOf = { 1005: '1006', 1049: '1050' };
+    boundBars.slice(0, 17).forEach((bar, n) => { labelOf[bar] = String([1004, 1034, 1036, 1041, 1042, 1043, 1057, 1061, 1062, 1063, 1071, 1072, 1076, 1079, 1083, 1084, 1088][n]); });
+    for (const a of attributes) {
+      const [min, max, pos] = panel.bars[a.id];
+      assert.deepEqual([a.min, a.max, a.now], [String(min), String(max), String(pos)], a.id);
+      assert.equal(a.orientation, a.id === '1005' ? 'vertical' : 'horizontal');
+      const label = panel.texts[labelOf[a.id]];
+      assert.equal(a.text, a.id === '1049' ? `dt = ${label} fs` : label, a.id);
+    }
+    // The values are no longer read before their labels: the panel's texts are the sliders' own.
+    if (snapshot) assert.ok(!JSON.stringify(snapshot).includes('"Alpha ="'));
+    else assert.ok(await page.$$eval('.dialog .static', (all) => all.every((e) => e.getAttribute('aria-hidden') === 'true')));
+    assert.equal(await page.title(), 'Marovelin: Particle in a Box');
+    assert.equal(await page.$eval('#picture', (c) => c.getAttribute('aria-label')), 'Picture of Particle in a Box');
+    await page.close();
+  });
+
+  it('F10 and Alt open the menu bar, the arrows walk it, Enter chooses and Esc closes', { timeout: testWatchdog }, async () => {
+    const page = await open('');
+    const focused = () => page.evaluate(() => document.activeElement.textContent);
+    const menuRoles = await page.evaluate(() => [document.getElementById('menubar').getAttribute('role'),
+      document.querySelector('.popup > span').getAttribute('role'), document.querySelector('.items').getAttribute('role'),
+      document.querySelector('.item').getAttribute('role')]);
+    assert.deepEqual(menuRoles, ['menubar', 'menuitem', 'menu', 'menuitem']);
+    await page.keyboard.press('F10');
+    assert.equal(await focused(), 'File');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await focused(), 'Functions');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
+    // Alt alone: Help, down to About (past the separator), Enter opens it.
+    await page.keyboard.press('Alt');
+    await page.keyboard.press('ArrowLeft');
+    assert.equal(await focused(), 'Help');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(), 'Help and Instructions');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(), 'About Marovelin');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelector('.dialog[data-dialog="105"]'), { timeout: watchdog });
+    assert.equal(await focusedId(page), '1');
+    assert.deepEqual(await axeViolations(page), []);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('.dialog'), { timeout: watchdog });
+    await page.close();
+  });
+
+  it('a Demonstration from the keyboard alone: menu, panel, a bar, START and STOP', { timeout: testWatchdog }, async () => {
+    const page = await open('');
+    await page.keyboard.press('F10');
+    await page.keyboard.press('ArrowRight');
+    for (let k = 0; k < 7; ++k) await page.keyboard.press('ArrowDown');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Particle in a Box');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelector('.dialog[data-dialog="112"]'), { timeout: watchdog });
+    await page.waitForFunction(() => Module._mv_web_frames_shown() >= 1, { timeout: watchdog });
+    assert.equal(await focusedId(page), '1');
+    for (let k = 0; k < 2; ++k) await page.keyboard.press('Tab');
+    assert.equal(await focusedId(page), '1003');
+    await page.keyboard.press('ArrowRight');
+    assert.deepEqual(await pagePanel(page), desktopPanel('box', ['1003:1']));
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => Module._mv_web_frames_shown() >= 10, { timeout: watchdog });
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('.dialog'), { timeout: watchdog });
+    assert.equal(await page.title(), 'Marovelin: Particle in a Box');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('Help takes the keys from the panel behind it and Esc closes it', { timeout: testWatchdog }, async () => {
+    const page = await held('box', 1);
+    await page.focus('.dialog [data-id="1038"]');
+    const panel = await pagePanel(page);
+    await page.evaluate(() => MV.openHelp());
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'help-close');
+    assert.deepEqual(await axeViolations(page), []);
+    for (const key of ['ArrowRight', 'PageDown', 'Home', 'p']) await page.keyboard.press(key);
+    await refreshes(page, 3);
+    assert.deepEqual(await pagePanel(page), panel);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => document.getElementById('help').style.display), 'none');
+    assert.ok(await page.$('.dialog'), 'Esc reached the panel behind Help');
+    assert.equal(await focusedId(page), '1038');
+    // Enter on Help's own Close button closes Help, not the panel.
+    await page.evaluate(() => MV.openHelp());
+    await page.keyboard.press('Enter');
+    await refreshes(page, 3);
+    assert.equal(await page.evaluate(() => document.getElementById('help').style.display), 'none');
+    assert.ok(await page.$('.dialog'), 'Enter reached the panel behind Help');
+    await page.close();
+  });
+
+  it('the picture\'s texts are read beside it; the time readout is announced at most every five seconds', { timeout: testWatchdog }, async () => {
+    const held30 = await held('box', 30);
+    await held30.waitForFunction(() => document.getElementById('picture-text').textContent !== '', { timeout: watchdog });
+    const described = await held30.evaluate(() => [document.getElementById('picture').getAttribute('aria-describedby'),
+      document.getElementById('picture-text').textContent]);
+    assert.equal(described[0], 'picture-text');
+    assert.match(described[1], /^Time = [0-9.]+ fs\. .*X - coordinate \(pm\)$/);
+    await held30.close();
+
+    const page = await open('');
+    await page.evaluate(() => {
+      window.announced = [];
+      new MutationObserver(() => window.announced.push([performance.now(), document.getElementById('picture-live').textContent]))
+        .observe(document.getElementById('picture-live'), { childList: true, characterData: true, subtree: true });
+    });
+    const started = await page.evaluate(() => performance.now());
+    await page.evaluate(() => Module._mv_web_menu_command(40022));
+    await page.waitForFunction(() => document.querySelector('.dialog'), { timeout: watchdog });
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => Module._mv_web_frames_shown() >= 60 && window.announced.length >= 1, { timeout: watchdog });
+    const [announced, now] = await page.evaluate(() => [window.announced, performance.now()]);
+    for (const [, text] of announced) assert.match(text, /^Time = [0-9.]+ fs$/);
+    for (let k = 1; k < announced.length; ++k) assert.ok(announced[k][0] - announced[k - 1][0] >= 4999, 'announced too often');
+    assert.ok(announced.length <= 1 + (now - started) / 5000);
+    await page.keyboard.press('Enter');
+    await page.close();
+  });
+
+  for (const demo of ['box', 'five-waves', 'sixteen-waves', 'two-waves']) {
+    it(`${demo}: axe-core finds no WCAG 2.1 A or AA violation with the panel open`, { timeout: testWatchdog }, async () => {
+      const page = await held(demo, 1);
+      assert.deepEqual(await axeViolations(page), []);
+      await page.close();
+    });
+  }
+});
+
+// A finger (real touch events) does what the mouse does: drags a thumb, repeats a held arrow,
+// and reaches an arrow or a button from beside it.
+describe('touch', () => {
+  async function touchPage(demo) {
+    const page = await held(demo, 1);
+    await page.setViewport({ ...viewport, hasTouch: true, isMobile: false });
+    await refreshes(page, 2);
+    return page;
+  }
+  const centreOf = async (page, selector) => {
+    const b = await (await page.$(selector)).boundingBox();
+    return { x: b.x + b.width / 2, y: b.y + b.height / 2, box: b };
+  };
+
+  it('a finger drags a thumb as far as the mouse does', { timeout: testWatchdog }, async () => {
+    const panels = [];
+    for (const by of ['touch', 'mouse']) {
+      const page = await touchPage('box');
+      const { x, y } = await centreOf(page, '.dialog [data-id="1003"] > .thumb');
+      const before = await pagePanel(page);
+      if (by === 'touch') {
+        await page.touchscreen.touchStart(x, y);
+        for (let k = 1; k <= 10; ++k) await page.touchscreen.touchMove(x + 8 * k, y);
+        await page.touchscreen.touchEnd();
+      } else {
+        await page.mouse.move(x, y);
+        await page.mouse.down();
+        for (let k = 1; k <= 10; ++k) await page.mouse.move(x + 8 * k, y);
+        await page.mouse.up();
+      }
+      const state = await pagePanel(page);
+      assert.notDeepEqual(state, before, by);
+      panels.push(state);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    }
+    assert.deepEqual(panels[0], panels[1]);
+  });
+
+  it('an arrow held down by a finger repeats, each step one line as on the desktop', { timeout: testWatchdog }, async () => {
+    const page = await touchPage('box');
+    const start = (await pagePanel(page)).bars['1038'][2];
+    const { x, y } = await centreOf(page, '.dialog [data-id="1038"] > .arrow.last');
+    await page.touchscreen.touchStart(x, y);
+    await page.waitForFunction((p) => Number(document.querySelector('.dialog [data-id="1038"]').dataset.pos) >= p + 3,
+                               { timeout: watchdog }, start);
+    await page.touchscreen.touchEnd();
+    const state = await pagePanel(page);
+    const steps = state.bars['1038'][2] - start;
+    assert.ok(steps >= 3);
+    assert.deepEqual(state, desktopPanel('box', Array(steps).fill('1038:1')));
+    await page.close();
+  });
+
+  it('a tap beside an arrow or a button, within 44 x 44 CSS px, hits it', { timeout: testWatchdog }, async () => {
+    const page = await touchPage('box');
+    const arrow = await centreOf(page, '.dialog [data-id="1038"] > .arrow.last');
+    // Above the arrow's centre (nearer to it than to the row above), and right of the bar's end.
+    await page.touchscreen.tap(arrow.x, arrow.y - 8);
+    await page.touchscreen.tap(arrow.box.x + arrow.box.width + 6, arrow.y);
+    assert.deepEqual(await pagePanel(page), desktopPanel('box', ['1038:1', '1038:1']));
+    // Just above STOP: the panel stops, once.
+    const stop = await centreOf(page, '.dialog [data-id="1"]');
+    await page.touchscreen.tap(stop.x, stop.box.y - 4);
+    await page.waitForFunction(() => !document.querySelector('.dialog'), { timeout: watchdog });
+    assert.deepEqual(page.errors, []);
     await page.close();
   });
 });
