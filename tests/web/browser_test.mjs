@@ -91,10 +91,13 @@ function desktopPicture(demo, frames, width, height, settings = [], views = []) 
 }
 
 // Pixels that differ outside the text (placed by the browser's font rasterizer; a few pixels of
-// margin for what follows measured text).
+// margin for what follows measured text). Firefox's advances differ from the desktop's hinted
+// ones by a little more, which adds up along a long line: there the margin grows with the text.
 function differences(a, b, rects) {
-  const margin = 4, found = [];
-  const inText = (x, y) => rects.some(([l, t, r, bo]) => x >= l - margin && x < r + margin && y >= t - 1 && y < bo + 1);
+  const found = [];
+  const marginOf = (l, r) => (inFirefox ? 4 + Math.ceil(0.06 * (r - l)) : 4);
+  const inText = (x, y) =>
+    rects.some(([l, t, r, bo]) => x >= l - marginOf(l, r) && x < r + marginOf(l, r) && y >= t - 1 && y < bo + 1);
   for (let y = 0; y < a.height; ++y) {
     for (let x = 0; x < a.width; ++x) {
       const k = (y * a.width + x) * 4;
