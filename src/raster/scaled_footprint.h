@@ -8,7 +8,8 @@
 #include "raster/line_rasterizer.h"
 
 namespace mv::raster {
-// Hidden: the rasterizers' own, and inlined within a file as if file-local.
+// Hidden visibility: the rasterizers' own, so that the compiler inlines them within a file as it
+// would file-local functions (it assumes a position-independent build's may be replaced at load time).
 namespace [[gnu::visibility("hidden")]] detail {
 
 // Positions in sixteenths of a device pixel: a layout coordinate p lies at p * quarters * 4, and

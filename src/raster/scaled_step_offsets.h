@@ -9,7 +9,8 @@
 #include "raster/scaled_step_shapes.h"
 
 namespace mv::raster {
-// Hidden: the rasterizers' own, and inlined within a file as if file-local.
+// Hidden visibility: the rasterizers' own, so that the compiler inlines them within a file as it
+// would file-local functions (it assumes a position-independent build's may be replaced at load time).
 namespace [[gnu::visibility("hidden")]] detail {
 
 // Whether every step of the polyline is a curve's step whose footprint lies inside the picture.

@@ -10,7 +10,8 @@
 #include "raster/line_rasterizer.h"
 
 namespace mv::raster {
-// Hidden: the rasterizers' own, and inlined within a file as if file-local.
+// Hidden visibility: the rasterizers' own, so that the compiler inlines them within a file as it
+// would file-local functions (it assumes a position-independent build's may be replaced at load time).
 namespace [[gnu::visibility("hidden")]] detail {
 
 // Fixed point as the thin-line stroker keeps it: 26.6 for positions, 16.16 for slopes.
