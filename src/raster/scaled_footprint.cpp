@@ -45,15 +45,6 @@ bool insideRound(long long sx, long long sy, const ScaledSegment& s, long long r
 
 }  // namespace
 
-ScaledPen scaledPen(int width, int quarters) {
-    ScaledPen p;
-    p.thinRadius = scaledPenWidth(1, quarters) * unitsPerPixel / 2;
-    p.thinOffset = 2LL * quarters;  // half a layout pixel
-    p.thinCap = std::max(p.thinOffset, p.thinRadius);
-    p.roundRadius = width > 1 ? scaledPenWidth(width, quarters) * unitsPerPixel / 2 : 0;
-    return p;
-}
-
 ScaledShape scaledShape(Point a, Point b, int width, int quarters) {
     ScaledShape s;
     s.pen = scaledPen(width, quarters);

@@ -2,10 +2,12 @@
 // pixel, the box that holds the footprint, and any segment drawn row by row from that test.
 // Internal to the rasterizers.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 #include "raster/geometry.h"
 #include "raster/line_rasterizer.h"
+#include "raster/scaled_line_rasterizer.h"
 
 namespace mv::raster {
 // Hidden visibility: the rasterizers' own, so that the compiler inlines them within a file as it
@@ -23,7 +25,14 @@ struct ScaledPen {
     long long thinOffset;   // from a layout point's corner to its pixel's centre
     long long roundRadius;  // 0 for a width-1 pen
 };
-ScaledPen scaledPen(int width, int quarters);
+inline ScaledPen scaledPen(int width, int quarters) {
+    ScaledPen p;
+    p.thinRadius = scaledPenWidth(1, quarters) * unitsPerPixel / 2;
+    p.thinOffset = 2LL * quarters;  // half a layout pixel
+    p.thinCap = std::max(p.thinOffset, p.thinRadius);
+    p.roundRadius = width > 1 ? scaledPenWidth(width, quarters) * unitsPerPixel / 2 : 0;
+    return p;
+}
 
 struct ScaledSegment {
     long long ax, ay, dx, dy;  // start and extent, in units

@@ -12,12 +12,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "raster/geometry.h"
 #include "raster/lazy_table.h"
 #include "raster/line_rasterizer.h"
+#include "raster/scaled_footprint.h"
 
 namespace mv::raster {
 // Hidden visibility: the rasterizers' own, so that the compiler inlines them within a file as it
@@ -107,11 +109,63 @@ inline const std::int32_t* storeAt(std::uint32_t* origin, const std::int32_t* of
     return offsets;
 }
 
+// The same stores as storeAt at (row, column) positions, on a picture that keeps no offsets.
+template <int width>
+inline const StepStore* storeAt(std::uint32_t* origin, std::ptrdiff_t stride, const StepStore* stores, int groups,
+                                std::uint32_t value) {
+    std::uint32_t pixels[width];
+    std::fill(pixels, pixels + width, value);
+    for (int g = 0; g < groups; ++g, stores += storeGroup) {
+#pragma GCC unroll 4
+        for (int k = 0; k < storeGroup; ++k) {
+            std::memcpy(origin + stores[k].row * stride + stores[k].column, pixels, sizeof pixels);
+        }
+    }
+    return stores;
+}
+
+// The step from a to a + (2, dy), |dy| <= maxStepDy, a within maxTableCoordinate, anywhere.
+inline void drawStep(const PixelTarget& t, StepTable& table, int width, int quarters, Point a, int dy, std::uint32_t value) {
+    // The start's device pixel and where inside it the start lies (arithmetic shifts round down).
+    const int ux = a.x * quarters, uy = a.y * quarters;
+    const int ox = ux >> 2, oy = uy >> 2;
+    const StepShape& shape = stepShape(table, width, quarters, dy, ux, uy);
+    const std::ptrdiff_t stride = t.stride;
+    if (ox + shape.left >= 0 && oy + shape.top >= 0 && ox + shape.right < t.width && oy + shape.bottom < t.height) {
+        std::uint32_t* const origin = t.pixels + oy * stride + ox;
+        const StepStore* stores = storeAt<4>(origin, stride, shape.stores.get(), shape.groups[0], value);
+        stores = storeAt<2>(origin, stride, stores, shape.groups[1], value);
+        storeAt<1>(origin, stride, stores, shape.groups[2], value);
+        return;
+    }
+    const StepRun* runs = shape.runs.get();
+    for (int r = 0; r < shape.count; ++r) {
+        const int y = oy + runs[r].row;
+        if (y < 0 || y >= t.height) continue;
+        const int from = std::max(ox + runs[r].first, 0);
+        const int to = std::min(ox + runs[r].first + runs[r].count - 1, t.width - 1);
+        std::uint32_t* row = t.pixels + y * stride;
+        for (int x = from; x <= to; ++x) row[x] = value;
+    }
+}
+
+inline bool isTableStep(Point a, Point b) {
+    return static_cast<long long>(b.x) - a.x == stepDx && std::abs(static_cast<long long>(b.y) - a.y) <= maxStepDy &&
+           std::abs(a.x) <= maxTableCoordinate && std::abs(a.y) <= maxTableCoordinate;
+}
+
 // The polyline segment by segment, anywhere: a curve's step (two layout pixels to the right, at
 // most maxStepDy rows up or down, its start within maxTableCoordinate) from `table` when there
 // is one, any other segment row by row (scaled_footprint.h).
-void drawStepsOrSegments(const PixelTarget& t, StepTable* table, const Point* points, int count, std::uint32_t value,
-                         int width, int quarters);
+inline void drawStepsOrSegments(const PixelTarget& t, StepTable* table, const Point* points, int count, std::uint32_t value,
+                         int width, int quarters) {
+    for (int k = 0; k + 1 < count; ++k) {
+        const Point a = points[k], b = points[k + 1];
+        if (table && isTableStep(a, b)) drawStep(t, *table, width, quarters, a, b.y - a.y, value);
+        else drawScaledSegment(t, a, b, width, quarters, value);
+    }
+}
+
 
 }  // namespace detail
 }  // namespace mv::raster

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "raster/step_shape_tables.h"
@@ -13,15 +12,6 @@ namespace [[gnu::visibility("hidden")]] detail {
 namespace {
 
 using Wide = __int128;
-
-// Pixels x0..x1 of row y, clipped to the picture.
-inline void span(const PixelTarget& t, int y, int x0, int x1, std::uint32_t value) {
-    if (y < 0 || y >= t.height) return;
-    x0 = std::max(x0, 0);
-    x1 = std::min(x1, t.width - 1);
-    std::uint32_t* row = t.pixels + static_cast<std::ptrdiff_t>(y) * t.stride;
-    for (int x = x0; x <= x1; ++x) row[x] = value;
-}
 
 // Exact decisions are made in doubled coordinates, where pixel centres are odd integers: the
 // centre of pixel (x, y) is (2x + 1, 2y + 1), and the pen's radius is 2.
@@ -47,43 +37,6 @@ bool insideDoubled(Wide cx, Wide cy, Wide ddx, Wide ddy) {
 inline bool insideRelative(long long px, long long py, long long dx, long long dy) {
     return insideDoubled(2 * static_cast<Wide>(px) + 1, 2 * static_cast<Wide>(py) + 1, 2 * static_cast<Wide>(dx),
                          2 * static_cast<Wide>(dy));
-}
-
-// Shapes of 2 to 4 pixels per row (every shape with dx <= 2) inside the picture: two stores of a
-// pixel pair per row, at its start and at its end, overlapping for fewer than four. Row lengths
-// vary from row to row and shape lengths from segment to segment; loops over them would cost
-// more in mispredicted branches than the stores they save.
-inline void drawPairRows(std::uint32_t* start, std::ptrdiff_t step, const ShapeRow* rows, int paddedRows,
-                         std::uint32_t value) {
-    const std::uint64_t pair = value * 0x0000000100000001ull;
-    for (int r = 0; r < paddedRows; r += shapeRowGroup) {
-#pragma GCC unroll 4
-        for (int k = 0; k < shapeRowGroup; ++k) {
-            const ShapeRow e = rows[r + k];
-            std::uint32_t* p = start + e.row * step + e.first;
-            std::memcpy(p, &pair, sizeof pair);
-            std::memcpy(p + e.last - 1, &pair, sizeof pair);
-        }
-    }
-}
-
-// The footprint of the segment a..b.
-inline void wideSegment(const PixelTarget& t, Point a, Point b, std::uint32_t value) {
-    if (b.x < a.x) std::swap(a, b);
-    const int dx = b.x - a.x, dy = b.y - a.y;  // no overflow for segments that reach the fast path
-    const bool inside = a.x >= 1 && b.x < t.width && std::min(a.y, b.y) >= 1 && std::max(a.y, b.y) < t.height;
-    const int ady = dy < 0 ? -dy : dy;
-    if (inside && dx <= 2 && ady <= maxShapeDy) {
-        bool pairRows;
-        const ShapeRow* rows = wideShape(dx, ady, &pairRows);
-        if (pairRows) {
-            const std::ptrdiff_t stride = t.stride;
-            const std::ptrdiff_t y0 = dy < 0 ? a.y : a.y - 1;
-            drawPairRows(t.pixels + y0 * stride + a.x, dy < 0 ? -stride : stride, rows, paddedShapeRows(ady), value);
-            return;
-        }
-    }
-    wideSegmentClipped(t, a, b, value);
 }
 
 }  // namespace
@@ -163,18 +116,6 @@ void wideSegmentClipped(const PixelTarget& t, Point a, Point b, std::uint32_t va
         last = std::min<long long>(last + a.x, t.width - 1);
         if (first <= last) span(t, static_cast<int>(y), static_cast<int>(first), static_cast<int>(last), value);
     }
-}
-
-void drawWideSegments(const PixelTarget& t, const Point* points, int count, std::uint32_t value) {
-    bool drawn = false;
-    for (int k = 0; k + 1 < count; ++k) {
-        // A zero-length segment adds nothing its neighbours do not cover.
-        if (points[k] == points[k + 1]) continue;
-        wideSegment(t, points[k], points[k + 1], value);
-        drawn = true;
-    }
-    // All points in one place: the pen's dot.
-    if (!drawn && count > 0) wideSegment(t, points[0], points[0], value);
 }
 
 }  // namespace detail
