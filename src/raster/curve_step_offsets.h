@@ -59,10 +59,9 @@ struct [[gnu::visibility("hidden")]] CurveStepOffsets {
 namespace [[gnu::visibility("hidden")]] detail {
 
 // A curve (every step two columns to the right, PolylineExtent::curveSteps) lying inside the
-// picture, on a picture with offsets (t.offsets): the one-pixel lines of its steps...
-inline bool drawThinCurve(const PixelTarget& t, const Point* points, int count, std::uint32_t value) {
+// picture, on a picture with offsets for its stride (t.offsets): the one-pixel lines of its steps...
+inline void drawThinCurve(const PixelTarget& t, const Point* points, int count, std::uint32_t value) {
     CurveStepOffsets& o = *t.offsets;
-    if (o.stride != t.stride) return false;
     const int stride = o.stride;
     for (int k = 0; k + 1 < count; ++k) {
         const int dy = points[k + 1].y - points[k].y;
@@ -76,15 +75,12 @@ inline bool drawThinCurve(const PixelTarget& t, const Point* points, int count, 
             for (int j = 0; j < thinStepGroup; ++j) start[step[n + j]] = value;
         }
     }
-    return true;
 }
 
 // ... and the polyline with the two-pixel pen (the curve at least one pixel inside the top and
-// left edges, for the pen's reach). False, drawing nothing, when the offsets are for another
-// stride than the picture's.
-inline bool drawWideCurve(const PixelTarget& t, const Point* points, int count, std::uint32_t value) {
+// left edges, for the pen's reach).
+inline void drawWideCurve(const PixelTarget& t, const Point* points, int count, std::uint32_t value) {
     CurveStepOffsets& o = *t.offsets;
-    if (o.stride != t.stride) return false;
     const int stride = o.stride;
     const std::uint64_t pair = value * 0x0000000100000001ull;
     for (int k = 0; k + 1 < count; ++k) {
@@ -104,7 +100,6 @@ inline bool drawWideCurve(const PixelTarget& t, const Point* points, int count, 
             for (int j = 0; j < 4; ++j) std::memcpy(start + stores[n + j], &pair, sizeof pair);
         }
     }
-    return true;
 }
 
 }  // namespace detail

@@ -1,6 +1,7 @@
 // The polylines of the two pens: the moving curves from their steps' offsets in the picture
-// (curve_step_offsets.cpp), any other polyline segment by segment (thin_line_steps.cpp,
-// wide_footprint.cpp).
+// (curve_step_offsets.h), any other polyline segment by segment (thin_line_steps.h,
+// wide_footprint.h). Their drawing is inline in those headers, so that it is compiled here, into
+// the calls the canvas makes.
 #include "raster/line_rasterizer.h"
 
 #include "raster/curve_step_offsets.h"
@@ -15,10 +16,10 @@ using namespace detail;
 namespace {
 
 // A curve's run of steps (see PolylineExtent) lying at least `margin` pixels inside the picture,
-// on a picture that keeps step offsets.
+// on a picture that keeps step offsets for its stride.
 inline bool drawsCurveSteps(const PixelTarget& t, const PolylineExtent& e, int margin) {
     return e.curveSteps && e.left >= margin && e.top >= margin && e.right < t.width && e.bottom < t.height &&
-           t.offsets;
+           t.offsets && t.offsets->stride == t.stride;
 }
 
 }  // namespace
@@ -54,8 +55,8 @@ void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int c
 
 void rasterizeThinSegments(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
                            const PolylineExtent& extent) {
-    if (drawsCurveSteps(target, extent, 0) && drawThinCurve(target, points, count, value)) return;
-    drawThinSegments(target, points, count, value);
+    if (drawsCurveSteps(target, extent, 0)) drawThinCurve(target, points, count, value);
+    else drawThinSegments(target, points, count, value);
 }
 
 void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
@@ -63,8 +64,8 @@ void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int c
     // The moving curves: points two columns apart from left to right, inside the picture (with
     // room for the pen's reach above and to the left), on a picture that keeps the step offsets.
     // Their checks are made once per polyline; any other polyline is drawn segment by segment.
-    if (drawsCurveSteps(target, extent, 1) && drawWideCurve(target, points, count, value)) return;
-    drawWideSegments(target, points, count, value);
+    if (drawsCurveSteps(target, extent, 1)) drawWideCurve(target, points, count, value);
+    else drawWideSegments(target, points, count, value);
 }
 
 }  // namespace mv::raster

@@ -1,6 +1,7 @@
 // The polylines at a layout scale: the moving curves from their steps' offsets in the picture
-// (scaled_step_offsets.cpp) or from the shared step tables (scaled_step_shapes.cpp), any other
-// segment row by row from the exact test (scaled_footprint.cpp).
+// (scaled_step_offsets.h) or from the shared step tables (scaled_step_shapes.h), any other
+// segment row by row from the exact test (scaled_footprint.h). The steps' drawing is inline in
+// those headers, so that it is compiled here, into the calls the canvas makes.
 #include "raster/scaled_line_rasterizer.h"
 
 #include <atomic>
@@ -40,8 +41,9 @@ void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int
         return;
     }
     StepTable* table = stepTable(width, quarters);
-    if (table && target.scaledSteps && curveInside(target, extent, width, quarters) &&
-        drawCurveSteps(target, *table, points, count, value, width, quarters)) {
+    if (table && target.scaledSteps && target.scaledSteps->stride == target.stride &&
+        curveInside(target, extent, width, quarters)) {
+        drawCurveSteps(target, *table, points, count, value, width, quarters);
         return;
     }
     drawStepsOrSegments(target, table, points, count, value, width, quarters);

@@ -66,12 +66,10 @@ inline bool curveInside(const PixelTarget& t, const PolylineExtent& e, int width
            ((e.right * quarters) >> 2) + margin < t.width && ((e.bottom * quarters) >> 2) + margin < t.height;
 }
 
-// Such a curve, on a picture with offsets (t.scaledSteps); false, drawing nothing, when they are
-// for another stride than the picture's.
-inline bool drawCurveSteps(const PixelTarget& t, StepTable& table, const Point* points, int count,
+// Such a curve, on a picture with offsets for its stride (t.scaledSteps).
+inline void drawCurveSteps(const PixelTarget& t, StepTable& table, const Point* points, int count,
                            std::uint32_t value, int width, int quarters) {
     ScaledStepOffsets& o = *t.scaledSteps;
-    if (o.stride != t.stride) return false;
     useScale(o, quarters);
     const int stride = o.stride;
     const int pen = (width - 1) * stepSlots;
@@ -92,7 +90,6 @@ inline bool drawCurveSteps(const PixelTarget& t, StepTable& table, const Point* 
         stores = storeAt<2>(origin, stores, step.groups[1], value);
         storeAt<1>(origin, stores, step.groups[2], value);
     }
-    return true;
 }
 
 }  // namespace detail
