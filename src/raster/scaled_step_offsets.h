@@ -80,7 +80,7 @@ inline void drawCurveSteps(const PixelTarget& t, StepTable& table, const Point* 
         const int slot = pen + stepSlot(dy, ux & 3, uy & 3);
         const OffsetStep& step = o.steps
                                      .at(slot,
-                                         [&](OffsetSteps& s) {
+                                         [=, &table](OffsetSteps& s) {
                                              makeStepOffsets(s.steps[slot], stride,
                                                              stepShape(table, width, quarters, dy, ux, uy));
                                          })
