@@ -1,193 +1,47 @@
-// The curves' own line rasterizer against the toolkit's painter, on the same polylines:
-//   width 1: the very pixels the painter lights when it draws the segments one by one;
-//   width 2: the same pixels except where a pixel's centre lies within a hair of the round
-//            pen's edge (distance to the polyline within 0.02 of 1, or 0.1 for segments
-//            reaching thousands of pixels beyond the picture, where the painter's own precision
-//            drops), and the round dot of a polyline
-//            whose points all coincide, which the painter leaves out;
-// and the property the segmented redraw relies on: the two-pixel black pen over the same points
-// removes every pixel of a one- or two-pixel curve.
+// The curves' own line rasterizer on its own pixels:
+//   width 2: exactly the pixels whose centre lies closer than 1 to the polyline (the exact rule
+//            itself checked against distances clearly in or out), and the round dot of a
+//            polyline whose points all coincide;
+// the property the segmented redraw relies on: the two-pixel black pen over the same points
+// removes every pixel of a one- or two-pixel curve; and the canvas drawing its polylines with
+// the rasterizers at every ratio. (Against the toolkit's painter: tests/desktop/painter_lines_test.cpp.)
 #include <gtest/gtest.h>
-
-#include <QImage>
-#include <QPainter>
-#include <QPen>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 #include <random>
-#include <memory>
 #include <vector>
 
 #include "raster/canvas.h"
-#include "desktop/qt_text_renderer.h"
 #include "raster/line_rasterizer.h"
 #include "raster/scaled_line_rasterizer.h"
+#include "test_picture.h"
+#include "test_polylines.h"
 
 namespace mv {
 namespace {
 
-constexpr int W = 160, H = 120;
-constexpr std::uint32_t white = 0xFFFFFFFFu, blackPixel = 0xFF000000u;
+using namespace test_polylines;
+using raster::TestPicture;
 
-// Kinds of random polylines: the curves' 2-pixel steps, wide steps, points around and across
-// the picture's edges, long segments far beyond it, and points piled on a few pixels.
-enum class Spread { curveSteps, wideSteps, acrossEdges, farBeyond, piled };
-
-std::vector<platform::Point> randomPolyline(std::mt19937& rng, Spread spread) {
-    const int n = 2 + static_cast<int>(rng() % 9);
-    std::vector<platform::Point> p(n);
-    auto uniform = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
-    for (int k = 0; k < n; ++k) {
-        switch (spread) {
-            case Spread::curveSteps: p[k] = {20 + 2 * k, uniform(1, H - 1)}; break;
-            case Spread::wideSteps: p[k] = {uniform(0, 12) + 12 * k, uniform(5, H - 5)}; break;
-            case Spread::acrossEdges: p[k] = {uniform(-40, W + 40), uniform(-40, H + 40)}; break;
-            case Spread::farBeyond: p[k] = {uniform(-5000, 5000), uniform(-5000, 5000)}; break;
-            case Spread::piled: p[k] = {uniform(70, 73), uniform(50, 53)}; break;
-        }
-    }
-    return p;
-}
-
-QImage blank() {
-    QImage image(W, H, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    return image;
-}
-
-// The two ways a polyline is drawn: the moving curves from the step tables of a picture that
-// keeps them (as the canvas does), or every polyline segment by segment.
-enum class Path { curveTables, segments };
-const Path allPaths[] = {Path::curveTables, Path::segments};
-
-struct OffsetsDeleter {
-    void operator()(raster::CurveStepOffsets* o) const { raster::deleteCurveStepOffsets(o); }
-};
-// Every picture here has the same stride, so one table serves them all.
-raster::CurveStepOffsets* offsetsFor(int stride) {
-    static const int keptStride = stride;
-    static std::unique_ptr<raster::CurveStepOffsets, OffsetsDeleter> offsets(raster::createCurveStepOffsets(stride));
-    EXPECT_EQ(stride, keptStride) << "a table for another stride would leave the curve path unused";
-    return offsets.get();
-}
-
-raster::PixelTarget targetOf(QImage& image, Path path = Path::curveTables) {
-    const int stride = static_cast<int>(image.bytesPerLine() / 4);
-    return raster::PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), stride, image.width(), image.height(),
-                                 path == Path::curveTables ? offsetsFor(stride) : nullptr};
-}
-
-QPen painterPen(int width) {
-    QPen pen(QColor(255, 255, 255));
-    pen.setWidth(width);
-    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
-}
-
-QImage paintedByPainter(const std::vector<platform::Point>& p, int width) {
-    QImage image = blank();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(painterPen(width));
-    if (width == 1) {
-        for (std::size_t k = 0; k + 1 < p.size(); ++k) painter.drawLine(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y);
-    } else {
-        painter.drawPolyline(reinterpret_cast<const QPoint*>(p.data()), static_cast<int>(p.size()));
-    }
-    return image;
-}
-
-QImage paintedByRasterizer(const std::vector<platform::Point>& p, int width, Path path) {
-    QImage image = blank();
-    const raster::PixelTarget t = targetOf(image, path);
+TestPicture paintedByRasterizer(const std::vector<platform::Point>& p, int width, Path path) {
+    TestPicture picture(W, H);
+    const raster::PixelTarget t = picture.target(path == Path::curveTables ? offsetsFor(W) : nullptr);
     if (width == 1) {
         raster::rasterizeThinSegments(t, p.data(), static_cast<int>(p.size()), white);
     } else {
         raster::rasterizeWidePolyline(t, p.data(), static_cast<int>(p.size()), white);
     }
-    return image;
+    return picture;
 }
 
-bool isLit(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFFu) != 0; }
-
-double distanceToPolyline(const std::vector<platform::Point>& p, double cx, double cy) {
-    double best = INFINITY;
-    for (std::size_t k = 0; k + 1 < p.size(); ++k) {
-        const double x0 = p[k].x, y0 = p[k].y, dx = p[k + 1].x - x0, dy = p[k + 1].y - y0;
-        const double length2 = dx * dx + dy * dy;
-        const double s = length2 > 0 ? std::clamp(((cx - x0) * dx + (cy - y0) * dy) / length2, 0.0, 1.0) : 0.0;
-        best = std::min(best, std::hypot(x0 + s * dx - cx, y0 + s * dy - cy));
-    }
-    return best;
-}
-
-bool allCoincide(const std::vector<platform::Point>& p) {
-    return std::all_of(p.begin(), p.end(), [&](platform::Point q) { return q == p[0]; });
-}
-
-const Spread allSpreads[] = {Spread::curveSteps, Spread::wideSteps, Spread::acrossEdges, Spread::farBeyond,
-                             Spread::piled};
-
-TEST(LineRasterizer, ThinLinesAreThePaintersPixelForPixel) {
-  for (Path path : allPaths) {
-    SCOPED_TRACE(path == Path::curveTables ? "curve tables" : "segments");
-    std::mt19937 rng(11);
-    long lit = 0;
-    for (Spread spread : allSpreads) {
-        for (int trial = 0; trial < 600; ++trial) {
-            const std::vector<platform::Point> p = randomPolyline(rng, spread);
-            const QImage expected = paintedByPainter(p, 1);
-            const QImage actual = paintedByRasterizer(p, 1, path);
-            for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x) {
-                    lit += isLit(expected, x, y);
-                    ASSERT_EQ(isLit(actual, x, y), isLit(expected, x, y))
-                        << "spread " << static_cast<int>(spread) << " trial " << trial << " pixel " << x << "," << y;
-                }
-        }
-    }
-    EXPECT_GT(lit, 100000);  // the cases do draw, mostly inside the picture
-  }
-}
-
-TEST(LineRasterizer, WideLinesDifferFromThePainterOnlyAtThePensEdge) {
-  for (Path path : allPaths) {
-    SCOPED_TRACE(path == Path::curveTables ? "curve tables" : "segments");
-    std::mt19937 rng(12);
-    for (Spread spread : allSpreads) {
-        SCOPED_TRACE(static_cast<int>(spread));
-        const double tolerance = spread == Spread::farBeyond ? 0.1 : 0.02;
-        long lit = 0, differing = 0;
-        double worst = 0;
-        for (int trial = 0; trial < 600; ++trial) {
-            const std::vector<platform::Point> p = randomPolyline(rng, spread);
-            if (allCoincide(p)) continue;  // see below
-            const QImage expected = paintedByPainter(p, 2);
-            const QImage actual = paintedByRasterizer(p, 2, path);
-            for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x) {
-                    lit += isLit(expected, x, y);
-                    if (isLit(actual, x, y) == isLit(expected, x, y)) continue;
-                    ++differing;
-                    const double edge = std::fabs(distanceToPolyline(p, x + 0.5, y + 0.5) - 1.0);
-                    worst = std::max(worst, edge);
-                    ASSERT_LE(edge, tolerance) << "trial " << trial << " pixel " << x << "," << y;
-                }
-        }
-        // Such pixels are rare, except where the painter itself loses precision far outside.
-        if (spread != Spread::farBeyond) {
-            EXPECT_LT(differing * 200, lit) << "worst distance from the edge " << worst;
-        }
-    }
-  }
-}
+bool isLit(const TestPicture& picture, int x, int y) { return picture.lit(x, y); }
 
 TEST(LineRasterizer, AWidePolylineOnOnePointLeavesThePensDot) {
     const std::vector<platform::Point> dot = {{30, 40}, {30, 40}, {30, 40}};
-    const QImage image = paintedByRasterizer(dot, 2, Path::curveTables);
+    const TestPicture image = paintedByRasterizer(dot, 2, Path::curveTables);
     int lit = 0;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) lit += isLit(image, x, y);
@@ -206,7 +60,7 @@ TEST(LineRasterizer, WideFootprintIsEveryPixelCentreCloserThanOne) {
             std::vector<platform::Point> p = randomPolyline(rng, spread);
             if (trial % 3 == 0) p.push_back({p.back().x + 3, p.back().y + 300});  // steeper than any shape
             if (allCoincide(p)) continue;
-            const QImage actual = paintedByRasterizer(p, 2, path);
+            const TestPicture actual = paintedByRasterizer(p, 2, path);
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) {
                     bool inside = false;
@@ -266,11 +120,8 @@ TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtEveryRatio) {
             raster::Pen pen = raster::createPen(width, platform::rgb(255, 255, 255));
             dc.selectPen(pen);
             const int quarters = static_cast<int>(ratio * 4);
-            QImage expected(W * quarters / 4, H * quarters / 4, QImage::Format_RGB32);
-            expected.fill(Qt::black);
-            const raster::PixelTarget t{reinterpret_cast<std::uint32_t*>(expected.bits()),
-                                          static_cast<int>(expected.bytesPerLine() / 4), expected.width(),
-                                          expected.height()};
+            TestPicture expected(W * quarters / 4, H * quarters / 4);
+            const raster::PixelTarget t = expected.target();
             // Enough curve steps to meet most step shapes, both ways up.
             for (int trial = 0; trial < 400; ++trial) {
                 const std::vector<platform::Point> p = randomPolyline(rng, trial % 4 ? Spread::curveSteps : Spread::acrossEdges);
@@ -285,7 +136,7 @@ TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtEveryRatio) {
                 }
             }
             std::lock_guard<std::mutex> lock(dc.mutex());
-            EXPECT_TRUE(desktop::canvasImage(dc) == expected);
+            EXPECT_TRUE(raster::sameColours(dc.pixels(), expected));
             raster::deletePen(pen);
         }
     }

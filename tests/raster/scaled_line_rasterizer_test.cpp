@@ -3,8 +3,6 @@
 // exactly the scaled layout pixels, and the erasing property the segmented redraw relies on.
 #include <gtest/gtest.h>
 
-#include <QImage>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,9 +11,9 @@
 #include <vector>
 
 #include "raster/canvas.h"
-#include "desktop/qt_text_renderer.h"
 #include "raster/line_rasterizer.h"
 #include "raster/scaled_line_rasterizer.h"
+#include "test_picture.h"
 
 namespace mv::raster {
 namespace {
@@ -32,26 +30,21 @@ struct DeleteStepOffsets {
 struct Picture {
     // withOffsets: the picture keeps the curves' step offsets, as the canvas's does.
     explicit Picture(int quarters, bool withOffsets = false)
-        : image(W * quarters / 4, H * quarters / 4, QImage::Format_RGB32), quarters(quarters) {
-        image.fill(Qt::black);
-        if (withOffsets) offsets.reset(createScaledStepOffsets(stride()));
+        : image(W * quarters / 4, H * quarters / 4), quarters(quarters) {
+        if (withOffsets) offsets.reset(createScaledStepOffsets(image.width));
     }
-    int stride() const { return static_cast<int>(image.bytesPerLine() / 4); }
-    PixelTarget target() {
-        return PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), stride(), image.width(), image.height(),
-                           nullptr, offsets.get()};
-    }
+    PixelTarget target() { return image.target(nullptr, offsets.get()); }
     void draw(const std::vector<Point>& p, int width, std::uint32_t value) {
         rasterizeScaledPolyline(target(), p.data(), static_cast<int>(p.size()), value, width, quarters);
     }
-    bool lit(int x, int y) const { return image.pixel(x, y) != black; }
+    bool lit(int x, int y) const { return image.at(x, y) != black; }
     int litCount() const {
         int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) n += lit(x, y);
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) n += lit(x, y);
         return n;
     }
-    QImage image;
+    TestPicture image;
     int quarters;
     std::unique_ptr<ScaledStepOffsets, DeleteStepOffsets> offsets;
 };
@@ -95,8 +88,8 @@ TEST(ScaledLineRasterizer, StraightLinesAreOneWidthAlongTheirWholeLength) {
                 v.draw({{at, 10}, {at, 80}}, width, white);
                 for (int k = 12 * q / 4 + 2; k < 98 * q / 4 - 2; k += 3) {
                     int column = 0, row = 0;
-                    for (int j = 0; j < h.image.height(); ++j) column += h.lit(k, j);
-                    for (int j = 0; j < v.image.width(); ++j) row += v.lit(j, std::min(k, v.image.height() - 1));
+                    for (int j = 0; j < h.image.height; ++j) column += h.lit(k, j);
+                    for (int j = 0; j < v.image.width; ++j) row += v.lit(j, std::min(k, v.image.height - 1));
                     ASSERT_EQ(column, expected) << "column " << k;
                     if (k < 78 * q / 4) {
                         ASSERT_EQ(row, expected) << "row " << k;
@@ -114,16 +107,14 @@ TEST(ScaledLineRasterizer, AtWholeScalesThinLinesCoverTheirLayoutPixelsExactly) 
         {{10, 30}, {70, 30}}, {{40, 5}, {40, 60}}, {{70, 44}, {12, 44}}, {{33, 33}, {33, 33}}, {{5, 80}, {5, 80}, {9, 80}}};
     for (int q : {8, 12}) {
         for (const auto& p : lines) {
-            QImage one(W, H, QImage::Format_RGB32);
-            one.fill(Qt::black);
-            const PixelTarget t{reinterpret_cast<std::uint32_t*>(one.bits()), static_cast<int>(one.bytesPerLine() / 4), W, H};
-            rasterizeThinSegments(t, p.data(), static_cast<int>(p.size()), white);
+            TestPicture one(W, H);
+            rasterizeThinSegments(one.target(), p.data(), static_cast<int>(p.size()), white);
             Picture scaled(q);
             scaled.draw(p, 1, white);
             const int s = q / 4;
-            for (int y = 0; y < scaled.image.height(); ++y)
-                for (int x = 0; x < scaled.image.width(); ++x)
-                    ASSERT_EQ(scaled.lit(x, y), one.pixel(x / s, y / s) != black)
+            for (int y = 0; y < scaled.image.height; ++y)
+                for (int x = 0; x < scaled.image.width; ++x)
+                    ASSERT_EQ(scaled.lit(x, y), one.at(x / s, y / s) != black)
                         << "scale " << s << " line from " << p[0].x << "," << p[0].y << " at " << x << "," << y;
         }
     }
@@ -217,7 +208,7 @@ TEST(ScaledLineRasterizer, DrawsExactlyTheFootprintOfItsSegments) {
                     const std::vector<Point> p = curveLike(rng, trial);
                     Picture pic(q, withOffsets);
                     pic.draw(p, width, white);
-                    const int w = pic.image.width(), h = pic.image.height();
+                    const int w = pic.image.width, h = pic.image.height;
                     const std::vector<bool> inside = exactFootprint(p, width, q, w, h);
                     for (int y = 0; y < h; ++y) {
                         for (int x = 0; x < w; ++x) {
@@ -240,18 +231,17 @@ TEST(ScaledLineRasterizer, APictureThatChangesScaleDrawsTheNewScalesSteps) {
         for (int x = 10; x < 60; x += 2) p.push_back({x, 30 + (x * 7) % 11});
         return p;
     }();
-    QImage image(W * 3, H * 3, QImage::Format_RGB32);
-    auto* offsets = createScaledStepOffsets(static_cast<int>(image.bytesPerLine() / 4));
+    TestPicture image(W * 3, H * 3);
+    auto* offsets = createScaledStepOffsets(image.width);
     for (int q : {5, 12, 6, 5}) {
-        image.fill(Qt::black);
+        image.fill(black);
         const int w = W * q / 4, h = H * q / 4;
-        const PixelTarget t{reinterpret_cast<std::uint32_t*>(image.bits()), static_cast<int>(image.bytesPerLine() / 4), w, h,
-                            nullptr, offsets};
+        const PixelTarget t{image.pixels.data(), image.width, w, h, nullptr, offsets};
         rasterizeScaledPolyline(t, curve.data(), static_cast<int>(curve.size()), white, 2, q);
         const std::vector<bool> inside = exactFootprint(curve, 2, q, w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                ASSERT_EQ(image.pixel(x, y) != black, inside[static_cast<std::size_t>(y) * w + x])
+                ASSERT_EQ(image.at(x, y) != black, inside[static_cast<std::size_t>(y) * w + x])
                     << "quarters " << q << " at " << x << "," << y;
     }
     deleteScaledStepOffsets(offsets);

@@ -1,0 +1,171 @@
+// The moving curves' steps at a layout scale, from footprints worked out once and shared by
+// every picture and drawing thread. Internal to the rasterizers.
+//
+// A curve's step goes two layout pixels to the right and a few rows up or down. Its footprint
+// depends only on that rise, the pen, the scale and where its start falls inside a device pixel
+// (the start's layout coordinate times quarters, modulo 4, on either axis): relative to the
+// device pixel that holds the start it is the same wherever the step lies. So each such
+// footprint is worked out once by the exact test (scaled_footprint.h), pixel by pixel over its
+// whole box, and kept as its runs of pixels, row by row; drawing a step is then only the stores
+// of those runs.
+#pragma once
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "raster/geometry.h"
+#include "raster/lazy_table.h"
+#include "raster/line_rasterizer.h"
+#include "raster/scaled_footprint.h"
+
+namespace mv::raster {
+// Hidden visibility: the rasterizers' own, so that the compiler inlines them within a file as it
+// would file-local functions (it assumes a position-independent build's may be replaced at load time).
+namespace [[gnu::visibility("hidden")]] detail {
+
+constexpr int stepDx = 2;
+constexpr int maxStepDy = 127;
+constexpr int maxTableQuarters = 16;
+constexpr int phases = 4;  // positions of a layout coordinate inside a device pixel, in quarters
+constexpr int stepSlots = (2 * maxStepDy + 1) * phases * phases;
+// Starts farther out than this are drawn pixel by pixel (their device coordinates need more room).
+constexpr int maxTableCoordinate = 1 << 20;
+
+// Pixels first .. first + count - 1 of row `row`, relative to the start's device pixel.
+struct StepRun {
+    std::int16_t row, first, count;
+};
+
+// A store of 4, 2 or 1 pixels at (row, column) relative to the start's device pixel.
+struct StepStore {
+    std::int16_t row, column;
+};
+
+// Groups of stores, so that a step's stores run as a few unrolled loop turns.
+constexpr int storeGroup = 4;
+
+// The runs (for steps that cross the picture's edge) and the same pixels as stores of fixed
+// sizes (for steps inside it): a run of 4 or more pixels as 4-pixel stores, the last one flush
+// with its end, a run of 2 as a pair and of 3 as two overlapping ones, a single pixel alone. The quads come
+// first, then the pairs, then the single pixels, each padded to whole groups by repeating its
+// last store: three loops of fixed-size stores cost fewer mispredicted branches than runs of
+// varying length.
+struct StepShape {
+    std::unique_ptr<StepRun[]> runs;
+    std::unique_ptr<StepStore[]> stores;
+    int count = 0;
+    int groups[3] = {};  // of quads, pairs and single pixels
+    int top = 0, bottom = 0, left = 0, right = 0;  // the runs' box, edges inclusive
+};
+
+// The steps of one pen at one scale.
+struct StepShapes {
+    StepShape shapes[stepSlots];
+};
+using StepTable = LazyTable<StepShapes, stepSlots, TableSharing::threads>;
+
+// The table of each pen (1 or 2) at each scale up to maxTableQuarters, made when first needed
+// and kept for the program's life, never destroyed, so that a drawing thread still running at
+// exit finds it.
+constexpr int stepTableCount = (maxTableQuarters + 1) * 2;
+struct StepTableList {
+    StepTable* table[stepTableCount];
+};
+extern LazyTable<StepTableList, stepTableCount, TableSharing::threads> stepTables;
+
+// The table of pen `width` at `quarters`; nullptr for other pens and larger scales.
+inline StepTable* stepTable(int width, int quarters) {
+    if (width < 1 || width > 2 || quarters > maxTableQuarters) return nullptr;
+    const int slot = quarters * 2 + width - 1;
+    return stepTables.at(slot, [=](StepTableList& list) { list.table[slot] = new StepTable; }).table[slot];
+}
+
+inline int stepSlot(int dy, int phaseX, int phaseY) { return ((dy + maxStepDy) * phases + phaseX) * phases + phaseY; }
+
+// The footprint of the step by dy from a start at phase (phaseX, phaseY) of device pixel (0, 0).
+void fillStepShape(StepShape& shape, int width, int quarters, int dy, int phaseX, int phaseY);
+
+// The shape of the step by dy from a start at (ux, uy) quarters of device pixels.
+inline const StepShape& stepShape(StepTable& table, int width, int quarters, int dy, int ux, int uy) {
+    const int slot = stepSlot(dy, ux & 3, uy & 3);
+    return table
+        .at(slot, [=](StepShapes& s) { fillStepShape(s.shapes[slot], width, quarters, dy, ux & 3, uy & 3); })
+        .shapes[slot];
+}
+
+// Groups of stores of `width` pixels each at the given offsets; returns the offsets after them.
+template <int width>
+inline const std::int32_t* storeAt(std::uint32_t* origin, const std::int32_t* offsets, int groups,
+                                   std::uint32_t value) {
+    std::uint32_t pixels[width];
+    std::fill(pixels, pixels + width, value);
+    for (int g = 0; g < groups; ++g, offsets += storeGroup) {
+#pragma GCC unroll 4
+        for (int k = 0; k < storeGroup; ++k) std::memcpy(origin + offsets[k], pixels, sizeof pixels);
+    }
+    return offsets;
+}
+
+// The same stores as storeAt at (row, column) positions, on a picture that keeps no offsets.
+template <int width>
+inline const StepStore* storeAt(std::uint32_t* origin, std::ptrdiff_t stride, const StepStore* stores, int groups,
+                                std::uint32_t value) {
+    std::uint32_t pixels[width];
+    std::fill(pixels, pixels + width, value);
+    for (int g = 0; g < groups; ++g, stores += storeGroup) {
+#pragma GCC unroll 4
+        for (int k = 0; k < storeGroup; ++k) {
+            std::memcpy(origin + stores[k].row * stride + stores[k].column, pixels, sizeof pixels);
+        }
+    }
+    return stores;
+}
+
+// The step from a to a + (2, dy), |dy| <= maxStepDy, a within maxTableCoordinate, anywhere.
+inline void drawStep(const PixelTarget& t, StepTable& table, int width, int quarters, Point a, int dy, std::uint32_t value) {
+    // The start's device pixel and where inside it the start lies (arithmetic shifts round down).
+    const int ux = a.x * quarters, uy = a.y * quarters;
+    const int ox = ux >> 2, oy = uy >> 2;
+    const StepShape& shape = stepShape(table, width, quarters, dy, ux, uy);
+    const std::ptrdiff_t stride = t.stride;
+    if (ox + shape.left >= 0 && oy + shape.top >= 0 && ox + shape.right < t.width && oy + shape.bottom < t.height) {
+        std::uint32_t* const origin = t.pixels + oy * stride + ox;
+        const StepStore* stores = storeAt<4>(origin, stride, shape.stores.get(), shape.groups[0], value);
+        stores = storeAt<2>(origin, stride, stores, shape.groups[1], value);
+        storeAt<1>(origin, stride, stores, shape.groups[2], value);
+        return;
+    }
+    const StepRun* runs = shape.runs.get();
+    for (int r = 0; r < shape.count; ++r) {
+        const int y = oy + runs[r].row;
+        if (y < 0 || y >= t.height) continue;
+        const int from = std::max(ox + runs[r].first, 0);
+        const int to = std::min(ox + runs[r].first + runs[r].count - 1, t.width - 1);
+        std::uint32_t* row = t.pixels + y * stride;
+        for (int x = from; x <= to; ++x) row[x] = value;
+    }
+}
+
+inline bool isTableStep(Point a, Point b) {
+    return static_cast<long long>(b.x) - a.x == stepDx && std::abs(static_cast<long long>(b.y) - a.y) <= maxStepDy &&
+           std::abs(a.x) <= maxTableCoordinate && std::abs(a.y) <= maxTableCoordinate;
+}
+
+// The polyline segment by segment, anywhere: a curve's step (two layout pixels to the right, at
+// most maxStepDy rows up or down, its start within maxTableCoordinate) from `table` when there
+// is one, any other segment row by row (scaled_footprint.h).
+inline void drawStepsOrSegments(const PixelTarget& t, StepTable* table, const Point* points, int count, std::uint32_t value,
+                         int width, int quarters) {
+    for (int k = 0; k + 1 < count; ++k) {
+        const Point a = points[k], b = points[k + 1];
+        if (table && isTableStep(a, b)) drawStep(t, *table, width, quarters, a, b.y - a.y, value);
+        else drawScaledSegment(t, a, b, width, quarters, value);
+    }
+}
+
+
+}  // namespace detail
+}  // namespace mv::raster
