@@ -3,6 +3,7 @@
 // row arithmetic per pixel. Internal to the rasterizers; the drawing is inline, as every curve
 // of every frame runs through it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -68,7 +69,7 @@ inline void drawThinCurve(const PixelTarget& t, const Point* points, int count, 
         const int slot = dy + maxShapeDy;
         ThinStepPixels& steps = o.thin.at(slot, [=](ThinStepPixels& s) { fillThinStepPixels(s, stride, dy); });
         const std::int32_t* step = steps.pixels + stepStarts.thin[slot];
-        std::uint32_t* const start = t.pixels + points[k].y * t.stride + points[k].x;
+        std::uint32_t* const start = t.pixels + static_cast<std::ptrdiff_t>(points[k].y) * t.stride + points[k].x;
         const int padded = steps.count[slot];
         for (int n = 0; n < padded; n += thinStepGroup) {
 #pragma GCC unroll 4
@@ -94,7 +95,7 @@ inline void drawWideCurve(const PixelTarget& t, const Point* points, int count, 
             continue;
         }
         const std::int32_t* stores = steps.stores + stepStarts.wide[slot];
-        std::uint32_t* const start = t.pixels + a.y * t.stride + a.x;
+        std::uint32_t* const start = t.pixels + static_cast<std::ptrdiff_t>(a.y) * t.stride + a.x;
         for (int n = 0; n < padded; n += 4) {
 #pragma GCC unroll 4
             for (int j = 0; j < 4; ++j) std::memcpy(start + stores[n + j], &pair, sizeof pair);

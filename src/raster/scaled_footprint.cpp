@@ -186,8 +186,8 @@ bool settleRow(double lo, double hi, long long left, long long right, Inside ins
     double f = std::floor((lo - 9) / unitsPerPixel) + 1, l = std::ceil((hi - 9) / unitsPerPixel) - 1;
     if (f > l) f = l = std::floor(((lo + hi) / 2 - 9) / unitsPerPixel + 0.5);
     const double outside = 1;  // a pixel beyond the picture, where the walks below stop
-    long long a = static_cast<long long>(std::clamp(f, left - outside, right + outside));
-    long long b = static_cast<long long>(std::clamp(l, left - outside, right + outside));
+    long long a = static_cast<long long>(std::clamp(f, static_cast<double>(left) - outside, static_cast<double>(right) + outside));
+    long long b = static_cast<long long>(std::clamp(l, static_cast<double>(left) - outside, static_cast<double>(right) + outside));
     a = std::max(a, left);
     b = std::min(b, right);
     // The estimate is off by a pixel at most: walk outwards over accepted pixels, then inwards

@@ -38,7 +38,7 @@ void makeStepOffsets(OffsetStep& step, int stride, const StepShape& shape);
 struct [[gnu::visibility("hidden")]] ScaledStepOffsets {
     int stride;
     int quarters = 0;  // the scale the offsets are for; 0 before the first step
-    LazyTable<detail::OffsetSteps, 2 * detail::stepSlots, TableSharing::owner> steps;
+    LazyTable<detail::OffsetSteps, std::size_t{2} * detail::stepSlots, TableSharing::owner> steps;
 };
 
 namespace [[gnu::visibility("hidden")]] detail {

@@ -42,14 +42,14 @@ struct WideShapes {
     bool pairRows[maxShapeDx + 1][maxShapeDy + 1];
     ShapeRow rows[maxShapeDx + 1][rowsPerShapeColumn];
 };
-using WideShapeTable = LazyTable<WideShapes, (maxShapeDx + 1) * (maxShapeDy + 1), TableSharing::threads>;
+using WideShapeTable = LazyTable<WideShapes, std::size_t{maxShapeDx + 1} * (maxShapeDy + 1), TableSharing::threads>;
 extern WideShapeTable wideShapes;
 
 void fillWideShape(WideShapes& shapes, int dx, int dy);
 
 // The shape of the segment by (dx, dy), and whether its rows are all of 2 to 4 pixels.
 inline const ShapeRow* wideShape(int dx, int dy, bool* pairRows = nullptr) {
-    WideShapes& s = wideShapes.at(static_cast<std::size_t>(dx * (maxShapeDy + 1) + dy),
+    WideShapes& s = wideShapes.at(static_cast<std::size_t>(dx) * (maxShapeDy + 1) + static_cast<std::size_t>(dy),
                                   [=](WideShapes& shapes) { fillWideShape(shapes, dx, dy); });
     if (pairRows) *pairRows = s.pairRows[dx][dy];
     return s.rows[dx] + shapeStarts.start[dy];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "raster/step_shape_tables.h"
@@ -45,7 +46,7 @@ inline bool insideRelative(long long px, long long py, long long dx, long long d
 bool footprintRow(long long dx, long long dy, long long py, long long& first, long long& last) {
     const double fx = static_cast<double>(dx), fy = static_cast<double>(dy);
     const double y = static_cast<double>(py) + 0.5;
-    double lo = INFINITY, hi = -INFINITY;
+    double lo = std::numeric_limits<double>::infinity(), hi = -std::numeric_limits<double>::infinity();
     const auto cover = [&](double a, double b) {
         lo = std::min(lo, a);
         hi = std::max(hi, b);
@@ -61,20 +62,20 @@ bool footprintRow(long long dx, long long dy, long long py, long long& first, lo
     }
     // The body: within 1 of the line and between the perpendiculars at the ends.
     const double length = std::sqrt(fx * fx + fy * fy);
-    double bodyLo = -INFINITY, bodyHi = INFINITY;
+    double bodyLo = -std::numeric_limits<double>::infinity(), bodyHi = std::numeric_limits<double>::infinity();
     if (dy != 0) {
         const double a = (y * fx - length) / fy, b = (y * fx + length) / fy;
         bodyLo = std::max(bodyLo, std::min(a, b));
         bodyHi = std::min(bodyHi, std::max(a, b));
     } else if (std::fabs(y) >= 1) {
-        bodyHi = -INFINITY;
+        bodyHi = -std::numeric_limits<double>::infinity();
     }
     if (dx != 0) {
         const double a = -y * fy / fx, b = (length * length - y * fy) / fx;
         bodyLo = std::max(bodyLo, std::min(a, b));
         bodyHi = std::min(bodyHi, std::max(a, b));
     } else if (y * fy < 0 || y * fy > fy * fy) {
-        bodyHi = -INFINITY;
+        bodyHi = -std::numeric_limits<double>::infinity();
     }
     if (length > 0 && bodyLo < bodyHi) cover(bodyLo, bodyHi);
     if (!(lo < hi)) return false;

@@ -31,6 +31,7 @@ TEST(LazyTable, EachSlotIsFilledOnceAndSeenFilledByEveryThread) {
         if (s.value[slot] != static_cast<long long>(slot) * static_cast<long long>(slot) + 1) ++wrong;
     };
     std::vector<std::thread> threads;
+    threads.reserve(8);
     for (int t = 0; t < 8; ++t) {
         threads.emplace_back([&, t] {
             // Every thread asks for every slot many times, in its own order, so that first asks meet.
