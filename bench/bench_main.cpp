@@ -2,9 +2,9 @@
 // made before any benchmark runs.
 #include <benchmark/benchmark.h>
 
-#include "machine_context.h"
 #include "desktop/desktop_backend.h"
 #include "desktop/headless_platform.h"
+#include "machine_context.h"
 
 int main(int argc, char** argv) {
     mv::desktop::installDesktopBackend();

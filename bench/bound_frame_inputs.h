@@ -27,10 +27,12 @@ BoundFrameInputs<Real> setUpBoundFrames(const bound::BoundVariant& variant) {
     variant.setUp();
     BoundFrameInputs<Real> in{};
     for (int n = 0; n < states::stateCount; ++n) {
-        in.phaseRate[n] = static_cast<Real>(states::units::energyToAngularFrequency) * static_cast<Real>(states::EigenBasis.energy[n]);
+        in.phaseRate[n] = static_cast<Real>(states::units::energyToAngularFrequency) *
+                          static_cast<Real>(states::EigenBasis.energy[n]);
         in.amplitude[n] = bound::loadParameter(bound::BoundRunParameters.amplitude[n]);
     }
-    in.scales = bound::BoundWaveScales{bound::realPartBaselineY, bound::densityBaselineY, variant.realPartScale, variant.densityScale};
+    in.scales = bound::BoundWaveScales{bound::realPartBaselineY, bound::densityBaselineY, variant.realPartScale,
+                                       variant.densityScale};
     in.timeStep = static_cast<Real>(bound::loadParameter(bound::BoundRunParameters.timeStep));
     return in;
 }

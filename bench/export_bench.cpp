@@ -64,9 +64,17 @@ void BM_Export(benchmark::State& state, Format format) {
 void registerExports() {
     for (const int jobs : {1, 2, 4, 8}) {
         benchmark::RegisterBenchmark("BM_Export/gif", BM_Export, Format::gif)
-            ->Arg(jobs)->ArgName("jobs")->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+            ->Arg(jobs)
+            ->ArgName("jobs")
+            ->UseRealTime()
+            ->MeasureProcessCPUTime()
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_Export/png", BM_Export, Format::png)
-            ->Arg(jobs)->ArgName("jobs")->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+            ->Arg(jobs)
+            ->ArgName("jobs")
+            ->UseRealTime()
+            ->MeasureProcessCPUTime()
+            ->Unit(benchmark::kMillisecond);
     }
 }
 

@@ -26,7 +26,6 @@
 
 #include "app/demonstration_table.h"
 #include "app/headless_runner.h"
-#include "resources/demonstration_catalog.h"
 #include "bound/bound_animation.h"
 #include "bound/bound_curve_set.h"
 #include "bound/bound_frame.h"
@@ -34,23 +33,24 @@
 #include "bound/bound_plot_rows.h"
 #include "bound/bound_run_parameters.h"
 #include "bound/bound_variants.h"
+#include "bound_frame_inputs.h"
 #include "draw/palette.h"
 #include "draw/segmented_redraw.h"
 #include "draw/text_output.h"
 #include "free/curve_rows.h"
-#include "free/time_caption.h"
 #include "free/five_wave_animation.h"
 #include "free/five_wave_frame.h"
 #include "free/sixteen_wave_animation.h"
 #include "free/sixteen_wave_frame.h"
+#include "free/time_caption.h"
 #include "free/two_wave_animation.h"
 #include "free/two_wave_frame.h"
 #include "raster/display.h"
-#include "bound_frame_inputs.h"
 #include "reference/frame_reference.h"
-#include "whole_frame.h"
+#include "resources/demonstration_catalog.h"
 #include "states/eigen_basis.h"
 #include "states/units.h"
+#include "whole_frame.h"
 
 namespace {
 
@@ -157,20 +157,24 @@ void redrawFreeCurves(benchmark::State& state, int (*picture)(raster::Canvas&), 
 }
 
 void BM_TwoWaveDraw(benchmark::State& state) {
-    const raster::Pen pens[free::twoWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penRed1, draw::Palette.penBlue1};
+    const raster::Pen pens[free::twoWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2,
+                                                   draw::Palette.penRed1, draw::Palette.penBlue1};
     redrawFreeCurves<free::twoWaveCurves, free::TwoWaveRows>(
-        state, free::drawTwoWavePicture, pens, free::twoWaveLastFrame,
-        [](int frame, free::TwoWaveRows& rows) { free::computeTwoWaveRows(free::TwoWaveParameters, free::twoWaveFrameTime(frame), rows); });
+        state, free::drawTwoWavePicture, pens, free::twoWaveLastFrame, [](int frame, free::TwoWaveRows& rows) {
+            free::computeTwoWaveRows(free::TwoWaveParameters, free::twoWaveFrameTime(frame), rows);
+        });
 }
 
 void BM_FiveWaveDraw(benchmark::State& state) {
     benchCanvas();
-    const raster::Pen pens[free::fiveWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2,
-                                      draw::Palette.penGreen2, draw::Palette.penRed1,   draw::Palette.penBlue1};
+    const raster::Pen pens[free::fiveWaveCurves] = {
+        draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2,
+        draw::Palette.penGreen2, draw::Palette.penRed1,   draw::Palette.penBlue1};
     const float scale = free::FiveWaveParameters.horizontalScale.load();
     redrawFreeCurves<free::fiveWaveCurves, free::FiveWaveRows>(
-        state, [](raster::Canvas& dc) { return free::drawFiveWaveScene(dc, free::FiveWaveParameters.horizontalScale.load()); }, pens,
-        free::sceneLastFrame,
+        state,
+        [](raster::Canvas& dc) { return free::drawFiveWaveScene(dc, free::FiveWaveParameters.horizontalScale.load()); },
+        pens, free::sceneLastFrame,
         [scale](int frame, free::FiveWaveRows& rows) {
             free::computeFiveWaveRows(free::FiveWaveParameters, scale, fiveWaveTime(frame), rows);
         });
@@ -181,8 +185,12 @@ void BM_SixteenWaveDraw(benchmark::State& state) {
     const raster::Pen pens[free::sixteenWaveCurves] = {draw::Palette.penRed1, draw::Palette.penBlue1};
     const float scale = free::SixteenWaveParameters.horizontalScale.load();
     redrawFreeCurves<free::sixteenWaveCurves, free::SixteenWaveRows>(
-        state, [](raster::Canvas& dc) { return free::drawSixteenWaveScene(dc, free::SixteenWaveParameters.horizontalScale.load()); },
-        pens, free::sceneLastFrame, [scale](int frame, free::SixteenWaveRows& rows) {
+        state,
+        [](raster::Canvas& dc) {
+            return free::drawSixteenWaveScene(dc, free::SixteenWaveParameters.horizontalScale.load());
+        },
+        pens, free::sceneLastFrame,
+        [scale](int frame, free::SixteenWaveRows& rows) {
             free::computeSixteenWaveRows(free::SixteenWaveParameters, scale, sixteenWaveTime(frame), rows);
         });
 }
@@ -336,22 +344,24 @@ void BM_FrameComputeOnFree(benchmark::State& state, const char* name) {
     if (demo == "two-waves") {
         free::TwoWaveRows rows;
         for (auto _ : state) {
-            free::computeTwoWaveRows(set, free::TwoWaveParameters, free::twoWaveFrameTime(spreadFrame(i++, free::twoWaveLastFrame)), rows);
+            free::computeTwoWaveRows(set, free::TwoWaveParameters,
+                                     free::twoWaveFrameTime(spreadFrame(i++, free::twoWaveLastFrame)), rows);
             benchmark::DoNotOptimize(rows);
         }
     } else if (demo == "five-waves") {
         static free::FiveWaveRows rows;
         const float scale = free::FiveWaveParameters.horizontalScale.load();
         for (auto _ : state) {
-            free::computeFiveWaveRows(set, free::FiveWaveParameters, scale, fiveWaveTime(spreadFrame(i++, free::sceneLastFrame)), rows);
+            free::computeFiveWaveRows(set, free::FiveWaveParameters, scale,
+                                      fiveWaveTime(spreadFrame(i++, free::sceneLastFrame)), rows);
             benchmark::DoNotOptimize(rows);
         }
     } else {
         free::SixteenWaveRows rows;
         const float scale = free::SixteenWaveParameters.horizontalScale.load();
         for (auto _ : state) {
-            free::computeSixteenWaveRows(set, free::SixteenWaveParameters, scale, sixteenWaveTime(spreadFrame(i++, free::sceneLastFrame)),
-                                   rows);
+            free::computeSixteenWaveRows(set, free::SixteenWaveParameters, scale,
+                                         sixteenWaveTime(spreadFrame(i++, free::sceneLastFrame)), rows);
             benchmark::DoNotOptimize(rows);
         }
     }
@@ -428,8 +438,7 @@ void BM_FrameComputeAfterPainterFree(benchmark::State& state, const char* name) 
         const float scale = free::SixteenWaveParameters.horizontalScale.load();
         computeAfterPainter(state, [&](std::int64_t i) {
             free::computeSixteenWaveRows(simd::InstructionSet::baseline, free::SixteenWaveParameters, scale,
-                                         sixteenWaveTime(spreadFrame(i, free::sceneLastFrame)),
-                                   rows);
+                                         sixteenWaveTime(spreadFrame(i, free::sceneLastFrame)), rows);
             benchmark::DoNotOptimize(rows);
         });
     }
@@ -530,16 +539,19 @@ const bool registered = [] {
         const char* name;
         const bound::BoundVariant* variant;
     } boundDemos[] = {
-        {"harmonic", &bound::harmonicVariant}, {"morse", &bound::morseVariant},           {"morse2", &bound::morse2Variant},
-        {"box", &bound::boxVariant},           {"double-box", &bound::doubleBoxVariant}, {"thin-wall-box", &bound::thinWallBoxVariant},
+        {"harmonic", &bound::harmonicVariant},    {"morse", &bound::morseVariant},
+        {"morse2", &bound::morse2Variant},        {"box", &bound::boxVariant},
+        {"double-box", &bound::doubleBoxVariant}, {"thin-wall-box", &bound::thinWallBoxVariant},
     };
     const auto named = [](const char* kind, const char* demo) { return std::string(kind) + "/" + demo; };
     for (const auto& d : freeDemos) {
-        benchmark::RegisterBenchmark(named("BM_FrameCompute", d.name).c_str(), d.compute)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("BM_FrameCompute", d.name).c_str(), d.compute)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(named("BM_FrameComputeReference", d.name).c_str(), d.reference)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(named("BM_FrameDraw", d.name).c_str(), d.draw)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), BM_Frame, d.name)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), BM_Frame, d.name)
+            ->Unit(benchmark::kMicrosecond);
     }
     for (const auto& d : boundDemos) {
         benchmark::RegisterBenchmark(named("BM_FrameCompute", d.name).c_str(), BM_BoundCompute<false>, d.variant)
@@ -549,7 +561,8 @@ const bool registered = [] {
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(named("BM_FrameDraw", d.name).c_str(), BM_BoundDraw, d.variant)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), BM_Frame, d.name)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), BM_Frame, d.name)
+            ->Unit(benchmark::kMicrosecond);
     }
     for (const auto& d : freeDemos) {
         benchmark::RegisterBenchmark(named("BM_FrameComputeOn", d.name).c_str(), BM_FrameComputeOnFree, d.name)

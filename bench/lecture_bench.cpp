@@ -13,8 +13,8 @@
 #include "bound/bound_variants.h"
 #include "draw/lecture_marks.h"
 #include "draw/palette.h"
-#include "free/free_expectations.h"
 #include "free/five_wave_parameters.h"
+#include "free/free_expectations.h"
 #include "free/sixteen_wave_parameters.h"
 #include "free/two_wave_parameters.h"
 #include "raster/canvas.h"
@@ -36,8 +36,9 @@ struct BoundDemo {
     const bound::BoundVariant* variant;
 };
 const BoundDemo boundDemos[] = {
-    {"harmonic", &bound::harmonicVariant}, {"morse", &bound::morseVariant},           {"morse2", &bound::morse2Variant},
-    {"box", &bound::boxVariant},           {"double-box", &bound::doubleBoxVariant}, {"thin-wall-box", &bound::thinWallBoxVariant},
+    {"harmonic", &bound::harmonicVariant},    {"morse", &bound::morseVariant},
+    {"morse2", &bound::morse2Variant},        {"box", &bound::boxVariant},
+    {"double-box", &bound::doubleBoxVariant}, {"thin-wall-box", &bound::thinWallBoxVariant},
 };
 
 void setUp(const bound::BoundVariant& variant) {
@@ -50,7 +51,8 @@ void setUp(const bound::BoundVariant& variant) {
 void BM_BoundExpectations(benchmark::State& state, const bound::BoundVariant* variant) {
     setUp(*variant);
     float amplitude[states::stateCount];
-    for (int n = 0; n < states::stateCount; ++n) amplitude[n] = bound::loadParameter(bound::BoundRunParameters.amplitude[n]);
+    for (int n = 0; n < states::stateCount; ++n)
+        amplitude[n] = bound::loadParameter(bound::BoundRunParameters.amplitude[n]);
     double rate[states::stateCount];
     bound::boundPhaseRates(states::EigenBasis, rate);
     double t = 0.0;
@@ -73,7 +75,8 @@ void BM_FrameWithExpectations(benchmark::State& state, const BoundDemo* demo) {
     raster::Canvas& dc = lectureCanvas();
     const std::unique_ptr<bench::WholeFrames> frames = bench::startWholeFrames(demo->name, dc);
     float amplitude[states::stateCount];
-    for (int n = 0; n < states::stateCount; ++n) amplitude[n] = bound::loadParameter(bound::BoundRunParameters.amplitude[n]);
+    for (int n = 0; n < states::stateCount; ++n)
+        amplitude[n] = bound::loadParameter(bound::BoundRunParameters.amplitude[n]);
     double rate[states::stateCount];
     bound::boundPhaseRates(states::EigenBasis, rate);
     draw::CanvasLabel labels[bound::expectationLineCount];
@@ -88,7 +91,8 @@ void BM_FrameWithExpectations(benchmark::State& state, const BoundDemo* demo) {
     for (auto _ : state) {
         draw::eraseSpreadMark(dc, mark);
         frames->next(dc);
-        const bound::BoundExpectations e = bound::boundExpectations(amplitude, states::EigenBasis, rate, t, *demo->variant->grid);
+        const bound::BoundExpectations e =
+            bound::boundExpectations(amplitude, states::EigenBasis, rate, t, *demo->variant->grid);
         // The running animation sets the numbers' text on every fourth frame.
         if (frame++ % 4 == 0) {
             char lines[bound::expectationLineCount][48];
@@ -105,9 +109,11 @@ void BM_FrameWithExpectations(benchmark::State& state, const BoundDemo* demo) {
 
 const bool registered = [] {
     for (const BoundDemo& d : boundDemos) {
-        benchmark::RegisterBenchmark((std::string("BM_Expectations/") + d.name).c_str(), BM_BoundExpectations, d.variant)
+        benchmark::RegisterBenchmark((std::string("BM_Expectations/") + d.name).c_str(), BM_BoundExpectations,
+                                     d.variant)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("BM_FrameWithExpectations/") + d.name).c_str(), BM_FrameWithExpectations, &d)
+        benchmark::RegisterBenchmark((std::string("BM_FrameWithExpectations/") + d.name).c_str(),
+                                     BM_FrameWithExpectations, &d)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("BM_Expectations/two-waves",

@@ -47,8 +47,11 @@ std::string caches() {
         const std::string type = firstLine(dir + "type");
         const std::string shared = firstLine(dir + "shared_cpu_list");
         if (index > 0) out << ", ";
-        out << "L" << level << (type == "Data" ? "d" : type == "Instruction" ? "i" : "") << " "
-            << firstLine(dir + "size") << (shared == "0" ? " per core" : " shared by cores " + shared);
+        out << "L" << level
+            << (type == "Data"          ? "d"
+                : type == "Instruction" ? "i"
+                                        : "")
+            << " " << firstLine(dir + "size") << (shared == "0" ? " per core" : " shared by cores " + shared);
     }
     return out.str();
 }

@@ -20,8 +20,8 @@
 #include "raster/display.h"
 #include "resources/demonstration_catalog.h"
 #include "web/page_picture.h"
-#include "web/web_backend.h"
 #include "web/page_wait.h"
+#include "web/web_backend.h"
 #include "whole_frame.h"
 
 extern "C" int mvWebAddressFragment(char* buffer, int size);
@@ -74,7 +74,8 @@ Options readAddress() {
         if (field.starts_with("frames=")) {
             int n = 0;
             const auto [at, error] = std::from_chars(field.data() + 7, field.data() + field.size(), n);
-            if (error == std::errc() && at == field.data() + field.size() && n > 0) options.frames = std::min(n, 1000000);
+            if (error == std::errc() && at == field.data() + field.size() && n > 0)
+                options.frames = std::min(n, 1000000);
         } else if (field.starts_with("demo=")) {
             options.demo = std::string(field.substr(5));
         }

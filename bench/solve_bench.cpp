@@ -27,8 +27,7 @@ const bool registered = [] {
         {"BM_Solve/morse2", mv::states::setUpMorse2},
     };
     for (const auto& demo : demos)
-        benchmark::RegisterBenchmark(demo.name, BM_Solve, demo.setUp)
-            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(demo.name, BM_Solve, demo.setUp)->Unit(benchmark::kMicrosecond);
     return true;
 }();
 

@@ -62,8 +62,8 @@ private:
     static constexpr int first = free::twoWaveLastFrame / 2;
     draw::Curve curves_[free::twoWaveCurves];
     draw::Curve* order_[free::twoWaveCurves];
-    const raster::Pen pens_[free::twoWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penRed1,
-                                                      draw::Palette.penBlue1};
+    const raster::Pen pens_[free::twoWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2,
+                                                    draw::Palette.penRed1, draw::Palette.penBlue1};
     free::TwoWaveRows rows_;
     int timeX_ = 0;
     int n_ = first;
@@ -166,26 +166,29 @@ std::unique_ptr<WholeFrames> boundFrames(raster::Canvas& dc, const bound::BoundV
 std::unique_ptr<WholeFrames> startWholeFrames(std::string_view demo, raster::Canvas& dc) {
     if (demo == "two-waves") return std::make_unique<TwoWaveFrames>(dc);
     if (demo == "five-waves") {
-        const raster::Pen pens[free::fiveWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2,
-                                                          draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penRed1,
-                                                          draw::Palette.penBlue1};
+        const raster::Pen pens[free::fiveWaveCurves] = {
+            draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2,
+            draw::Palette.penGreen2, draw::Palette.penRed1,   draw::Palette.penBlue1};
         using Frames = FreeSceneFrames<free::fiveWaveCurves, free::FiveWaveParametersRecord, free::FiveWaveRows>;
         const Frames::Compute compute = free::computeFiveWaveRows;
-        return std::make_unique<Frames>(dc, free::FiveWaveParameters, free::drawFiveWaveScene, free::fiveWaveLayout, compute, pens);
+        return std::make_unique<Frames>(dc, free::FiveWaveParameters, free::drawFiveWaveScene, free::fiveWaveLayout,
+                                        compute, pens);
     }
     if (demo == "sixteen-waves") {
         const raster::Pen pens[free::sixteenWaveCurves] = {draw::Palette.penRed1, draw::Palette.penBlue1};
-        using Frames = FreeSceneFrames<free::sixteenWaveCurves, free::SixteenWaveParametersRecord, free::SixteenWaveRows>;
+        using Frames =
+            FreeSceneFrames<free::sixteenWaveCurves, free::SixteenWaveParametersRecord, free::SixteenWaveRows>;
         const Frames::Compute compute = free::computeSixteenWaveRows;
-        return std::make_unique<Frames>(dc, free::SixteenWaveParameters, free::drawSixteenWaveScene, free::sixteenWaveLayout, compute,
-                                        pens);
+        return std::make_unique<Frames>(dc, free::SixteenWaveParameters, free::drawSixteenWaveScene,
+                                        free::sixteenWaveLayout, compute, pens);
     }
     const struct {
         std::string_view name;
         const bound::BoundVariant* variant;
     } bound[] = {
-        {"harmonic", &bound::harmonicVariant}, {"morse", &bound::morseVariant},           {"morse2", &bound::morse2Variant},
-        {"box", &bound::boxVariant},           {"double-box", &bound::doubleBoxVariant}, {"thin-wall-box", &bound::thinWallBoxVariant},
+        {"harmonic", &bound::harmonicVariant},    {"morse", &bound::morseVariant},
+        {"morse2", &bound::morse2Variant},        {"box", &bound::boxVariant},
+        {"double-box", &bound::doubleBoxVariant}, {"thin-wall-box", &bound::thinWallBoxVariant},
     };
     for (const auto& b : bound) {
         if (demo == b.name) return boundFrames(dc, *b.variant);

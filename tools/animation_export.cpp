@@ -40,7 +40,8 @@ std::string checkFramePattern(const std::string& pattern) {
         return "--png-pattern needs exactly one %d conversion (for example out-%05d.png), got '" + pattern + "'";
     }
     std::size_t conversion = 0;
-    while (pattern[conversion] != '%' || pattern[conversion + 1] == '%') conversion += pattern[conversion] == '%' ? 2 : 1;
+    while (pattern[conversion] != '%' || pattern[conversion + 1] == '%')
+        conversion += pattern[conversion] == '%' ? 2 : 1;
     const auto slash = pattern.rfind('/');
     if (slash != std::string::npos && conversion < slash) {
         return "--png-pattern's %d must be in the file's name, not in a folder's, got '" + pattern + "'";
@@ -121,14 +122,13 @@ std::string AnimationExport::encode(int worker, OrderedFramePool::Slot& slot, co
         const std::uint32_t* before = previous ? previous->pixels.data() : nullptr;
         std::string reason;
         if (!gifEncoders_[static_cast<std::size_t>(worker)].encode(slot.pixels.data(), before, width_, height_,
-                                                                    delayCentiseconds, slot.encoded[0], reason)) {
+                                                                   delayCentiseconds, slot.encoded[0], reason)) {
             return "cannot write '" + gifPath + "': " + reason;
         }
     }
     std::string reason;
-    if (!pngPattern.empty() &&
-        !pngEncoders_[static_cast<std::size_t>(worker)].encode(slot.pixels.data(), width_, height_, slot.encoded[1],
-                                                                reason)) {
+    if (!pngPattern.empty() && !pngEncoders_[static_cast<std::size_t>(worker)].encode(
+                                   slot.pixels.data(), width_, height_, slot.encoded[1], reason)) {
         return "cannot write '" + frameFileName(pngPattern, slot.index) + "': " + reason;
     }
     return {};

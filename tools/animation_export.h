@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "run/dialog_model.h"
 #include "gif_encoding.h"
 #include "ordered_frame_pool.h"
 #include "output_file.h"
 #include "png_encoding.h"
 #include "raster/canvas.h"
+#include "run/dialog_model.h"
 
 namespace mv {
 
@@ -42,8 +42,8 @@ struct AnimationExport {
     static constexpr int delayCentiseconds = 4;
 
     bool active() const { return !gifPath.empty() || !pngPattern.empty(); }
-    // Creates the GIF and the PNG sequence's folder (under temporary names) for pictures of width x height device pixels and
-    // starts the compressing threads.
+    // Creates the GIF and the PNG sequence's folder (under temporary names) for pictures of width x height device
+    // pixels and starts the compressing threads.
     bool begin(int width, int height);
     // HeadlessRun::onFrame: runs on the animation thread after each frame. After a failure it
     // posts STOP, so that the run ends soon.

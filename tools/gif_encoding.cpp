@@ -173,7 +173,7 @@ bool GifFrameEncoder::encode(const std::uint32_t* pixels, const std::uint32_t* p
     int bits = 1;
     while ((1 << bits) < static_cast<int>(colours_.size())) ++bits;
     std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> map(GifMakeMapObject(1 << bits, nullptr),
-                                                                     GifFreeMapObject);
+                                                                   GifFreeMapObject);
     if (!map) {
         error = reason("cannot make a colour table", E_GIF_ERR_NOT_ENOUGH_MEM);
         return false;

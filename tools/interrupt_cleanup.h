@@ -1,10 +1,9 @@
 // Unfinished output files are removed when the tool is interrupted (SIGINT, SIGTERM, SIGHUP,
 // SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM: every signal whose default ends the process and
 // that a handler may catch), so the name of an unfinished file never survives the process. A
-// write to a closed pipe fails with EPIPE instead of ending the process, and is reported. The signals are taken by one thread
-// of their own (not by a handler that would interrupt a thread in the middle of its work): it
-// waits for every file being created or renamed, removes what is still unfinished, and then
-// ends the process by the same signal.
+// write to a closed pipe fails with EPIPE instead of ending the process, and is reported. The signals are taken by one
+// thread of their own (not by a handler that would interrupt a thread in the middle of its work): it waits for every
+// file being created or renamed, removes what is still unfinished, and then ends the process by the same signal.
 #pragma once
 #include <mutex>
 #include <string>

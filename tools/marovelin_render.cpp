@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -26,16 +26,16 @@
 #include "animation_export.h"
 #include "app/demonstration_table.h"
 #include "app/headless_runner.h"
+#include "desktop/desktop_backend.h"
+#include "desktop/headless_platform.h"
 #include "interrupt_cleanup.h"
 #include "marovelin_version.h"
 #include "output_file.h"
+#include "png_encoding.h"
 #include "raster/canvas.h"
 #include "raster/device_pixels.h"
-#include "resources/demonstration_catalog.h"
-#include "desktop/desktop_backend.h"
-#include "desktop/headless_platform.h"
-#include "png_encoding.h"
 #include "render_options.h"
+#include "resources/demonstration_catalog.h"
 
 namespace {
 
@@ -87,8 +87,10 @@ std::string checkSequence(const mv::RenderOptions& o, Targets& t) {
     char canonical[PATH_MAX];
     if (!::realpath(folder.c_str(), canonical)) {
         const int code = errno;
-        if (code == ENOENT) return named("--png-pattern", o.pngPattern) + ": the folder '" + folder + "' does not exist";
-        return named("--png-pattern", o.pngPattern) + ": cannot use the folder '" + folder + "': " + std::strerror(code);
+        if (code == ENOENT)
+            return named("--png-pattern", o.pngPattern) + ": the folder '" + folder + "' does not exist";
+        return named("--png-pattern", o.pngPattern) + ": cannot use the folder '" + folder +
+               "': " + std::strerror(code);
     }
     t.sequenceFolder = canonical;
     struct stat s {};
@@ -100,7 +102,8 @@ std::string checkSequence(const mv::RenderOptions& o, Targets& t) {
                "': " + std::strerror(errno);
     }
     // The frames are written in a temporary folder beside them first.
-    const std::string staged = t.sequenceFolder + "/" + namePattern + std::string(48, 'x') + "/" + lastName.substr(slash + 1);
+    const std::string staged =
+        t.sequenceFolder + "/" + namePattern + std::string(48, 'x') + "/" + lastName.substr(slash + 1);
     refusal = mv::checkOutputName(staged);
     if (!refusal.empty()) return named("--png-pattern", o.pngPattern) + ": in its temporary folder, " + refusal;
     refusal = mv::checkOutputName(t.sequenceFolder + "/" + namePattern);
@@ -112,7 +115,9 @@ std::string checkSequence(const mv::RenderOptions& o, Targets& t) {
             struct stat e {};
             if (::lstat((t.sequenceFolder + "/" + name).c_str(), &e) == 0 && !S_ISREG(e.st_mode)) {
                 refusal = named("--png-pattern", o.pngPattern) + ": '" + name + "' is " +
-                          (S_ISDIR(e.st_mode) ? "a folder" : S_ISLNK(e.st_mode) ? "a symbolic link" : "not a plain file") +
+                          (S_ISDIR(e.st_mode)   ? "a folder"
+                           : S_ISLNK(e.st_mode) ? "a symbolic link"
+                                                : "not a plain file") +
                           "; the sequence writes plain files only";
                 break;
             }
@@ -121,8 +126,8 @@ std::string checkSequence(const mv::RenderOptions& o, Targets& t) {
     }
     if (!refusal.empty()) return refusal;
     // A file of another target among the sequence's names.
-    for (const auto& [option, target] : {std::pair<const char*, const mv::OutputTarget*>{"--out", &t.out},
-                                         {"--gif", &t.gif}}) {
+    for (const auto& [option, target] :
+         {std::pair<const char*, const mv::OutputTarget*>{"--out", &t.out}, {"--gif", &t.gif}}) {
         if (target->given.empty() || target->stream) continue;
         struct stat f {};
         if (::stat(target->folder.c_str(), &f) != 0 || f.st_dev != s.st_dev || f.st_ino != s.st_ino) continue;
@@ -139,7 +144,8 @@ std::string checkOutputs(const mv::RenderOptions& o, Targets& t) {
     }
     std::string refusal;
     if (!o.pngPattern.empty() && !(refusal = mv::checkFramePattern(o.pngPattern)).empty()) return refusal;
-    if (!o.out.empty() && !(refusal = mv::resolveOutput(o.out, &t.out)).empty()) return named("--out", o.out) + ": " + refusal;
+    if (!o.out.empty() && !(refusal = mv::resolveOutput(o.out, &t.out)).empty())
+        return named("--out", o.out) + ": " + refusal;
     if (!o.gifPath.empty() && !(refusal = mv::resolveOutput(o.gifPath, &t.gif)).empty()) {
         return named("--gif", o.gifPath) + ": " + refusal;
     }
@@ -172,9 +178,11 @@ public:
             const long left = std::lround((total_ - done) / rate);
             length += std::snprintf(line + length, sizeof line - length, ", %.1f frames/s, ", rate);
             if (left >= 3600) {
-                length += std::snprintf(line + length, sizeof line - length, "%ld h %02ld min left", left / 3600, left / 60 % 60);
+                length += std::snprintf(line + length, sizeof line - length, "%ld h %02ld min left", left / 3600,
+                                        left / 60 % 60);
             } else {
-                length += std::snprintf(line + length, sizeof line - length, "%ld min %02ld s left", left / 60, left % 60);
+                length +=
+                    std::snprintf(line + length, sizeof line - length, "%ld min %02ld s left", left / 60, left % 60);
             }
         }
         length += std::snprintf(line + length, sizeof line - length, "\033[K");
@@ -225,8 +233,8 @@ bool writePicture(const mv::raster::Canvas& canvas, const mv::OutputTarget& targ
 // The picture's extent in layout pixels: what the run draws up to its frame 0 (the fixed
 // picture, its captions and time readout, the curves inside the frame), with a small margin.
 // Drawn on a scratch canvas at the same scale, with the same settings.
-bool pictureExtent(const mv::run::Demonstration& demo, const mv::app::HeadlessRun& run, int width, int height, int quarters,
-                   mv::platform::Rect* extent, std::string* error) {
+bool pictureExtent(const mv::run::Demonstration& demo, const mv::app::HeadlessRun& run, int width, int height,
+                   int quarters, mv::platform::Rect* extent, std::string* error) {
     mv::raster::Canvas probe(width, height);
     if (quarters != 4) probe.resizeScaled(width, height, quarters, 1.0);
     mv::app::HeadlessRun first;
@@ -262,7 +270,7 @@ bool pictureExtent(const mv::run::Demonstration& demo, const mv::app::HeadlessRu
     bottom = ((bottom + 1) * 4 + quarters - 1) / quarters;
     constexpr int margin = 6;
     *extent = mv::platform::Rect{std::max(left - margin, 0), std::max(top - margin, 0), std::min(right + margin, width),
-                       std::min(bottom + margin, height)};
+                                 std::min(bottom + margin, height)};
     return true;
 }
 
@@ -306,7 +314,8 @@ int main(int argc, char** argv) {
     if (problem.empty()) problem = checkOutputs(options, targets);
     if (!problem.empty()) return refuse(problem);
     const int layoutWidth = options.width, layoutHeight = options.height, quarters = options.scaleQuarters;
-    const mv::platform::Rect device = mv::raster::deviceRectOf(mv::platform::Rect{0, 0, layoutWidth, layoutHeight}, quarters);
+    const mv::platform::Rect device =
+        mv::raster::deviceRectOf(mv::platform::Rect{0, 0, layoutWidth, layoutHeight}, quarters);
     const int deviceWidth = device.right - device.left, deviceHeight = device.bottom - device.top;
     if (deviceWidth > 16384 || deviceHeight > 16384) {
         return refuse("--size times --scale is more than 16384 pixels wide or high");
@@ -316,19 +325,23 @@ int main(int argc, char** argv) {
                       std::to_string(quarters / 4.0).substr(0, 4) + " is a picture of " + std::to_string(deviceWidth) +
                       "x" + std::to_string(deviceHeight) + " pixels; it needs at least 1x1");
     }
-    const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int jobs =
+        options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const bool animated = !options.gifPath.empty() || !options.pngPattern.empty();
     // The guard takes the whole picture for the written one too: --crop is known only after a
     // first picture has been drawn, and never makes it larger.
     const std::uint64_t frameBytes = std::uint64_t(deviceWidth) * std::uint64_t(deviceHeight) * 4;
     const std::uint64_t inFlight =
-        2 * frameBytes + frameBytes * (1 + (animated ? static_cast<std::uint64_t>(mv::OrderedFramePool::slotsFor(jobs, frameBytes)) : 0));
+        2 * frameBytes +
+        frameBytes *
+            (1 + (animated ? static_cast<std::uint64_t>(mv::OrderedFramePool::slotsFor(jobs, frameBytes)) : 0));
     if (inFlight > memoryGuard) {
-        return refuse("a picture of " + std::to_string(deviceWidth) + "x" + std::to_string(deviceHeight) + " pixels" +
-                      (animated ? " exported on " + std::to_string(jobs) + " thread" + (jobs == 1 ? "" : "s") : std::string()) +
-                      " would hold " + std::to_string(inFlight >> 20) + " MiB of pictures in memory, more than the " +
-                      std::to_string(memoryGuard >> 20) + " MiB allowed; make --size or --scale smaller" +
-                      (animated ? " or use fewer --jobs" : ""));
+        return refuse(
+            "a picture of " + std::to_string(deviceWidth) + "x" + std::to_string(deviceHeight) + " pixels" +
+            (animated ? " exported on " + std::to_string(jobs) + " thread" + (jobs == 1 ? "" : "s") : std::string()) +
+            " would hold " + std::to_string(inFlight >> 20) + " MiB of pictures in memory, more than the " +
+            std::to_string(memoryGuard >> 20) + " MiB allowed; make --size or --scale smaller" +
+            (animated ? " or use fewer --jobs" : ""));
     }
 
     mv::desktop::installDesktopBackend();
@@ -344,8 +357,9 @@ int main(int argc, char** argv) {
         if (!pictureExtent(*demo, run, layoutWidth, layoutHeight, quarters, &extent, &error)) return refuse(error);
         const mv::platform::Rect cropped = mv::raster::deviceRectOf(extent, quarters);
         if (cropped.right <= cropped.left || cropped.bottom <= cropped.top) {
-            return refuse("--crop leaves a picture of " + std::to_string(std::max(cropped.right - cropped.left, 0)) + "x" +
-                          std::to_string(std::max(cropped.bottom - cropped.top, 0)) + " pixels; it needs at least 1x1");
+            return refuse("--crop leaves a picture of " + std::to_string(std::max(cropped.right - cropped.left, 0)) +
+                          "x" + std::to_string(std::max(cropped.bottom - cropped.top, 0)) +
+                          " pixels; it needs at least 1x1");
         }
     }
     mv::raster::Canvas canvas(layoutWidth, layoutHeight);
@@ -386,11 +400,13 @@ int main(int argc, char** argv) {
     if (!options.out.empty() && !writePicture(canvas, targets.out, error)) return failWriting(error);
     if (!notes) return 0;
 
-    const std::string target = !options.out.empty() ? options.out
-                               : !options.gifPath.empty() ? options.gifPath : options.pngPattern;
+    const std::string target = !options.out.empty()       ? options.out
+                               : !options.gifPath.empty() ? options.gifPath
+                                                          : options.pngPattern;
     const mv::platform::Rect shown = canvas.deviceRect(extent);
     std::fprintf(notes, "%s: %d frame%s drawn into %s (%dx%d)", name.c_str(), result.framesShown,
-                 result.framesShown == 1 ? "" : "s", target.c_str(), shown.right - shown.left, shown.bottom - shown.top);
+                 result.framesShown == 1 ? "" : "s", target.c_str(), shown.right - shown.left,
+                 shown.bottom - shown.top);
     if (animation.active()) std::fprintf(notes, ", %d exported", animation.exported);
     std::fprintf(notes, "%s\n", result.threadEndedItself ? "; the animation ended by itself" : "");
     if (std::fflush(notes) != 0 || std::ferror(notes)) {

@@ -1,6 +1,6 @@
 // marovelin-states DEMO [--potential | --eigenfunctions] (or --help, --version): runs one
-// bound-state Demonstration's set-up and prints its energies, potential or stationary states as plain columns, every number
-// with enough digits (%.9g) that its single-precision value reads back exactly.
+// bound-state Demonstration's set-up and prints its energies, potential or stationary states as plain columns, every
+// number with enough digits (%.9g) that its single-precision value reads back exactly.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -33,35 +33,37 @@ enum class Output { energies, potential, eigenfunctions };
 
 // Also the source of the manual page (help2man), so it says everything the page says.
 void printUsage(std::FILE* to) {
-    std::fputs("Usage: marovelin-states DEMO [--potential | --eigenfunctions]\n"
-               "Prints the energies, the potential or the stationary states of a bound Demonstration.\n"
-               "\n"
-               "The Demonstration's own set-up runs as in the program marovelin(1): the closed formulas of\n"
-               "the harmonic oscillator, or the eigenvalues and eigenvectors of a 301-point\n"
-               "finite-difference Hamiltonian for the other potentials. The 17 lowest states are printed as\n"
-               "plain columns after a comment line starting with #; every number has enough digits (%.9g)\n"
-               "that its single-precision value reads back exactly. Energies are in eV, positions in pm.\n"
-               "\n"
-               "Exit status:\n"
-               "  0  the table is written\n"
-               "  1  the output could not be written\n"
-               "  2  the command was refused, with the reason on standard error\n"
-               "\n"
-               "Options:\n"
-               "  (none)             one line 'n energy_eV' per state, n = 0..16\n"
-               "  --potential        301 lines 'i x_pm potential_eV'\n"
-               "  --eigenfunctions   301 lines 'i x_pm' and the 17 states at that point\n"
-               "  -h, --help         print this text and exit\n"
-               "  --version          print the version and exit\n"
-               "\n"
-               "Demonstrations (DEMO):\n",
-               to);
+    std::fputs(
+        "Usage: marovelin-states DEMO [--potential | --eigenfunctions]\n"
+        "Prints the energies, the potential or the stationary states of a bound Demonstration.\n"
+        "\n"
+        "The Demonstration's own set-up runs as in the program marovelin(1): the closed formulas of\n"
+        "the harmonic oscillator, or the eigenvalues and eigenvectors of a 301-point\n"
+        "finite-difference Hamiltonian for the other potentials. The 17 lowest states are printed as\n"
+        "plain columns after a comment line starting with #; every number has enough digits (%.9g)\n"
+        "that its single-precision value reads back exactly. Energies are in eV, positions in pm.\n"
+        "\n"
+        "Exit status:\n"
+        "  0  the table is written\n"
+        "  1  the output could not be written\n"
+        "  2  the command was refused, with the reason on standard error\n"
+        "\n"
+        "Options:\n"
+        "  (none)             one line 'n energy_eV' per state, n = 0..16\n"
+        "  --potential        301 lines 'i x_pm potential_eV'\n"
+        "  --eigenfunctions   301 lines 'i x_pm' and the 17 states at that point\n"
+        "  -h, --help         print this text and exit\n"
+        "  --version          print the version and exit\n"
+        "\n"
+        "Demonstrations (DEMO):\n",
+        to);
     for (const StatesDemo& d : demos) std::fprintf(to, "  %-15s %s\n", d.info.renderName, d.info.menuText);
-    std::fputs("\n"
-               "Examples:\n"
-               "  $ marovelin-states double-box\n"
-               "  $ marovelin-states morse --eigenfunctions > morse-states.txt\n",
-               to);
+    std::fputs(
+        "\n"
+        "Examples:\n"
+        "  $ marovelin-states double-box\n"
+        "  $ marovelin-states morse --eigenfunctions > morse-states.txt\n",
+        to);
 }
 
 int refuse(const char* what, const char* argument) {
@@ -88,9 +90,12 @@ int main(int argc, char** argv) {
         }
         if (arg[0] == '-') {
             if (optionSeen) return refuse("only one of --potential and --eigenfunctions, got", arg);
-            if (std::strcmp(arg, "--potential") == 0) output = Output::potential;
-            else if (std::strcmp(arg, "--eigenfunctions") == 0) output = Output::eigenfunctions;
-            else return refuse("unknown option", arg);
+            if (std::strcmp(arg, "--potential") == 0)
+                output = Output::potential;
+            else if (std::strcmp(arg, "--eigenfunctions") == 0)
+                output = Output::eigenfunctions;
+            else
+                return refuse("unknown option", arg);
             optionSeen = true;
             continue;
         }
@@ -117,8 +122,7 @@ int main(int argc, char** argv) {
     case Output::potential:
         std::printf("# %s: i x_pm potential_eV\n", demo->info.menuText);
         for (int i = 0; i < mv::states::gridPointCount; ++i)
-            std::printf("%d %.9g %.9g\n", i,
-                        static_cast<double>(mv::states::gridCoordinate(*demo->grid, i)),
+            std::printf("%d %.9g %.9g\n", i, static_cast<double>(mv::states::gridCoordinate(*demo->grid, i)),
                         static_cast<double>(basis.potential[i]));
         break;
     case Output::eigenfunctions:

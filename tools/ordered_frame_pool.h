@@ -17,8 +17,8 @@ namespace mv {
 class OrderedFramePool {
 public:
     struct Slot {
-        int index = 0;                       // the frame's number in the order of filling, from 0
-        std::vector<std::uint32_t> pixels;   // filled by the producer
+        int index = 0;                         // the frame's number in the order of filling, from 0
+        std::vector<std::uint32_t> pixels;     // filled by the producer
         std::vector<std::uint8_t> encoded[2];  // filled by a worker (two outputs at most)
     };
     // Return an empty string or the reason for failing; the first failure stops the pool.

@@ -73,7 +73,9 @@ bool followLinks(std::string path, std::string* resolved, std::string* refusal) 
 }
 
 // Whether the process of that id is gone (a process of another user still counts as there).
-bool processGone(long pid) { return pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+bool processGone(long pid) {
+    return pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
 
 // The pid in "PID-N" (the rest of a temporary's name after its marker), or -1.
 long pidOfSuffix(const std::string& suffix) {
@@ -107,7 +109,7 @@ std::string checkOutputName(const std::string& path) {
 std::string resolveOutput(const std::string& given, OutputTarget* target) {
     *target = OutputTarget{};
     target->given = given;
-    struct stat outputs[3] {};
+    struct stat outputs[3]{};
     bool open[3] = {};
     for (int fd = 1; fd <= 2; ++fd) open[fd] = ::fstat(fd, &outputs[fd]) == 0;
     const auto useStream = [&](int fd, const struct stat& s) {
@@ -418,7 +420,9 @@ bool FrameSequence::commit(int count) {
         struct stat s {};
         if (::lstat(joined(folder_, name).c_str(), &s) == 0 && !S_ISREG(s.st_mode)) {
             error_ = "cannot write '" + frameFileName(pattern_, k) + "': the name is taken by " +
-                     (S_ISDIR(s.st_mode) ? "a folder" : S_ISLNK(s.st_mode) ? "a symbolic link" : "something not a file");
+                     (S_ISDIR(s.st_mode)   ? "a folder"
+                      : S_ISLNK(s.st_mode) ? "a symbolic link"
+                                           : "something not a file");
             discard();
             return false;
         }

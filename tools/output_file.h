@@ -21,14 +21,14 @@
 namespace mv {
 
 struct OutputTarget {
-    std::string given;     // as written on the command line
-    std::string path;      // a file: its resolved name (links followed, the folder made canonical)
-    std::string folder;    // a file: the canonical folder it lies in
-    std::string name;      // a file: its last component
-    bool stream = false;   // written directly
+    std::string given;            // as written on the command line
+    std::string path;             // a file: its resolved name (links followed, the folder made canonical)
+    std::string folder;           // a file: the canonical folder it lies in
+    std::string name;             // a file: its last component
+    bool stream = false;          // written directly
     bool standardOutput = false;  // the stream is the tool's standard output
     bool standardError = false;   // the stream is the tool's standard error
-    bool exists = false;   // the file or stream exists (device and inode are its identity)
+    bool exists = false;          // the file or stream exists (device and inode are its identity)
     dev_t device = 0;
     ino_t inode = 0;
     std::shared_ptr<const int> descriptor;  // a stream's, opened by resolveOutput

@@ -1,15 +1,16 @@
 // marovelin-panel-state DEMO [BAR:CODE[:POSITION] ...]: opens a Demonstration's panel on a
 // dialog model as its menu command does, sends the given scroll codes (line and page codes, and
-// thumb position and track with the position) to the given bars, each followed by end scroll, and prints what the panel then shows as JSON: every labelled control's text and
-// every scroll bar's range and position. The browser tests compare the page's panels with it.
+// thumb position and track with the position) to the given bars, each followed by end scroll, and prints what the panel
+// then shows as JSON: every labelled control's text and every scroll bar's range and position. The browser tests
+// compare the page's panels with it.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "app/demonstration_table.h"
-#include "run/dialog_model.h"
 #include "raster/text_code_points.h"
 #include "resources/templates.h"
+#include "run/dialog_model.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ void putJsonString(const char* bytes) {
 }
 
 bool isBar(mv::platform::ControlKind kind) {
-    return kind == mv::platform::ControlKind::horizontalScrollBar || kind == mv::platform::ControlKind::verticalScrollBar;
+    return kind == mv::platform::ControlKind::horizontalScrollBar ||
+           kind == mv::platform::ControlKind::verticalScrollBar;
 }
 
 }  // namespace
@@ -62,7 +64,8 @@ int main(int argc, char** argv) {
             if (t->controls[c].id == bar && isBar(t->controls[c].kind)) control = &t->controls[c];
         }
         if (!control || *end != '\0' || code < 0 || code > 5) {
-            std::fprintf(stderr, "marovelin-panel-state: '%s' is not BAR:CODE[:POSITION] of a bar, code 0 to 5\n", argv[k]);
+            std::fprintf(stderr, "marovelin-panel-state: '%s' is not BAR:CODE[:POSITION] of a bar, code 0 to 5\n",
+                         argv[k]);
             return 2;
         }
         const bool vertical = control->kind == mv::platform::ControlKind::verticalScrollBar;

@@ -83,8 +83,8 @@ bool PngEncoder::encode(const std::uint32_t* pixels, int width, int height, std:
         header[k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(width) >> (24 - 8 * k));
         header[4 + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(height) >> (24 - 8 * k));
     }
-    header[8] = 8;                  // bits per sample
-    header[9] = indexed ? 3 : 2;    // indexed or RGB
+    header[8] = 8;                // bits per sample
+    header[9] = indexed ? 3 : 2;  // indexed or RGB
     putChunk(out, "IHDR", header, sizeof header);
     if (indexed) {
         std::vector<std::uint8_t> palette;

@@ -15,8 +15,7 @@ class PngEncoder {
 public:
     // pixels: width * height words 0xAARRGGBB (alpha ignored), row by row. Replaces the
     // contents of out; false and a reason on failure.
-    bool encode(const std::uint32_t* pixels, int width, int height, std::vector<std::uint8_t>& out,
-                std::string& error);
+    bool encode(const std::uint32_t* pixels, int width, int height, std::vector<std::uint8_t>& out, std::string& error);
 
 private:
     std::vector<std::uint8_t> rows_;  // filter byte and samples, row by row

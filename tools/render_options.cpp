@@ -32,18 +32,14 @@ struct Option {
 
 const Option options[] = {
     {"--frames",
-     [](const std::string& v, RenderOptions& o) -> std::string {
-         return readCount("--frames", v, &o.frames);
-     }},
+     [](const std::string& v, RenderOptions& o) -> std::string { return readCount("--frames", v, &o.frames); }},
     {"--out",
      [](const std::string& v, RenderOptions& o) -> std::string {
          o.out = v;
          return v.empty() ? "--out takes a file name" : "";
      }},
     {"--every",
-     [](const std::string& v, RenderOptions& o) -> std::string {
-         return readCount("--every", v, &o.every);
-     }},
+     [](const std::string& v, RenderOptions& o) -> std::string { return readCount("--every", v, &o.every); }},
     {"--gif",
      [](const std::string& v, RenderOptions& o) -> std::string {
          o.gifPath = v;
@@ -57,7 +53,8 @@ const Option options[] = {
     {"--size",
      [](const std::string& v, RenderOptions& o) -> std::string {
          const auto x = v.find('x');
-         std::string wanted = "--size takes WxH, two whole numbers from 1 to 8192 (for example 1280x800), got '" + v + "'";
+         std::string wanted =
+             "--size takes WxH, two whole numbers from 1 to 8192 (for example 1280x800), got '" + v + "'";
          if (x == std::string::npos) return wanted;
          long long w = 0, h = 0;
          std::string fault = app::readWholeNumber(v.substr(0, x), 1, 8192, &w);
@@ -76,9 +73,7 @@ const Option options[] = {
          return "";
      }},
     {"--jobs",
-     [](const std::string& v, RenderOptions& o) -> std::string {
-         return readCount("--jobs", v, &o.jobs, 256);
-     }},
+     [](const std::string& v, RenderOptions& o) -> std::string { return readCount("--jobs", v, &o.jobs, 256); }},
     {"--numbers",
      [](const std::string&, RenderOptions& o) -> std::string {
          o.numbers = true;
@@ -97,7 +92,9 @@ const Option options[] = {
              } else if (view == "imag") {
                  o.imaginary = true;
              } else {
-                 return "--show takes a comma-separated list of views: x (expectation values), imag (imaginary part), got '" + v + "'";
+                 return "--show takes a comma-separated list of views: x (expectation values), imag (imaginary part), "
+                        "got '" +
+                        v + "'";
              }
              if (comma == std::string::npos) return "";
              start = comma + 1;

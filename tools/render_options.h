@@ -11,16 +11,16 @@ struct RenderOptions {
     std::string demonstration;
     int frames = 0;
     int width = 1280, height = 800;
-    std::string out;         // the last picture as a PNG
-    int every = 1;           // the GIF and the PNG sequence take every K-th frame
+    std::string out;  // the last picture as a PNG
+    int every = 1;    // the GIF and the PNG sequence take every K-th frame
     std::string gifPath;
     std::string pngPattern;
-    int jobs = 0;            // compressing threads; 0: one per core
-    int scaleQuarters = 4;   // --scale S: the layout drawn at S (0.25 to 4 in steps of 1/4), in quarters
-    bool crop = false;       // --crop: only the picture's extent is written
+    int jobs = 0;           // compressing threads; 0: one per core
+    int scaleQuarters = 4;  // --scale S: the layout drawn at S (0.25 to 4 in steps of 1/4), in quarters
+    bool crop = false;      // --crop: only the picture's extent is written
     std::vector<std::pair<std::string, std::string>> settings;
-    bool quiet = false;      // --quiet: no progress line on a terminal
-    bool numbers = false;    // the energies and sums a panel shows on the key E
+    bool quiet = false;         // --quiet: no progress line on a terminal
+    bool numbers = false;       // the energies and sums a panel shows on the key E
     bool expectations = false;  // --show x: <x>, <p>, spreads and <E>, as the key X shows them
     bool imaginary = false;     // --show imag: the imaginary part, as the key I shows it
     bool help = false;

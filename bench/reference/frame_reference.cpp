@@ -38,7 +38,8 @@ void computeTwoWaveRows(const free::TwoWaveParametersRecord& parameters, float t
     }
 }
 
-void computeFiveWaveRows(const free::FiveWaveParametersRecord& parameters, float scale, float t, free::FiveWaveRows& rows) {
+void computeFiveWaveRows(const free::FiveWaveParametersRecord& parameters, float scale, float t,
+                         free::FiveWaveRows& rows) {
     // Energies and the potential once per frame, the amplitudes at every point.
     const float v = parameters.potentialEnergy.load(std::memory_order_relaxed);
     float k[free::fiveWaveComponents];
@@ -53,8 +54,7 @@ void computeFiveWaveRows(const free::FiveWaveParametersRecord& parameters, float
         std::complex<float> sum(0.0f, 0.0f);
         for (int j = 0; j < free::fiveWaveComponents; ++j) {
             const float a = parameters.amplitude[j].load(std::memory_order_relaxed);
-            const std::complex<float> psi =
-                free::componentPixels * a * unitPhase(k[j] * x - w[j] * t);
+            const std::complex<float> psi = free::componentPixels * a * unitPhase(k[j] * x - w[j] * t);
             rows[j][i] = free::fiveWaveBaseline[j] - static_cast<int>(psi.real());
             sum += psi;
         }
@@ -87,19 +87,20 @@ void computeSixteenWaveRows(const free::SixteenWaveParametersRecord& parameters,
 }
 
 namespace {
-void storeBoundRows(const std::complex<float>& psi, int i, const bound::BoundWaveScales& scales, bound::BoundWaveRows& rows) {
-    rows.realPart[i] = scales.realPartBaseline -
-                       bound::roundHalfAway(static_cast<double>(scales.realPartScale) * static_cast<double>(psi.real()));
+void storeBoundRows(const std::complex<float>& psi, int i, const bound::BoundWaveScales& scales,
+                    bound::BoundWaveRows& rows) {
+    rows.realPart[i] = scales.realPartBaseline - bound::roundHalfAway(static_cast<double>(scales.realPartScale) *
+                                                                      static_cast<double>(psi.real()));
     // |psi|^2 as the square of the modulus.
     const float modulus = std::abs(psi);
     rows.density[i] = scales.densityBaseline - bound::roundHalfAway(static_cast<double>(scales.densityScale) *
-                                                             static_cast<double>(modulus * modulus));
+                                                                    static_cast<double>(modulus * modulus));
 }
 }  // namespace
 
 void computeBoundWaveRows(const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,
-                          const double (&phaseRate)[states::stateCount], double timeFs, const bound::BoundWaveScales& scales,
-                          bound::BoundWaveRows& rows) {
+                          const double (&phaseRate)[states::stateCount], double timeFs,
+                          const bound::BoundWaveScales& scales, bound::BoundWaveRows& rows) {
     for (int i = 0; i < states::gridPointCount; ++i) {
         std::complex<float> psi(0.0f, 0.0f);
         for (int n = 0; n < states::stateCount; ++n) {
@@ -113,8 +114,8 @@ void computeBoundWaveRows(const float (&amplitudeSnapshot)[states::stateCount], 
 }
 
 void computeBoundWaveRows(const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,
-                          const float (&phaseRate)[states::stateCount], float timeFs, const bound::BoundWaveScales& scales,
-                          bound::BoundWaveRows& rows) {
+                          const float (&phaseRate)[states::stateCount], float timeFs,
+                          const bound::BoundWaveScales& scales, bound::BoundWaveRows& rows) {
     for (int i = 0; i < states::gridPointCount; ++i) {
         std::complex<float> psi(0.0f, 0.0f);
         for (int n = 0; n < states::stateCount; ++n) {

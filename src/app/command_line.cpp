@@ -34,9 +34,26 @@ constexpr const char* usageText =
 
 // The toolkit's own options, which it also takes with two dashes; it removes them itself.
 constexpr const char* toolkitOptions[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "reverse", "session", "display", "geometry", "style", "stylesheet", "widgetcount",
-    "nograb", "dograb", "sync", "name", "title", "qmljsdebugger",
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "qwindowicon",
+    "qwindowtitle",
+    "reverse",
+    "session",
+    "display",
+    "geometry",
+    "style",
+    "stylesheet",
+    "widgetcount",
+    "nograb",
+    "dograb",
+    "sync",
+    "name",
+    "title",
+    "qmljsdebugger",
 };
 
 bool isToolkitOption(const char* name) {

@@ -6,7 +6,6 @@
 
 namespace mv::app {
 
-
 namespace {
 const run::Demonstration* const noDemonstrations[] = {nullptr};
 const run::Demonstration* const* lists[] = {free::freeDemonstrationList, bound::boundDemonstrationList,

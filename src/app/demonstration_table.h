@@ -17,5 +17,4 @@ const run::Demonstration* findDemonstrationByCommand(std::uint32_t command);
 int demonstrationCount();
 const run::Demonstration& demonstrationAt(int index);
 
-
 }  // namespace mv::app

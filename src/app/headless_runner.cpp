@@ -8,12 +8,12 @@
 #include <semaphore>
 #include <thread>
 
-#include "platform/backend.h"
-#include "run/run_flags.h"
-#include "run/lecture_controls.h"
 #include "app/lecture_keys.h"
 #include "draw/palette.h"
+#include "platform/backend.h"
 #include "raster/display.h"
+#include "run/lecture_controls.h"
+#include "run/run_flags.h"
 
 namespace mv::app {
 
@@ -41,7 +41,8 @@ void presentHeadless(RunState& state, raster::Canvas& canvas) {
     const int frame = state.framesShown.fetch_add(1);
     (void)canvas.takeDirtyRect();
     if (state.run->onFrame) state.run->onFrame(frame, canvas, *state.dialog, state.run->context);
-    if (frame == 0 && state.run->startAfterFirstFrame) state.dialog->post(platform::commandMessage(platform::commandCancel));
+    if (frame == 0 && state.run->startAfterFirstFrame)
+        state.dialog->post(platform::commandMessage(platform::commandCancel));
     if (frame == state.run->stopAfterFrame) {
         postStop(state);
         // Hold the thread until the panel has taken STOP, so that exactly the asked frames are

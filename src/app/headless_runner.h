@@ -8,19 +8,19 @@
 
 #include "app/demonstration_table.h"
 #include "app/parameter_setting.h"
-#include "run/dialog_model.h"
 #include "raster/canvas.h"
+#include "run/dialog_model.h"
 
 namespace mv::app {
 
 struct HeadlessRun {
-    int stopAfterFrame = 0;             // STOP is posted once this frame (counted from 0) is shown
-    bool startAfterFirstFrame = true;   // START (command 2) is posted after frame 0
+    int stopAfterFrame = 0;            // STOP is posted once this frame (counted from 0) is shown
+    bool startAfterFirstFrame = true;  // START (command 2) is posted after frame 0
     // Field assignments made after the panel has opened and before frame 0, as a scroll bar would.
     std::vector<std::pair<std::string, std::string>> settings;
-    bool showNumbers = false;           // the numbers shown on request, for this run
-    bool showExpectations = false;      // the expectation values (key X), for this run
-    bool showImaginary = false;         // the imaginary part (key I), for this run
+    bool showNumbers = false;       // the numbers shown on request, for this run
+    bool showExpectations = false;  // the expectation values (key X), for this run
+    bool showImaginary = false;     // the imaginary part (key I), for this run
     // Called on the animation thread after each frame has been drawn; may post messages.
     void (*onFrame)(int frame, raster::Canvas& canvas, run::DialogModel& panel, void* context) = nullptr;
     void* context = nullptr;
@@ -28,9 +28,9 @@ struct HeadlessRun {
 
 struct HeadlessResult {
     bool ok = false;
-    std::string error;          // why the run was refused (unknown field, value out of range)
-    int framesShown = 0;        // frames handed to the presenter (a picture redrawn at the same time counts too)
-    int lastSceneFrame = 0;     // index of the last frame drawn in its scene or cycle
+    std::string error;               // why the run was refused (unknown field, value out of range)
+    int framesShown = 0;             // frames handed to the presenter (a picture redrawn at the same time counts too)
+    int lastSceneFrame = 0;          // index of the last frame drawn in its scene or cycle
     bool threadEndedItself = false;  // the thread ended before STOP was given
     std::vector<StoredSetting> settings;  // in the order they were made
 };

@@ -2,7 +2,6 @@
 
 #include <atomic>
 
-#include "run/lecture_controls.h"
 #include "app/scene_command.h"
 #include "bound/bound_demonstrations.h"
 #include "bound/bound_normalise.h"
@@ -12,6 +11,7 @@
 #include "bound/bound_run_parameters.h"
 #include "platform/clipboard.h"
 #include "raster/display.h"
+#include "run/lecture_controls.h"
 
 namespace mv::app {
 
@@ -58,8 +58,10 @@ bool isBound(const run::Demonstration& demo) { return demo.fields.data() == boun
 // amplitude bars take a value only when the thumb moves.
 void dragBar(const run::Demonstration& demo, platform::DialogHost& panel, int barId, int position, bool storesOther) {
     const auto drag = [&](int to) {
-        demo.panel(panel, platform::scrollMessage(platform::MessageKind::hScroll, barId, platform::scrollThumbTrack, to));
-        demo.panel(panel, platform::scrollMessage(platform::MessageKind::hScroll, barId, platform::scrollThumbPosition, to));
+        demo.panel(panel,
+                   platform::scrollMessage(platform::MessageKind::hScroll, barId, platform::scrollThumbTrack, to));
+        demo.panel(panel,
+                   platform::scrollMessage(platform::MessageKind::hScroll, barId, platform::scrollThumbPosition, to));
     };
     if (panel.scrollPos(barId) == position) {
         if (!storesOther) return;
@@ -72,11 +74,13 @@ void dragBar(const run::Demonstration& demo, platform::DialogHost& panel, int ba
 bool normaliseAmplitudes(const run::Demonstration& demo, platform::DialogHost& panel) {
     if (!isBound(demo)) return false;
     float amplitude[states::stateCount];
-    for (int n = 0; n < states::stateCount; ++n) amplitude[n] = bound::loadParameter(bound::BoundRunParameters.amplitude[n]);
+    for (int n = 0; n < states::stateCount; ++n)
+        amplitude[n] = bound::loadParameter(bound::BoundRunParameters.amplitude[n]);
     int position[states::stateCount];
     if (!bound::normalisedAmplitudePositions(amplitude, position)) return false;
     for (int n = 0; n < states::stateCount; ++n) {
-        dragBar(demo, panel, bound::amplitudeBarIds[n], position[n], amplitude[n] != bound::amplitudeFromPosition(position[n]));
+        dragBar(demo, panel, bound::amplitudeBarIds[n], position[n],
+                amplitude[n] != bound::amplitudeFromPosition(position[n]));
     }
     return true;
 }
@@ -93,7 +97,8 @@ bool chooseLevel(const run::Demonstration& demo, platform::DialogHost& panel, in
     int position[states::stateCount];
     (void)bound::normalisedAmplitudePositions(chosen, position);
     for (int m = 0; m < states::stateCount; ++m) {
-        dragBar(demo, panel, bound::amplitudeBarIds[m], position[m], amplitude[m] != bound::amplitudeFromPosition(position[m]));
+        dragBar(demo, panel, bound::amplitudeBarIds[m], position[m],
+                amplitude[m] != bound::amplitudeFromPosition(position[m]));
     }
     return true;
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "platform/dialog.h"
-#include "resources/menu_commands.h"
 #include "platform/window.h"
+#include "resources/menu_commands.h"
 
 namespace mv::app {
 

@@ -20,7 +20,8 @@ std::string fieldList(const run::Demonstration& demo) {
 
 std::string rangeText(const run::ParameterField& field) {
     char range[96];
-    std::snprintf(range, sizeof range, "%g to %g", static_cast<double>(field.minimum), static_cast<double>(field.maximum));
+    std::snprintf(range, sizeof range, "%g to %g", static_cast<double>(field.minimum),
+                  static_cast<double>(field.maximum));
     return range;
 }
 }  // namespace
@@ -32,7 +33,8 @@ const run::ParameterField* findField(const run::Demonstration& demo, const std::
     return nullptr;
 }
 
-std::string checkSetting(const run::Demonstration& demo, const std::string& name, const std::string& text, float* value) {
+std::string checkSetting(const run::Demonstration& demo, const std::string& name, const std::string& text,
+                         float* value) {
     const run::ParameterField* field = findField(demo, name);
     if (!field) {
         return "'" + name + "' is not a field of " + demo.renderName + " (fields: " + fieldList(demo) + ")";
@@ -79,8 +81,7 @@ std::string applySetting(const run::Demonstration& demo, run::DialogModel& panel
     drag(position);
     if (stored) {
         const float now = field.currentValue();
-        *stored = StoredSetting{name, value, now,
-                                std::fabs(now - v) > 1e-6f * std::max(1.0f, std::fabs(v))};
+        *stored = StoredSetting{name, value, now, std::fabs(now - v) > 1e-6f * std::max(1.0f, std::fabs(v))};
     }
     return {};
 }

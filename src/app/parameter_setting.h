@@ -22,8 +22,8 @@ struct StoredSetting {
 // The field of that name, nullptr when the Demonstration has none.
 const run::ParameterField* findField(const run::Demonstration& demo, const std::string& name);
 
-// Empty when text is a decimal number (app/strict_number.h) within the field's range (stored in *value when value is given),
-// otherwise the reason for refusing it.
+// Empty when text is a decimal number (app/strict_number.h) within the field's range (stored in *value when value is
+// given), otherwise the reason for refusing it.
 std::string checkSetting(const run::Demonstration& demo, const std::string& name, const std::string& text,
                          float* value);
 

@@ -101,7 +101,8 @@ SceneAddress parseSceneAddress(const std::string& fragment) {
             } else if (value == "imag") {
                 scene.imaginary = true;
             } else {
-                return refuse("show takes x (the expectation values) or imag (the imaginary part), got '" + value + "'.");
+                return refuse("show takes x (the expectation values) or imag (the imaginary part), got '" + value +
+                              "'.");
             }
         } else if (key == "scale") {
             if (scaleGiven) return refuse("scale= is given twice; give it once.");

@@ -12,13 +12,13 @@
 namespace mv::app {
 
 struct SceneAddress {
-    const run::Demonstration* demo = nullptr;  // nullptr: no scene (empty address, or refused)
+    const run::Demonstration* demo = nullptr;                   // nullptr: no scene (empty address, or refused)
     std::vector<std::pair<std::string, std::string>> settings;  // field, value as written
-    int frames = 0;        // 0: opens as from the menu (the settings made); N: START where needed, N frames, then held
-    bool scaleOne = false; // one picture pixel per CSS pixel
+    int frames = 0;         // 0: opens as from the menu (the settings made); N: START where needed, N frames, then held
+    bool scaleOne = false;  // one picture pixel per CSS pixel
     bool expectations = false;  // show=x: the expectation values, as the key X shows them
     bool imaginary = false;     // show=imag: the imaginary part, as the key I shows it
-    std::string error;     // why the address was refused; empty when it was not
+    std::string error;          // why the address was refused; empty when it was not
 };
 
 // The longest address taken; anything longer is refused whole.

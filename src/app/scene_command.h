@@ -8,9 +8,9 @@
 namespace mv::app {
 
 struct SceneView {
-    int frames = 1;        // frames 0 to frames - 1 of the scene or cycle
+    int frames = 1;  // frames 0 to frames - 1 of the scene or cycle
     int width = 1280, height = 800;
-    bool numbers = false;  // the energies and sums shown on request
+    bool numbers = false;       // the energies and sums shown on request
     bool expectations = false;  // <x>, <p>, their spreads and <E> (key X)
     bool imaginary = false;     // the imaginary part (key I)
 };

@@ -20,8 +20,7 @@ double integerPower(double a, int n) {
 }
 
 constexpr float evenStateAmplitude[states::stateCount] = {
-    0.012f, 0.0f, 0.035f, 0.0f, 0.12f, 0.0f, 0.36f, 0.0f, 0.48f,
-    0.0f,   0.38f, 0.0f,  0.18f, 0.0f, 0.06f, 0.0f, 0.01f,
+    0.012f, 0.0f, 0.035f, 0.0f, 0.12f, 0.0f, 0.36f, 0.0f, 0.48f, 0.0f, 0.38f, 0.0f, 0.18f, 0.0f, 0.06f, 0.0f, 0.01f,
 };
 void coherentAmplitudes(float a, float (&amplitude)[states::stateCount]) {
     // The common factor exp(-|a|^2 / 2), its exponent and value each held in single precision.
@@ -54,7 +53,8 @@ void presetAmplitudes(void (*preset)(), float alpha, float (&amplitude)[states::
 
 void applyEvenStatePreset() {
     for (int n = 0; n < states::stateCount; ++n) storeParameter(BoundRunParameters.amplitude[n], 0.0f);
-    for (int n = 0; n < states::stateCount; n += 2) storeParameter(BoundRunParameters.amplitude[n], evenStateAmplitude[n]);
+    for (int n = 0; n < states::stateCount; n += 2)
+        storeParameter(BoundRunParameters.amplitude[n], evenStateAmplitude[n]);
 }
 
 }  // namespace mv::bound

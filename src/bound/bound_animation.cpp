@@ -4,9 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "run/run_protocol.h"
-#include "run/lecture_controls.h"
-#include "run/run_flags.h"
 #include "bound/bound_curve_set.h"
 #include "bound/bound_expectations.h"
 #include "bound/bound_frame.h"
@@ -16,10 +13,13 @@
 #include "bound/bound_plot_rows.h"
 #include "bound/bound_run_parameters.h"
 #include "draw/lecture_marks.h"
-#include "draw/paused_frame_end.h"
 #include "draw/palette.h"
+#include "draw/paused_frame_end.h"
 #include "draw/text_output.h"
 #include "raster/display.h"
+#include "run/lecture_controls.h"
+#include "run/run_flags.h"
+#include "run/run_protocol.h"
 #include "states/eigen_basis.h"
 #include "states/units.h"
 
@@ -105,8 +105,8 @@ constexpr int numbersRefresh = 4;
 // picture, from the amplitudes and the time of the frame just drawn: once a frame, after its
 // curves, while the key asks for them.
 template <typename Real>
-void showExpectations(raster::Canvas& dc, const BoundVariant& variant, const Real (&phaseRate)[states::stateCount], double timeFs,
-                      int frameIndex, BoundLectureMarks& marks) {
+void showExpectations(raster::Canvas& dc, const BoundVariant& variant, const Real (&phaseRate)[states::stateCount],
+                      double timeFs, int frameIndex, BoundLectureMarks& marks) {
     if (!run::expectationsShown()) return;
     double rate[states::stateCount];
     for (int n = 0; n < states::stateCount; ++n) rate[n] = static_cast<double>(phaseRate[n]);
@@ -137,7 +137,8 @@ CycleEnd runCycle(raster::Canvas& dc, const BoundVariant& variant) {
     // omega_n = E_n / hbar for every state, shown or not.
     Real phaseRate[states::stateCount];
     for (int n = 0; n < states::stateCount; ++n) {
-        phaseRate[n] = static_cast<Real>(states::units::energyToAngularFrequency) * static_cast<Real>(states::EigenBasis.energy[n]);
+        phaseRate[n] = static_cast<Real>(states::units::energyToAngularFrequency) *
+                       static_cast<Real>(states::EigenBasis.energy[n]);
     }
     const BoundWaveScales scales{curves.baselineY[realPartCurveIndex], curves.baselineY[densityCurveIndex],
                                  variant.realPartScale, variant.densityScale};
@@ -161,7 +162,8 @@ CycleEnd runCycle(raster::Canvas& dc, const BoundVariant& variant) {
         run::LectureControls.sceneFrame.store(frameIndex, std::memory_order_relaxed);
         raster::presentFrame(dc);
         for (;;) {
-            const run::FrameEnd end = draw::frameEndShowingPause(dc, variant.waitsForStart, marks.pauseX, timeRowY, marks.pauseShown);
+            const run::FrameEnd end =
+                draw::frameEndShowingPause(dc, variant.waitsForStart, marks.pauseX, timeRowY, marks.pauseShown);
             if (end == run::FrameEnd::stop) return CycleEnd::stopped;
             if (end == run::FrameEnd::next) break;
             // The same time from a clean picture: amplitudes shaped before START, numbers
@@ -181,8 +183,9 @@ CycleEnd runCycle(raster::Canvas& dc, const BoundVariant& variant) {
 }  // namespace
 
 template <typename Real>
-void drawBoundFrame(raster::Canvas& dc, BoundCurveSet& curves, int timeLabelX, const Real (&phaseRate)[states::stateCount],
-                    const BoundWaveScales& scales, BoundFrameClock<Real>& clock, bool erase) {
+void drawBoundFrame(raster::Canvas& dc, BoundCurveSet& curves, int timeLabelX,
+                    const Real (&phaseRate)[states::stateCount], const BoundWaveScales& scales,
+                    BoundFrameClock<Real>& clock, bool erase) {
     clock.elapsedFs += clock.pendingStep;
     // The time value appears at 0.5 fs and is redrawn only when it grows.
     const int wholeFs = static_cast<int>(std::lround(clock.elapsedFs));
@@ -202,13 +205,14 @@ void drawBoundFrame(raster::Canvas& dc, BoundCurveSet& curves, int timeLabelX, c
     }
     if (run::imaginaryShown()) {
         // Between the real part and the density, so that the density stays on top.
-        computeBoundImaginaryRow(amplitudeSnapshot, states::EigenBasis, phaseRate, clock.elapsedFs, scales.realPartBaseline,
-                                 scales.realPartScale, imaginaryRow);
+        computeBoundImaginaryRow(amplitudeSnapshot, states::EigenBasis, phaseRate, clock.elapsedFs,
+                                 scales.realPartBaseline, scales.realPartScale, imaginaryRow);
         draw::setCurveColumns(imaginaryPart, curveLeftX, curves.realPart.current[1].x - curves.realPart.current[0].x);
         for (int i = 0; i < states::gridPointCount; ++i) imaginaryPart.current[i].y = imaginaryRow[i];
         // Its old strokes go first, so that they cut nothing of the real part drawn next; the
         // density comes last, on top, as without it.
-        if (erase) draw::strokeSegments(dc, imaginaryPart.previous, draw::Palette.penBlackB, restorePotentialSegment, &curves);
+        if (erase)
+            draw::strokeSegments(dc, imaginaryPart.previous, draw::Palette.penBlackB, restorePotentialSegment, &curves);
         draw::Curve* const realPart[1] = {&curves.realPart};
         const raster::Pen realPen[1] = {draw::Palette.penOrange2};
         draw::redrawCurves(dc, realPart, realPen, 1, erase, restorePotentialSegment, &curves);

@@ -26,7 +26,8 @@ struct BoundFrameClock {
 // compute the two wave rows and redraw them segment by segment (erasing unless erase is false,
 // the first frame since the canvas was cleared).
 template <typename Real>
-void drawBoundFrame(raster::Canvas& dc, BoundCurveSet& curves, int timeLabelX, const Real (&phaseRate)[states::stateCount],
-                    const BoundWaveScales& scales, BoundFrameClock<Real>& clock, bool erase);
+void drawBoundFrame(raster::Canvas& dc, BoundCurveSet& curves, int timeLabelX,
+                    const Real (&phaseRate)[states::stateCount], const BoundWaveScales& scales,
+                    BoundFrameClock<Real>& clock, bool erase);
 
 }  // namespace mv::bound

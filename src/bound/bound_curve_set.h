@@ -8,8 +8,8 @@
 
 namespace mv::bound {
 
-constexpr int realPartCurveIndex = states::stateCount;       // 17
-constexpr int densityCurveIndex = states::stateCount + 1;    // 18
+constexpr int realPartCurveIndex = states::stateCount;     // 17
+constexpr int densityCurveIndex = states::stateCount + 1;  // 18
 
 struct BoundCurveSet {
     draw::Curve potential;

@@ -13,12 +13,12 @@
 namespace mv::bound {
 
 struct BoundExpectations {
-    bool defined = false;         // false when psi vanishes (every amplitude 0)
-    double meanX = 0, deltaX = 0;  // pm
-    double meanP = 0, deltaP = 0;  // hbar per pm (a wave number, 1/pm)
-    double uncertaintyProduct = 0; // dx dp in units of hbar / 2: 1 or more
-    double meanEnergy = 0;         // eV, sum a_n^2 E_n / sum a_n^2
-    double amplitudeSquareSum = 0; // sum a_n^2, the norm the amplitudes give
+    bool defined = false;           // false when psi vanishes (every amplitude 0)
+    double meanX = 0, deltaX = 0;   // pm
+    double meanP = 0, deltaP = 0;   // hbar per pm (a wave number, 1/pm)
+    double uncertaintyProduct = 0;  // dx dp in units of hbar / 2: 1 or more
+    double meanEnergy = 0;          // eV, sum a_n^2 E_n / sum a_n^2
+    double amplitudeSquareSum = 0;  // sum a_n^2, the norm the amplitudes give
 };
 
 // phaseRate: omega_n in rad/fs, timeFs the frame's time. The grid gives the points' positions

@@ -52,8 +52,9 @@ public:
 #endif
 
 template <typename Real>
-[[gnu::always_inline]] inline void sumTerms(const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,
-              const std::complex<Real> (&phase)[states::stateCount], PsiRows& psi) {
+[[gnu::always_inline]] inline void sumTerms(const float (&amplitudeSnapshot)[states::stateCount],
+                                            const states::EigenBasisRecord& basis,
+                                            const std::complex<Real> (&phase)[states::stateCount], PsiRows& psi) {
     for (int i = 0; i < states::gridPointCount; ++i) {
         psi.re[i] = 0.0f;
         psi.im[i] = 0.0f;
@@ -128,26 +129,26 @@ void termsToRowsOn(simd::InstructionSet set, const float (&amplitudeSnapshot)[st
                    const states::EigenBasisRecord& basis, const std::complex<Real> (&phase)[states::stateCount],
                    const BoundWaveScales& scales, BoundWaveRows& rows) {
     const FlushSubnormalResults flush;
-    simd::onInstructionSet(set, [&](auto) __attribute__((always_inline)) {
-        termsToRows(amplitudeSnapshot, basis, phase, scales, rows);
-    });
+    simd::onInstructionSet(
+        set, [&](auto) __attribute__((always_inline)) { termsToRows(amplitudeSnapshot, basis, phase, scales, rows); });
 }
 
 }  // namespace
 
 void computeBoundWaveRows(simd::InstructionSet set, const float (&amplitudeSnapshot)[states::stateCount],
-                          const states::EigenBasisRecord& basis, const double (&phaseRate)[states::stateCount], double timeFs,
-                          const BoundWaveScales& scales, BoundWaveRows& rows) {
+                          const states::EigenBasisRecord& basis, const double (&phaseRate)[states::stateCount],
+                          double timeFs, const BoundWaveScales& scales, BoundWaveRows& rows) {
     std::complex<double> phase[states::stateCount];
     for (int n = 0; n < states::stateCount; ++n) phase[n] = std::exp(std::complex<double>(0.0, -phaseRate[n] * timeFs));
     termsToRowsOn(set, amplitudeSnapshot, basis, phase, scales, rows);
 }
 
 void computeBoundWaveRows(simd::InstructionSet set, const float (&amplitudeSnapshot)[states::stateCount],
-                          const states::EigenBasisRecord& basis, const float (&phaseRate)[states::stateCount], float timeFs,
-                          const BoundWaveScales& scales, BoundWaveRows& rows) {
+                          const states::EigenBasisRecord& basis, const float (&phaseRate)[states::stateCount],
+                          float timeFs, const BoundWaveScales& scales, BoundWaveRows& rows) {
     std::complex<float> phase[states::stateCount];
-    for (int n = 0; n < states::stateCount; ++n) phase[n] = std::exp(std::complex<float>(0.0f, -(phaseRate[n] * timeFs)));
+    for (int n = 0; n < states::stateCount; ++n)
+        phase[n] = std::exp(std::complex<float>(0.0f, -(phaseRate[n] * timeFs)));
     termsToRowsOn(set, amplitudeSnapshot, basis, phase, scales, rows);
 }
 

@@ -35,10 +35,10 @@ void computeBoundWaveRows(const float (&amplitudeSnapshot)[states::stateCount], 
 // Both built for the given instruction set, which the processor must run (the ones above use the
 // widest it has). Every set gives the same rows.
 void computeBoundWaveRows(simd::InstructionSet set, const float (&amplitudeSnapshot)[states::stateCount],
-                          const states::EigenBasisRecord& basis, const double (&phaseRate)[states::stateCount], double timeFs,
-                          const BoundWaveScales& scales, BoundWaveRows& rows);
+                          const states::EigenBasisRecord& basis, const double (&phaseRate)[states::stateCount],
+                          double timeFs, const BoundWaveScales& scales, BoundWaveRows& rows);
 void computeBoundWaveRows(simd::InstructionSet set, const float (&amplitudeSnapshot)[states::stateCount],
-                          const states::EigenBasisRecord& basis, const float (&phaseRate)[states::stateCount], float timeFs,
-                          const BoundWaveScales& scales, BoundWaveRows& rows);
+                          const states::EigenBasisRecord& basis, const float (&phaseRate)[states::stateCount],
+                          float timeFs, const BoundWaveScales& scales, BoundWaveRows& rows);
 
 }  // namespace mv::bound

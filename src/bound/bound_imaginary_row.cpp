@@ -28,19 +28,22 @@ void imaginaryRow(const float (&amplitudeSnapshot)[states::stateCount], const st
 }
 }  // namespace
 
-void computeBoundImaginaryRow(const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,
-                              const double (&phaseRate)[states::stateCount], double timeFs, std::int32_t baseline, float scale,
+void computeBoundImaginaryRow(const float (&amplitudeSnapshot)[states::stateCount],
+                              const states::EigenBasisRecord& basis, const double (&phaseRate)[states::stateCount],
+                              double timeFs, std::int32_t baseline, float scale,
                               std::int32_t (&row)[states::gridPointCount]) {
     std::complex<double> phase[states::stateCount];
     for (int n = 0; n < states::stateCount; ++n) phase[n] = std::exp(std::complex<double>(0.0, -phaseRate[n] * timeFs));
     imaginaryRow(amplitudeSnapshot, basis, phase, baseline, scale, row);
 }
 
-void computeBoundImaginaryRow(const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,
-                              const float (&phaseRate)[states::stateCount], float timeFs, std::int32_t baseline, float scale,
+void computeBoundImaginaryRow(const float (&amplitudeSnapshot)[states::stateCount],
+                              const states::EigenBasisRecord& basis, const float (&phaseRate)[states::stateCount],
+                              float timeFs, std::int32_t baseline, float scale,
                               std::int32_t (&row)[states::gridPointCount]) {
     std::complex<float> phase[states::stateCount];
-    for (int n = 0; n < states::stateCount; ++n) phase[n] = std::exp(std::complex<float>(0.0f, -(phaseRate[n] * timeFs)));
+    for (int n = 0; n < states::stateCount; ++n)
+        phase[n] = std::exp(std::complex<float>(0.0f, -(phaseRate[n] * timeFs)));
     imaginaryRow(amplitudeSnapshot, basis, phase, baseline, scale, row);
 }
 

@@ -10,11 +10,13 @@
 namespace mv::bound {
 
 // baseline: the row of zero; scale: pixels per unit of Im psi (the real part's).
-void computeBoundImaginaryRow(const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,
-                              const double (&phaseRate)[states::stateCount], double timeFs, std::int32_t baseline, float scale,
+void computeBoundImaginaryRow(const float (&amplitudeSnapshot)[states::stateCount],
+                              const states::EigenBasisRecord& basis, const double (&phaseRate)[states::stateCount],
+                              double timeFs, std::int32_t baseline, float scale,
                               std::int32_t (&row)[states::gridPointCount]);
-void computeBoundImaginaryRow(const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,
-                              const float (&phaseRate)[states::stateCount], float timeFs, std::int32_t baseline, float scale,
+void computeBoundImaginaryRow(const float (&amplitudeSnapshot)[states::stateCount],
+                              const states::EigenBasisRecord& basis, const float (&phaseRate)[states::stateCount],
+                              float timeFs, std::int32_t baseline, float scale,
                               std::int32_t (&row)[states::gridPointCount]);
 
 }  // namespace mv::bound

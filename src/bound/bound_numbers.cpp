@@ -45,7 +45,8 @@ void formatAmplitudeSum(char (&buffer)[48], const float (&amplitude)[states::sta
     for (float a : amplitude) sum += static_cast<double>(a) * static_cast<double>(a);
     char value[16];
     std::snprintf(value, sizeof value, "%.2f", sum);
-    std::snprintf(buffer, sizeof buffer, "Sum of a\xB2 = %s%s", value, std::strcmp(value, "1.00") == 0 ? "" : " (not 1)");
+    std::snprintf(buffer, sizeof buffer, "Sum of a\xB2 = %s%s", value,
+                  std::strcmp(value, "1.00") == 0 ? "" : " (not 1)");
 }
 
 void placeEnergyAxis(float energyPixelsPerEv, EnergyAxis& axis) {

@@ -16,7 +16,7 @@ constexpr int levelLabelX = 658;
 constexpr int amplitudeSumY = 63;
 
 struct LevelLabels {
-    int count = 0;   // shown states whose level line lies inside the frame, lowest first
+    int count = 0;  // shown states whose level line lies inside the frame, lowest first
     int state[states::stateCount];
     int y[states::stateCount];
     char text[states::stateCount][24];

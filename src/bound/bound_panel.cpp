@@ -1,10 +1,10 @@
 #include "bound/bound_panel.h"
 #include "bound/bound_panel_state.h"
 
-#include "run/run_protocol.h"
-#include "run/lecture_controls.h"
 #include "bound/bound_run_parameters.h"
 #include "panel/panel_bar.h"
+#include "run/lecture_controls.h"
+#include "run/run_protocol.h"
 
 namespace mv::bound {
 
@@ -17,20 +17,32 @@ namespace {
 panel::PanelBar amplitudeBar(int n) {
     // Dragging changes the amplitude continuously; the final thumb position at the same place
     // and trough clicks change nothing.
-    return {.barId = amplitudeBarIds[n], .scale = &amplitudeBarScale, .value = &BoundRunParameters.amplitude[n],
-            .labelId = amplitudeLabelIds[n], .decimals = 2, .appliesOnChangeOnly = true};
+    return {.barId = amplitudeBarIds[n],
+            .scale = &amplitudeBarScale,
+            .value = &BoundRunParameters.amplitude[n],
+            .labelId = amplitudeLabelIds[n],
+            .decimals = 2,
+            .appliesOnChangeOnly = true};
 }
-const panel::PanelBar timeStepBar{.barId = timeStepBarId, .scale = &timeStepBarScale,
-                                  .value = &BoundRunParameters.timeStep, .labelId = timeStepLabelId,
-                                  .decimals = 3, .appliesOnChangeOnly = false};
-const panel::PanelBar alphaBar{.barId = alphaBarId, .scale = &alphaBarScale, .value = &BoundRunParameters.alpha,
-                               .labelId = alphaLabelId, .decimals = 2, .appliesOnChangeOnly = false};
+const panel::PanelBar timeStepBar{.barId = timeStepBarId,
+                                  .scale = &timeStepBarScale,
+                                  .value = &BoundRunParameters.timeStep,
+                                  .labelId = timeStepLabelId,
+                                  .decimals = 3,
+                                  .appliesOnChangeOnly = false};
+const panel::PanelBar alphaBar{.barId = alphaBarId,
+                               .scale = &alphaBarScale,
+                               .value = &BoundRunParameters.alpha,
+                               .labelId = alphaLabelId,
+                               .decimals = 2,
+                               .appliesOnChangeOnly = false};
 // What the panel remembers of the two bars that apply every move.
 panel::PanelBarState timeStepState, alphaState;
 
 // Labels, panel state and thumbs of all 17 amplitude rows from the stored amplitudes.
 void showAmplitudeRows(platform::DialogHost& dialog, bool setRanges) {
-    for (int n = 0; n < states::stateCount; ++n) panel::showPanelBar(dialog, amplitudeBar(n), amplitudeBars[n], setRanges);
+    for (int n = 0; n < states::stateCount; ++n)
+        panel::showPanelBar(dialog, amplitudeBar(n), amplitudeBars[n], setRanges);
 }
 
 void openPanel(const BoundPanelConfig& config, platform::DialogHost& dialog) {
@@ -51,7 +63,8 @@ bool moveTimeStepBar(platform::DialogHost& dialog, const platform::DialogMessage
     return panel::scrollPanelBar(dialog, timeStepBar, timeStepState, message);
 }
 
-void moveAlphaBar(const BoundPanelConfig& config, platform::DialogHost& dialog, const platform::DialogMessage& message) {
+void moveAlphaBar(const BoundPanelConfig& config, platform::DialogHost& dialog,
+                  const platform::DialogMessage& message) {
     if (!panel::scrollPanelBar(dialog, alphaBar, alphaState, message)) return;
     // Every amplitude set by hand is overwritten, even when the arrow left alpha where it was.
     config.alphaBarPreset();
@@ -67,7 +80,8 @@ float amplitudeFromPosition(int position) { return panel::barValue(amplitudeBarS
 float timeStepFromPosition(int position) { return panel::barValue(timeStepBarScale, position); }
 float alphaFromPosition(int position) { return panel::barValue(alphaBarScale, position); }
 
-bool boundPanelProcedure(const BoundPanelConfig& config, platform::DialogHost& dialog, const platform::DialogMessage& message) {
+bool boundPanelProcedure(const BoundPanelConfig& config, platform::DialogHost& dialog,
+                         const platform::DialogMessage& message) {
     switch (message.kind) {
     case platform::MessageKind::init:
         openPanel(config, dialog);

@@ -13,11 +13,11 @@ namespace mv::bound {
 
 struct BoundPanelConfig {
     int dialogId;
-    bool hasStart;              // START button and the START/STOP handshake
-    bool setsAlphaOnOpen;       // false: alpha is shown as found
-    float openingAlpha;         // the alpha the panel sets when it opens
-    void (*openingPreset)();    // run when the panel opens; nullptr: amplitudes shown as found
-    void (*alphaBarPreset)();   // run whenever the Alpha bar moves
+    bool hasStart;             // START button and the START/STOP handshake
+    bool setsAlphaOnOpen;      // false: alpha is shown as found
+    float openingAlpha;        // the alpha the panel sets when it opens
+    void (*openingPreset)();   // run when the panel opens; nullptr: amplitudes shown as found
+    void (*alphaBarPreset)();  // run whenever the Alpha bar moves
 };
 
 // Control identifiers; the amplitude rows at index n = state.
@@ -38,13 +38,24 @@ constexpr int timeStepBarMin = 1, timeStepBarMax = 100;
 constexpr int alphaBarMin = 1, alphaBarMax = 201;
 // Amplitudes 0 to 1.00 in steps of 0.005 from the left end; time steps of 0.005 fs; alpha 2.50
 // at the top (position 1) down to 0 at the bottom in steps of 0.0125.
-constexpr panel::BarScale amplitudeBarScale{.minimum = amplitudeBarMin, .maximum = amplitudeBarMax,
-                                            .anchor = amplitudeBarMin, .direction = +1,
-                                            .unitsPerValue = amplitudeScale, .offset = 0.0};
-constexpr panel::BarScale timeStepBarScale{.minimum = timeStepBarMin, .maximum = timeStepBarMax, .anchor = 0,
-                                           .direction = +1, .unitsPerValue = timeStepScale, .offset = 0.0};
-constexpr panel::BarScale alphaBarScale{.minimum = alphaBarMin, .maximum = alphaBarMax, .anchor = alphaBarMax,
-                                        .direction = -1, .unitsPerValue = alphaScale, .offset = 0.0};
+constexpr panel::BarScale amplitudeBarScale{.minimum = amplitudeBarMin,
+                                            .maximum = amplitudeBarMax,
+                                            .anchor = amplitudeBarMin,
+                                            .direction = +1,
+                                            .unitsPerValue = amplitudeScale,
+                                            .offset = 0.0};
+constexpr panel::BarScale timeStepBarScale{.minimum = timeStepBarMin,
+                                           .maximum = timeStepBarMax,
+                                           .anchor = 0,
+                                           .direction = +1,
+                                           .unitsPerValue = timeStepScale,
+                                           .offset = 0.0};
+constexpr panel::BarScale alphaBarScale{.minimum = alphaBarMin,
+                                        .maximum = alphaBarMax,
+                                        .anchor = alphaBarMax,
+                                        .direction = -1,
+                                        .unitsPerValue = alphaScale,
+                                        .offset = 0.0};
 
 // Position from value: the single-precision value times the scale in double, truncated toward
 // zero, so a value stored just below its decimal lands one step off the position that made it.
@@ -55,6 +66,7 @@ float amplitudeFromPosition(int position);
 float timeStepFromPosition(int position);
 float alphaFromPosition(int position);
 
-bool boundPanelProcedure(const BoundPanelConfig& config, platform::DialogHost& dialog, const platform::DialogMessage& message);
+bool boundPanelProcedure(const BoundPanelConfig& config, platform::DialogHost& dialog,
+                         const platform::DialogMessage& message);
 
 }  // namespace mv::bound

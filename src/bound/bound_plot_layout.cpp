@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "bound/bound_plot_rows.h"
-#include "draw/number_format.h"
 #include "draw/axis_tick.h"
+#include "draw/number_format.h"
 #include "draw/palette.h"
 #include "draw/text_output.h"
 #include "states/eigen_basis.h"
@@ -100,7 +100,8 @@ void drawBoundPictureAfterSetUp(raster::Canvas& dc, const BoundVariant& variant,
     dc.polyline(curves.potential.current, states::gridPointCount - 1);  // points 0..299
 
     const int shown = std::clamp(variant.shownStateCount, 0, states::stateCount);
-    for (int n = 0; n < shown; ++n) curves.baselineY[n] = levelRow(variant.energyPixelsPerEv, states::EigenBasis.energy[n]);
+    for (int n = 0; n < shown; ++n)
+        curves.baselineY[n] = levelRow(variant.energyPixelsPerEv, states::EigenBasis.energy[n]);
     if (variant.levelsFirst) {
         for (int n = 0; n < shown; ++n) drawLevelLine(dc, variant, curves, n);
         for (int n = 0; n < shown; ++n) drawStateCurve(dc, variant, curves, n);
@@ -112,7 +113,9 @@ void drawBoundPictureAfterSetUp(raster::Canvas& dc, const BoundVariant& variant,
     }
 }
 
-void drawBoundTimeValue(raster::Canvas& dc, int timeLabelX, int wholeFs) { draw::drawCanvasInteger(dc, timeLabelX, timeRowY, wholeFs, 6); }
+void drawBoundTimeValue(raster::Canvas& dc, int timeLabelX, int wholeFs) {
+    draw::drawCanvasInteger(dc, timeLabelX, timeRowY, wholeFs, 6);
+}
 
 void restorePotentialSegment(raster::Canvas& dc, const platform::Point*, int, int segmentStart, void* context) {
     const bool nearLeftEnd = segmentStart >= 6 && segmentStart <= 24;

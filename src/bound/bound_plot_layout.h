@@ -22,6 +22,7 @@ void drawBoundTimeValue(raster::Canvas& dc, int timeLabelX, int wholeFs);
 // Between erasing and redrawing a wave segment: the potential segments starting at grid points
 // 8, 16, 24, 272 and 280, where the wave curves most often cross it, are drawn again.
 // context is the BoundCurveSet.
-void restorePotentialSegment(raster::Canvas& dc, const platform::Point* erased, int count, int segmentStart, void* context);
+void restorePotentialSegment(raster::Canvas& dc, const platform::Point* erased, int count, int segmentStart,
+                             void* context);
 
 }  // namespace mv::bound

@@ -16,8 +16,8 @@ constexpr int densityBaselineY = plotTop + 120;
 constexpr int densityZeroLineY = plotTop + 121;
 // The time header.
 constexpr int timeCaptionX = 690, timeRowY = 35;
-constexpr int timeValueOffset = 691;   // the value sits at this plus the width of "Time ="
-constexpr int timeUnitOffset = 756;    // "fs" sits at this plus the width of "Time ="
+constexpr int timeValueOffset = 691;  // the value sits at this plus the width of "Time ="
+constexpr int timeUnitOffset = 756;   // "fs" sits at this plus the width of "Time ="
 // The axis below the frame.
 constexpr int firstTickIndex = -40;
 constexpr int tickLeftLimit = 50, tickRightLimit = 650;

@@ -4,8 +4,7 @@ namespace mv::bound {
 
 // Static initial values; no code sets them again.
 BoundRunParametersRecord BoundRunParameters{
-    {0.12f, 0.42f, 0.57f, 0.42f, 0.15f, 0.04f, 0.015f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.05f, 0.17f, 0.24f, 0.14f,
-     0.01f},
+    {0.12f, 0.42f, 0.57f, 0.42f, 0.15f, 0.04f, 0.015f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.05f, 0.17f, 0.24f, 0.14f, 0.01f},
     0.05f,
     2.0f,
 };

@@ -28,8 +28,6 @@ struct BoundRunValues {
 extern const BoundRunValues boundStartValues;
 
 inline float loadParameter(const std::atomic<float>& field) { return field.load(std::memory_order_relaxed); }
-inline void storeParameter(std::atomic<float>& field, float value) {
-    field.store(value, std::memory_order_relaxed);
-}
+inline void storeParameter(std::atomic<float>& field, float value) { field.store(value, std::memory_order_relaxed); }
 
 }  // namespace mv::bound

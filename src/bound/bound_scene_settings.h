@@ -1,8 +1,8 @@
 // The settings that bring a fresh bound-state run to the parameters as they are: what a
 // render command or an address must give so that its picture is the one on the screen.
 #pragma once
-#include "run/demonstration.h"
 #include "bound/bound_panel.h"
+#include "run/demonstration.h"
 
 namespace mv::bound {
 

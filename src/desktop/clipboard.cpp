@@ -1,5 +1,5 @@
-#include "desktop/interface_names.h"
 #include "desktop/desktop_backend.h"
+#include "desktop/interface_names.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
-#include "desktop/interface_names.h"
 #include "desktop/dialog_font.h"
+#include "desktop/interface_names.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -10,8 +10,8 @@
 #include <map>
 #include <utility>
 
-#include "platform/dialog_units.h"
 #include "desktop/text_encoding.h"
+#include "platform/dialog_units.h"
 
 namespace mv::desktop {
 
@@ -38,8 +38,7 @@ QString shownText(const char* text) {
 }
 
 bool sameFont(const DialogTemplate& a, const DialogTemplate& b) {
-    return a.fontPoints == b.fontPoints &&
-           std::strcmp(a.fontFace ? a.fontFace : "", b.fontFace ? b.fontFace : "") == 0;
+    return a.fontPoints == b.fontPoints && std::strcmp(a.fontFace ? a.fontFace : "", b.fontFace ? b.fontFace : "") == 0;
 }
 
 }  // namespace
@@ -62,19 +61,20 @@ QString firstTextThatDoesNotFit(const DialogTemplate& t, const QFont& font) {
         case ControlKind::staticLeft:
         case ControlKind::staticCentred:
             if (static_cast<int>(lines.size()) * metrics.height() > height) {
-                return QStringLiteral("\"%1\" is %2 lines of %3 px in %4 px").arg(text).arg(lines.size()).arg(metrics.height()).arg(height);
+                return QStringLiteral("\"%1\" is %2 lines of %3 px in %4 px")
+                    .arg(text)
+                    .arg(lines.size())
+                    .arg(metrics.height())
+                    .arg(height);
             }
             break;
         case ControlKind::groupBox:
-        case ControlKind::groupBoxRight:
-            room = width - 2 * groupTitleIndent(font);
-            break;
+        case ControlKind::groupBoxRight: room = width - 2 * groupTitleIndent(font); break;
         case ControlKind::defaultPushButton:
         case ControlKind::pushButton:
             room = width - 6;  // the button's own frame and margin
             break;
-        default:
-            continue;
+        default: continue;
         }
         if (widest > room) return QStringLiteral("\"%1\" is %2 px wide in %3 px").arg(text).arg(widest).arg(room);
     }

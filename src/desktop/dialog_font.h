@@ -3,9 +3,9 @@
 // fits its control (the sans faces here run a little wider than the one the dialogs were laid
 // out for). So a panel never mixes sizes, and texts side by side share their baseline.
 #pragma once
-#include "desktop/interface_names.h"
 #include <QFont>
 #include <QString>
+#include "desktop/interface_names.h"
 
 #include <span>
 

@@ -1,5 +1,5 @@
-#include "desktop/interface_names.h"
 #include "desktop/group_frame.h"
+#include "desktop/interface_names.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -2,8 +2,8 @@
 // its top line through the middle of the title's text line, the title interrupting it at the
 // left or at the right.
 #pragma once
-#include "desktop/interface_names.h"
 #include <QWidget>
+#include "desktop/interface_names.h"
 
 namespace mv::desktop {
 

@@ -1,5 +1,5 @@
-#include "desktop/interface_names.h"
 #include "desktop/headless_platform.h"
+#include "desktop/interface_names.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
-#include "desktop/interface_names.h"
 #include "platform/help.h"
+#include "desktop/interface_names.h"
 
 #include <QCoreApplication>
 #include <QDir>

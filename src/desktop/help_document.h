@@ -1,9 +1,9 @@
 // Where the help document is looked for; exposed so that the search can be tested on any folder.
 #pragma once
-#include "platform/help.h"
-#include "desktop/interface_names.h"
 #include <QString>
 #include <QStringList>
+#include "desktop/interface_names.h"
+#include "platform/help.h"
 
 namespace mv::desktop {
 

@@ -1,6 +1,7 @@
-#include "desktop/interface_names.h"
 #include "desktop/help_window.h"
+#include "desktop/interface_names.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -8,14 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScrollBar>
-#include <QAbstractTextDocumentLayout>
-#include <QTextBlock>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -93,7 +93,8 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     findField_->setObjectName(QStringLiteral("find"));
     findField_->setClearButtonEnabled(true);
     findField_->setAccessibleName(QStringLiteral("Find"));
-    for (QToolButton* clear : findField_->findChildren<QToolButton*>()) clear->setAccessibleName(QStringLiteral("Clear"));
+    for (QToolButton* clear : findField_->findChildren<QToolButton*>())
+        clear->setAccessibleName(QStringLiteral("Clear"));
     bar->addWidget(findField_, 1);
     auto* previous = toolButton(QStringLiteral("Previous"), this);
     auto* next = toolButton(QStringLiteral("Next"), this);
@@ -169,7 +170,8 @@ void HelpWindow::listSections(QMenu* menu) {
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();
         if (level < 1 || level > 3 || block.text().trimmed().isEmpty()) continue;
-        const QString title = QString(static_cast<qsizetype>(2) * (level - 1), QLatin1Char(' ')) + block.text().trimmed();
+        const QString title =
+            QString(static_cast<qsizetype>(2) * (level - 1), QLatin1Char(' ')) + block.text().trimmed();
         QAction* open = menu->addAction(title);
         const int position = block.position();
         connect(open, &QAction::triggered, this, [this, position] {
@@ -178,7 +180,8 @@ void HelpWindow::listSections(QMenu* menu) {
             at.setPosition(position);
             browser_->setTextCursor(at);
             const QRectF box = browser_->document()->documentLayout()->blockBoundingRect(at.block());
-            browser_->verticalScrollBar()->setValue(static_cast<int>(box.top() - browser_->document()->documentMargin()));
+            browser_->verticalScrollBar()->setValue(
+                static_cast<int>(box.top() - browser_->document()->documentMargin()));
             browser_->setFocus();
         });
     }
@@ -210,10 +213,10 @@ void HelpWindow::openInBrowser(const QUrl& url) {
     QPointer<HelpWindow> window(this);
     const QString shown = url.toDisplayString();
     auto report = [window, shown](const QString& why) {
-        QMessageBox* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Help"),
-                                           QStringLiteral("%1 could not be opened in the web browser: %2")
-                                               .arg(shown, why),
-                                           QMessageBox::Ok, window.data());
+        QMessageBox* box =
+            new QMessageBox(QMessageBox::Warning, QStringLiteral("Help"),
+                            QStringLiteral("%1 could not be opened in the web browser: %2").arg(shown, why),
+                            QMessageBox::Ok, window.data());
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setObjectName(QStringLiteral("browserFailure"));
         box->show();

@@ -2,9 +2,9 @@
 // and forward and find, so that help opens on a machine without a web browser. A button opens
 // the same document in the desktop's browser where there is one; a failure there is reported.
 #pragma once
-#include "desktop/interface_names.h"
 #include <QString>
 #include <QWidget>
+#include "desktop/interface_names.h"
 
 namespace mv::desktop {
 

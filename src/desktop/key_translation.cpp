@@ -1,5 +1,5 @@
-#include "desktop/interface_names.h"
 #include "desktop/key_translation.h"
+#include "desktop/interface_names.h"
 
 namespace mv::desktop {
 

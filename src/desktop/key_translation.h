@@ -1,7 +1,7 @@
 // A toolkit key event as the key hook sees it.
 #pragma once
-#include "desktop/interface_names.h"
 #include <QKeyEvent>
+#include "desktop/interface_names.h"
 
 #include "platform/dialog_keys.h"
 

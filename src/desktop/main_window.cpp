@@ -1,37 +1,37 @@
-#include "desktop/interface_names.h"
 #include "desktop/main_window.h"
+#include "desktop/interface_names.h"
 #include "desktop/program_icon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <memory>
 #include <mutex>
 
-#include "desktop/qt_text_renderer.h"
-#include "platform/dialog_keys.h"
 #include "desktop/dialog_font.h"
-#include "raster/display.h"
 #include "desktop/key_translation.h"
-#include "platform/layout_scale.h"
-#include "platform/dialog_units.h"
-#include "platform/modal_dialog.h"
-#include "platform/picture_click.h"
+#include "desktop/qt_text_renderer.h"
 #include "desktop/screen_presenter.h"
 #include "desktop/template_dialog.h"
 #include "desktop/text_encoding.h"
+#include "platform/dialog_keys.h"
+#include "platform/dialog_units.h"
+#include "platform/layout_scale.h"
+#include "platform/modal_dialog.h"
+#include "platform/picture_click.h"
+#include "raster/display.h"
 
 namespace mv::desktop {
 
@@ -216,7 +216,8 @@ void MainWindow::buildMenu() {
         action->setData(static_cast<uint>(item.command));
         const std::uint32_t command = item.command;
         // Queued, so that the menu has closed before the command runs (a modal panel may open).
-        connect(action, &QAction::triggered, this, [this, command] { sendCommand(command); }, Qt::QueuedConnection);
+        connect(
+            action, &QAction::triggered, this, [this, command] { sendCommand(command); }, Qt::QueuedConnection);
     }
 }
 
@@ -312,7 +313,8 @@ QMainWindow* createMainWindow(WindowProcedure procedure, const WindowResources& 
     QTimer::singleShot(1000, w, [guard] {
         if (!guard || guard->isMaximized() == false || !guard->screen()) return;
         const QRect available = guard->screen()->availableGeometry();
-        if (guard->frameGeometry().width() < available.width() && guard->frameGeometry().height() < available.height()) {
+        if (guard->frameGeometry().width() < available.width() &&
+            guard->frameGeometry().height() < available.height()) {
             guard->setGeometry(available);
         }
     });
@@ -333,20 +335,12 @@ bool applyScaleKey(const QKeyEvent& event) {
     if (mods != Qt::ControlModifier) return false;
     switch (event.key()) {
     case Qt::Key_Equal:
-    case Qt::Key_Plus:
-        theWindow->client->stepScale(+1);
-        return true;
-    case Qt::Key_Minus:
-        theWindow->client->stepScale(-1);
-        return true;
-    case Qt::Key_0:
-        theWindow->client->stepScale(0);
-        return true;
-    default:
-        return false;
+    case Qt::Key_Plus: theWindow->client->stepScale(+1); return true;
+    case Qt::Key_Minus: theWindow->client->stepScale(-1); return true;
+    case Qt::Key_0: theWindow->client->stepScale(0); return true;
+    default: return false;
     }
 }
-
 
 QMainWindow* mainWindowWidget() { return theWindow; }
 

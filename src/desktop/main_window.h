@@ -1,10 +1,10 @@
 // The main window on Qt Widgets. window.h is what the application shell sees; this header is
 // for the platform itself and for tests, which create the real window without its message loop.
 #pragma once
-#include "desktop/interface_names.h"
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QRect>
+#include "desktop/interface_names.h"
 
 #include "platform/window.h"
 

@@ -1,5 +1,5 @@
-#include "desktop/interface_names.h"
 #include "desktop/panel_scroll_bar.h"
+#include "desktop/interface_names.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -41,7 +41,8 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return bar()->valueText().isEmpty() ? QString::number(bar()->value()) : bar()->valueText();
+        if (t == QAccessible::Value)
+            return bar()->valueText().isEmpty() ? QString::number(bar()->value()) : bar()->valueText();
         // The desktop's accessibility bus has no value text for a slider: the description carries it.
         if (t == QAccessible::Description && !bar()->valueText().isEmpty()) return bar()->valueText();
         return QAccessibleWidget::text(t);
@@ -73,9 +74,7 @@ QStyle* pagingTroughStyle() {
 // PageUp and PageDown move this many lines: the trough's page step means nothing to most bars.
 constexpr int linesPerPageKey = 10;
 
-bool plainKey(const QKeyEvent& event) {
-    return (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
+bool plainKey(const QKeyEvent& event) { return (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 }  // namespace
 
 PanelScrollBar::PanelScrollBar(Qt::Orientation orientation, QWidget* parent, Sink sink)
@@ -112,8 +111,7 @@ void PanelScrollBar::onAction(int action) {
         position = sliderPosition();
         trackPosition_ = position;
         break;
-    default:
-        return;
+    default: return;
     }
     // Qt has already moved the slider for the action but not yet taken over the value; the
     // procedure sets the value it wants (or none), and the slider is put back onto the value.
@@ -121,9 +119,7 @@ void PanelScrollBar::onAction(int action) {
     setSliderPosition(value());
 }
 
-bool PanelScrollBar::pressInProgress() const {
-    return isSliderDown() || repeatAction() != SliderNoAction;
-}
+bool PanelScrollBar::pressInProgress() const { return isSliderDown() || repeatAction() != SliderNoAction; }
 
 void PanelScrollBar::mousePressEvent(QMouseEvent* event) {
     trackPosition_ = value();
@@ -154,9 +150,14 @@ void PanelScrollBar::dragThumbTo(int position) {
 bool PanelScrollBar::takesKey(int key) const {
     const bool horizontal = orientation() == Qt::Horizontal;
     switch (key) {
-    case Qt::Key_Left: case Qt::Key_Right: return horizontal;
-    case Qt::Key_Up: case Qt::Key_Down: return !horizontal;
-    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End: return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right: return horizontal;
+    case Qt::Key_Up:
+    case Qt::Key_Down: return !horizontal;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: return true;
     default: return false;
     }
 }
@@ -164,14 +165,14 @@ bool PanelScrollBar::takesKey(int key) const {
 bool PanelScrollBar::scrollByKey(int key) {
     if (!takesKey(key)) return false;
     switch (key) {
-    case Qt::Key_Left: case Qt::Key_Up:
-        triggerAction(SliderSingleStepSub);
-        break;
-    case Qt::Key_Right: case Qt::Key_Down:
-        triggerAction(SliderSingleStepAdd);
-        break;
-    case Qt::Key_PageUp: case Qt::Key_PageDown:
-        for (int k = 0; k < linesPerPageKey; ++k) triggerAction(key == Qt::Key_PageUp ? SliderSingleStepSub : SliderSingleStepAdd);
+    case Qt::Key_Left:
+    case Qt::Key_Up: triggerAction(SliderSingleStepSub); break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: triggerAction(SliderSingleStepAdd); break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        for (int k = 0; k < linesPerPageKey; ++k)
+            triggerAction(key == Qt::Key_PageUp ? SliderSingleStepSub : SliderSingleStepAdd);
         break;
     default: {
         // The thumb dragged to the end and let go there; the key's release ends the scroll.

@@ -6,8 +6,8 @@
 // thumb to an end, and releasing the key ends the scroll, so that a key changes exactly what the
 // mouse would. Each notch of the wheel is one line step.
 #pragma once
-#include "desktop/interface_names.h"
 #include <QScrollBar>
+#include "desktop/interface_names.h"
 
 #include <functional>
 
@@ -44,8 +44,8 @@ private:
 
     Sink sink_;
     QString valueText_;
-    bool pressed_ = false;     // a press on an arrow, the trough or the thumb is in progress
-    int trackPosition_ = 0;    // where the thumb was last dragged to
+    bool pressed_ = false;   // a press on an arrow, the trough or the thumb is in progress
+    int trackPosition_ = 0;  // where the thumb was last dragged to
     int wheelRemainder_ = 0;
 };
 

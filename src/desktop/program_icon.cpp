@@ -1,5 +1,5 @@
-#include "desktop/interface_names.h"
 #include "desktop/program_icon.h"
+#include "desktop/interface_names.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -48,7 +48,8 @@ IconShapes iconShapes(double s) {
     for (int k = 0; k <= 60; ++k) {
         const double u = -1.0 + 2.0 * k / 60.0;
         const double envelope = std::exp(-u * u * 5.0);
-        shapes.packet.push_back({s / 2 + u * s * 0.34, level - s * 0.36 * envelope * (0.55 + 0.45 * std::cos(u * 9.0))});
+        shapes.packet.push_back(
+            {s / 2 + u * s * 0.34, level - s * 0.36 * envelope * (0.55 + 0.45 * std::cos(u * 9.0))});
     }
     shapes.packetWidth = line * 1.2;
     return shapes;
@@ -57,7 +58,10 @@ IconShapes iconShapes(double s) {
 QPainterPath path(const std::vector<IconPoint>& points) {
     QPainterPath p;
     for (std::size_t k = 0; k < points.size(); ++k) {
-        if (k == 0) p.moveTo(points[k].x, points[k].y); else p.lineTo(points[k].x, points[k].y);
+        if (k == 0)
+            p.moveTo(points[k].x, points[k].y);
+        else
+            p.lineTo(points[k].x, points[k].y);
     }
     return p;
 }
@@ -99,17 +103,22 @@ QByteArray programIconSvg() {
     const QString side = QString::number(shapes.side);
     QString svg;
     svg += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    svg += QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n").arg(side);
+    svg +=
+        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n")
+            .arg(side);
     svg += QStringLiteral("  <title>Marovelin</title>\n");
     svg += QStringLiteral("  <rect x=\"0\" y=\"0\" width=\"%1\" height=\"%1\" rx=\"%2\" ry=\"%2\" fill=\"%3\"/>\n")
                .arg(side, QString::number(shapes.corner, 'f', 2), svgColour(tileColour));
-    svg += QStringLiteral("  <polyline points=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\" stroke-linecap=\"round\"/>\n")
+    svg += QStringLiteral(
+               "  <polyline points=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\" stroke-linecap=\"round\"/>\n")
                .arg(svgPoints(shapes.well), svgColour(wellColour), QString::number(shapes.wellWidth, 'f', 2));
     svg += QStringLiteral("  <line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" stroke-width=\"%6\"/>\n")
                .arg(QString::number(shapes.levelFrom.x, 'f', 2), QString::number(shapes.levelFrom.y, 'f', 2),
                     QString::number(shapes.levelTo.x, 'f', 2), QString::number(shapes.levelTo.y, 'f', 2),
                     svgColour(levelColour), QString::number(shapes.levelWidth, 'f', 2));
-    svg += QStringLiteral("  <polyline points=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n")
+    svg += QStringLiteral(
+               "  <polyline points=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\" stroke-linecap=\"round\" "
+               "stroke-linejoin=\"round\"/>\n")
                .arg(svgPoints(shapes.packet), svgColour(packetColour), QString::number(shapes.packetWidth, 'f', 2));
     svg += QStringLiteral("</svg>\n");
     return svg.toUtf8();

@@ -1,9 +1,9 @@
 // The program's icon, drawn in code so the window, the desktop entry and the installer share it.
 #pragma once
-#include "desktop/interface_names.h"
 #include <QByteArray>
 #include <QIcon>
 #include <QImage>
+#include "desktop/interface_names.h"
 
 namespace mv::desktop {
 

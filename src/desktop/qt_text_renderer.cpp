@@ -34,9 +34,7 @@ struct MadeFont {
     int ascent;
 };
 
-QString fromUtf16(const char16_t* text, int length) {
-    return QString(reinterpret_cast<const QChar*>(text), length);
-}
+QString fromUtf16(const char16_t* text, int length) { return QString(reinterpret_cast<const QChar*>(text), length); }
 
 // Text into one canvas's pixels through a painter that lives as long as they do.
 class QtTextSurface final : public TextSurface {
@@ -44,7 +42,8 @@ public:
     QtTextSurface(const PixelBlock& block, const std::deque<MadeFont>& fonts, std::mutex& fontsMutex)
         : image_(reinterpret_cast<uchar*>(block.pixels), block.width, block.height,
                  static_cast<qsizetype>(block.stride) * 4, QImage::Format_RGB32),
-          fonts_(fonts), fontsMutex_(fontsMutex) {
+          fonts_(fonts),
+          fontsMutex_(fontsMutex) {
         painter_.begin(&image_);
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.setRenderHint(QPainter::TextAntialiasing, false);

@@ -1,5 +1,5 @@
-#include "desktop/interface_names.h"
 #include "desktop/screen_presenter.h"
+#include "desktop/interface_names.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -23,12 +23,12 @@ using Clock = std::chrono::steady_clock;
 struct ScreenPresenter {
     std::mutex mutex;
     std::condition_variable shownChanged;
-    QWidget* client = nullptr;      // written on the main thread under the mutex
-    DirtyRegion pending;            // region handed over and not yet painted
-    bool posted = false;            // a paint request is on its way to the main thread
-    std::uint64_t requested = 0;    // frames handed over
-    std::uint64_t shown = 0;        // frames whose region has been painted
-    std::uint64_t repaints = 0;     // paints of handed-over regions
+    QWidget* client = nullptr;    // written on the main thread under the mutex
+    DirtyRegion pending;          // region handed over and not yet painted
+    bool posted = false;          // a paint request is on its way to the main thread
+    std::uint64_t requested = 0;  // frames handed over
+    std::uint64_t shown = 0;      // frames whose region has been painted
+    std::uint64_t repaints = 0;   // paints of handed-over regions
     // One display refresh period (the screen's own rate when it tells it, else about 16 ms).
     Clock::duration refreshPeriod = std::chrono::microseconds(16667);
     Clock::time_point lastFrame{};  // when the previous frame was handed over

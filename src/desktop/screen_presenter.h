@@ -1,8 +1,8 @@
 // Hands each frame an animation thread has drawn to the main window and waits, at most one
 // refresh period, until the window has shown it.
 #pragma once
-#include "desktop/interface_names.h"
 #include <QWidget>
+#include "desktop/interface_names.h"
 
 #include <cstdint>
 

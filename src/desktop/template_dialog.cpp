@@ -1,5 +1,5 @@
-#include "desktop/interface_names.h"
 #include "desktop/template_dialog.h"
+#include "desktop/interface_names.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,14 +17,14 @@
 #include <vector>
 
 #include "desktop/dialog_font.h"
-#include "platform/dialog_keys.h"
-#include "platform/dialog_units.h"
 #include "desktop/group_frame.h"
 #include "desktop/help_window.h"
 #include "desktop/key_translation.h"
 #include "desktop/main_window.h"
 #include "desktop/panel_scroll_bar.h"
 #include "desktop/text_encoding.h"
+#include "platform/dialog_keys.h"
+#include "platform/dialog_units.h"
 #include "resources/bar_names.h"
 #include "resources/demonstration_catalog.h"
 
@@ -59,7 +59,8 @@ QString staticText(const char* text) {
 void fitStaticText(QLabel* label, int templateWidth) {
     const QFontMetrics metrics(label->font());
     int widest = 0;
-    for (const QString& line : label->text().split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+    for (const QString& line : label->text().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
     label->resize(std::max(templateWidth, widest), label->height());
 }
 
@@ -114,7 +115,7 @@ private:
         int id;
         ControlKind kind;
         QWidget* widget;
-        int templateWidth;  // in pixels
+        int templateWidth;           // in pixels
         resources::BarName barName;  // bars only: what assistive tools read
     };
     void showValueTexts(int labelId);
@@ -172,7 +173,8 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedur
             button->setAutoDefault(false);
             button->setDefault(c.kind == ControlKind::defaultPushButton && c.id == commandOk);
             const int id = c.id;
-            connect(button, &QPushButton::clicked, this, [this, id] { send(commandMessage(static_cast<std::uint32_t>(id) & 0xFFFFu)); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, id] { send(commandMessage(static_cast<std::uint32_t>(id) & 0xFFFFu)); });
             w = button;
             break;
         }
@@ -183,7 +185,8 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedur
             label->setWordWrap(false);
             label->setContentsMargins(0, 0, 0, 0);
             label->setIndent(0);
-            label->setAlignment(Qt::AlignTop | (c.kind == ControlKind::staticCentred ? Qt::AlignHCenter : Qt::AlignLeft));
+            label->setAlignment(Qt::AlignTop |
+                                (c.kind == ControlKind::staticCentred ? Qt::AlignHCenter : Qt::AlignLeft));
             w = label;
             break;
         }
@@ -272,7 +275,8 @@ const TemplateDialog::Control* TemplateDialog::control(int id) const {
 
 QScrollBar* TemplateDialog::scrollBar(int id) const {
     const Control* c = control(id);
-    if (!c || (c->kind != ControlKind::horizontalScrollBar && c->kind != ControlKind::verticalScrollBar)) return nullptr;
+    if (!c || (c->kind != ControlKind::horizontalScrollBar && c->kind != ControlKind::verticalScrollBar))
+        return nullptr;
     return static_cast<QScrollBar*>(c->widget);
 }
 
@@ -281,9 +285,7 @@ void TemplateDialog::setItemText(int id, const char* text) {
     if (!c) return;
     switch (c->kind) {
     case ControlKind::defaultPushButton:
-    case ControlKind::pushButton:
-        static_cast<QPushButton*>(c->widget)->setText(controlText(text));
-        break;
+    case ControlKind::pushButton: static_cast<QPushButton*>(c->widget)->setText(controlText(text)); break;
     case ControlKind::staticLeft:
     case ControlKind::staticCentred:
         static_cast<QLabel*>(c->widget)->setText(staticText(text));
@@ -291,11 +293,8 @@ void TemplateDialog::setItemText(int id, const char* text) {
         showValueTexts(id);
         break;
     case ControlKind::groupBox:
-    case ControlKind::groupBoxRight:
-        static_cast<GroupFrame*>(c->widget)->setTitle(staticText(text));
-        break;
-    default:
-        break;
+    case ControlKind::groupBoxRight: static_cast<GroupFrame*>(c->widget)->setTitle(staticText(text)); break;
+    default: break;
     }
 }
 
@@ -351,11 +350,8 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
             // Enter is command 1 (STOP in every panel), whatever has the focus.
             send(commandMessage(commandOk));
             return;
-        case Qt::Key_Escape:
-            send(commandMessage(commandCancel));
-            return;
-        default:
-            break;
+        case Qt::Key_Escape: send(commandMessage(commandCancel)); return;
+        default: break;
         }
     }
     // Other keys the program may use in any dialog (help, and the like); the panel keeps running.
@@ -383,8 +379,8 @@ void TemplateDialog::keepInsideScreen() {
     const QScreen* display = screen();
     if (parentWidget() && parentWidget()->screen()) display = parentWidget()->screen();
     if (!display) return;
-    const QRect frame = frameGeometry().isValid() && frameGeometry().size() != size() ? frameGeometry()
-                                                                                         : QRect(pos(), size());
+    const QRect frame =
+        frameGeometry().isValid() && frameGeometry().size() != size() ? frameGeometry() : QRect(pos(), size());
     const QPoint inside = keptInside(frame, display->availableGeometry());
     if (inside != frame.topLeft()) move(pos() + (inside - frame.topLeft()));
 }
@@ -422,7 +418,8 @@ int runTemplateDialog(const DialogTemplate& dialogTemplate, DialogProcedure proc
     TemplateDialog dialog(dialogTemplate, procedure, owner);
     // Assistive tools name the picture after the Demonstration whose panel this is.
     for (const resources::DemonstrationInfo& demo : resources::demonstrationCatalog) {
-        if (owner && demo.dialogId == dialogTemplate.id) owner->setAccessibleName(QStringLiteral("Picture of %1").arg(QLatin1String(demo.menuText)));
+        if (owner && demo.dialogId == dialogTemplate.id)
+            owner->setAccessibleName(QStringLiteral("Picture of %1").arg(QLatin1String(demo.menuText)));
     }
     return dialog.run();
 }

@@ -1,7 +1,7 @@
 // Modal dialogs built from dialog templates, driven by a dialog procedure.
 #pragma once
-#include "desktop/interface_names.h"
 #include <QWidget>
+#include "desktop/interface_names.h"
 
 #include "platform/dialog.h"
 #include "platform/dialog_template.h"

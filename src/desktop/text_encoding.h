@@ -1,8 +1,8 @@
 // Text bytes as the drawing code writes them: Windows-1252, or the classic symbol encoding
 // (Greek letters and signs) for the symbol font.
 #pragma once
-#include "desktop/interface_names.h"
 #include <QString>
+#include "desktop/interface_names.h"
 
 namespace mv::desktop {
 

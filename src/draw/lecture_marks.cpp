@@ -106,7 +106,8 @@ void formatElectronVolts(char (&buffer)[24], double energy) {
     // A minus sign in front of "0.0250 eV" makes the one text wider than the column; it keeps two
     // significant digits, "-0.025 eV", as wide as "-0.975 eV".
     const char* unit = milli ? "meV" : "eV";
-    if (std::snprintf(buffer, sizeof buffer, "%.*f %s", decimals, value, unit) > maximumEnergyTextLength && decimals > 0)
+    if (std::snprintf(buffer, sizeof buffer, "%.*f %s", decimals, value, unit) > maximumEnergyTextLength &&
+        decimals > 0)
         std::snprintf(buffer, sizeof buffer, "%.*f %s", decimals - 1, value, unit);
 }
 

@@ -24,9 +24,9 @@ void createPalette() {
 }
 
 void releasePalette() {
-    for (raster::Pen* p : {&Palette.penOrange2, &Palette.penRed1, &Palette.penGreen2, &Palette.penBlue1,
-                   &Palette.penViolet2, &Palette.penLightGrey1, &Palette.penDarkGrey1, &Palette.penTurquoise1,
-                   &Palette.penBlackB}) {
+    for (raster::Pen* p :
+         {&Palette.penOrange2, &Palette.penRed1, &Palette.penGreen2, &Palette.penBlue1, &Palette.penViolet2,
+          &Palette.penLightGrey1, &Palette.penDarkGrey1, &Palette.penTurquoise1, &Palette.penBlackB}) {
         raster::deletePen(*p);
         *p = nullptr;
     }

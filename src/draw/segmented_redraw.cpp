@@ -34,7 +34,8 @@ void redrawCurves(raster::Canvas& dc, Curve* const* curves, const raster::Pen* p
     }
 }
 
-void strokeSegments(raster::Canvas& dc, const platform::Point* points, raster::Pen pen, SegmentRestorer restorer, void* context) {
+void strokeSegments(raster::Canvas& dc, const platform::Point* points, raster::Pen pen, SegmentRestorer restorer,
+                    void* context) {
     for (int s = 0; s < states::gridPointCount - 1; s += segmentIntervals) {
         const int count = std::min(segmentIntervals, states::gridPointCount - 1 - s) + 1;
         dc.selectPen(pen);

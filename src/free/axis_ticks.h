@@ -4,9 +4,9 @@
 namespace mv::free {
 
 struct AxisTick {
-    int number;   // nanometres
-    int x;        // screen column
-    bool major;   // labelled: the number's third character in a field of 3 is the digit 0
+    int number;  // nanometres
+    int x;       // screen column
+    bool major;  // labelled: the number's third character in a field of 3 is the digit 0
 };
 
 // Enough for the finest scale the panels allow (5 pixels per nanometre over 600 pixels).

@@ -44,9 +44,7 @@ void computeFiveWaveFrame(float scale, float t) {
 }
 }  // namespace
 
-int drawFiveWaveScene(raster::Canvas& dc, float scale) {
-    return drawScaledScene(dc, scale, fiveWaveLayout);
-}
+int drawFiveWaveScene(raster::Canvas& dc, float scale) { return drawScaledScene(dc, scale, fiveWaveLayout); }
 
 static FreeExpectations fiveWaveExpectationsNow() { return fiveWaveExpectations(FiveWaveParameters); }
 static void fiveWaveImaginary(float scale, float t, std::int32_t (&row)[states::gridPointCount]) {
@@ -54,12 +52,22 @@ static void fiveWaveImaginary(float scale, float t, std::int32_t (&row)[states::
 }
 
 unsigned fiveWaveThread(void*) {
-    const raster::Pen pens[fiveWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2,
-                                      draw::Palette.penGreen2, draw::Palette.penRed1,   draw::Palette.penBlue1};
+    const raster::Pen pens[fiveWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penGreen2,
+                                              draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penRed1,
+                                              draw::Palette.penBlue1};
     draw::Curve* const order[fiveWaveCurves] = {&curves[0], &curves[1], &curves[2], &curves[3],
-                                          &curves[4], &curves[5], &curves[6]};
-    const ScaledScenes demo = {&fiveWaveLayout, &FiveWaveParameters.horizontalScale, &FiveWaveParameters.timeStep, drawFiveWaveScene,
-                               computeFiveWaveFrame, order, pens, fiveWaveCurves, showFiveWaveEnergies, fiveWaveExpectationsNow, fiveWaveImaginary};
+                                                &curves[4], &curves[5], &curves[6]};
+    const ScaledScenes demo = {&fiveWaveLayout,
+                               &FiveWaveParameters.horizontalScale,
+                               &FiveWaveParameters.timeStep,
+                               drawFiveWaveScene,
+                               computeFiveWaveFrame,
+                               order,
+                               pens,
+                               fiveWaveCurves,
+                               showFiveWaveEnergies,
+                               fiveWaveExpectationsNow,
+                               fiveWaveImaginary};
     return runScaledScenes(demo);
 }
 

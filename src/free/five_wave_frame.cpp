@@ -10,8 +10,9 @@ namespace mv::free {
 namespace {
 
 template <simd::InstructionSet set>
-[[gnu::always_inline]] inline void fiveWaveRows(simd::InstructionSetTag<set>, const FiveWaveParametersRecord& parameters,
-                                                float scale, float t, FiveWaveRows& rows) {
+[[gnu::always_inline]] inline void fiveWaveRows(simd::InstructionSetTag<set>,
+                                                const FiveWaveParametersRecord& parameters, float scale, float t,
+                                                FiveWaveRows& rows) {
     const float v = parameters.potentialEnergy.load(std::memory_order_relaxed);
     float k[fiveWaveComponents];
     float wt[fiveWaveComponents];  // w_j t, the same for every point
@@ -27,7 +28,8 @@ template <simd::InstructionSet set>
     phase.fill(set, x, k, wt);
     // Read once: a load of a shared word in the loop would keep it from running over many points at once.
     float size[fiveWaveComponents];
-    for (int j = 0; j < fiveWaveComponents; ++j) size[j] = componentPixels * parameters.amplitude[j].load(std::memory_order_relaxed);
+    for (int j = 0; j < fiveWaveComponents; ++j)
+        size[j] = componentPixels * parameters.amplitude[j].load(std::memory_order_relaxed);
     for (int i = 0; i < states::gridPointCount; ++i) {
         float sumRe = 0.0f, sumIm = 0.0f;
         for (int j = 0; j < fiveWaveComponents; ++j) {
@@ -45,7 +47,8 @@ template <simd::InstructionSet set>
 
 void computeFiveWaveRows(simd::InstructionSet set, const FiveWaveParametersRecord& parameters, float scale, float t,
                          FiveWaveRows& rows) {
-    simd::onInstructionSet(set, [&](auto tag) __attribute__((always_inline)) { fiveWaveRows(tag, parameters, scale, t, rows); });
+    simd::onInstructionSet(
+        set, [&](auto tag) __attribute__((always_inline)) { fiveWaveRows(tag, parameters, scale, t, rows); });
 }
 
 void computeFiveWaveRows(const FiveWaveParametersRecord& parameters, float scale, float t, FiveWaveRows& rows) {

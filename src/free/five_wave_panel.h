@@ -25,9 +25,9 @@ inline constexpr const int (&fiveWaveKineticLabel)[fiveWaveComponents] = resourc
 constexpr int fiveWaveAmplitudeBar[fiveWaveComponents] = {resources::amplitudeBarIds[1], resources::amplitudeBarIds[2],
                                                           resources::amplitudeBarIds[3], resources::amplitudeBarIds[4],
                                                           resources::amplitudeBarIds[5]};
-constexpr int fiveWaveAmplitudeLabel[fiveWaveComponents] = {resources::amplitudeLabelIds[1], resources::amplitudeLabelIds[2],
-                                                            resources::amplitudeLabelIds[3], resources::amplitudeLabelIds[4],
-                                                            resources::amplitudeLabelIds[5]};
+constexpr int fiveWaveAmplitudeLabel[fiveWaveComponents] = {
+    resources::amplitudeLabelIds[1], resources::amplitudeLabelIds[2], resources::amplitudeLabelIds[3],
+    resources::amplitudeLabelIds[4], resources::amplitudeLabelIds[5]};
 
 bool fiveWavePanel(platform::DialogHost& dialog, const platform::DialogMessage& message);
 

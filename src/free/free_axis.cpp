@@ -1,7 +1,7 @@
 #include "free/free_axis.h"
 
-#include "draw/palette.h"
 #include "draw/axis_tick.h"
+#include "draw/palette.h"
 
 namespace mv::free {
 

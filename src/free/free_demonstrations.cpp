@@ -5,10 +5,10 @@
 #include <iterator>
 #include <span>
 
-#include "free/free_bar_scales.h"
 #include "free/five_wave_animation.h"
 #include "free/five_wave_panel.h"
 #include "free/five_wave_parameters.h"
+#include "free/free_bar_scales.h"
 #include "free/sixteen_wave_animation.h"
 #include "free/sixteen_wave_panel.h"
 #include "free/sixteen_wave_parameters.h"
@@ -33,29 +33,33 @@ int nearestTimeStep(float v) { return panel::nearestBarPosition(timeStepBarScale
 int nearestHorizontalScale(float v) { return panel::nearestBarPosition(horizontalScaleBarScale, v); }
 
 run::ParameterField field(const char* name, int barId, platform::MessageKind kind, const panel::BarScale& scale,
-                     int (*positionForValue)(float), float (*currentValue)()) {
+                          int (*positionForValue)(float), float (*currentValue)()) {
     return run::ParameterField{name, barId, kind, minimumOf(scale), maximumOf(scale), positionForValue, currentValue};
 }
 
 // ---- two waves
 const run::ParameterField twoWaveFields[] = {
-    field("kineticEnergy1", twoWaveKinetic1Bar, platform::MessageKind::hScroll, kineticEnergyBarScale, nearestKineticEnergy,
-          [] { return load(TwoWaveParameters.kineticEnergy1); }),
-    field("kineticEnergy2", twoWaveKinetic2Bar, platform::MessageKind::hScroll, kineticEnergyBarScale, nearestKineticEnergy,
-          [] { return load(TwoWaveParameters.kineticEnergy2); }),
+    field("kineticEnergy1", twoWaveKinetic1Bar, platform::MessageKind::hScroll, kineticEnergyBarScale,
+          nearestKineticEnergy, [] { return load(TwoWaveParameters.kineticEnergy1); }),
+    field("kineticEnergy2", twoWaveKinetic2Bar, platform::MessageKind::hScroll, kineticEnergyBarScale,
+          nearestKineticEnergy, [] { return load(TwoWaveParameters.kineticEnergy2); }),
     field("potentialEnergy", twoWavePotentialBar, platform::MessageKind::vScroll, potentialEnergyBarScale,
           nearestPotentialEnergy, [] { return load(TwoWaveParameters.potentialEnergy); }),
 };
 
 // ---- five waves
 template <int j>
-float fiveKinetic() { return load(FiveWaveParameters.kineticEnergy[j]); }
+float fiveKinetic() {
+    return load(FiveWaveParameters.kineticEnergy[j]);
+}
 template <int j>
-float fiveAmplitude() { return load(FiveWaveParameters.amplitude[j]); }
+float fiveAmplitude() {
+    return load(FiveWaveParameters.amplitude[j]);
+}
 template <int j>
 run::ParameterField fiveKineticField(const char* name) {
-    return field(name, fiveWaveKineticBar[j], platform::MessageKind::hScroll, kineticEnergyBarScale, nearestKineticEnergy,
-                 fiveKinetic<j>);
+    return field(name, fiveWaveKineticBar[j], platform::MessageKind::hScroll, kineticEnergyBarScale,
+                 nearestKineticEnergy, fiveKinetic<j>);
 }
 template <int j>
 run::ParameterField fiveAmplitudeField(const char* name) {
@@ -84,7 +88,9 @@ const run::ParameterField fiveWaveFields[] = {
 
 // ---- sixteen waves
 template <int j>
-float sixteenAmplitude() { return load(SixteenWaveParameters.amplitude[j]); }
+float sixteenAmplitude() {
+    return load(SixteenWaveParameters.amplitude[j]);
+}
 template <int j>
 run::ParameterField sixteenAmplitudeField(const char* name) {
     return field(name, sixteenWaveAmplitudeBar[j], platform::MessageKind::hScroll, sixteenWaveAmplitudeBarScale,
@@ -109,8 +115,8 @@ const run::ParameterField sixteenWaveFields[] = {
     sixteenAmplitudeField<14>("amplitude[15]"),
     sixteenAmplitudeField<15>("amplitude[16]"),
     sixteenAmplitudeField<16>("amplitude[17]"),
-    field("meanMomentum", sixteenWaveMomentumBar, platform::MessageKind::vScroll, meanMomentumBarScale, nearestMeanMomentum,
-          [] { return load(SixteenWaveParameters.meanMomentum); }),
+    field("meanMomentum", sixteenWaveMomentumBar, platform::MessageKind::vScroll, meanMomentumBarScale,
+          nearestMeanMomentum, [] { return load(SixteenWaveParameters.meanMomentum); }),
     field("timeStep", sixteenWaveTimeStepBar, platform::MessageKind::hScroll, timeStepBarScale, nearestTimeStep,
           [] { return load(SixteenWaveParameters.timeStep); }),
     field("horizontalScale", sixteenWaveScaleBar, platform::MessageKind::hScroll, horizontalScaleBarScale,
@@ -142,12 +148,12 @@ const float fiveWaveStartValues[] = {
     load(fiveWaveStart.horizontalScale)};
 const SixteenWaveParametersRecord sixteenWaveStart;
 const float sixteenWaveStartValues[] = {
-    load(sixteenWaveStart.amplitude[0]),  load(sixteenWaveStart.amplitude[1]),  load(sixteenWaveStart.amplitude[2]),
-    load(sixteenWaveStart.amplitude[3]),  load(sixteenWaveStart.amplitude[4]),  load(sixteenWaveStart.amplitude[5]),
-    load(sixteenWaveStart.amplitude[6]),  load(sixteenWaveStart.amplitude[7]),  load(sixteenWaveStart.amplitude[8]),
-    load(sixteenWaveStart.amplitude[9]),  load(sixteenWaveStart.amplitude[10]), load(sixteenWaveStart.amplitude[11]),
-    load(sixteenWaveStart.amplitude[12]), load(sixteenWaveStart.amplitude[13]), load(sixteenWaveStart.amplitude[14]),
-    load(sixteenWaveStart.amplitude[15]), load(sixteenWaveStart.amplitude[16]), load(sixteenWaveStart.meanMomentum),
+    load(sixteenWaveStart.amplitude[0]),  load(sixteenWaveStart.amplitude[1]),   load(sixteenWaveStart.amplitude[2]),
+    load(sixteenWaveStart.amplitude[3]),  load(sixteenWaveStart.amplitude[4]),   load(sixteenWaveStart.amplitude[5]),
+    load(sixteenWaveStart.amplitude[6]),  load(sixteenWaveStart.amplitude[7]),   load(sixteenWaveStart.amplitude[8]),
+    load(sixteenWaveStart.amplitude[9]),  load(sixteenWaveStart.amplitude[10]),  load(sixteenWaveStart.amplitude[11]),
+    load(sixteenWaveStart.amplitude[12]), load(sixteenWaveStart.amplitude[13]),  load(sixteenWaveStart.amplitude[14]),
+    load(sixteenWaveStart.amplitude[15]), load(sixteenWaveStart.amplitude[16]),  load(sixteenWaveStart.meanMomentum),
     load(sixteenWaveStart.timeStep),      load(sixteenWaveStart.horizontalScale)};
 static_assert(std::size(twoWaveStartValues) == std::size(twoWaveFields));
 static_assert(std::size(fiveWaveStartValues) == std::size(fiveWaveFields));

@@ -18,7 +18,8 @@ struct FreeExpectationLabels {
 void placeFreeExpectationLabels(FreeExpectationLabels& labels, int x, int y);
 
 // carrierVelocity in pm/fs, nullptr for none. Momenta in hbar/nm, velocities in nm/fs.
-void formatFreeExpectations(const FreeExpectations& e, const double* carrierVelocity, char (&lines)[freeExpectationLineCount][48]);
+void formatFreeExpectations(const FreeExpectations& e, const double* carrierVelocity,
+                            char (&lines)[freeExpectationLineCount][48]);
 void showFreeExpectations(raster::Canvas& dc, FreeExpectationLabels& labels, const FreeExpectations& e,
                           const double* carrierVelocity = nullptr);
 

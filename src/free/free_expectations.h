@@ -17,10 +17,10 @@ struct FreeWave {
 };
 
 struct FreeExpectations {
-    bool defined = false;      // false when every amplitude is 0
+    bool defined = false;          // false when every amplitude is 0
     double meanP = 0, deltaP = 0;  // hbar per pm
-    double meanEnergy = 0;     // eV, kinetic plus potential
-    double groupVelocity = 0;  // pm/fs: the mean of d omega / d k = 2 c k / f^2, d<x>/dt of the packet
+    double meanEnergy = 0;         // eV, kinetic plus potential
+    double groupVelocity = 0;      // pm/fs: the mean of d omega / d k = 2 c k / f^2, d<x>/dt of the packet
 };
 
 FreeExpectations freeExpectations(const FreeWave* wave, int count);

@@ -10,7 +10,8 @@ namespace mv::free {
 
 namespace {
 template <int components>
-void sumToRow(const UnitPhaseGrid<components>& phase, const float (&size)[components], std::int32_t baseline, FreeRow& row) {
+void sumToRow(const UnitPhaseGrid<components>& phase, const float (&size)[components], std::int32_t baseline,
+              FreeRow& row) {
     for (int i = 0; i < states::gridPointCount; ++i) {
         float sumIm = 0.0f;
         for (int j = 0; j < components; ++j) sumIm += size[j] * phase.sine[j][i];
@@ -20,8 +21,10 @@ void sumToRow(const UnitPhaseGrid<components>& phase, const float (&size)[compon
 float load(const std::atomic<float>& value) { return value.load(std::memory_order_relaxed); }
 }  // namespace
 
-void computeTwoWaveImaginaryRow(const TwoWaveParametersRecord& parameters, float t, std::int32_t baseline, FreeRow& row) {
-    const float e1 = load(parameters.kineticEnergy1), e2 = load(parameters.kineticEnergy2), v = load(parameters.potentialEnergy);
+void computeTwoWaveImaginaryRow(const TwoWaveParametersRecord& parameters, float t, std::int32_t baseline,
+                                FreeRow& row) {
+    const float e1 = load(parameters.kineticEnergy1), e2 = load(parameters.kineticEnergy2),
+                v = load(parameters.potentialEnergy);
     const float k[2] = {waveNumberFactor * std::sqrt(e1), waveNumberFactor * std::sqrt(e2)};
     const float wt[2] = {angularFrequencyFactor * (e1 + v) * t, angularFrequencyFactor * (e2 + v) * t};
     float x[paddedPointCount];
@@ -35,8 +38,8 @@ void computeTwoWaveImaginaryRow(const TwoWaveParametersRecord& parameters, float
     }
 }
 
-void computeFiveWaveImaginaryRow(const FiveWaveParametersRecord& parameters, float scale, float t, std::int32_t baseline,
-                                 FreeRow& row) {
+void computeFiveWaveImaginaryRow(const FiveWaveParametersRecord& parameters, float scale, float t,
+                                 std::int32_t baseline, FreeRow& row) {
     const float v = load(parameters.potentialEnergy);
     float k[fiveWaveComponents], wt[fiveWaveComponents], size[fiveWaveComponents];
     for (int j = 0; j < fiveWaveComponents; ++j) {

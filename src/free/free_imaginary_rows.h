@@ -13,9 +13,10 @@ namespace mv::free {
 
 using FreeRow = std::int32_t[states::gridPointCount];
 
-void computeTwoWaveImaginaryRow(const TwoWaveParametersRecord& parameters, float t, std::int32_t baseline, FreeRow& row);
-void computeFiveWaveImaginaryRow(const FiveWaveParametersRecord& parameters, float scale, float t, std::int32_t baseline,
-                                 FreeRow& row);
+void computeTwoWaveImaginaryRow(const TwoWaveParametersRecord& parameters, float t, std::int32_t baseline,
+                                FreeRow& row);
+void computeFiveWaveImaginaryRow(const FiveWaveParametersRecord& parameters, float scale, float t,
+                                 std::int32_t baseline, FreeRow& row);
 void computeSixteenWaveImaginaryRow(const SixteenWaveParametersRecord& parameters, float scale, float t,
                                     std::int32_t baseline, FreeRow& row);
 

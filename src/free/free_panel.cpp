@@ -4,7 +4,8 @@
 
 namespace mv::free {
 
-bool handleFreePanelMessage(platform::DialogHost& dialog, const FreePanelLayout& layout, const platform::DialogMessage& message) {
+bool handleFreePanelMessage(platform::DialogHost& dialog, const FreePanelLayout& layout,
+                            const platform::DialogMessage& message) {
     switch (message.kind) {
     case platform::MessageKind::init:
         for (int k = 0; k < layout.count; ++k) panel::initPanelBar(dialog, layout.bars[k], layout.states[k]);

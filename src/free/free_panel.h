@@ -12,6 +12,7 @@ struct FreePanelLayout {
     int verticalBarId;
 };
 
-bool handleFreePanelMessage(platform::DialogHost& dialog, const FreePanelLayout& layout, const platform::DialogMessage& message);
+bool handleFreePanelMessage(platform::DialogHost& dialog, const FreePanelLayout& layout,
+                            const platform::DialogMessage& message);
 
 }  // namespace mv::free

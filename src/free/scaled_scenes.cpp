@@ -4,11 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "run/run_protocol.h"
-#include "run/lecture_controls.h"
 #include "draw/lecture_marks.h"
-#include "draw/paused_frame_end.h"
 #include "draw/palette.h"
+#include "draw/paused_frame_end.h"
 #include "draw/text_output.h"
 #include "free/axis_ticks.h"
 #include "free/free_axis.h"
@@ -16,12 +14,14 @@
 #include "free/free_wave_constants.h"
 #include "free/time_caption.h"
 #include "raster/display.h"
+#include "run/lecture_controls.h"
+#include "run/run_protocol.h"
 
 namespace mv::free {
 
 namespace {
-constexpr int frameLeft = 48, frameRight = 655;             // the frame's outer columns, right exclusive
-constexpr int zeroLineLeft = 50, zeroLineRight = 651;       // the zero line's end points
+constexpr int frameLeft = 48, frameRight = 655;        // the frame's outer columns, right exclusive
+constexpr int zeroLineLeft = 50, zeroLineRight = 651;  // the zero line's end points
 // The erase pen is two pixels wide: its stroke reaches one pixel beyond the points it joins.
 constexpr int eraseReach = 1;
 
@@ -84,7 +84,8 @@ void restoreSceneLines(raster::Canvas& dc, const platform::Point* erased, int co
         forCrossings(erased, count, layout.zeroLineY, zeroLineLeft, zeroLineRight, [&](int left, int right) {
             if (!penSelected) dc.selectPen(draw::Palette.penLightGrey1);
             penSelected = true;
-            const platform::Point piece[2] = {{left, layout.zeroLineY}, {std::min(right + 1, zeroLineRight), layout.zeroLineY}};
+            const platform::Point piece[2] = {{left, layout.zeroLineY},
+                                              {std::min(right + 1, zeroLineRight), layout.zeroLineY}};
             dc.polyline(piece, 2);
         });
     }
@@ -122,7 +123,8 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
             draw::beginScene(dc);
             timeX = demo.drawScene(dc, scale);
             prepareSceneLines(lines, *demo.layout, scale);
-            for (int c = 0; c < demo.curveCount; ++c) draw::setCurveColumns(*demo.curves[c], freeFirstColumn, freeColumnStep);
+            for (int c = 0; c < demo.curveCount; ++c)
+                draw::setCurveColumns(*demo.curves[c], freeFirstColumn, freeColumnStep);
             draw::prepareOpaqueNumbers(dc);
             pauseX = timeX + 65 + draw::captionWidth(dc, "fs") + 16;
             if (pauseShown) draw::drawPauseSign(dc, pauseX, timeCaptionY, true);
@@ -146,7 +148,8 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
                 // Its old strokes go before the curves are redrawn, its new ones after them.
                 demo.computeImaginary(scale, t, imaginaryRow);
                 for (int i = 0; i < states::gridPointCount; ++i) imaginary.current[i].y = imaginaryRow[i];
-                if (erase) draw::strokeSegments(dc, imaginary.previous, draw::Palette.penBlackB, restoreSceneLines, &lines);
+                if (erase)
+                    draw::strokeSegments(dc, imaginary.previous, draw::Palette.penBlackB, restoreSceneLines, &lines);
             }
             draw::redrawCurves(dc, demo.curves, demo.pens, demo.curveCount, erase, restoreSceneLines, &lines);
             if (imaginaryOn) {
@@ -160,7 +163,8 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
                 draw::formatDecimalTime(time, std::trunc(static_cast<double>(t) * 10.0) / 10.0);
                 draw::updateLabel(dc, decimalTime, time);
             }
-            if (run::expectationsShown() && demo.expectations) showFreeExpectations(dc, expectationLabels, demo.expectations());
+            if (run::expectationsShown() && demo.expectations)
+                showFreeExpectations(dc, expectationLabels, demo.expectations());
             run::LectureControls.sceneFrame.store(n, std::memory_order_relaxed);
             raster::presentFrame(dc);
             const run::FrameEnd end = draw::frameEndShowingPause(dc, false, pauseX, timeCaptionY, pauseShown);

@@ -7,8 +7,8 @@
 #include "draw/palette.h"
 #include "draw/segmented_redraw.h"
 #include "free/curve_rows.h"
-#include "free/sixteen_wave_frame.h"
 #include "free/scaled_scenes.h"
+#include "free/sixteen_wave_frame.h"
 
 namespace mv::free {
 
@@ -47,9 +47,7 @@ void computeSixteenWaveFrame(float scale, float t) {
 }
 }  // namespace
 
-int drawSixteenWaveScene(raster::Canvas& dc, float scale) {
-    return drawScaledScene(dc, scale, sixteenWaveLayout);
-}
+int drawSixteenWaveScene(raster::Canvas& dc, float scale) { return drawScaledScene(dc, scale, sixteenWaveLayout); }
 
 static FreeExpectations sixteenWaveExpectationsNow() { return sixteenWaveExpectations(SixteenWaveParameters); }
 static void sixteenWaveImaginary(float scale, float t, std::int32_t (&row)[states::gridPointCount]) {
@@ -59,8 +57,17 @@ static void sixteenWaveImaginary(float scale, float t, std::int32_t (&row)[state
 unsigned sixteenWaveThread(void*) {
     const raster::Pen pens[sixteenWaveCurves] = {draw::Palette.penRed1, draw::Palette.penBlue1};
     draw::Curve* const order[sixteenWaveCurves] = {&curves[0], &curves[1]};
-    const ScaledScenes demo = {&sixteenWaveLayout, &SixteenWaveParameters.horizontalScale, &SixteenWaveParameters.timeStep, drawSixteenWaveScene,
-                               computeSixteenWaveFrame, order, pens, sixteenWaveCurves, showSixteenWaveEnergies, sixteenWaveExpectationsNow, sixteenWaveImaginary};
+    const ScaledScenes demo = {&sixteenWaveLayout,
+                               &SixteenWaveParameters.horizontalScale,
+                               &SixteenWaveParameters.timeStep,
+                               drawSixteenWaveScene,
+                               computeSixteenWaveFrame,
+                               order,
+                               pens,
+                               sixteenWaveCurves,
+                               showSixteenWaveEnergies,
+                               sixteenWaveExpectationsNow,
+                               sixteenWaveImaginary};
     return runScaledScenes(demo);
 }
 

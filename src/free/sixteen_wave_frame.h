@@ -15,10 +15,9 @@ using SixteenWaveRows = int[sixteenWaveCurves][states::gridPointCount];
 
 // The rows at time t (fs) on a scene of scale pm per pixel. The mean momentum and the amplitudes
 // are read once, so a panel change shows from the next frame on, never in part of one.
-void computeSixteenWaveRows(const SixteenWaveParametersRecord& parameters, float scale, float t,
-                            SixteenWaveRows& rows);
+void computeSixteenWaveRows(const SixteenWaveParametersRecord& parameters, float scale, float t, SixteenWaveRows& rows);
 // The same built for the given instruction set (see the two-wave frame).
-void computeSixteenWaveRows(simd::InstructionSet set, const SixteenWaveParametersRecord& parameters, float scale, float t,
-                            SixteenWaveRows& rows);
+void computeSixteenWaveRows(simd::InstructionSet set, const SixteenWaveParametersRecord& parameters, float scale,
+                            float t, SixteenWaveRows& rows);
 
 }  // namespace mv::free

@@ -12,12 +12,11 @@ extern const float momentumOffset[sixteenWaveComponents];
 
 struct SixteenWaveParametersRecord {
     // Slightly heavier on the positive side, so the packet drifts right at mean momentum 0.
-    std::atomic<float> amplitude[sixteenWaveComponents]{0.05f, 0.10f, 0.15f, 0.30f, 0.45f, 0.50f,
-                                                        0.55f, 0.60f, 0.80f, 0.70f, 0.60f, 0.50f,
-                                                        0.45f, 0.30f, 0.15f, 0.10f, 0.05f};
-    std::atomic<float> meanMomentum{0.0f};     // square root of eV; its sign is the direction
-    std::atomic<float> timeStep{0.2f};         // fs per frame
-    std::atomic<float> horizontalScale{80.0f}; // pm per pixel
+    std::atomic<float> amplitude[sixteenWaveComponents]{0.05f, 0.10f, 0.15f, 0.30f, 0.45f, 0.50f, 0.55f, 0.60f, 0.80f,
+                                                        0.70f, 0.60f, 0.50f, 0.45f, 0.30f, 0.15f, 0.10f, 0.05f};
+    std::atomic<float> meanMomentum{0.0f};      // square root of eV; its sign is the direction
+    std::atomic<float> timeStep{0.2f};          // fs per frame
+    std::atomic<float> horizontalScale{80.0f};  // pm per pixel
 };
 
 extern SixteenWaveParametersRecord SixteenWaveParameters;

@@ -4,21 +4,21 @@
 #include <cstdio>
 #include <cstring>
 
-#include "run/run_protocol.h"
-#include "run/lecture_controls.h"
 #include "draw/lecture_marks.h"
-#include "draw/paused_frame_end.h"
 #include "draw/palette.h"
+#include "draw/paused_frame_end.h"
 #include "draw/segmented_redraw.h"
 #include "draw/text_output.h"
-#include "free/free_expectation_labels.h"
-#include "free/free_imaginary_rows.h"
 #include "free/axis_ticks.h"
 #include "free/curve_rows.h"
 #include "free/free_axis.h"
+#include "free/free_expectation_labels.h"
+#include "free/free_imaginary_rows.h"
 #include "free/two_wave_frame.h"
 #include "free/two_wave_parameters.h"
 #include "raster/display.h"
+#include "run/lecture_controls.h"
+#include "run/run_protocol.h"
 
 namespace mv::free {
 
@@ -45,7 +45,10 @@ int drawTwoWavePicture(raster::Canvas& dc) {
 
     // |Psi| squared: bars and Psi from the symbol font, the superscript two raised a little.
     const int wa = piece(dc, large, 670, 190, "Probability Density");
-    const int wb = piece(dc, symbol, 674 + wa, 190, "\xBD" "Y" "\xBD");
+    const int wb = piece(dc, symbol, 674 + wa, 190,
+                         "\xBD"
+                         "Y"
+                         "\xBD");
     piece(dc, large, 673 + wa + wb, 183, "\xB2");
 
     // Psi = phi1 + phi2 with small subscripts.
@@ -141,7 +144,8 @@ unsigned twoWaveThreadFrom(int firstFrame) {
     int timeX = drawTwoWaveScene(dc, pauseX);
 
     draw::Curve* const order[twoWaveCurves] = {&curves[0], &curves[1], &curves[2], &curves[3]};
-    const raster::Pen pens[twoWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penRed1, draw::Palette.penBlue1};
+    const raster::Pen pens[twoWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2, draw::Palette.penRed1,
+                                             draw::Palette.penBlue1};
     int shownTime = -1;  // the whole femtoseconds on the canvas, -1 before the first
     for (int n = firstFrame; n <= twoWaveLastFrame; ++n) {
         bool erase = n != firstFrame;
@@ -158,7 +162,8 @@ unsigned twoWaveThreadFrom(int firstFrame) {
             const float t = twoWaveFrameTime(n);
             // Every 20 frames; the opaque field covers the previous number.
             if (twoWaveShowsTime(t)) shownTime = static_cast<int>(std::trunc(t));
-            if (twoWaveShowsTime(t) || (!erase && shownTime >= 0)) draw::drawCanvasInteger(dc, timeX, timeY, shownTime, 6);
+            if (twoWaveShowsTime(t) || (!erase && shownTime >= 0))
+                draw::drawCanvasInteger(dc, timeX, timeY, shownTime, 6);
             computeTwoWaveRows(TwoWaveParameters, t, rows);
             setCurveRows(curves, rows, twoWaveCurves);
             const bool imaginaryOn = run::imaginaryShown();

@@ -10,8 +10,8 @@ namespace mv::free {
 namespace {
 
 template <simd::InstructionSet set>
-[[gnu::always_inline]] inline void twoWaveRows(simd::InstructionSetTag<set>, const TwoWaveParametersRecord& parameters, float t,
-                                               TwoWaveRows& rows) {
+[[gnu::always_inline]] inline void twoWaveRows(simd::InstructionSetTag<set>, const TwoWaveParametersRecord& parameters,
+                                               float t, TwoWaveRows& rows) {
     const float e1 = parameters.kineticEnergy1.load(std::memory_order_relaxed);
     const float e2 = parameters.kineticEnergy2.load(std::memory_order_relaxed);
     const float v = parameters.potentialEnergy.load(std::memory_order_relaxed);
@@ -40,8 +40,10 @@ template <simd::InstructionSet set>
 
 }  // namespace
 
-void computeTwoWaveRows(simd::InstructionSet set, const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows) {
-    simd::onInstructionSet(set, [&](auto tag) __attribute__((always_inline)) { twoWaveRows(tag, parameters, t, rows); });
+void computeTwoWaveRows(simd::InstructionSet set, const TwoWaveParametersRecord& parameters, float t,
+                        TwoWaveRows& rows) {
+    simd::onInstructionSet(
+        set, [&](auto tag) __attribute__((always_inline)) { twoWaveRows(tag, parameters, t, rows); });
 }
 
 void computeTwoWaveRows(const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows) {

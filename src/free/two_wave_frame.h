@@ -10,9 +10,9 @@ namespace mv::free {
 constexpr int twoWaveCurves = 4;
 // Curve order: component 1, component 2, real part of the sum, probability density.
 constexpr int twoWaveBaseline[twoWaveCurves] = {400, 350, 280, 210};
-constexpr float twoWaveGridStep = 67.0f;     // pm between plot points
-constexpr float twoWaveTimeStep = 0.05f;     // fs per frame
-constexpr float twoWaveDensityScale = 0.03f; // pixels per unit of the squared modulus
+constexpr float twoWaveGridStep = 67.0f;      // pm between plot points
+constexpr float twoWaveTimeStep = 0.05f;      // fs per frame
+constexpr float twoWaveDensityScale = 0.03f;  // pixels per unit of the squared modulus
 constexpr int twoWaveLastFrame = 100000;
 
 using TwoWaveRows = int[twoWaveCurves][states::gridPointCount];
@@ -21,7 +21,8 @@ using TwoWaveRows = int[twoWaveCurves][states::gridPointCount];
 void computeTwoWaveRows(const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows);
 // The same built for the given instruction set, which the processor must run (the one above uses
 // the widest it has). Every set gives the same rows.
-void computeTwoWaveRows(simd::InstructionSet set, const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows);
+void computeTwoWaveRows(simd::InstructionSet set, const TwoWaveParametersRecord& parameters, float t,
+                        TwoWaveRows& rows);
 
 // Time of frame n, and whether the frame falls on a whole femtosecond (the label is redrawn).
 inline float twoWaveFrameTime(int n) { return static_cast<float>(n) * twoWaveTimeStep; }

@@ -14,7 +14,8 @@ constexpr int paddedPointCount = (states::gridPointCount + 7) / 8 * 8;
 // apart, `scale` pm a pixel, 0 at originPoint; the padding points repeat the last.
 [[gnu::always_inline]] inline void fillScaledSceneCoordinates(float scale, float (&x)[paddedPointCount]) {
     for (int i = 0; i < paddedPointCount; ++i)
-        x[i] = static_cast<float>(2 * (i < states::gridPointCount ? i : states::gridPointCount - 1) - 2 * originPoint) * scale;
+        x[i] = static_cast<float>(2 * (i < states::gridPointCount ? i : states::gridPointCount - 1) - 2 * originPoint) *
+               scale;
 }
 
 template <int components>

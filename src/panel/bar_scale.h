@@ -7,10 +7,10 @@
 namespace mv::panel {
 
 struct BarScale {
-    int minimum, maximum;   // the bar's range
-    int anchor;             // the position whose value is offset
-    int direction;          // +1: the value grows with the position; -1: it falls (vertical bars, top high)
-    double unitsPerValue;   // positions per unit of value
+    int minimum, maximum;  // the bar's range
+    int anchor;            // the position whose value is offset
+    int direction;         // +1: the value grows with the position; -1: it falls (vertical bars, top high)
+    double unitsPerValue;  // positions per unit of value
     double offset;
 };
 

@@ -26,21 +26,15 @@ void showPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarSta
     state.applied = position;
 }
 
-bool scrollPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarState& state, const platform::DialogMessage& message) {
+bool scrollPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarState& state,
+                    const platform::DialogMessage& message) {
     int position = 0;
     switch (message.code) {
     case platform::scrollThumbTrack:
-    case platform::scrollThumbPosition:
-        position = message.position;
-        break;
-    case platform::scrollLineLeft:
-        position = dialog.scrollPos(bar.barId) - 1;
-        break;
-    case platform::scrollLineRight:
-        position = dialog.scrollPos(bar.barId) + 1;
-        break;
-    default:
-        return false;  // page steps, top, bottom and the end of scrolling leave the bar alone
+    case platform::scrollThumbPosition: position = message.position; break;
+    case platform::scrollLineLeft: position = dialog.scrollPos(bar.barId) - 1; break;
+    case platform::scrollLineRight: position = dialog.scrollPos(bar.barId) + 1; break;
+    default: return false;  // page steps, top, bottom and the end of scrolling leave the bar alone
     }
     // A real bar only reports positions in its range; keeping every position there also keeps
     // the values inside what the animation is made for (a scale of 0 would have no axis).

@@ -12,9 +12,9 @@ struct PanelBar {
     int barId;
     const BarScale* scale;
     std::atomic<float>* value;
-    int labelId;              // 0: the bar has no value label
-    int decimals;             // of the value label
-    bool appliesOnChangeOnly; // energy and amplitude bars of five and sixteen waves
+    int labelId;               // 0: the bar has no value label
+    int decimals;              // of the value label
+    bool appliesOnChangeOnly;  // energy and amplitude bars of five and sixteen waves
 };
 
 // What the panel remembers of a bar between messages: the thumb position it was last moved to
@@ -32,7 +32,8 @@ void showPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarSta
 // A scroll message for this bar: the thumb codes carry the new position, the line codes step
 // from the current position; both are kept within the range. Other codes change nothing.
 // Returns true when the bar's value was stored.
-bool scrollPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarState& state, const platform::DialogMessage& message);
+bool scrollPanelBar(platform::DialogHost& dialog, const PanelBar& bar, PanelBarState& state,
+                    const platform::DialogMessage& message);
 
 // Finds the bar a scroll message comes from: a vertical scroll is the panel's vertical bar, a
 // horizontal one is the bar whose control sent it. Returns its index or -1.

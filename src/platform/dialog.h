@@ -32,10 +32,10 @@ enum class MessageKind { init, command, hScroll, vScroll };
 
 struct DialogMessage {
     MessageKind kind = MessageKind::init;
-    std::uint32_t command = 0;    // command: identifier in the low word, notification in the high word
-    int controlId = 0;            // scroll: the identifier of the scroll bar that sent it
-    int code = 0;                 // scroll: ScrollCode
-    std::int16_t position = 0;    // scroll: thumb position for the thumb codes
+    std::uint32_t command = 0;  // command: identifier in the low word, notification in the high word
+    int controlId = 0;          // scroll: the identifier of the scroll bar that sent it
+    int code = 0;               // scroll: ScrollCode
+    std::int16_t position = 0;  // scroll: thumb position for the thumb codes
 };
 
 inline DialogMessage initMessage() { return DialogMessage{MessageKind::init, 0, 0, 0, 0}; }

@@ -24,10 +24,10 @@ struct ControlTemplate {
 
 struct DialogTemplate {
     int id;
-    const char* caption;   // nullptr: popup with a thin border and no caption
+    const char* caption;  // nullptr: popup with a thin border and no caption
     const char* fontFace;
     int fontPoints;
-    int x, y, cx, cy;      // relative to the owner's client area unless centred
+    int x, y, cx, cy;  // relative to the owner's client area unless centred
     bool centred;
     const ControlTemplate* controls;
     int controlCount;

@@ -5,9 +5,9 @@
 namespace mv::platform {
 
 struct MenuItem {
-    const char* popup;     // "File", "Functions", "Help"
-    const char* text;      // nullptr for a separator
-    std::uint32_t command; // 0 for a separator
+    const char* popup;      // "File", "Functions", "Help"
+    const char* text;       // nullptr for a separator
+    std::uint32_t command;  // 0 for a separator
 };
 
 }  // namespace mv::platform

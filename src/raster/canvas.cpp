@@ -103,8 +103,8 @@ struct Canvas::Impl {
     // device-pixel ratio, which only says how large the picture shows on the screen.
     int quarters = 4;
     double dpr = 1.0;
-    int width = 0, height = 0;                // layout pixels
-    int deviceWidth = 0, deviceHeight = 0;    // the pixels they cover
+    int width = 0, height = 0;              // layout pixels
+    int deviceWidth = 0, deviceHeight = 0;  // the pixels they cover
     // The selected pen as one word, width in the top byte and colour below (0: none). Selecting
     // a pen happens twice per curve segment and costs one store, without the lock: only the
     // thread that draws selects, and it reads the word back when it draws.
@@ -280,7 +280,8 @@ void Canvas::polyline(const Point* points, int count) {
     const std::uint32_t pen = d.selectedPen.load(std::memory_order_relaxed);
     if (pen == 0) return;
     const int reach = static_cast<int>(pen >> 24);
-    const std::uint32_t value = d.word(rgb(static_cast<int>(pen >> 16 & 0xFF), static_cast<int>(pen >> 8 & 0xFF), static_cast<int>(pen & 0xFF)));
+    const std::uint32_t value = d.word(
+        rgb(static_cast<int>(pen >> 16 & 0xFF), static_cast<int>(pen >> 8 & 0xFF), static_cast<int>(pen & 0xFF)));
     const PolylineExtent extent = measurePolyline(points, count);
     // At the layout's own size the one- and two-pixel pens have footprints of their own (every
     // pen of the pictures is one of them); any other width or scale is the scaled rasterizer's,
@@ -393,7 +394,8 @@ void Canvas::copyPixels(std::vector<std::uint32_t>& out, int* width, int* height
     const Rect& c = d.crop;
     if (c.right > c.left && c.bottom > c.top) {
         const Rect b = d.device(c);
-        r = Rect{std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, d.deviceWidth), std::min(b.bottom, d.deviceHeight)};
+        r = Rect{std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, d.deviceWidth),
+                 std::min(b.bottom, d.deviceHeight)};
         if (r.right <= r.left || r.bottom <= r.top) r = Rect{0, 0, 0, 0};
     }
     *width = r.right - r.left;
@@ -405,7 +407,8 @@ void Canvas::copyPixels(std::vector<std::uint32_t>& out, int* width, int* height
         if (d.format.order == PixelOrder::xrgb) {
             to = std::copy(row + r.left, row + r.right, to);
         } else {
-            to = std::transform(row + r.left, row + r.right, to, [](std::uint32_t w) { return argbWord(PixelOrder::xbgr, w); });
+            to = std::transform(row + r.left, row + r.right, to,
+                                [](std::uint32_t w) { return argbWord(PixelOrder::xbgr, w); });
         }
     }
 }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "raster/dirty_region.h"
-#include "raster/pixel_block.h"
 #include "raster/geometry.h"
+#include "raster/pixel_block.h"
 
 namespace mv::raster {
 

@@ -33,7 +33,8 @@ public:
     // The contents, with `slot` filled: fill(contents) runs the first time the slot is asked for.
     template <typename Fill>
     Contents& at(std::size_t slot, Fill&& fill) {
-        if (!ready(slot)) [[unlikely]] fillSlot(slot, fill);
+        if (!ready(slot)) [[unlikely]]
+            fillSlot(slot, fill);
         return contents_;
     }
 
@@ -41,9 +42,7 @@ public:
     Contents& contents() { return contents_; }
 
     // Every slot empty again; its entries stay until filled anew. Only for a table of one owner.
-    void clear()
-        requires(sharing == TableSharing::owner)
-    {
+    void clear() requires(sharing == TableSharing::owner) {
         for (bool& r : ready_) r = false;
     }
 
@@ -56,8 +55,10 @@ private:
     using Lock = std::conditional_t<sharing == TableSharing::threads, std::mutex, NoLock>;
 
     bool ready(std::size_t slot) const {
-        if constexpr (sharing == TableSharing::threads) return ready_[slot].load(std::memory_order_acquire);
-        else return ready_[slot];
+        if constexpr (sharing == TableSharing::threads)
+            return ready_[slot].load(std::memory_order_acquire);
+        else
+            return ready_[slot];
     }
 
     // Off the drawing path: a slot is filled once.

@@ -55,8 +55,10 @@ void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int c
 
 void rasterizeThinSegments(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
                            const PolylineExtent& extent) {
-    if (drawsCurveSteps(target, extent, 0)) drawThinCurve(target, points, count, value);
-    else drawThinSegments(target, points, count, value);
+    if (drawsCurveSteps(target, extent, 0))
+        drawThinCurve(target, points, count, value);
+    else
+        drawThinSegments(target, points, count, value);
 }
 
 void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
@@ -64,8 +66,10 @@ void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int c
     // The moving curves: points two columns apart from left to right, inside the picture (with
     // room for the pen's reach above and to the left), on a picture that keeps the step offsets.
     // Their checks are made once per polyline; any other polyline is drawn segment by segment.
-    if (drawsCurveSteps(target, extent, 1)) drawWideCurve(target, points, count, value);
-    else drawWideSegments(target, points, count, value);
+    if (drawsCurveSteps(target, extent, 1))
+        drawWideCurve(target, points, count, value);
+    else
+        drawWideSegments(target, points, count, value);
 }
 
 }  // namespace mv::raster

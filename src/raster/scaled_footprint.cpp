@@ -49,7 +49,8 @@ ScaledShape scaledShape(Point a, Point b, int width, int quarters) {
     ScaledShape s;
     s.pen = scaledPen(width, quarters);
     const long long k = 4LL * quarters;
-    s.round = ScaledSegment{a.x * k, a.y * k, (static_cast<long long>(b.x) - a.x) * k, (static_cast<long long>(b.y) - a.y) * k};
+    s.round = ScaledSegment{a.x * k, a.y * k, (static_cast<long long>(b.x) - a.x) * k,
+                            (static_cast<long long>(b.y) - a.y) * k};
     s.thin = ScaledSegment{s.round.ax + s.pen.thinOffset, s.round.ay + s.pen.thinOffset, s.round.dx, s.round.dy};
     return s;
 }
@@ -67,7 +68,9 @@ long long floorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b
 // Points beyond any picture (a curve thrown far off by extreme settings) are moved along their
 // segment to within 2^23 layout pixels, which keeps every product of the tests above in range.
 constexpr double farLimit = 1 << 23;
-bool isFar(Point p) { return std::abs(static_cast<double>(p.x)) > farLimit || std::abs(static_cast<double>(p.y)) > farLimit; }
+bool isFar(Point p) {
+    return std::abs(static_cast<double>(p.x)) > farLimit || std::abs(static_cast<double>(p.y)) > farLimit;
+}
 
 // Cuts a..b to the square |x|, |y| <= farLimit; false when nothing of it is left.
 bool bringNear(Point& a, Point& b) {
@@ -81,8 +84,10 @@ bool bringNear(Point& a, Point& b) {
             continue;
         }
         const double r = q[k] / p[k];
-        if (p[k] < 0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
+        if (p[k] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
     }
     if (t0 > t1) return false;
     const Point na{static_cast<int>(std::lround(ax + t0 * dx)), static_cast<int>(std::lround(ay + t0 * dy))};
@@ -140,7 +145,7 @@ void bandOnRow(const ScaledSegment& s, double r, double cap, double sy, double& 
         if (std::abs(y) >= cap) lo = emptyRow;
     } else {
         const double length = std::sqrt(dx * dx + dy * dy);
-        limitRow(dy, y * dx - r * length, y * dx + r * length, lo, hi);                   // across
+        limitRow(dy, y * dx - r * length, y * dx + r * length, lo, hi);                         // across
         limitRow(dx, -cap * length - y * dy, length * length + cap * length - y * dy, lo, hi);  // along
     }
     lo += static_cast<double>(s.ax);
@@ -186,8 +191,10 @@ bool settleRow(double lo, double hi, long long left, long long right, Inside ins
     double f = std::floor((lo - 9) / unitsPerPixel) + 1, l = std::ceil((hi - 9) / unitsPerPixel) - 1;
     if (f > l) f = l = std::floor(((lo + hi) / 2 - 9) / unitsPerPixel + 0.5);
     const double outside = 1;  // a pixel beyond the picture, where the walks below stop
-    long long a = static_cast<long long>(std::clamp(f, static_cast<double>(left) - outside, static_cast<double>(right) + outside));
-    long long b = static_cast<long long>(std::clamp(l, static_cast<double>(left) - outside, static_cast<double>(right) + outside));
+    long long a = static_cast<long long>(
+        std::clamp(f, static_cast<double>(left) - outside, static_cast<double>(right) + outside));
+    long long b = static_cast<long long>(
+        std::clamp(l, static_cast<double>(left) - outside, static_cast<double>(right) + outside));
     a = std::max(a, left);
     b = std::min(b, right);
     // The estimate is off by a pixel at most: walk outwards over accepted pixels, then inwards
@@ -204,13 +211,15 @@ bool settleRow(double lo, double hi, long long left, long long right, Inside ins
 
 }  // namespace
 
-void drawScaledSegmentPixelByPixel(const PixelTarget& t, Point a, Point b, int width, int quarters, std::uint32_t value) {
+void drawScaledSegmentPixelByPixel(const PixelTarget& t, Point a, Point b, int width, int quarters,
+                                   std::uint32_t value) {
     if ((isFar(a) || isFar(b)) && !bringNear(a, b)) return;
     const ScaledShape s = scaledShape(a, b, width, quarters);
     const PixelBox box = footprintBox(s);
     for (long long y = std::max<long long>(box.top, 0); y <= std::min<long long>(box.bottom, t.height - 1); ++y) {
         for (long long x = std::max<long long>(box.left, 0); x <= std::min<long long>(box.right, t.width - 1); ++x) {
-            if (insideScaledShape(s, static_cast<int>(x), static_cast<int>(y))) t.pixels[static_cast<std::ptrdiff_t>(y) * t.stride + x] = value;
+            if (insideScaledShape(s, static_cast<int>(x), static_cast<int>(y)))
+                t.pixels[static_cast<std::ptrdiff_t>(y) * t.stride + x] = value;
         }
     }
 }
@@ -237,7 +246,8 @@ void drawScaledSegment(const PixelTarget& t, Point a, Point b, int width, int qu
         long long first, last;
         bandOnRow(s.thin, thinRadius, thinCap, sy, lo, hi);
         const auto inBand = [&](long long x) {
-            return insideBand(x * unitsPerPixel + 9 - s.thin.ax, py - s.thin.ay, s.thin, s.pen.thinRadius, s.pen.thinCap);
+            return insideBand(x * unitsPerPixel + 9 - s.thin.ax, py - s.thin.ay, s.thin, s.pen.thinRadius,
+                              s.pen.thinCap);
         };
         if (settleRow(lo, hi, left, right, inBand, first, last)) fill(first, last);
         if (s.pen.roundRadius == 0) continue;

@@ -20,14 +20,14 @@ std::atomic<bool> fastPaths{true};
 
 void drawScaledPixelByPixel(bool on) { fastPaths.store(!on, std::memory_order_relaxed); }
 
-void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
-                             int width, int quarters) {
+void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value, int width,
+                             int quarters) {
     if (count < 1) return;
     rasterizeScaledPolyline(target, points, count, value, width, quarters, measurePolyline(points, count));
 }
 
-void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
-                             int width, int quarters, const PolylineExtent& extent) {
+void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value, int width,
+                             int quarters, const PolylineExtent& extent) {
     using namespace detail;
     if (count < 1 || quarters < 1) return;
     if (!fastPaths.load(std::memory_order_relaxed)) {

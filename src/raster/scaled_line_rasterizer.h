@@ -32,11 +32,11 @@ int scaledPenWidth(int width, int quarters);
 ScaledStepOffsets* createScaledStepOffsets(int stride);
 void deleteScaledStepOffsets(ScaledStepOffsets* offsets);
 
-void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
-                             int width, int quarters);
+void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value, int width,
+                             int quarters);
 // The same with the extent already measured.
-void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
-                             int width, int quarters, const PolylineExtent& extent);
+void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value, int width,
+                             int quarters, const PolylineExtent& extent);
 
 // The moving curves' steps (two layout pixels to the right, a few rows up or down) are drawn
 // from footprints worked out once by the exact test below, for pens 1 and 2 wide up to scale 4,

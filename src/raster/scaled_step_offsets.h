@@ -61,14 +61,15 @@ inline bool curveInside(const PixelTarget& t, const PolylineExtent& e, int width
     // Every pixel of a step's footprint lies within `margin` device pixels of its end points.
     const ScaledPen pen = scaledPen(width, quarters);
     const int margin =
-        static_cast<int>((std::max({pen.thinCap, pen.thinRadius, pen.roundRadius}) + pen.thinOffset) / unitsPerPixel) + 3;
+        static_cast<int>((std::max({pen.thinCap, pen.thinRadius, pen.roundRadius}) + pen.thinOffset) / unitsPerPixel) +
+        3;
     return ((e.left * quarters) >> 2) - margin >= 0 && ((e.top * quarters) >> 2) - margin >= 0 &&
            ((e.right * quarters) >> 2) + margin < t.width && ((e.bottom * quarters) >> 2) + margin < t.height;
 }
 
 // Such a curve, on a picture with offsets for its stride (t.scaledSteps).
-inline void drawCurveSteps(const PixelTarget& t, StepTable& table, const Point* points, int count,
-                           std::uint32_t value, int width, int quarters) {
+inline void drawCurveSteps(const PixelTarget& t, StepTable& table, const Point* points, int count, std::uint32_t value,
+                           int width, int quarters) {
     ScaledStepOffsets& o = *t.scaledSteps;
     useScale(o, quarters);
     const int stride = o.stride;
@@ -78,13 +79,13 @@ inline void drawCurveSteps(const PixelTarget& t, StepTable& table, const Point* 
         const int dy = points[k + 1].y - a.y;
         const int ux = a.x * quarters, uy = a.y * quarters;
         const int slot = pen + stepSlot(dy, ux & 3, uy & 3);
-        const OffsetStep& step = o.steps
-                                     .at(slot,
-                                         [=, &table](OffsetSteps& s) {
-                                             makeStepOffsets(s.steps[slot], stride,
-                                                             stepShape(table, width, quarters, dy, ux, uy));
-                                         })
-                                     .steps[slot];
+        const OffsetStep& step =
+            o.steps
+                .at(slot,
+                    [=, &table](OffsetSteps& s) {
+                        makeStepOffsets(s.steps[slot], stride, stepShape(table, width, quarters, dy, ux, uy));
+                    })
+                .steps[slot];
         std::uint32_t* const origin = t.pixels + static_cast<std::ptrdiff_t>(uy >> 2) * stride + (ux >> 2);
         const std::int32_t* stores = storeAt<4>(origin, step.stores.get(), step.groups[0], value);
         stores = storeAt<2>(origin, stores, step.groups[1], value);

@@ -57,7 +57,7 @@ struct StepShape {
     std::unique_ptr<StepRun[]> runs;
     std::unique_ptr<StepStore[]> stores;
     int count = 0;
-    int groups[3] = {};  // of quads, pairs and single pixels
+    int groups[3] = {};                            // of quads, pairs and single pixels
     int top = 0, bottom = 0, left = 0, right = 0;  // the runs' box, edges inclusive
 };
 
@@ -91,8 +91,7 @@ void fillStepShape(StepShape& shape, int width, int quarters, int dy, int phaseX
 // The shape of the step by dy from a start at (ux, uy) quarters of device pixels.
 inline const StepShape& stepShape(StepTable& table, int width, int quarters, int dy, int ux, int uy) {
     const int slot = stepSlot(dy, ux & 3, uy & 3);
-    return table
-        .at(slot, [=](StepShapes& s) { fillStepShape(s.shapes[slot], width, quarters, dy, ux & 3, uy & 3); })
+    return table.at(slot, [=](StepShapes& s) { fillStepShape(s.shapes[slot], width, quarters, dy, ux & 3, uy & 3); })
         .shapes[slot];
 }
 
@@ -125,7 +124,8 @@ inline const StepStore* storeAt(std::uint32_t* origin, std::ptrdiff_t stride, co
 }
 
 // The step from a to a + (2, dy), |dy| <= maxStepDy, a within maxTableCoordinate, anywhere.
-inline void drawStep(const PixelTarget& t, StepTable& table, int width, int quarters, Point a, int dy, std::uint32_t value) {
+inline void drawStep(const PixelTarget& t, StepTable& table, int width, int quarters, Point a, int dy,
+                     std::uint32_t value) {
     // The start's device pixel and where inside it the start lies (arithmetic shifts round down).
     const int ux = a.x * quarters, uy = a.y * quarters;
     const int ox = ux >> 2, oy = uy >> 2;
@@ -157,15 +157,16 @@ inline bool isTableStep(Point a, Point b) {
 // The polyline segment by segment, anywhere: a curve's step (two layout pixels to the right, at
 // most maxStepDy rows up or down, its start within maxTableCoordinate) from `table` when there
 // is one, any other segment row by row (scaled_footprint.h).
-inline void drawStepsOrSegments(const PixelTarget& t, StepTable* table, const Point* points, int count, std::uint32_t value,
-                         int width, int quarters) {
+inline void drawStepsOrSegments(const PixelTarget& t, StepTable* table, const Point* points, int count,
+                                std::uint32_t value, int width, int quarters) {
     for (int k = 0; k + 1 < count; ++k) {
         const Point a = points[k], b = points[k + 1];
-        if (table && isTableStep(a, b)) drawStep(t, *table, width, quarters, a, b.y - a.y, value);
-        else drawScaledSegment(t, a, b, width, quarters, value);
+        if (table && isTableStep(a, b))
+            drawStep(t, *table, width, quarters, a, b.y - a.y, value);
+        else
+            drawScaledSegment(t, a, b, width, quarters, value);
     }
 }
-
 
 }  // namespace detail
 }  // namespace mv::raster

@@ -130,8 +130,7 @@ inline void thinLine(const PixelTarget& t, Point a, Point b, std::uint32_t value
         // Nothing to clip, and every pixel lies within the box of the two ends.
         std::uint32_t* const pixels = t.pixels;
         const std::ptrdiff_t stride = t.stride;
-        stepThinLine(a.x * 64, a.y * 64, b.x * 64, b.y * 64,
-                     [=](int x, int y) { pixels[y * stride + x] = value; });
+        stepThinLine(a.x * 64, a.y * 64, b.x * 64, b.y * 64, [=](int x, int y) { pixels[y * stride + x] = value; });
         return;
     }
     double rx1 = a.x, ry1 = a.y, rx2 = b.x, ry2 = b.y;

@@ -8,11 +8,13 @@ namespace mv::resources {
 namespace {
 bool isBoundPanel(int dialogId) {
     switch (dialogId) {
-    case harmonicDialogId: case morseDialogId: case morse2DialogId: case boxDialogId: case doubleBoxDialogId:
-    case thinWallBoxDialogId:
-        return true;
-    default:
-        return false;
+    case harmonicDialogId:
+    case morseDialogId:
+    case morse2DialogId:
+    case boxDialogId:
+    case doubleBoxDialogId:
+    case thinWallBoxDialogId: return true;
+    default: return false;
     }
 }
 }  // namespace
@@ -22,7 +24,8 @@ BarName barName(int dialogId, int barId) {
     const bool sixteen = dialogId == sixteenWavesDialogId;
     const bool free = dialogId == twoWavesDialogId || dialogId == fiveWavesDialogId || sixteen;
     if (!bound && !free) return {};
-    if (barId == timeStepBarId && dialogId != twoWavesDialogId) return {"Display Speed", timeStepLabelId, "dt = ", " fs"};
+    if (barId == timeStepBarId && dialogId != twoWavesDialogId)
+        return {"Display Speed", timeStepLabelId, "dt = ", " fs"};
     if (bound && barId == alphaBarId) return {"Alpha", alphaLabelId};
     if (sixteen && barId == meanMomentumBarId) return {"pMean", meanMomentumLabelId};
     if (!bound && !sixteen && barId == potentialBarId) return {"Potential Energy", potentialLabelId, "", " eV"};
@@ -30,7 +33,8 @@ BarName barName(int dialogId, int barId) {
     if (!bound && !sixteen) {
         const int waves = dialogId == twoWavesDialogId ? 2 : kineticWaveCount;
         for (int k = 0; k < waves; ++k) {
-            if (barId == kineticBarIds[k]) return {"Kinetic Energy of wave " + std::to_string(k + 1), kineticLabelIds[k], "", " eV"};
+            if (barId == kineticBarIds[k])
+                return {"Kinetic Energy of wave " + std::to_string(k + 1), kineticLabelIds[k], "", " eV"};
         }
     }
     if (dialogId == twoWavesDialogId) return {};

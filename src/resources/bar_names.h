@@ -7,8 +7,8 @@
 namespace mv::resources {
 
 struct BarName {
-    std::string name;        // empty: the control is no bar of a known panel
-    int valueLabelId = -1;   // the text holding the value, -1 when the bar has none
+    std::string name;       // empty: the control is no bar of a known panel
+    int valueLabelId = -1;  // the text holding the value, -1 when the bar has none
     const char* valuePrefix = "";
     const char* valueSuffix = "";
 };

@@ -5,10 +5,9 @@ namespace mv::resources {
 
 namespace {
 const platform::DialogTemplate* const allDialogs[] = {
-    &aboutDialogTemplate,       &twoWavesDialogTemplate, &fiveWavesDialogTemplate,
-    &harmonicDialogTemplate,    &sixteenWavesDialogTemplate, &morseDialogTemplate,
-    &morse2DialogTemplate,      &boxDialogTemplate,      &doubleBoxDialogTemplate,
-    &thinWallBoxDialogTemplate,
+    &aboutDialogTemplate,        &twoWavesDialogTemplate,    &fiveWavesDialogTemplate, &harmonicDialogTemplate,
+    &sixteenWavesDialogTemplate, &morseDialogTemplate,       &morse2DialogTemplate,    &boxDialogTemplate,
+    &doubleBoxDialogTemplate,    &thinWallBoxDialogTemplate,
 };
 }  // namespace
 
@@ -20,7 +19,8 @@ const platform::DialogTemplate* findDialogTemplate(int id) {
 }
 
 platform::WindowResources programResources() {
-    return platform::WindowResources{std::span<const platform::MenuItem>(programMenu, static_cast<std::size_t>(programMenuCount)), allDialogs};
+    return platform::WindowResources{
+        std::span<const platform::MenuItem>(programMenu, static_cast<std::size_t>(programMenuCount)), allDialogs};
 }
 
 }  // namespace mv::resources

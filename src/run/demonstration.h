@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "run/run_protocol.h"
 #include "platform/dialog.h"
+#include "run/run_protocol.h"
 
 namespace mv::run {
 
@@ -12,12 +12,12 @@ namespace mv::run {
 // --set turns a value into the bar's position and sends the panel a thumb message, as a user
 // dragging that bar would.
 struct ParameterField {
-    const char* name;          // "kineticEnergy1", "amplitude[3]", "timeStep", "alpha", ...
-    int barId;                 // the scroll bar that sets it
-    platform::MessageKind scrollKind;    // hScroll or vScroll
-    float minimum, maximum;    // the range the panel allows
+    const char* name;                      // "kineticEnergy1", "amplitude[3]", "timeStep", "alpha", ...
+    int barId;                             // the scroll bar that sets it
+    platform::MessageKind scrollKind;      // hScroll or vScroll
+    float minimum, maximum;                // the range the panel allows
     int (*positionForValue)(float value);  // the bar position that gives the value nearest to it
-    float (*currentValue)();   // the stored value, to report what was set
+    float (*currentValue)();               // the stored value, to report what was set
 };
 
 // One --set of a scene: the field's name and its value.
@@ -28,11 +28,11 @@ struct SceneSetting {
 constexpr int sceneSettingLimit = 32;
 
 struct Demonstration {
-    const char* renderName;    // "two-waves", "box", ...
-    const char* menuText;      // "Free Particle: Two Waves", ...
-    std::uint32_t command;     // menu command identifier
-    int dialogId;              // the control panel
-    AnimationEntry entry;      // entry.waitsForStart: the panel has START
+    const char* renderName;  // "two-waves", "box", ...
+    const char* menuText;    // "Free Particle: Two Waves", ...
+    std::uint32_t command;   // menu command identifier
+    int dialogId;            // the control panel
+    AnimationEntry entry;    // entry.waitsForStart: the panel has START
     platform::DialogProcedure panel;
     std::span<const ParameterField> fields;
     // The settings, in the order to give them, that bring a fresh run (program start, panel

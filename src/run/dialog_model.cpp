@@ -53,7 +53,8 @@ int DialogModel::commandsDelivered(std::uint32_t command) const {
 }
 
 bool DialogModel::scroll(int id, bool vertical, int code, int position) {
-    return send(platform::scrollMessage(vertical ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, id, code, position));
+    return send(platform::scrollMessage(vertical ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, id,
+                                        code, position));
 }
 
 void DialogModel::post(const platform::DialogMessage& message) {

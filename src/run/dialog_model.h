@@ -39,8 +39,8 @@ public:
 
     bool ended() const;
     int result() const;
-    bool hasText(int id) const;              // the procedure has set the text of id
-    std::string text(int id) const;          // "" when never set
+    bool hasText(int id) const;      // the procedure has set the text of id
+    std::string text(int id) const;  // "" when never set
     int rangeMin(int id) const;
     int rangeMax(int id) const;
     // How many times delivery of this command has begun: the runner tells from it whether a

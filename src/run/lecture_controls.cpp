@@ -14,9 +14,7 @@ AutoResetEvent holdEvent;
 void toggle(std::atomic<std::int32_t>& flag) { setFlag(flag, !isSet(flag)); }
 
 // Takes a one-shot request; true when it was set.
-bool take(std::atomic<std::int32_t>& flag) {
-    return (flag.exchange(flagFalse, std::memory_order_relaxed) & 1) != 0;
-}
+bool take(std::atomic<std::int32_t>& flag) { return (flag.exchange(flagFalse, std::memory_order_relaxed) & 1) != 0; }
 }  // namespace
 
 void wakeHoldingThread() {

@@ -9,15 +9,15 @@
 namespace mv::run {
 
 struct LectureControlsRecord {
-    std::atomic<std::int32_t> pauseRequested{0};   // the thread holds after its frame
-    std::atomic<std::int32_t> stepRequested{0};    // one more frame while paused
-    std::atomic<std::int32_t> redrawRequested{0};  // rebuild the picture at the same time
-    std::atomic<std::int32_t> showNumbers{0};      // energies and the amplitude sum; kept between runs
-    std::atomic<std::int32_t> showExpectations{0}; // <x>, <p>, their spreads and <E>; kept between runs
-    std::atomic<std::int32_t> showImaginary{0};    // the imaginary part beside the real part; kept between runs
+    std::atomic<std::int32_t> pauseRequested{0};    // the thread holds after its frame
+    std::atomic<std::int32_t> stepRequested{0};     // one more frame while paused
+    std::atomic<std::int32_t> redrawRequested{0};   // rebuild the picture at the same time
+    std::atomic<std::int32_t> showNumbers{0};       // energies and the amplitude sum; kept between runs
+    std::atomic<std::int32_t> showExpectations{0};  // <x>, <p>, their spreads and <E>; kept between runs
+    std::atomic<std::int32_t> showImaginary{0};     // the imaginary part beside the real part; kept between runs
     // Bookkeeping of the thread, read by the panel and by tests.
-    std::atomic<std::int32_t> holding{0};          // waiting in a pause
-    std::atomic<std::int32_t> sceneFrame{0};       // index of the last frame drawn in its scene
+    std::atomic<std::int32_t> holding{0};     // waiting in a pause
+    std::atomic<std::int32_t> sceneFrame{0};  // index of the last frame drawn in its scene
 };
 
 extern LectureControlsRecord LectureControls;
@@ -57,9 +57,7 @@ void waitHoldEvent();
 void takeRedrawRequest();
 
 inline bool imaginaryShown() { return (LectureControls.showImaginary.load(std::memory_order_relaxed) & 1) != 0; }
-inline bool expectationsShown() {
-    return (LectureControls.showExpectations.load(std::memory_order_relaxed) & 1) != 0;
-}
+inline bool expectationsShown() { return (LectureControls.showExpectations.load(std::memory_order_relaxed) & 1) != 0; }
 inline bool numbersShown() { return (LectureControls.showNumbers.load(std::memory_order_relaxed) & 1) != 0; }
 
 }  // namespace mv::run

@@ -15,9 +15,7 @@ void createStartEvent() {
     RunFlags.startEvent.store(&eventStorage, std::memory_order_release);
 }
 
-void closeStartEvent() {
-    RunFlags.startEvent.store(nullptr, std::memory_order_release);
-}
+void closeStartEvent() { RunFlags.startEvent.store(nullptr, std::memory_order_release); }
 
 void signalStartEvent() {
     if (AutoResetEvent* event = RunFlags.startEvent.load(std::memory_order_acquire)) event->signal();

@@ -11,9 +11,7 @@ namespace mv::run {
 
 constexpr std::int32_t flagTrue = -1;
 constexpr std::int32_t flagFalse = 0;
-inline bool isSet(const std::atomic<std::int32_t>& flag) {
-    return (flag.load(std::memory_order_relaxed) & 1) != 0;
-}
+inline bool isSet(const std::atomic<std::int32_t>& flag) { return (flag.load(std::memory_order_relaxed) & 1) != 0; }
 inline void setFlag(std::atomic<std::int32_t>& flag, bool value) {
     flag.store(value ? flagTrue : flagFalse, std::memory_order_relaxed);
 }

@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "platform/backend.h"
-#include "run/run_flags.h"
 #include "run/lecture_controls.h"
+#include "run/run_flags.h"
 #include "run/run_signals.h"
 
 namespace mv::run {

@@ -78,7 +78,8 @@ template <int lanes>
     if constexpr (lanes == 4) return as<Double>(_mm256_cvtps_pd(_mm_loadu_ps(p)));
 #endif
 #if defined(__SSE2__)
-    if constexpr (lanes == 2) return as<Double>(_mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(p)))));
+    if constexpr (lanes == 2)
+        return as<Double>(_mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(p)))));
 #endif
     if constexpr (lanes > 2) {
         const typename Vectors<lanes / 2>::Double low = widen<lanes / 2>(p), high = widen<lanes / 2>(p + lanes / 2);
@@ -103,7 +104,8 @@ template <int lanes>
     if constexpr (lanes == 4) return _mm_storeu_ps(p, _mm256_cvtpd_ps(as<__m256d>(d)));
 #endif
 #if defined(__SSE2__)
-    if constexpr (lanes == 2) return _mm_store_sd(reinterpret_cast<double*>(p), _mm_castps_pd(_mm_cvtpd_ps(as<__m128d>(d))));
+    if constexpr (lanes == 2)
+        return _mm_store_sd(reinterpret_cast<double*>(p), _mm_castps_pd(_mm_cvtpd_ps(as<__m128d>(d))));
 #endif
     if constexpr (lanes > 2) {
         typename Vectors<lanes / 2>::Double low, high;
@@ -144,7 +146,8 @@ template <int lanes>
 // Bit k set for the lanes to be done again: beyond the fast range or not a number (which
 // compares false), or a result within halfwayMargin units of halfway between two floats.
 template <int lanes>
-[[gnu::always_inline]] inline unsigned lanesToRedo(typename Vectors<lanes>::Double x, typename Vectors<lanes>::Double sinX,
+[[gnu::always_inline]] inline unsigned lanesToRedo(typename Vectors<lanes>::Double x,
+                                                   typename Vectors<lanes>::Double sinX,
                                                    typename Vectors<lanes>::Double cosX) {
     using Double = typename Vectors<lanes>::Double;
     using Bits = typename Vectors<lanes>::Bits;
@@ -161,7 +164,8 @@ template <int lanes>
                _mm512_testn_epi64_mask(as<__m512i>(sinSum), near) | _mm512_testn_epi64_mask(as<__m512i>(cosSum), near);
     }
 #endif
-    const Bits redo = ~as<Bits>(size < fastRange) | as<Bits>((sinSum & static_cast<std::uint64_t>(nearHalfwayBits)) == 0) |
+    const Bits redo = ~as<Bits>(size < fastRange) |
+                      as<Bits>((sinSum & static_cast<std::uint64_t>(nearHalfwayBits)) == 0) |
                       as<Bits>((cosSum & static_cast<std::uint64_t>(nearHalfwayBits)) == 0);
     return laneBits<lanes>(redo);
 }

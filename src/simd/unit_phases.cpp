@@ -29,7 +29,8 @@ void unitPhaseReference(float angle, float& cosine, float& sine) {
     const double a = angle, c = std::cos(a), s = std::sin(a);
     cosine = static_cast<float>(c);
     sine = static_cast<float>(s);
-    if (unit_phase_blocks::nearHalfway(c) || unit_phase_blocks::nearHalfway(s)) unit_phase_blocks::roundNearHalfway(angle, cosine, sine);
+    if (unit_phase_blocks::nearHalfway(c) || unit_phase_blocks::nearHalfway(s))
+        unit_phase_blocks::roundNearHalfway(angle, cosine, sine);
 }
 
 namespace unit_phase_blocks {

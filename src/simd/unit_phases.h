@@ -2,8 +2,9 @@
 // double-precision sine and cosine (within 4 units in the last place of a double, from our own
 // vector kernel, unit_phase_kernel.h) of the widened angle, rounded once; where that double lies
 // within a few of its units of halfway between two floats (rare; 9830.4 is one), or the angle
-// lies beyond the kernel's range (never in a scene), from the C library and long double instead. tools/unit_phase_check.cpp checks every finite float against the
-// yardstick on every instruction set; tests/simd/unit_phases_test.cpp keeps a large sample.
+// lies beyond the kernel's range (never in a scene), from the C library and long double instead.
+// tools/unit_phase_check.cpp checks every finite float against the yardstick on every instruction set;
+// tests/simd/unit_phases_test.cpp keeps a large sample.
 #pragma once
 #include "simd/instruction_set.h"
 

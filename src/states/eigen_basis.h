@@ -7,8 +7,8 @@ namespace mv::states {
 constexpr int stateCount = 17;
 
 struct EigenBasisRecord {
-    float potential[gridPointCount];                // eV
-    float energy[stateCount];                       // eV, ascending
+    float potential[gridPointCount];  // eV
+    float energy[stateCount];         // eV, ascending
     float eigenfunction[stateCount][gridPointCount];
 };
 

@@ -7,10 +7,10 @@
 
 // Reference LAPACK, compiled by gfortran: character arguments carry hidden lengths at the end.
 extern "C" {
-void dstevx_(const char* jobz, const char* range, const int* n, double* d, double* e,
-             const double* vl, const double* vu, const int* il, const int* iu,
-             const double* abstol, int* m, double* w, double* z, const int* ldz, double* work,
-             int* iwork, int* ifail, int* info, std::size_t jobzLength, std::size_t rangeLength);
+void dstevx_(const char* jobz, const char* range, const int* n, double* d, double* e, const double* vl,
+             const double* vu, const int* il, const int* iu, const double* abstol, int* m, double* w, double* z,
+             const int* ldz, double* work, int* iwork, int* ifail, int* info, std::size_t jobzLength,
+             std::size_t rangeLength);
 double dlamch_(const char* cmach, std::size_t cmachLength);
 }
 
@@ -29,12 +29,10 @@ int failureList[gridPointCount];
 
 }  // namespace
 
-void lapackDstevx(const char* jobz, const char* range, const int* n, double* d, double* e,
-                  const double* vl, const double* vu, const int* il, const int* iu,
-                  const double* abstol, int* m, double* w, double* z, const int* ldz,
-                  double* work, int* iwork, int* ifail, int* info) {
-    dstevx_(jobz, range, n, d, e, vl, vu, il, iu, abstol, m, w, z, ldz, work, iwork, ifail, info,
-            1, 1);
+void lapackDstevx(const char* jobz, const char* range, const int* n, double* d, double* e, const double* vl,
+                  const double* vu, const int* il, const int* iu, const double* abstol, int* m, double* w, double* z,
+                  const int* ldz, double* work, int* iwork, int* ifail, int* info) {
+    dstevx_(jobz, range, n, d, e, vl, vu, il, iu, abstol, m, w, z, ldz, work, iwork, ifail, info, 1, 1);
 }
 
 TridiagonalEigenSolver tridiagonalEigenSolver = lapackDstevx;
@@ -49,8 +47,7 @@ void solveGridEigenstates(double gridStep, double particleMass) {
 
     // -psi'' + (2m/hbar^2) V psi = (2m/hbar^2) E psi with the three-point second difference.
     for (int i = 0; i < gridPointCount; ++i) {
-        diagonal[i] = static_cast<double>(EigenBasis.potential[i]) * e / hbarSquared * 2.0 * m +
-                      2.0 / (h * h);
+        diagonal[i] = static_cast<double>(EigenBasis.potential[i]) * e / hbarSquared * 2.0 * m + 2.0 / (h * h);
         offDiagonal[i] = -1.0 / (h * h);
     }
 
@@ -61,20 +58,17 @@ void solveGridEigenstates(double gridStep, double particleMass) {
     const int leadingDimension = gridPointCount;
     int found = 0;
     int info = 0;
-    tridiagonalEigenSolver("V", "I", &n, diagonal, offDiagonal, &lowerBound, &upperBound,
-                           &firstIndex, &lastIndex, &absoluteTolerance, &found, eigenvalue,
-                           eigenvectorMatrix, &leadingDimension, realWorkspace, integerWorkspace,
-                           failureList, &info);
+    tridiagonalEigenSolver("V", "I", &n, diagonal, offDiagonal, &lowerBound, &upperBound, &firstIndex, &lastIndex,
+                           &absoluteTolerance, &found, eigenvalue, eigenvectorMatrix, &leadingDimension, realWorkspace,
+                           integerWorkspace, failureList, &info);
     // Any failure (or, defensively, fewer pairs than are kept) leaves the last states in place.
     if (info != 0 || found < stateCount) return;
 
     // DSTEIN leaves every vector with unit 2-norm and its largest-magnitude component positive.
     for (int state = 0; state < stateCount; ++state) {
-        EigenBasis.energy[state] =
-            static_cast<float>(eigenvalue[state] * hbarSquared / (2.0 * m) / e);
+        EigenBasis.energy[state] = static_cast<float>(eigenvalue[state] * hbarSquared / (2.0 * m) / e);
         const double* column = eigenvectorMatrix + static_cast<std::ptrdiff_t>(state) * gridPointCount;
-        for (int i = 0; i < gridPointCount; ++i)
-            EigenBasis.eigenfunction[state][i] = eigenfunctionSample(column[i]);
+        for (int i = 0; i < gridPointCount; ++i) EigenBasis.eigenfunction[state][i] = eigenfunctionSample(column[i]);
     }
 }
 

@@ -13,17 +13,15 @@ constexpr int computedPairCount = 20;
 
 // A symmetric tridiagonal eigen-solver with LAPACK DSTEVX's arguments (Fortran style, all by
 // address; the character arguments are single letters).
-using TridiagonalEigenSolver = void (*)(const char* jobz, const char* range, const int* n,
-                                        double* d, double* e, const double* vl, const double* vu,
-                                        const int* il, const int* iu, const double* abstol,
-                                        int* m, double* w, double* z, const int* ldz,
+using TridiagonalEigenSolver = void (*)(const char* jobz, const char* range, const int* n, double* d, double* e,
+                                        const double* vl, const double* vu, const int* il, const int* iu,
+                                        const double* abstol, int* m, double* w, double* z, const int* ldz,
                                         double* work, int* iwork, int* ifail, int* info);
 
 // The reference LAPACK DSTEVX itself.
-void lapackDstevx(const char* jobz, const char* range, const int* n, double* d, double* e,
-                  const double* vl, const double* vu, const int* il, const int* iu,
-                  const double* abstol, int* m, double* w, double* z, const int* ldz,
-                  double* work, int* iwork, int* ifail, int* info);
+void lapackDstevx(const char* jobz, const char* range, const int* n, double* d, double* e, const double* vl,
+                  const double* vu, const int* il, const int* iu, const double* abstol, int* m, double* w, double* z,
+                  const int* ldz, double* work, int* iwork, int* ifail, int* info);
 
 // The solver solveGridEigenstates calls: lapackDstevx unless a test has put a stand-in here
 // to reach the failure path.

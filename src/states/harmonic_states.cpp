@@ -37,8 +37,7 @@ HermitePolynomial hermitePolynomial(int n) {
     for (int j = 0; j <= n / 2; ++j) {
         double fallingProduct = 1.0;
         for (int k = 0; k < 2 * j; ++k) fallingProduct *= n - k;
-        h.coefficient[n - 2 * j] =
-            integerPower(-1.0, j) * integerPower(2.0, n - 2 * j) / factorial(j) * fallingProduct;
+        h.coefficient[n - 2 * j] = integerPower(-1.0, j) * integerPower(2.0, n - 2 * j) / factorial(j) * fallingProduct;
     }
     return h;
 }
@@ -58,8 +57,8 @@ void setUpHarmonic() {
     springConstant = static_cast<float>(k);
     const double groundNorm = std::pow(m * omega / (units::pi * hbar), 0.25);  // m^-1/2
     const double beta = std::sqrt(m * omega / hbar);                           // 1/m
-    const double betaPm = beta * units::pmToMetre;                              // 1/pm
-    const double groundNormPm = groundNorm * 1.0e-6;                            // pm^-1/2
+    const double betaPm = beta * units::pmToMetre;                             // 1/pm
+    const double groundNormPm = groundNorm * 1.0e-6;                           // pm^-1/2
 
     const double halfK = static_cast<double>(0.5f) * k;
     for (int i = 0; i < gridPointCount; ++i) {
@@ -68,8 +67,8 @@ void setUpHarmonic() {
     }
 
     for (int n = 0; n < stateCount; ++n) {
-        EigenBasis.energy[n] = static_cast<float>(static_cast<double>(harmonicQuantum) *
-                                                  (n + static_cast<double>(0.5f)));
+        EigenBasis.energy[n] =
+            static_cast<float>(static_cast<double>(harmonicQuantum) * (n + static_cast<double>(0.5f)));
         const HermitePolynomial hermite = hermitePolynomial(n);
         const double normDivisor = std::sqrt(integerPower(2.0, n) * factorial(n));
         for (int i = 0; i < gridPointCount; ++i) {

@@ -28,8 +28,7 @@ namespace {
 void setUpStep(const SpatialGrid& grid, const StepProfile& profile, double mass) {
     for (int i = 0; i < gridPointCount; ++i) EigenBasis.potential[i] = 0.0f;
     for (int r = 0; r < profile.rangeCount; ++r)
-        for (int i = profile.range[r].first; i <= profile.range[r].last; ++i)
-            EigenBasis.potential[i] = profile.height;
+        for (int i = profile.range[r].first; i <= profile.range[r].last; ++i) EigenBasis.potential[i] = profile.height;
     solveGridEigenstates(gridStep(grid), mass);
 }
 
@@ -51,16 +50,13 @@ MorseQuantities morseQuantities(const MorseProfile& profile, double mass) {
     q.angularFrequency = vibrationAngularFrequency(profile.vibrationQuantum);
     q.springConstant = vibrationSpringConstant(mass, q.angularFrequency);
     // 2 D a^2 = k at the minimum.
-    q.morseRange = std::sqrt(static_cast<double>(0.5f) * q.springConstant /
-                             static_cast<double>(profile.morseDepth));
+    q.morseRange = std::sqrt(static_cast<double>(0.5f) * q.springConstant / static_cast<double>(profile.morseDepth));
     return q;
 }
 
 void setUpBox() { setUpStep(boxGrid, boxProfile, units::boxParticleMass); }
 void setUpDoubleBox() { setUpStep(doubleBoxGrid, doubleBoxProfile, units::boxParticleMass); }
-void setUpThinWallBox() {
-    setUpStep(thinWallBoxGrid, thinWallBoxProfile, units::thinWallBoxParticleMass);
-}
+void setUpThinWallBox() { setUpStep(thinWallBoxGrid, thinWallBoxProfile, units::thinWallBoxParticleMass); }
 void setUpMorse() { setUpMorseProfile(morseGrid, morseProfile, units::morseParticleMass); }
 void setUpMorse2() { setUpMorseProfile(morse2Grid, morse2Profile, units::morseParticleMass); }
 

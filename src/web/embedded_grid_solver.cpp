@@ -26,7 +26,6 @@ std::uint64_t bitsOf(double v) {
 constexpr float potentialTolerance = 1e-5f;
 }  // namespace
 
-
 void solveGridEigenstates(double gridStep, double particleMass) {
     const web::EmbeddedGridStates* best = nullptr;
     float bestDistance = potentialTolerance;

@@ -9,8 +9,8 @@
 #include "states/potential_shapes.h"
 
 namespace {
-void (*const setUps[])() = {mv::states::setUpMorse, mv::states::setUpMorse2, mv::states::setUpBox, mv::states::setUpDoubleBox,
-                            mv::states::setUpThinWallBox};
+void (*const setUps[])() = {mv::states::setUpMorse, mv::states::setUpMorse2, mv::states::setUpBox,
+                            mv::states::setUpDoubleBox, mv::states::setUpThinWallBox};
 char dumpText[(mv::states::stateCount + mv::states::stateCount * mv::states::gridPointCount) * 8 + 1];
 
 void put(char*& at, float v) {

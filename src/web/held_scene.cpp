@@ -102,7 +102,8 @@ bool runSceneCommand(WindowProcedure procedure, std::uint32_t command) {
 
 void heldScenePanelOpened(WebDialog& panel) {
     if (!scene.settingsDue) return;
-    for (const auto& [name, value] : scene.address.settings) (void)app::applySetting(*scene.address.demo, panel, name, value);
+    for (const auto& [name, value] : scene.address.settings)
+        (void)app::applySetting(*scene.address.demo, panel, name, value);
 }
 
 void heldSceneResized() {

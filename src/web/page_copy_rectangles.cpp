@@ -9,12 +9,15 @@ using platform::Rect;
 namespace {
 
 Rect unite(const Rect& a, const Rect& b) {
-    return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+    return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
 }
 
 }  // namespace
 
-long long pageCopyCost(const Rect& r) { return 1500 + static_cast<long long>(r.bottom - r.top) * (50 + r.right - r.left); }
+long long pageCopyCost(const Rect& r) {
+    return 1500 + static_cast<long long>(r.bottom - r.top) * (50 + r.right - r.left);
+}
 
 int joinForPageCopy(Rect* rects, int count) {
     for (;;) {
@@ -22,7 +25,8 @@ int joinForPageCopy(Rect* rects, int count) {
         long long bestSaving = 0;
         for (int a = 0; a < count; ++a) {
             for (int b = a + 1; b < count; ++b) {
-                const long long saving = pageCopyCost(rects[a]) + pageCopyCost(rects[b]) - pageCopyCost(unite(rects[a], rects[b]));
+                const long long saving =
+                    pageCopyCost(rects[a]) + pageCopyCost(rects[b]) - pageCopyCost(unite(rects[a], rects[b]));
                 if (saving > bestSaving) {
                     bestSaving = saving;
                     bestA = a;

@@ -7,7 +7,8 @@
 #include "web/page_copy_rectangles.h"
 
 // Page side (web/marovelin_library.js).
-extern "C" void mvWebPresent(const std::uint32_t* pixels, int width, int height, int left, int top, int right, int bottom);
+extern "C" void mvWebPresent(const std::uint32_t* pixels, int width, int height, int left, int top, int right,
+                             int bottom);
 
 namespace mv::web {
 

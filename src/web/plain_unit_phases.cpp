@@ -53,13 +53,15 @@ namespace {
 struct Constants {
     double twoOverPi, roundingShift, halfPi1, halfPi2, halfPi3, s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5;
 };
-constexpr Constants kernelConstants{
-    unit_phase_kernel::twoOverPi, unit_phase_kernel::roundingShift, unit_phase_kernel::halfPi1,
-    unit_phase_kernel::halfPi2,   unit_phase_kernel::halfPi3,      unit_phase_kernel::s0,
-    unit_phase_kernel::s1,        unit_phase_kernel::s2,           unit_phase_kernel::s3,
-    unit_phase_kernel::s4,        unit_phase_kernel::s5,           unit_phase_kernel::c0,
-    unit_phase_kernel::c1,        unit_phase_kernel::c2,           unit_phase_kernel::c3,
-    unit_phase_kernel::c4,        unit_phase_kernel::c5};
+constexpr Constants kernelConstants{unit_phase_kernel::twoOverPi, unit_phase_kernel::roundingShift,
+                                    unit_phase_kernel::halfPi1,   unit_phase_kernel::halfPi2,
+                                    unit_phase_kernel::halfPi3,   unit_phase_kernel::s0,
+                                    unit_phase_kernel::s1,        unit_phase_kernel::s2,
+                                    unit_phase_kernel::s3,        unit_phase_kernel::s4,
+                                    unit_phase_kernel::s5,        unit_phase_kernel::c0,
+                                    unit_phase_kernel::c1,        unit_phase_kernel::c2,
+                                    unit_phase_kernel::c3,        unit_phase_kernel::c4,
+                                    unit_phase_kernel::c5};
 
 // unit_phase_blocks::nearHalfway on the low 32 bits, which hold every bit the test looks at
 // (the carry out of them never matters): 32-bit operations are the cheaper ones here.
@@ -78,7 +80,8 @@ constexpr Constants kernelConstants{
     const double x = a;
     const double shifted = x * k.twoOverPi + k.roundingShift;
     const double n = shifted - k.roundingShift;
-    const auto quadrant = static_cast<std::uint32_t>(__builtin_bit_cast(std::uint64_t, shifted));  // n mod 4 in bits 0, 1
+    const auto quadrant =
+        static_cast<std::uint32_t>(__builtin_bit_cast(std::uint64_t, shifted));  // n mod 4 in bits 0, 1
     const double r = ((x - n * k.halfPi1) - n * k.halfPi2) - n * k.halfPi3;
     const double z = r * r;
     const double sinPoly = k.s0 + z * (k.s1 + z * (k.s2 + z * (k.s3 + z * (k.s4 + z * k.s5))));
@@ -121,8 +124,8 @@ constexpr int lanes = 8;
 struct QuickConstants {
     double turnsPerRadian, roundingShift, step1, step2, step3, s1, s2, c1, c2;
 };
-constexpr QuickConstants quickConstants{0x1.45f306dc9c883p+5, unit_phase_kernel::roundingShift,
-                                        0x1.921fb5p-6,        0x1.110b46p-32,
+constexpr QuickConstants quickConstants{0x1.45f306dc9c883p+5,  unit_phase_kernel::roundingShift,
+                                        0x1.921fb5p-6,         0x1.110b46p-32,
                                         0x1.1a62633145c07p-60, -0x1.5555555555555p-3,
                                         0x1.1111111111111p-7,  -0.5,
                                         0x1.5555555555555p-5};
@@ -142,7 +145,8 @@ constexpr auto quickBits = static_cast<std::uint32_t>(((std::int64_t{1} << 29) -
     const double x = a;
     const double shifted = x * k.turnsPerRadian + k.roundingShift;
     const double n = shifted - k.roundingShift;
-    const PhaseTurn& turn = turns[static_cast<std::uint32_t>(__builtin_bit_cast(std::uint64_t, shifted)) & (phaseTurnSteps - 1)];
+    const PhaseTurn& turn =
+        turns[static_cast<std::uint32_t>(__builtin_bit_cast(std::uint64_t, shifted)) & (phaseTurnSteps - 1)];
     const double r = ((x - n * k.step1) - n * k.step2) - n * k.step3;
     const double z = r * r;
     const double sinR = r + (r * z) * (k.s1 + z * k.s2);

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "platform/dialog_keys.h"
+#include "platform/dialog_units.h"
+#include "raster/text_code_points.h"
 #include "resources/bar_names.h"
 #include "resources/demonstration_catalog.h"
-#include "raster/text_code_points.h"
-#include "platform/dialog_units.h"
 #include "web/held_scene.h"
 #include "web/page_wait.h"
 #include "web/web_main_window.h"
@@ -87,8 +87,8 @@ WebDialog::WebDialog(int dialogId, DialogProcedure procedure) : DialogModel(proc
     const auto px = [points](int units) { return dialogUnitsToPixelsX(units, points); };
     const auto py = [points](int units) { return dialogUnitsToPixelsY(units, points); };
     // The panels' own places are in the owner's units, those of the panels' 8-point font.
-    mvWebOpenDialog(dialogId, dialogUnitsToPixelsX(t->x), dialogUnitsToPixelsY(t->y), px(t->cx), py(t->cy),
-                    t->centred, points, t->caption != nullptr, caption.chars, caption.length);
+    mvWebOpenDialog(dialogId, dialogUnitsToPixelsX(t->x), dialogUnitsToPixelsY(t->y), px(t->cx), py(t->cy), t->centred,
+                    points, t->caption != nullptr, caption.chars, caption.length);
     for (const resources::DemonstrationInfo& demo : resources::demonstrationCatalog) {
         if (demo.dialogId == dialogId) mvWebNameDemonstration(demo.menuText);
     }
@@ -178,6 +178,7 @@ EMSCRIPTEN_KEEPALIVE void mv_web_dialog_scroll(int barId, int code, int position
 EMSCRIPTEN_KEEPALIVE int mv_web_key(int key, int control, int shift, int alt) {
     mv::web::WebDialog* d = mv::web::openWebDialog();
     if (d && d->ended()) return 0;
-    return mv::web::sendKeyToWindow(mv::platform::KeyPress{key, control != 0, shift != 0, alt != 0}, d != nullptr) ? 1 : 0;
+    return mv::web::sendKeyToWindow(mv::platform::KeyPress{key, control != 0, shift != 0, alt != 0}, d != nullptr) ? 1
+                                                                                                                   : 0;
 }
 }

@@ -11,11 +11,11 @@
 #include "platform/help.h"
 #include "platform/picture_click.h"
 #include "raster/display.h"
+#include "run/lecture_controls.h"
+#include "run/run_flags.h"
 #include "web/held_scene.h"
 #include "web/page_picture.h"
 #include "web/page_wait.h"
-#include "run/lecture_controls.h"
-#include "run/run_flags.h"
 #include "web/web_backend.h"
 #include "web/web_dialog.h"
 

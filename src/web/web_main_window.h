@@ -7,7 +7,8 @@
 
 namespace mv::web {
 
-int runMainWindow(int argc, char** argv, platform::WindowProcedure procedure, const platform::WindowResources& resources);
+int runMainWindow(int argc, char** argv, platform::WindowProcedure procedure,
+                  const platform::WindowResources& resources);
 void closeMainWindow();
 void postQuitMessage(int exitCode);
 

@@ -3,11 +3,11 @@
 // the next display refresh; its waits for START or in a pause do the same, see
 // page_auto_reset_event.cpp), so the panel's clicks and keys reach its procedure between frames.
 // What the routine and the panel see of each other is the desktop's (run/run_signals.cpp).
+#include "web/web_run_protocol.h"
 #include "platform/modal_dialog.h"
 #include "run/run_flags.h"
 #include "run/run_protocol.h"
 #include "run/run_signals.h"
-#include "web/web_run_protocol.h"
 
 namespace mv::run {
 

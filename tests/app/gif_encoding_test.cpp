@@ -26,8 +26,8 @@ std::string encodeAll(const std::vector<Picture>& pictures, bool* approximated =
     EXPECT_TRUE(encodeGifHeader(width, height, bytes, error)) << error;
     GifFrameEncoder encoder;
     for (std::size_t k = 0; k < pictures.size(); ++k) {
-        EXPECT_TRUE(encoder.encode(pictures[k].data(), k ? pictures[k - 1].data() : nullptr, width, height, 4,
-                                   block, error))
+        EXPECT_TRUE(
+            encoder.encode(pictures[k].data(), k ? pictures[k - 1].data() : nullptr, width, height, 4, block, error))
             << error;
         if (approximated) *approximated = *approximated || encoder.approximated();
         bytes.insert(bytes.end(), block.begin(), block.end());
@@ -38,15 +38,15 @@ std::string encodeAll(const std::vector<Picture>& pictures, bool* approximated =
 
 TEST(GifEncoding, EachFrameStoresTheRectangleThatChangedAndDecodesToItsPicture) {
     std::vector<Picture> pictures(5, blank());
-    put(pictures[0], 3, 4, 0xFF0FFF0Fu);                         // frame 0 is whole
-    pictures[1] = pictures[0];                                    // nothing changes
+    put(pictures[0], 3, 4, 0xFF0FFF0Fu);  // frame 0 is whole
+    pictures[1] = pictures[0];            // nothing changes
     pictures[2] = pictures[1];
-    put(pictures[2], 39, 29, 0xFFDDDDDDu);                       // one pixel, in the corner
+    put(pictures[2], 39, 29, 0xFFDDDDDDu);  // one pixel, in the corner
     pictures[3] = pictures[2];
-    put(pictures[3], 10, 5, 0xFFFF0000u);                        // two pixels far apart
+    put(pictures[3], 10, 5, 0xFFFF0000u);  // two pixels far apart
     put(pictures[3], 20, 15, 0xFF0000FFu);
     pictures[4] = pictures[3];
-    put(pictures[4], 10, 5, 0xFF000000u);                        // back to black, which is index 0's
+    put(pictures[4], 10, 5, 0xFF000000u);  // back to black, which is index 0's
     struct Expected {
         int left, top, width, height;
     } expected[] = {{0, 0, width, height}, {0, 0, 1, 1}, {39, 29, 1, 1}, {10, 5, 11, 11}, {10, 5, 1, 1}};

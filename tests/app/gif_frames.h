@@ -34,13 +34,17 @@ inline GifFrames decodeGifFrames(const std::string& bytes) {
     } reader{&bytes};
     GifFrames result;
     int error = 0;
-    GifFileType* gif = DGifOpen(&reader, [](GifFileType* g, GifByteType* to, int length) {
-        auto& r = *static_cast<Reader*>(g->UserData);
-        const int n = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(length), r.bytes->size() - r.at));
-        std::memcpy(to, r.bytes->data() + r.at, static_cast<std::size_t>(n));
-        r.at += static_cast<std::size_t>(n);
-        return n;
-    }, &error);
+    GifFileType* gif = DGifOpen(
+        &reader,
+        [](GifFileType* g, GifByteType* to, int length) {
+            auto& r = *static_cast<Reader*>(g->UserData);
+            const int n =
+                static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(length), r.bytes->size() - r.at));
+            std::memcpy(to, r.bytes->data() + r.at, static_cast<std::size_t>(n));
+            r.at += static_cast<std::size_t>(n);
+            return n;
+        },
+        &error);
     if (!gif) {
         result.error = "not a GIF";
         return result;

@@ -5,12 +5,12 @@
 // slip in without its check. Each render command and address the guide gives must be accepted.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,14 +85,16 @@ bound::BoundExpectations expectationsAt(const float (&a)[stateCount], double t, 
 double swingOf(const float (&a)[stateCount], double period, const states::SpatialGrid& grid) {
     const double start = expectationsAt(a, 0.0, grid).meanX;
     double most = 0.0;
-    for (int k = 0; k <= 400; ++k) most = std::max(most, std::fabs(expectationsAt(a, period * k / 400.0, grid).meanX - start));
+    for (int k = 0; k <= 400; ++k)
+        most = std::max(most, std::fabs(expectationsAt(a, period * k / 400.0, grid).meanX - start));
     return most;
 }
 // Inner weight: the share of a state's probability on grid points first..last.
 double innerWeight(int n, int first, int last) {
     double inside = 0.0, all = 0.0;
     for (int i = 0; i < states::gridPointCount; ++i) {
-        const double p = static_cast<double>(states::EigenBasis.eigenfunction[n][i]) * states::EigenBasis.eigenfunction[n][i];
+        const double p =
+            static_cast<double>(states::EigenBasis.eigenfunction[n][i]) * states::EigenBasis.eigenfunction[n][i];
         all += p;
         if (i >= first && i <= last) inside += p;
     }
@@ -116,7 +118,7 @@ std::map<std::string, double> guideQuantities() {
         q["two.group"] = free::twoWaveExpectations(two).groupVelocity / 1000.0;
         q["two.carrier"] = free::twoWaveCarrierVelocity(two) / 1000.0;
         q["two.freezeV"] = -(e1 + e2) / 2.0;
-        q["two.step"] = 0.05;  // fs per frame, fixed
+        q["two.step"] = 0.05;                  // fs per frame, fixed
         q["two.width"] = 300 * 67.0 / 1000.0;  // nm across the 301 points
         q["two.beatPeriod"] = h / (c * (e2 - e1));
     }
@@ -270,8 +272,10 @@ std::map<std::string, double> guideQuantities() {
         q["box.sloshSwing"] = swingOf(a, periodOf(b.energy[1] - b.energy[0]), states::boxGrid) / 2.0;
         int position[stateCount];
         bound::normalisedAmplitudePositions(a, position);
-        q["box.normalisedPair"] = std::min(bound::amplitudeFromPosition(position[0]), bound::amplitudeFromPosition(position[1]));
-        q["box.normalisedPairOther"] = std::max(bound::amplitudeFromPosition(position[0]), bound::amplitudeFromPosition(position[1]));
+        q["box.normalisedPair"] =
+            std::min(bound::amplitudeFromPosition(position[0]), bound::amplitudeFromPosition(position[1]));
+        q["box.normalisedPairOther"] =
+            std::max(bound::amplitudeFromPosition(position[0]), bound::amplitudeFromPosition(position[1]));
         q["box.sloshFrames"] = std::round(periodOf(b.energy[1] - b.energy[0]) / 0.2);
     }
     {
@@ -416,7 +420,8 @@ std::string until(const std::string& text, std::size_t at, const char* stops) {
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
     return text;
 }
 

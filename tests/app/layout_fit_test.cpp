@@ -15,8 +15,8 @@
 #include "free/free_bar_scales.h"
 #include "free/scaled_scenes.h"
 #include "panel/bar_scale.h"
-#include "raster/canvas.h"
 #include "platform/layout_scale.h"
+#include "raster/canvas.h"
 #include "resources/templates.h"
 #include "run/demonstration.h"
 #include "support/test_demonstration.h"
@@ -24,13 +24,13 @@
 namespace mv {
 namespace {
 
-using raster::Canvas;
-using platform::Rect;
-using platform::Size;
 using platform::layoutExtent;
 using platform::layoutScaleQuarters;
 using platform::minimumScaleQuarters;
 using platform::panelLayoutRect;
+using platform::Rect;
+using platform::Size;
+using raster::Canvas;
 using test::programDemonstrations;
 
 // The layout is that of the program's own panels.
@@ -41,9 +41,7 @@ protected:
 
 // A maximised window's client area: the screen less a title bar, the menu bar and a task bar,
 // 64 window pixels in all.
-Size clientOf(Size screen, double dpr) {
-    return Size{screen.cx, screen.cy - static_cast<int>(std::lround(64 * dpr))};
-}
+Size clientOf(Size screen, double dpr) { return Size{screen.cx, screen.cy - static_cast<int>(std::lround(64 * dpr))}; }
 
 long long scaled(int layout, int quarters) { return (static_cast<long long>(layout) * quarters + 3) / 4; }
 
@@ -54,9 +52,9 @@ TEST_F(LayoutScale, TheLayoutFillsEachScreenAsFarAsItFits) {
         int expectedQuarters;
     };
     const Screen screens[] = {
-        {{1024, 600}, 1.0, 2},  {{1280, 720}, 1.0, 3},  {{1366, 768}, 1.0, 3},  {{1920, 1080}, 1.0, 5},
-        {{3840, 2160}, 1.0, 10}, {{1024, 600}, 1.5, 2}, {{1280, 720}, 1.5, 3},  {{1366, 768}, 1.5, 3},
-        {{1920, 1080}, 1.5, 5},  {{3840, 2160}, 1.5, 10}, {{1024, 600}, 2.0, 2}, {{1280, 720}, 2.0, 3},
+        {{1024, 600}, 1.0, 2},   {{1280, 720}, 1.0, 3},   {{1366, 768}, 1.0, 3},   {{1920, 1080}, 1.0, 5},
+        {{3840, 2160}, 1.0, 10}, {{1024, 600}, 1.5, 2},   {{1280, 720}, 1.5, 3},   {{1366, 768}, 1.5, 3},
+        {{1920, 1080}, 1.5, 5},  {{3840, 2160}, 1.5, 10}, {{1024, 600}, 2.0, 2},   {{1280, 720}, 2.0, 3},
         {{1366, 768}, 2.0, 3},   {{1920, 1080}, 2.0, 4},  {{3840, 2160}, 2.0, 10},
     };
     const Size layout = layoutExtent();
@@ -157,7 +155,8 @@ TEST_F(LayoutScale, EveryEnergyTheFiveWaveBarsGiveEndsLeftOfThePanel) {
     for (int i = t.minimum; i <= t.maximum; ++i) {
         for (int j = v.minimum; j <= v.maximum; ++j) {
             char text[24];
-            draw::formatElectronVolts(text, static_cast<double>(panel::barValue(t, i)) + static_cast<double>(panel::barValue(v, j)));
+            draw::formatElectronVolts(
+                text, static_cast<double>(panel::barValue(t, i)) + static_cast<double>(panel::barValue(v, j)));
             texts.insert(text);
         }
     }
@@ -169,7 +168,8 @@ TEST_F(LayoutScale, EveryEnergyTheFiveWaveBarsGiveEndsLeftOfThePanel) {
         if (w > widest) widest = w, widestText = text;
     }
     dc.selectFont(draw::Palette.fontLarge);
-    EXPECT_LE(free::freeEnergyLabelX + widest, panel.left) << "\"" << widestText << "\" is " << widest << " pixels wide";
+    EXPECT_LE(free::freeEnergyLabelX + widest, panel.left)
+        << "\"" << widestText << "\" is " << widest << " pixels wide";
 }
 
 int litPixels(const Canvas& dc) {

@@ -14,9 +14,9 @@
 #include "app/lecture_keys.h"
 #include "app/scene_command.h"
 #include "bound/alpha_presets.h"
+#include "bound/bound_curve_set.h"
 #include "bound/bound_expectations.h"
 #include "bound/bound_imaginary_row.h"
-#include "bound/bound_curve_set.h"
 #include "bound/bound_normalise.h"
 #include "bound/bound_numbers.h"
 #include "bound/bound_panel.h"
@@ -26,17 +26,17 @@
 #include "draw/lecture_marks.h"
 #include "free/five_wave_parameters.h"
 #include "free/free_expectation_labels.h"
-#include "free/scaled_scenes.h"
 #include "free/free_imaginary_rows.h"
 #include "free/free_wave_constants.h"
+#include "free/scaled_scenes.h"
 #include "free/two_wave_parameters.h"
+#include "platform/picture_click.h"
+#include "run/dialog_model.h"
 #include "run/lecture_controls.h"
 #include "run/run_flags.h"
-#include "run/dialog_model.h"
 #include "states/eigen_basis.h"
 #include "states/harmonic_states.h"
 #include "states/potential_shapes.h"
-#include "platform/picture_click.h"
 
 namespace mv {
 namespace {
@@ -69,11 +69,11 @@ TEST_F(Normalise, NDragsEveryBarSoThatTheStoredSumIsNearestToOne) {
         std::vector<std::pair<int, int>> drags;  // state, bar position before N
     };
     const Case cases[] = {
-        {"harmonic", {}},                            // the start values: sum 0.83
-        {"box", {{0, 201}, {1, 201}}},               // the guide's recipe: sum 2.00
-        {"box", {{0, 1}, {3, 37}}},                  // one state left, at 0.18
+        {"harmonic", {}},               // the start values: sum 0.83
+        {"box", {{0, 201}, {1, 201}}},  // the guide's recipe: sum 2.00
+        {"box", {{0, 1}, {3, 37}}},     // one state left, at 0.18
         {"thin-wall-box", {{2, 150}, {7, 12}, {16, 201}}},
-        {"morse2", {{0, 2}}},                        // a single step of 0.005 among the preset's
+        {"morse2", {{0, 2}}},  // a single step of 0.005 among the preset's
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.demo);
@@ -229,7 +229,9 @@ TEST(ExpectationsView, TheMarkSpansMeanMinusToMeanPlusTheSpreadAndLeavesNoTrail)
             bound::boundExpectations(amplitude, states::EigenBasis, rate, static_cast<double>(t), states::harmonicGrid);
         ASSERT_TRUE(e.defined);
         // Column of x: 52 + 300 + x / 0.101 pm per pixel.
-        const auto column = [](double x) { return static_cast<int>(std::lround(352.0 + x / static_cast<double>(0.101f))); };
+        const auto column = [](double x) {
+            return static_cast<int>(std::lround(352.0 + x / static_cast<double>(0.101f)));
+        };
         const std::vector<int> bar = markColumns(shown, y + 4);
         ASSERT_FALSE(bar.empty());
         EXPECT_EQ(bar.front(), column(e.meanX - e.deltaX));
@@ -249,8 +251,9 @@ TEST(ExpectationsView, TheMarkSpansMeanMinusToMeanPlusTheSpreadAndLeavesNoTrail)
         for (int row = 0; row < 760; ++row) {
             for (int x = 0; x < 1000; ++x) {
                 const bool markRows = row > y && row <= y + 9 && x >= bar.front() - 1 && x <= bar.back() + 2;
-                const bool numbers = x >= bound::expectationLabelX && row >= bound::expectationFirstY &&
-                                     row < bound::expectationFirstY + bound::expectationLineCount * bound::expectationLineStep;
+                const bool numbers =
+                    x >= bound::expectationLabelX && row >= bound::expectationFirstY &&
+                    row < bound::expectationFirstY + bound::expectationLineCount * bound::expectationLineStep;
                 if (markRows || numbers) continue;
                 different += plain.pixel(x, row) != shown.pixel(x, row);
             }
@@ -277,8 +280,9 @@ TEST(ExpectationsView, FreeParticlesShowMomentumEnergyAndVelocitiesBesideTheirPi
         const char* demo;
         int x, y;  // the first line's corner
     };
-    for (const Case c : {Case{"two-waves", 670, 480}, Case{"five-waves", free::freeExpectationX, free::freeExpectationY},
-                         Case{"sixteen-waves", free::freeExpectationX, free::freeExpectationY}}) {
+    for (const Case c :
+         {Case{"two-waves", 670, 480}, Case{"five-waves", free::freeExpectationX, free::freeExpectationY},
+          Case{"sixteen-waves", free::freeExpectationX, free::freeExpectationY}}) {
         SCOPED_TRACE(c.demo);
         raster::Canvas plain(1000, 760), shown(1000, 760);
         app::HeadlessRun run;
@@ -290,7 +294,8 @@ TEST(ExpectationsView, FreeParticlesShowMomentumEnergyAndVelocitiesBesideTheirPi
         for (int row = 0; row < 760; ++row) {
             for (int x = 0; x < 1000; ++x) {
                 if (plain.pixel(x, row) == shown.pixel(x, row)) continue;
-                const bool lines = x >= c.x && row >= c.y && row < c.y + free::freeExpectationLineCount * free::freeExpectationLineStep;
+                const bool lines = x >= c.x && row >= c.y &&
+                                   row < c.y + free::freeExpectationLineCount * free::freeExpectationLineStep;
                 ++(lines ? inside : outside);
             }
         }
@@ -336,7 +341,8 @@ TEST(ImaginaryPart, FreeParticlesDrawIt) {
     for (int i = 0; i < states::gridPointCount; ++i) {
         const double x = 67.0 * i;
         double im = 0.0;
-        for (const double e : {1.0, 1.8}) im += 20.0 * std::sin(free::waveNumberFactor * std::sqrt(e) * x - free::angularFrequencyFactor * e * t);
+        for (const double e : {1.0, 1.8})
+            im += 20.0 * std::sin(free::waveNumberFactor * std::sqrt(e) * x - free::angularFrequencyFactor * e * t);
         near += std::abs(row[i] - (280 - static_cast<int>(free::sumScale * im))) <= 1;
     }
     EXPECT_EQ(near, states::gridPointCount);
@@ -410,7 +416,8 @@ TEST(ImaginaryPart, TheCurveFollowsImPsiOfTheFrameShownAndLeavesNoTrail) {
                 if (y >= top - 2 && y <= bottom + 2) {
                     here = true;
                 } else {
-                    ADD_FAILURE() << "a pixel of the curve off its place at x " << x << ", y " << y << " (rows " << top << " to " << bottom << ")";
+                    ADD_FAILURE() << "a pixel of the curve off its place at x " << x << ", y " << y << " (rows " << top
+                                  << " to " << bottom << ")";
                 }
             }
             found += here;
@@ -429,10 +436,8 @@ TEST(EnergyAxis, NiceStepsBesideTheLevelsWithLabelsThatNeverOverlap) {
         const char* second;
     };
     const Case cases[] = {
-        {&bound::harmonicVariant, 0.2, "0.0", "0.2"},
-        {&bound::morseVariant, 0.5, "0.0", "0.5"},
-        {&bound::morse2Variant, 0.05, "0.00", "0.05"},
-        {&bound::boxVariant, 0.05, "0.00", "0.05"},
+        {&bound::harmonicVariant, 0.2, "0.0", "0.2"},       {&bound::morseVariant, 0.5, "0.0", "0.5"},
+        {&bound::morse2Variant, 0.05, "0.00", "0.05"},      {&bound::boxVariant, 0.05, "0.00", "0.05"},
         {&bound::thinWallBoxVariant, 0.02, "0.00", "0.02"},
     };
     for (const Case& c : cases) {
@@ -464,7 +469,9 @@ TEST(EnergyAxis, TheThinWallBoxLevelLabelsAndAxisLabelsDoNotOverlap) {
     ASSERT_TRUE(app::runHeadless(demo("thin-wall-box"), canvas, run).ok);
     bound::LevelLabels labels;
     static bound::BoundCurveSet curves;
-    for (int n = 0; n < stateCount; ++n) curves.baselineY[n] = bound::levelRow(bound::thinWallBoxVariant.energyPixelsPerEv, states::EigenBasis.energy[n]);
+    for (int n = 0; n < stateCount; ++n)
+        curves.baselineY[n] =
+            bound::levelRow(bound::thinWallBoxVariant.energyPixelsPerEv, states::EigenBasis.energy[n]);
     bound::placeLevelLabels(bound::thinWallBoxVariant, curves, labels);
     EXPECT_EQ(labels.count, 17);
     for (int k = 1; k < labels.count; ++k) EXPECT_LE(labels.y[k] + draw::smallTextHeight, labels.y[k - 1]) << k;
@@ -480,8 +487,8 @@ TEST(EnergyAxis, TheThinWallBoxLevelLabelsAndAxisLabelsDoNotOverlap) {
 TEST(Instruments, OffByDefaultInEveryPicture) {
     EXPECT_FALSE(run::expectationsShown());
     EXPECT_FALSE(run::imaginaryShown());
-    for (const char* name : {"two-waves", "five-waves", "sixteen-waves", "harmonic", "morse", "morse2", "box", "double-box",
-                             "thin-wall-box"}) {
+    for (const char* name : {"two-waves", "five-waves", "sixteen-waves", "harmonic", "morse", "morse2", "box",
+                             "double-box", "thin-wall-box"}) {
         for (const int frames : {1, 500}) {
             SCOPED_TRACE(std::string(name) + " " + std::to_string(frames));
             raster::Canvas canvas(1000, 760);
@@ -505,13 +512,16 @@ TEST(LevelClicks, ALevelLineIsFoundWithinItsRowsAndAlongItsLength) {
     states::boxGrid.pixelsPerStep = bound::boundPixelsPerStep;
     states::boxGrid.pmPerPixel = bound::boxVariant.pmPerPixel;
     bound::boxVariant.setUp();
-    const auto row = [](const bound::BoundVariant& v, int n) { return bound::levelRow(v.energyPixelsPerEv, states::EigenBasis.energy[n]); };
+    const auto row = [](const bound::BoundVariant& v, int n) {
+        return bound::levelRow(v.energyPixelsPerEv, states::EigenBasis.energy[n]);
+    };
     for (int n = 0; n < 5; ++n) {
         EXPECT_EQ(bound::levelAtPoint(bound::boxVariant, 300, row(bound::boxVariant, n)), n);
         EXPECT_EQ(bound::levelAtPoint(bound::boxVariant, 60, row(bound::boxVariant, n) + bound::levelHitRows), n);
         EXPECT_EQ(bound::levelAtPoint(bound::boxVariant, 300, row(bound::boxVariant, n) - bound::levelHitRows - 1), -1);
     }
-    EXPECT_EQ(bound::levelAtPoint(bound::boxVariant, bound::boxVariant.levelLineRight + 3, row(bound::boxVariant, 1)), -1);
+    EXPECT_EQ(bound::levelAtPoint(bound::boxVariant, bound::boxVariant.levelLineRight + 3, row(bound::boxVariant, 1)),
+              -1);
     // The oscillator's lines end near the turning points: a click beside a line's end is no click on it.
     states::setUpHarmonic();
     const int y = row(bound::harmonicVariant, 0);

@@ -15,9 +15,7 @@
 
 #include "app/demonstration_table.h"
 #include "app/headless_runner.h"
-#include "run/lecture_controls.h"
 #include "app/lecture_keys.h"
-#include "run/run_flags.h"
 #include "app/scene_command.h"
 #include "bound/alpha_presets.h"
 #include "bound/bound_numbers.h"
@@ -29,6 +27,8 @@
 #include "platform/clipboard.h"
 #include "raster/display.h"
 #include "resources/demonstration_catalog.h"
+#include "run/lecture_controls.h"
+#include "run/run_flags.h"
 #include "states/eigen_basis.h"
 
 namespace mv {
@@ -75,7 +75,7 @@ Pixels plainPicture(const run::Demonstration& d, int frames, const app::Headless
 // ---- pause and step
 
 struct PauseScript {
-    int pauseAfterFrame = 0;                 // P is pressed once this presentation is drawn
+    int pauseAfterFrame = 0;  // P is pressed once this presentation is drawn
     std::atomic<run::DialogModel*> panel{nullptr};
 };
 
@@ -179,7 +179,8 @@ TEST(Pause, StopWhilePausedEndsTheRunWithoutAnotherFrame) {
         bool held = false;
         std::thread teacher([&] {
             held = waitFor(holding);
-            if (run::DialogModel* panel = script.panel.load()) panel->post(platform::commandMessage(platform::commandOk));
+            if (run::DialogModel* panel = script.panel.load())
+                panel->post(platform::commandMessage(platform::commandOk));
             if (!held) run::togglePause();
         });
         const app::HeadlessResult result = app::runHeadless(demo(name), canvas, run);
@@ -227,8 +228,8 @@ void shapeThenStart(int frame, raster::Canvas& canvas, run::DialogModel& panel, 
     auto& script = *static_cast<ShapeScript*>(context);
     if (frame == 0) {
         const bool alpha = script.bar == bound::alphaBarId;
-        panel.post(platform::scrollMessage(alpha ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, script.bar,
-                                 platform::scrollThumbPosition, script.position));
+        panel.post(platform::scrollMessage(alpha ? platform::MessageKind::vScroll : platform::MessageKind::hScroll,
+                                           script.bar, platform::scrollThumbPosition, script.position));
     } else if (frame == 1) {
         script.redrawn = snapshot(canvas);
         script.sceneFrameOfRedraw = sceneFrame();
@@ -311,7 +312,8 @@ TEST(Numbers, LevelLabelsAreTheSolversEnergiesInOrderWithoutOverlap) {
         variant->setUp();
         bound::BoundCurveSet curves{};
         const int shown = variant->shownStateCount;
-        for (int n = 0; n < shown; ++n) curves.baselineY[n] = bound::levelRow(variant->energyPixelsPerEv, states::EigenBasis.energy[n]);
+        for (int n = 0; n < shown; ++n)
+            curves.baselineY[n] = bound::levelRow(variant->energyPixelsPerEv, states::EigenBasis.energy[n]);
         bound::LevelLabels labels;
         bound::placeLevelLabels(*variant, curves, labels);
         ASSERT_GT(labels.count, 0);
@@ -327,7 +329,8 @@ TEST(Numbers, LevelLabelsAreTheSolversEnergiesInOrderWithoutOverlap) {
             EXPECT_LE(labels.y[k] + draw::smallTextHeight, bound::plotBottom);
             if (k > 0) {
                 EXPECT_GT(n, labels.state[k - 1]);
-                EXPECT_LE(labels.y[k] + draw::smallTextHeight, labels.y[k - 1]) << "labels " << k - 1 << " and " << k << " overlap";
+                EXPECT_LE(labels.y[k] + draw::smallTextHeight, labels.y[k - 1])
+                    << "labels " << k - 1 << " and " << k << " overlap";
             }
         }
     }
@@ -337,10 +340,11 @@ TEST(Numbers, FormatsOfEnergyAndAmplitudeSum) {
     struct EnergyCase {
         double energy;
         const char* text;
-    } energies[] = {{0.0304567, "0.0305 eV"}, {1.234, "1.23 eV"}, {12.34, "12.3 eV"}, {0.01, "0.0100 eV"},
-                    {0.00725, "7.25 meV"},    {0.0017925, "1.79 meV"}, {0.000123, "0.123 meV"},
-                    {-0.005, "-5.00 meV"},    {0.0, "0.00 eV"},         {-0.5, "-0.500 eV"},
-                    {-0.02499997, "-0.025 eV"}, {-0.0004, "-0.40 meV"}, {-0.975, "-0.975 eV"}};
+    } energies[] = {{0.0304567, "0.0305 eV"}, {1.234, "1.23 eV"},         {12.34, "12.3 eV"},
+                    {0.01, "0.0100 eV"},      {0.00725, "7.25 meV"},      {0.0017925, "1.79 meV"},
+                    {0.000123, "0.123 meV"},  {-0.005, "-5.00 meV"},      {0.0, "0.00 eV"},
+                    {-0.5, "-0.500 eV"},      {-0.02499997, "-0.025 eV"}, {-0.0004, "-0.40 meV"},
+                    {-0.975, "-0.975 eV"}};
     for (const EnergyCase& c : energies) {
         char buffer[24];
         draw::formatElectronVolts(buffer, c.energy);

@@ -18,8 +18,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "app/demonstration_table.h"
 #include "app/headless_runner.h"
-#include "run/run_flags.h"
 #include "draw/palette.h"
+#include "run/run_flags.h"
 #include "support/test_demonstration.h"
 #include "test_environment.h"
 
@@ -44,7 +44,8 @@ void shortRun(const run::Demonstration& demo, raster::Canvas& canvas, std::mt199
     const bool frameZeroOnly = demo.entry.waitsForStart && !run.startAfterFirstFrame;
     run.stopAfterFrame = frameZeroOnly ? 0 : std::uniform_int_distribution<int>(0, 12)(random);
     for (int k = std::uniform_int_distribution<int>(0, 3)(random); k > 0 && !demo.fields.empty(); --k) {
-        const run::ParameterField& field = demo.fields[std::uniform_int_distribution<int>(0, static_cast<int>(demo.fields.size()) - 1)(random)];
+        const run::ParameterField& field =
+            demo.fields[std::uniform_int_distribution<int>(0, static_cast<int>(demo.fields.size()) - 1)(random)];
         const float v = std::uniform_real_distribution<float>(field.minimum, field.maximum)(random);
         char text[32];
         std::snprintf(text, sizeof text, "%.3f", static_cast<double>(v));
@@ -76,8 +77,8 @@ TEST(Memory, TwoHundredRunsAfterWarmUpLeaveTheHeapWhereItWas) {
     const long long before = heapInUse();
     script();
     const long long after = heapInUse();
-    std::printf("heap in use after the warm-up %lld bytes, after %d further runs %lld bytes (%+lld)\n", before,
-                runs, after, after - before);
+    std::printf("heap in use after the warm-up %lld bytes, after %d further runs %lld bytes (%+lld)\n", before, runs,
+                after, after - before);
     RecordProperty("heapGrowth", std::to_string(after - before));
     // Nothing a run allocates may stay: not even one byte per run.
     EXPECT_LT(after - before, runs) << "the heap grew over the runs";

@@ -24,7 +24,8 @@ void fill(OrderedFramePool::Slot& slot) { slot.pixels.assign(frameWords, static_
 // beside busy programs each yield hands the core away for a whole time slice, and the test
 // would take minutes.
 void jitter(int index) {
-    thread_local std::minstd_rand random(static_cast<unsigned>(std::hash<std::thread::id>()(std::this_thread::get_id())));
+    thread_local std::minstd_rand random(
+        static_cast<unsigned>(std::hash<std::thread::id>()(std::this_thread::get_id())));
     const int spins = (static_cast<int>(random() % 200) + (index % 7 == 0 ? 2000 : 0)) * 64;
     std::uint32_t x = static_cast<std::uint32_t>(index);
     for (int k = 0; k < spins; ++k) x = x * 1664525u + 1013904223u;
@@ -48,11 +49,10 @@ TEST(OrderedFramePool, FramesAreWrittenInOrderAndEachEncodingSeesItsFrameAndTheO
             [&](int worker, OrderedFramePool::Slot& slot, const OrderedFramePool::Slot* previous) {
                 jitter(slot.index);
                 const bool ownFrame = slot.pixels == std::vector<std::uint32_t>(frameWords, slot.index);
-                const bool frameBefore = slot.index == 0
-                                             ? previous == nullptr
-                                             : previous && previous->index == slot.index - 1 &&
-                                                   previous->pixels ==
-                                                       std::vector<std::uint32_t>(frameWords, slot.index - 1);
+                const bool frameBefore =
+                    slot.index == 0 ? previous == nullptr
+                                    : previous && previous->index == slot.index - 1 &&
+                                          previous->pixels == std::vector<std::uint32_t>(frameWords, slot.index - 1);
                 if (!ownFrame || !frameBefore || worker < 0 || worker >= c.workers) ++badEncodings;
                 slot.encoded[0].assign(1, static_cast<std::uint8_t>(slot.index));
                 return std::string();

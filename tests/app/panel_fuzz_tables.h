@@ -20,9 +20,9 @@ struct FuzzBar {
     int decimals;
     int rangeMin, rangeMax;
     std::atomic<float>* value;
-    float valueMin, valueMax;            // what the panel allows
+    float valueMin, valueMax;  // what the panel allows
     std::function<float(int)> valueFromPosition;
-    bool appliesOnChangeOnly;            // a position equal to the one last applied changes nothing
+    bool appliesOnChangeOnly;  // a position equal to the one last applied changes nothing
 };
 
 struct FuzzPanel {

@@ -16,29 +16,29 @@
 #include <string>
 #include <vector>
 
-#include "run/dialog_model.h"
-#include "support/recording_dialog.h"
-#include "run/run_flags.h"
 #include "bound/bound_panel.h"
-#include "bound/bound_panel_state.h"
 #include "bound/bound_panel_configs.h"
+#include "bound/bound_panel_state.h"
 #include "bound/bound_run_parameters.h"
 #include "draw/number_format.h"
 #include "free/five_wave_panel.h"
 #include "free/sixteen_wave_panel.h"
 #include "free/two_wave_panel.h"
 #include "panel_fuzz_tables.h"
+#include "run/dialog_model.h"
+#include "run/run_flags.h"
+#include "support/recording_dialog.h"
 #include "test_environment.h"
 
 namespace mv {
 namespace {
 
 using test::environmentNumber;
+using test::fiveWaveFuzzBars;
 using test::FuzzBar;
 using test::FuzzPanel;
-using test::twoWaveFuzzBars;
-using test::fiveWaveFuzzBars;
 using test::sixteenWaveFuzzBars;
+using test::twoWaveFuzzBars;
 
 std::vector<FuzzBar> boundBars() {
     std::vector<FuzzBar> bars;
@@ -48,13 +48,15 @@ std::vector<FuzzBar> boundBars() {
         "amplitude[6]",  "amplitude[7]",  "amplitude[8]",  "amplitude[9]",  "amplitude[10]", "amplitude[11]",
         "amplitude[12]", "amplitude[13]", "amplitude[14]", "amplitude[15]", "amplitude[16]"};
     for (int n = 0; n < states::stateCount; ++n) {
-        bars.push_back({names[n], bound::amplitudeBarIds[n], false, bound::amplitudeLabelIds[n], 2, bound::amplitudeBarMin, bound::amplitudeBarMax,
-                        &bound::BoundRunParameters.amplitude[n], 0.0f, 1.0f, bound::amplitudeFromPosition, true});
+        bars.push_back({names[n], bound::amplitudeBarIds[n], false, bound::amplitudeLabelIds[n], 2,
+                        bound::amplitudeBarMin, bound::amplitudeBarMax, &bound::BoundRunParameters.amplitude[n], 0.0f,
+                        1.0f, bound::amplitudeFromPosition, true});
     }
-    bars.push_back({"timeStep", bound::timeStepBarId, false, bound::timeStepLabelId, 3, bound::timeStepBarMin, bound::timeStepBarMax,
-                    &bound::BoundRunParameters.timeStep, 0.005f, 0.5f, bound::timeStepFromPosition, false});
-    bars.push_back({"alpha", bound::alphaBarId, true, bound::alphaLabelId, 2, bound::alphaBarMin, bound::alphaBarMax, &bound::BoundRunParameters.alpha,
-                    0.0f, 2.5f, bound::alphaFromPosition, false});
+    bars.push_back({"timeStep", bound::timeStepBarId, false, bound::timeStepLabelId, 3, bound::timeStepBarMin,
+                    bound::timeStepBarMax, &bound::BoundRunParameters.timeStep, 0.005f, 0.5f,
+                    bound::timeStepFromPosition, false});
+    bars.push_back({"alpha", bound::alphaBarId, true, bound::alphaLabelId, 2, bound::alphaBarMin, bound::alphaBarMax,
+                    &bound::BoundRunParameters.alpha, 0.0f, 2.5f, bound::alphaFromPosition, false});
     return bars;
 }
 
@@ -95,8 +97,9 @@ public:
     platform::DialogMessage next() {
         const int kind = pick(100);
         if (kind < 4) return platform::commandMessage(randomCommand());
-        platform::DialogMessage m = platform::scrollMessage(pick(2) ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, randomControl(),
-                                        randomCode(), 0);
+        platform::DialogMessage m =
+            platform::scrollMessage(pick(2) ? platform::MessageKind::vScroll : platform::MessageKind::hScroll,
+                                    randomControl(), randomCode(), 0);
         m.position = randomPosition();
         return m;
     }
@@ -107,9 +110,9 @@ private:
 
     std::uint32_t randomCommand() {
         switch (pick(6)) {
-        case 0: return platform::commandOk;                                     // STOP, Enter
+        case 0: return platform::commandOk;  // STOP, Enter
         case 1:
-        case 2: return platform::commandCancel;                                 // START, Esc
+        case 2: return platform::commandCancel;  // START, Esc
         case 3: return static_cast<std::uint32_t>(between(0, 0xFFFF));
         case 4: return (static_cast<std::uint32_t>(between(1, 0xFFFF)) << 16) | platform::commandOk;  // a notification
         default: return static_cast<std::uint32_t>(random_());
@@ -174,10 +177,12 @@ std::string checkInvariants(const FuzzPanel& panel, const run::DialogModel& dial
     }
     if (panel.checksBoundPositions) {
         for (int n = 0; n < states::stateCount; ++n) {
-            if (bound::panel_state::amplitudeBars[n].thumb < bound::amplitudeBarMin || bound::panel_state::amplitudeBars[n].thumb > bound::amplitudeBarMax ||
-                bound::panel_state::amplitudeBars[n].applied < bound::amplitudeBarMin || bound::panel_state::amplitudeBars[n].applied > bound::amplitudeBarMax) {
-                broken << "remembered positions of state " << n << ": " << bound::panel_state::amplitudeBars[n].thumb << ", "
-                       << bound::panel_state::amplitudeBars[n].applied << "; ";
+            if (bound::panel_state::amplitudeBars[n].thumb < bound::amplitudeBarMin ||
+                bound::panel_state::amplitudeBars[n].thumb > bound::amplitudeBarMax ||
+                bound::panel_state::amplitudeBars[n].applied < bound::amplitudeBarMin ||
+                bound::panel_state::amplitudeBars[n].applied > bound::amplitudeBarMax) {
+                broken << "remembered positions of state " << n << ": " << bound::panel_state::amplitudeBars[n].thumb
+                       << ", " << bound::panel_state::amplitudeBars[n].applied << "; ";
             }
         }
     }
@@ -188,8 +193,8 @@ std::string checkInvariants(const FuzzPanel& panel, const run::DialogModel& dial
 // value from its position kept within the range (or leaves it, where the bar applies only on
 // change); everything else leaves every parameter as it was. The Alpha bar also re-runs its
 // preset over the amplitudes, so only the moved bar is compared.
-std::string checkEffect(const FuzzPanel& panel, const platform::DialogMessage& m,
-                        const std::vector<float>& before, int positionBefore) {
+std::string checkEffect(const FuzzPanel& panel, const platform::DialogMessage& m, const std::vector<float>& before,
+                        int positionBefore) {
     const FuzzBar* bar = m.kind == platform::MessageKind::command ? nullptr : targetBar(panel, m);
     const bool thumb = m.code == platform::scrollThumbPosition || m.code == platform::scrollThumbTrack;
     const bool line = m.code == platform::scrollLineUp || m.code == platform::scrollLineDown;
@@ -259,7 +264,8 @@ TEST_P(PanelFuzz, RandomMessagesKeepEveryValueInRangeAndEveryLabelTrue) {
         if (m.kind == platform::MessageKind::command) {
             const bool stops = platform::lowWord(m.command) == platform::commandOk;
             if (dialog->ended() != stops) broken += stops ? "STOP left the panel open" : "the panel closed";
-            if (!panel.hasStart && platform::lowWord(m.command) == platform::commandCancel && run::isSet(run::RunFlags.stopRequested)) {
+            if (!panel.hasStart && platform::lowWord(m.command) == platform::commandCancel &&
+                run::isSet(run::RunFlags.stopRequested)) {
                 broken += "Esc stopped a panel without START";
             }
         } else if (dialog->ended()) {

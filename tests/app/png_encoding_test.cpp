@@ -24,8 +24,8 @@ TEST(PngEncoding, ThePictureReadsBackExactlyIndexedUpTo256Colours) {
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(c.width) * c.height);
         for (std::size_t k = 0; k < pixels.size(); ++k) {
             // Runs of one colour as the pictures have them, and every colour at least once.
-            const std::uint32_t colour = static_cast<std::uint32_t>((k < static_cast<std::size_t>(c.colours) ? k : k / 5) %
-                                                                    static_cast<std::size_t>(c.colours));
+            const std::uint32_t colour = static_cast<std::uint32_t>(
+                (k < static_cast<std::size_t>(c.colours) ? k : k / 5) % static_cast<std::size_t>(c.colours));
             pixels[k] = 0xFF000000u | (colour * 2654435761u & 0xFFFFFFu);
         }
         std::vector<std::uint8_t> bytes;

@@ -79,8 +79,7 @@ TEST(ReleaseFiles, EveryProgramGivesTheProjectVersionAndTheCommitItWasBuiltFrom)
         EXPECT_EQ(r.status, 0);
         std::smatch m;
         const std::string line = firstLine(r.output);
-        ASSERT_TRUE(std::regex_match(line, m, std::regex(R"((.*)\(commit ([0-9a-f]{7,40}|unknown)\))")))
-            << line;
+        ASSERT_TRUE(std::regex_match(line, m, std::regex(R"((.*)\(commit ([0-9a-f]{7,40}|unknown)\))"))) << line;
         EXPECT_EQ(m[1].str(), p.versionPrefix + version + " ");
         // A build of a git checkout names its commit; a stale or missing one shows here.
         if (!commit.empty()) {
@@ -99,7 +98,8 @@ TEST(ReleaseFiles, TheGuideAndTheAppStreamReleaseGiveTheProjectVersion) {
     const std::string metainfo =
         readFile(std::string(MAROVELIN_BUILD_DIR) + "/share/metainfo/org.marovelin.marovelin.metainfo.xml");
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(metainfo, m, std::regex(R"re(<release version="([^"]*)" date="(\d{4}-\d\d-\d\d)"/>)re")));
+    ASSERT_TRUE(
+        std::regex_search(metainfo, m, std::regex(R"re(<release version="([^"]*)" date="(\d{4}-\d\d-\d\d)"/>)re")));
     EXPECT_EQ(m[1].str(), version);
     EXPECT_EQ(metainfo.find('@'), std::string::npos) << "a placeholder is left in the metainfo";
 }
@@ -157,8 +157,8 @@ TEST(ReleaseFiles, EachManualPageSaysWhatTheProgramsHelpSays) {
         ASSERT_FALSE(source.empty()) << page;
         EXPECT_TRUE(std::regex_search(source, std::regex(R"(\n\.TH [A-Z\\-]+ "1" ")")));
 
-        const Outcome warnings = run("LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z '" + page +
-                                 "' 2>&1 >/dev/null");
+        const Outcome warnings =
+            run("LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z '" + page + "' 2>&1 >/dev/null");
         EXPECT_EQ(warnings.output, "");
         const Outcome shown = run("LC_ALL=C.UTF-8 MANWIDTH=1000 man -E ascii -l '" + page + "' 2>&1");
         ASSERT_EQ(shown.status, 0) << shown.output;

@@ -96,7 +96,9 @@ void describeInto(const std::string& root, const std::string& prefix, std::map<s
             out[relative] = "fifo";
         } else {
             const std::string content = fileContent(path);
-            out[relative] = isCompletePng(content) ? "png" : isCompleteGif(content) ? "gif" : "file: " + content.substr(0, 80);
+            out[relative] = isCompletePng(content)   ? "png"
+                            : isCompleteGif(content) ? "gif"
+                                                     : "file: " + content.substr(0, 80);
         }
     }
     ::closedir(dir);
@@ -155,7 +157,8 @@ pid_t start(const Folder& folder, const Launch& launch, int* outRead, int* errRe
             ::setrlimit(RLIMIT_FSIZE, &size);
             ::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails with EFBIG
         }
-        if (launch.user != 0 && (::setgroups(0, nullptr) != 0 || ::setgid(launch.user) != 0 || ::setuid(launch.user) != 0)) {
+        if (launch.user != 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(launch.user) != 0 || ::setuid(launch.user) != 0)) {
             ::_exit(126);
         }
         if (::chdir(folderPath.c_str()) != 0) ::_exit(127);
@@ -246,75 +249,190 @@ TEST(RenderOutputs, EveryTargetEndsWithTheListedFilesStatusAndMessage) {
     const auto nothing = [](const Folder&) {};
     const std::string five = "box --frames 5 --size 300x200 ";
     const Case cases[] = {
-        {"a link to a file: the link stays, its file has the picture", [&](const Folder& f) {
+        {"a link to a file: the link stays, its file has the picture",
+         [&](const Folder& f) {
              f.put("real.png", previous);
              link("real.png", "link.png")(f);
-         }, five + "--out link.png", 0, "drawn into link.png", {{"link.png", "-> real.png"}, {"real.png", "png"}}},
-        {"a link to a missing file in a folder: the file is made where the link points", [&](const Folder& f) {
+         },
+         five + "--out link.png",
+         0,
+         "drawn into link.png",
+         {{"link.png", "-> real.png"}, {"real.png", "png"}}},
+        {"a link to a missing file in a folder: the file is made where the link points",
+         [&](const Folder& f) {
              ASSERT_EQ(::mkdir((f / "sub").c_str(), 0755), 0);
              link("sub/new.gif", "link.gif")(f);
-         }, five + "--gif link.gif", 0, "5 exported", {{"link.gif", "-> sub/new.gif"}, {"sub", "folder"}, {"sub/new.gif", "gif"}}},
-        {"a link into a missing folder", link("nowhere/new.png", "link.png"), five + "--out link.png", 2,
-         "the folder", {{"link.png", "-> nowhere/new.png"}}},
-        {"a chain of links", [&](const Folder& f) {
+         },
+         five + "--gif link.gif",
+         0,
+         "5 exported",
+         {{"link.gif", "-> sub/new.gif"}, {"sub", "folder"}, {"sub/new.gif", "gif"}}},
+        {"a link into a missing folder",
+         link("nowhere/new.png", "link.png"),
+         five + "--out link.png",
+         2,
+         "the folder",
+         {{"link.png", "-> nowhere/new.png"}}},
+        {"a chain of links",
+         [&](const Folder& f) {
              f.put("real.png", previous);
              link("real.png", "one.png")(f);
              link("one.png", "two.png")(f);
-         }, five + "--out two.png", 0, "drawn into two.png", {{"one.png", "-> real.png"}, {"real.png", "png"}, {"two.png", "-> one.png"}}},
-        {"a circle of links", [&](const Folder& f) {
+         },
+         five + "--out two.png",
+         0,
+         "drawn into two.png",
+         {{"one.png", "-> real.png"}, {"real.png", "png"}, {"two.png", "-> one.png"}}},
+        {"a circle of links",
+         [&](const Folder& f) {
              link("b.png", "a.png")(f);
              link("a.png", "b.png")(f);
-         }, five + "--out a.png", 2, "cannot write", {{"a.png", "-> b.png"}, {"b.png", "-> a.png"}}},
-        {"the same file in two spellings", existing, five + "--out ./x.gif --gif x.gif", 2, "are the same file",
+         },
+         five + "--out a.png",
+         2,
+         "cannot write",
+         {{"a.png", "-> b.png"}, {"b.png", "-> a.png"}}},
+        {"the same file in two spellings",
+         existing,
+         five + "--out ./x.gif --gif x.gif",
+         2,
+         "are the same file",
          {{"x.gif", "file: " + previous}, {"f0.png", "file: " + previous}}},
-        {"the same new file in two spellings", [](const Folder& f) { ASSERT_EQ(::mkdir((f / "sub").c_str(), 0755), 0); },
-         five + "--out sub/../new.gif --gif new.gif", 2, "are the same file", {{"sub", "folder"}}},
-        {"two names of one file (a hard link)", [&](const Folder& f) {
+        {"the same new file in two spellings",
+         [](const Folder& f) { ASSERT_EQ(::mkdir((f / "sub").c_str(), 0755), 0); },
+         five + "--out sub/../new.gif --gif new.gif",
+         2,
+         "are the same file",
+         {{"sub", "folder"}}},
+        {"two names of one file (a hard link)",
+         [&](const Folder& f) {
              f.put("a.png", previous);
              ASSERT_EQ(::link((f / "a.png").c_str(), (f / "b.gif").c_str()), 0);
-         }, five + "--out a.png --gif b.gif", 2, "are the same file", {{"a.png", "file: " + previous}, {"b.gif", "file: " + previous}}},
-        {"a link and its file", [&](const Folder& f) {
+         },
+         five + "--out a.png --gif b.gif",
+         2,
+         "are the same file",
+         {{"a.png", "file: " + previous}, {"b.gif", "file: " + previous}}},
+        {"a link and its file",
+         [&](const Folder& f) {
              f.put("real.gif", previous);
              link("real.gif", "link.gif")(f);
-         }, five + "--out link.gif --gif ./real.gif", 2, "are the same file", {{"link.gif", "-> real.gif"}, {"real.gif", "file: " + previous}}},
-        {"--gif among the pattern's files", existing, five + "--gif f0.png --png-pattern f%d.png", 2,
-         "is one of the files of --png-pattern", {{"x.gif", "file: " + previous}, {"f0.png", "file: " + previous}}},
-        {"--out among the pattern's files, spelt otherwise", existing, five + "--out ./f4.png --png-pattern f%d.png", 2,
-         "is one of the files of --png-pattern", {{"x.gif", "file: " + previous}, {"f0.png", "file: " + previous}}},
-        {"--out beside the pattern's files, past the last frame", nothing,
-         five + "--every 2 --out f3.png --png-pattern f%d.png", 0, "3 exported",
-         {{"f0.png", "png"}, {"f1.png", "png"}, {"f2.png", "png"}, {"f3.png", "png"}}},
-        {"a folder among the pattern's names", [](const Folder& f) { ASSERT_EQ(::mkdir((f / "f02.png").c_str(), 0755), 0); },
-         five + "--png-pattern f%02d.png", 2, "'f02.png' is a folder", {{"f02.png", "folder"}}},
-        {"a link among the pattern's names", link("elsewhere.png", "f01.png"), five + "--png-pattern f%02d.png", 2,
-         "'f01.png' is a symbolic link", {{"f01.png", "-> elsewhere.png"}}},
-        {"a pattern whose conversion names folders", nothing, five + "--png-pattern d%d/f.png", 2,
-         "must be in the file's name", {}},
-        {"a picture of 0x0 pixels", existing, "box --frames 5 --size 1x1 --scale 0.25 --out x.gif", 2, "0x0 pixels",
+         },
+         five + "--out link.gif --gif ./real.gif",
+         2,
+         "are the same file",
+         {{"link.gif", "-> real.gif"}, {"real.gif", "file: " + previous}}},
+        {"--gif among the pattern's files",
+         existing,
+         five + "--gif f0.png --png-pattern f%d.png",
+         2,
+         "is one of the files of --png-pattern",
          {{"x.gif", "file: " + previous}, {"f0.png", "file: " + previous}}},
-        {"a cropped animation of 0x0 pixels", existing, "box --frames 5 --size 1x1 --scale 0.25 --crop --gif x.gif", 2,
-         "0x0 pixels", {{"x.gif", "file: " + previous}, {"f0.png", "file: " + previous}}},
-        {"a PNG sequence of 0x0 pixels", existing, "box --frames 5 --size 3x1 --scale 0.25 --png-pattern f%d.png", 2,
-         "1x0 pixels", {{"x.gif", "file: " + previous}, {"f0.png", "file: " + previous}}},
-        {"a picture larger than the memory guard", nothing, "box --frames 5 --size 8192x8192 --scale 2 --out big.png", 2,
-         "more than the 1024 MiB allowed", {}},
-        {"an animation on many threads larger than the memory guard", nothing,
-         "box --frames 5 --size 8192x8192 --gif big.gif --jobs 256", 2, "or use fewer --jobs", {}},
-        {"a folder as --out", [](const Folder& f) { ASSERT_EQ(::mkdir((f / "d").c_str(), 0755), 0); }, five + "--out d", 2,
-         "is a folder, not a file", {{"d", "folder"}}},
+        {"--out among the pattern's files, spelt otherwise",
+         existing,
+         five + "--out ./f4.png --png-pattern f%d.png",
+         2,
+         "is one of the files of --png-pattern",
+         {{"x.gif", "file: " + previous}, {"f0.png", "file: " + previous}}},
+        {"--out beside the pattern's files, past the last frame",
+         nothing,
+         five + "--every 2 --out f3.png --png-pattern f%d.png",
+         0,
+         "3 exported",
+         {{"f0.png", "png"}, {"f1.png", "png"}, {"f2.png", "png"}, {"f3.png", "png"}}},
+        {"a folder among the pattern's names",
+         [](const Folder& f) { ASSERT_EQ(::mkdir((f / "f02.png").c_str(), 0755), 0); },
+         five + "--png-pattern f%02d.png",
+         2,
+         "'f02.png' is a folder",
+         {{"f02.png", "folder"}}},
+        {"a link among the pattern's names",
+         link("elsewhere.png", "f01.png"),
+         five + "--png-pattern f%02d.png",
+         2,
+         "'f01.png' is a symbolic link",
+         {{"f01.png", "-> elsewhere.png"}}},
+        {"a pattern whose conversion names folders",
+         nothing,
+         five + "--png-pattern d%d/f.png",
+         2,
+         "must be in the file's name",
+         {}},
+        {"a picture of 0x0 pixels",
+         existing,
+         "box --frames 5 --size 1x1 --scale 0.25 --out x.gif",
+         2,
+         "0x0 pixels",
+         {{"x.gif", "file: " + previous}, {"f0.png", "file: " + previous}}},
+        {"a cropped animation of 0x0 pixels",
+         existing,
+         "box --frames 5 --size 1x1 --scale 0.25 --crop --gif x.gif",
+         2,
+         "0x0 pixels",
+         {{"x.gif", "file: " + previous}, {"f0.png", "file: " + previous}}},
+        {"a PNG sequence of 0x0 pixels",
+         existing,
+         "box --frames 5 --size 3x1 --scale 0.25 --png-pattern f%d.png",
+         2,
+         "1x0 pixels",
+         {{"x.gif", "file: " + previous}, {"f0.png", "file: " + previous}}},
+        {"a picture larger than the memory guard",
+         nothing,
+         "box --frames 5 --size 8192x8192 --scale 2 --out big.png",
+         2,
+         "more than the 1024 MiB allowed",
+         {}},
+        {"an animation on many threads larger than the memory guard",
+         nothing,
+         "box --frames 5 --size 8192x8192 --gif big.gif --jobs 256",
+         2,
+         "or use fewer --jobs",
+         {}},
+        {"a folder as --out",
+         [](const Folder& f) { ASSERT_EQ(::mkdir((f / "d").c_str(), 0755), 0); },
+         five + "--out d",
+         2,
+         "is a folder, not a file",
+         {{"d", "folder"}}},
         {"a folder's name with a slash as --gif", nothing, five + "--gif sub/", 2, "names a folder, not a file", {}},
         {"a missing folder as --out's", nothing, five + "--out nowhere/x.png", 2, "does not exist", {}},
-        {"a missing folder as --png-pattern's", nothing, five + "--png-pattern nowhere/f%d.png", 2, "does not exist", {}},
-        {"a file as --out's folder", existing, five + "--out x.gif/y.png", 2, "is not a folder",
+        {"a missing folder as --png-pattern's",
+         nothing,
+         five + "--png-pattern nowhere/f%d.png",
+         2,
+         "does not exist",
+         {}},
+        {"a file as --out's folder",
+         existing,
+         five + "--out x.gif/y.png",
+         2,
+         "is not a folder",
          {{"x.gif", "file: " + previous}, {"f0.png", "file: " + previous}}},
         {"a FIFO that nobody reads", fifo, five + "--out ff", 2, "a FIFO that no program reads", {{"ff", "fifo"}}},
-        {"a FIFO that nobody reads, as --gif", fifo, five + "--gif ff", 2, "a FIFO that no program reads", {{"ff", "fifo"}}},
-        {"a character device that fails every write", nothing, five + "--out /dev/full", 1,
-         "'/dev/full': No space left on device", {}},
-        {"a character device that takes everything", nothing, five + "--gif /dev/null --out x.png", 0, "5 exported",
+        {"a FIFO that nobody reads, as --gif",
+         fifo,
+         five + "--gif ff",
+         2,
+         "a FIFO that no program reads",
+         {{"ff", "fifo"}}},
+        {"a character device that fails every write",
+         nothing,
+         five + "--out /dev/full",
+         1,
+         "'/dev/full': No space left on device",
+         {}},
+        {"a character device that takes everything",
+         nothing,
+         five + "--gif /dev/null --out x.png",
+         0,
+         "5 exported",
          {{"x.png", "png"}}},
-        {"a full disk (a file-size limit) during a PNG sequence", existing, "double-box --frames 200 --every 20 --png-pattern f%d.png",
-         1, "File too large", {{"x.gif", "file: " + previous}, {"f0.png", "file: " + previous}}},
+        {"a full disk (a file-size limit) during a PNG sequence",
+         existing,
+         "double-box --frames 200 --every 20 --png-pattern f%d.png",
+         1,
+         "File too large",
+         {{"x.gif", "file: " + previous}, {"f0.png", "file: " + previous}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -378,9 +496,11 @@ TEST(RenderOutputs, TheStandardOutputCarriesOnlyThePicture) {
             ::close(fd);
             EXPECT_EQ(toFile.exitCode(), 0) << toFile.err;
             const std::string written = fileContent(file);
-            EXPECT_TRUE(std::string(option) == "--out" ? isCompletePng(written) : isCompleteGif(written)) << written.size();
+            EXPECT_TRUE(std::string(option) == "--out" ? isCompletePng(written) : isCompleteGif(written))
+                << written.size();
             EXPECT_NE(toFile.err.find(std::string("drawn into ") + name), std::string::npos) << toFile.err;
-            const std::map<std::string, std::string> only{{"redirected", std::string(option) == "--out" ? "png" : "gif"}};
+            const std::map<std::string, std::string> only{
+                {"redirected", std::string(option) == "--out" ? "png" : "gif"}};
             EXPECT_EQ(describe(folder), only) << listing(describe(folder));
             // To a pipe: the same bytes, and the summary on stderr.
             Launch piped{{"box", "--frames", "5", "--size", "300x200", option, name}};
@@ -438,14 +558,16 @@ TEST(RenderOutputs, AFifoWithAReaderGetsThePicture) {
         std::string received;
         std::thread reading([&] {
             char buffer[65536];
-            for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(n));
+            for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
+                received.append(buffer, static_cast<std::size_t>(n));
         });
         const Ended run = runTool(folder, Launch{{"box", "--frames", "5", "--size", "300x200", option, "ff"}});
         ::close(keeper);
         reading.join();
         ::close(reader);
         EXPECT_EQ(run.exitCode(), 0) << run.err;
-        EXPECT_TRUE(std::string(option) == "--out" ? isCompletePng(received) : isCompleteGif(received)) << received.size();
+        EXPECT_TRUE(std::string(option) == "--out" ? isCompletePng(received) : isCompleteGif(received))
+            << received.size();
         const std::map<std::string, std::string> after{{"ff", "fifo"}};
         EXPECT_EQ(describe(folder), after) << listing(describe(folder));
         // The FIFO carries no picture of the standard output, so the summary stays there.
@@ -497,8 +619,9 @@ TEST(RenderOutputs, ASignalDuringAnExportLeavesTheFolderAsItWas) {
         folder.put("keep.gif", previous);
         folder.put("f-0000000.png", previous);
         int out = -1, err = -1;
-        const pid_t pid = start(folder, Launch{{"double-box", "--frames", "10000000", "--every", "2", "--size", "400x300",
-                                                "--gif", "keep.gif", "--png-pattern", "f-%07d.png"}},
+        const pid_t pid = start(folder,
+                                Launch{{"double-box", "--frames", "10000000", "--every", "2", "--size", "400x300",
+                                        "--gif", "keep.gif", "--png-pattern", "f-%07d.png"}},
                                 &out, &err);
         ASSERT_GT(pid, 0);
         EXPECT_TRUE(waitForFrames(folder, "f-%07d.png", 3));
@@ -518,8 +641,8 @@ TEST(RenderOutputs, TheNextExportRemovesWhatAKilledOneLeft) {
     folder.put("keep.gif", previous);
     const std::string alive = std::string("keep.gif.marovelin-render-unfinished-") + std::to_string(::getpid()) + "-0";
     folder.put(alive, "a live export's");
-    const std::vector<std::string> arguments{"double-box", "--every", "2", "--size", "400x300", "--gif", "keep.gif",
-                                             "--png-pattern", "f-%07d.png", "--frames"};
+    const std::vector<std::string> arguments{"double-box", "--every",       "2",          "--size",  "400x300", "--gif",
+                                             "keep.gif",   "--png-pattern", "f-%07d.png", "--frames"};
     std::vector<std::string> endless = arguments;
     endless.push_back("10000000");
     int out = -1, err = -1;
@@ -532,7 +655,8 @@ TEST(RenderOutputs, TheNextExportRemovesWhatAKilledOneLeft) {
     const auto left = describe(folder);
     const std::string tag = ".marovelin-render-unfinished-" + std::to_string(pid) + "-";
     int temporaries = 0;
-    for (const auto& [name, what] : left) temporaries += name.find(tag) != std::string::npos && name.find('/') == std::string::npos;
+    for (const auto& [name, what] : left)
+        temporaries += name.find(tag) != std::string::npos && name.find('/') == std::string::npos;
     EXPECT_EQ(temporaries, 2) << listing(left);  // the GIF's file and the sequence's folder
     EXPECT_EQ(left.at("keep.gif"), "file: " + previous);
 
@@ -540,9 +664,9 @@ TEST(RenderOutputs, TheNextExportRemovesWhatAKilledOneLeft) {
     short_.push_back("7");
     const Ended second = runTool(folder, Launch{short_});
     ASSERT_EQ(second.exitCode(), 0) << second.err;
-    const std::map<std::string, std::string> expected{
-        {"keep.gif", "gif"},          {alive, "file: a live export's"}, {"f-0000000.png", "png"},
-        {"f-0000001.png", "png"},     {"f-0000002.png", "png"},         {"f-0000003.png", "png"}};
+    const std::map<std::string, std::string> expected{{"keep.gif", "gif"},      {alive, "file: a live export's"},
+                                                      {"f-0000000.png", "png"}, {"f-0000001.png", "png"},
+                                                      {"f-0000002.png", "png"}, {"f-0000003.png", "png"}};
     EXPECT_EQ(describe(folder), expected) << listing(describe(folder));
 }
 
@@ -572,7 +696,8 @@ TEST(RenderOutputs, AProgressLineOnATerminalOnly) {
         std::string shown;
         char buffer[4096];
         // Read until the terminal closes (EIO once the tool has ended).
-        for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;) shown.append(buffer, static_cast<std::size_t>(n));
+        for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;)
+            shown.append(buffer, static_cast<std::size_t>(n));
         ::close(terminal);
         int status = 0;
         ::waitpid(pid, &status, 0);

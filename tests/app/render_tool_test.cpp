@@ -3,11 +3,11 @@
 
 #include <dirent.h>
 #include <gif_lib.h>
-#include <QImage>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QImage>
 
 #include <QImage>
 
@@ -116,24 +116,31 @@ TEST(RenderTool, RefusesBadCommandLinesWithAReason) {
         {"box --frames 1 --out /tmp/x.png --show x,real", "--show takes"},
         {"two-waves --frames 1 --out /tmp/x.png --size 8000x8000 --scale 4", "16384"},
         // One strict reader for every number: what was given, what is wanted, what is wrong.
-        {"two-waves --frames +5 --out /tmp/x.png", "--frames takes a whole number from 1 to 100000000, got '+5': a '+' sign"},
+        {"two-waves --frames +5 --out /tmp/x.png",
+         "--frames takes a whole number from 1 to 100000000, got '+5': a '+' sign"},
         {"two-waves --frames ' 5' --out /tmp/x.png", "got ' 5': it begins with a blank"},
         {"two-waves --frames 0x10 --out /tmp/x.png", "got '0x10': it is hexadecimal"},
         {"two-waves --frames 5.0 --out /tmp/x.png", "got '5.0': a whole number is wanted"},
-        {"two-waves --frames 1 --every -2 --out /tmp/x.png", "--every takes a whole number from 1 to 100000000, got '-2'"},
+        {"two-waves --frames 1 --every -2 --out /tmp/x.png",
+         "--every takes a whole number from 1 to 100000000, got '-2'"},
         {"two-waves --frames 1 --jobs 257 --out /tmp/x.png", "got '257': it is more than 256"},
         {"two-waves --frames 1 --size 100x+5 --out /tmp/x.png", "the height: a '+' sign"},
         {"two-waves --frames 1 --size 0x10x10 --out /tmp/x.png", "got '0x10x10'"},
-        {"two-waves --frames 1 --scale 0x1p1 --out /tmp/x.png", "--scale takes 0.25 to 4 in steps of 0.25 (for example 2.5), got '0x1p1': it is hexadecimal"},
+        {"two-waves --frames 1 --scale 0x1p1 --out /tmp/x.png",
+         "--scale takes 0.25 to 4 in steps of 0.25 (for example 2.5), got '0x1p1': it is hexadecimal"},
         {"two-waves --frames 1 --scale ' 2' --out /tmp/x.png", "got ' 2': it begins with a blank"},
         {"two-waves --frames 1 --scale .5 --out /tmp/x.png", "a digit is wanted before the point"},
         {"two-waves --frames 1 --scale -1 --out /tmp/x.png", "it cannot be negative"},
-        {"box --frames 1 --set 'amplitude[1]=+1' --out /tmp/x.png", "'+1' is not a number (setting amplitude[1]): a '+' sign is not written; a decimal number from 0 to 1 is wanted"},
+        {"box --frames 1 --set 'amplitude[1]=+1' --out /tmp/x.png",
+         "'+1' is not a number (setting amplitude[1]): a '+' sign is not written; a decimal number from 0 to 1 is "
+         "wanted"},
         {"box --frames 1 --set 'amplitude[1]=.5' --out /tmp/x.png", "'.5' is not a number"},
         {"box --frames 1 --set 'amplitude[1]=0x1p-2' --out /tmp/x.png", "it is hexadecimal"},
         {"box --frames 1 --set 'amplitude[1]= 1' --out /tmp/x.png", "begins with a blank"},
-        {"box --frames 1 --set 'amplitude[1]=-0' --out /tmp/x.png", "outside the panel's range 0 to 1 (it cannot be negative)"},
-        {"box --frames 1 --set 'amplitude[1]=1' --set 'amplitude[1]=0' --out /tmp/x.png", "'amplitude[1]' is set twice (to 1 and to 0)"},
+        {"box --frames 1 --set 'amplitude[1]=-0' --out /tmp/x.png",
+         "outside the panel's range 0 to 1 (it cannot be negative)"},
+        {"box --frames 1 --set 'amplitude[1]=1' --set 'amplitude[1]=0' --out /tmp/x.png",
+         "'amplitude[1]' is set twice (to 1 and to 0)"},
         {"two-waves --frames 1 --frames 2 --out /tmp/x.png", "--frames is given twice"},
         {"two-waves --frames 1 --scale 2 --scale 2 --out /tmp/x.png", "--scale is given twice"},
         {"two-waves --frames 1 --out /tmp/x.png --out /tmp/y.png", "--out is given twice"},
@@ -228,7 +235,8 @@ TEST(RenderTool, RefusesBadExportOptions) {
         {"box --frames 5 --png-pattern out-%s.png", "--png-pattern"},
         {"box --frames 5 --png-pattern out-%d-%d.png", "--png-pattern"},
         {"box --frames 5", "required"},
-        {"box --frames 5 --gif /nonexistent-folder/x.gif", "'/nonexistent-folder' of '/nonexistent-folder/x.gif' does not exist"},
+        {"box --frames 5 --gif /nonexistent-folder/x.gif",
+         "'/nonexistent-folder' of '/nonexistent-folder/x.gif' does not exist"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -238,7 +246,9 @@ TEST(RenderTool, RefusesBadExportOptions) {
     }
 }
 
-std::string scratch(const std::string& name) { return "/tmp/marovelin-render-" + std::to_string(::getpid()) + "-" + name; }
+std::string scratch(const std::string& name) {
+    return "/tmp/marovelin-render-" + std::to_string(::getpid()) + "-" + name;
+}
 
 bool lit(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFFu) != 0; }
 
@@ -278,7 +288,8 @@ TEST(RenderTool, AScaledPictureIsTheLayoutDrawnLarger) {
         const std::string path = scratch("scaled.png");
         const Outcome o = runTool("box --frames 1 --size 900x760 --scale " + std::to_string(s) + " --out " + path);
         ASSERT_EQ(o.exitCode, 0) << o.output;
-        EXPECT_NE(o.output.find("(" + std::to_string(900 * s) + "x" + std::to_string(760 * s) + ")"), std::string::npos);
+        EXPECT_NE(o.output.find("(" + std::to_string(900 * s) + "x" + std::to_string(760 * s) + ")"),
+                  std::string::npos);
         const QImage big(QString::fromStdString(path));
         ASSERT_EQ(big.size(), QSize(900 * s, 760 * s));
         for (int x = from * s; x < (to + 1) * s; ++x) {
@@ -349,7 +360,8 @@ TEST(RenderTool, CropAppliesToGifAndPngSequences) {
     const QImage picture(QString::fromStdString(still));
     ASSERT_FALSE(picture.isNull());
     ASSERT_EQ(runTool("morse --frames 9 --every 4 --scale 1.25 --crop --gif " + gifPath).exitCode, 0);
-    ASSERT_EQ(runTool("morse --frames 9 --every 4 --scale 1.25 --crop --png-pattern " + folder + "/f-%d.png").exitCode, 0);
+    ASSERT_EQ(runTool("morse --frames 9 --every 4 --scale 1.25 --crop --png-pattern " + folder + "/f-%d.png").exitCode,
+              0);
     int error = 0;
     GifFileType* gif = DGifOpenFileName(gifPath.c_str(), &error);
     ASSERT_NE(gif, nullptr);
@@ -431,7 +443,8 @@ TEST(RenderTool, RefusedCommandsTouchNoFile) {
 // frames are written in their order whichever thread finishes first.
 TEST(RenderTool, AnExportIsTheSameOnOneThreadAndOnSeveral) {
     Folder one, several;
-    const std::string arguments = "double-box --frames 120 --every 3 --size 400x300 --gif t.gif --png-pattern f-%02d.png";
+    const std::string arguments =
+        "double-box --frames 120 --every 3 --size 400x300 --gif t.gif --png-pattern f-%02d.png";
     const Outcome a = runTool(arguments + " --jobs 1", "cd " + one.path() + " && ");
     const Outcome b = runTool(arguments + " --jobs 5", "cd " + several.path() + " && ");
     ASSERT_EQ(a.exitCode, 0) << a.output;
@@ -447,9 +460,10 @@ TEST(RenderTool, AnExportIsTheSameOnOneThreadAndOnSeveral) {
 // sequence of the same run, while its frames after the first store only what changed.
 TEST(RenderTool, AGifShowsExactlyTheExportedFramesAndStoresOnlyWhatChanged) {
     Folder folder;
-    const Outcome o = runTool("double-box --frames 400 --every 20 --gif t.gif --png-pattern f-%02d.png --set alpha=0 "
-                              "--set amplitude[1]=1 --set timeStep=0.5",
-                              "cd " + folder.path() + " && ");
+    const Outcome o = runTool(
+        "double-box --frames 400 --every 20 --gif t.gif --png-pattern f-%02d.png --set alpha=0 "
+        "--set amplitude[1]=1 --set timeStep=0.5",
+        "cd " + folder.path() + " && ");
     ASSERT_EQ(o.exitCode, 0) << o.output;
     const auto files = folder.contents();
     const mv::test::GifFrames gif = mv::test::decodeGifFrames(files.at("t.gif"));
@@ -467,7 +481,8 @@ TEST(RenderTool, AGifShowsExactlyTheExportedFramesAndStoresOnlyWhatChanged) {
         int wrong = 0;
         for (int y = 0; y < gif.height; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(expected.constScanLine(y));
-            for (int x = 0; x < gif.width; ++x) wrong += row[x] != gif.pictures[k][static_cast<std::size_t>(y) * gif.width + x];
+            for (int x = 0; x < gif.width; ++x)
+                wrong += row[x] != gif.pictures[k][static_cast<std::size_t>(y) * gif.width + x];
         }
         EXPECT_EQ(wrong, 0);
         if (k > 0) storedArea += static_cast<double>(gif.frameWidth[k]) * gif.frameHeight[k];
@@ -480,7 +495,8 @@ TEST(RenderTool, AGifShowsExactlyTheExportedFramesAndStoresOnlyWhatChanged) {
 // The tools draw offscreen whatever platform the environment names.
 TEST(RenderTool, DrawsOffscreenWhateverPlatformTheEnvironmentNames) {
     Folder folder;
-    const Outcome o = runTool("box --frames 1 --out p.png", "cd " + folder.path() + " && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb ");
+    const Outcome o = runTool("box --frames 1 --out p.png",
+                              "cd " + folder.path() + " && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb ");
     EXPECT_EQ(o.exitCode, 0) << o.output;
     const auto files = folder.contents();
     ASSERT_EQ(files.size(), 1u) << listing(files);

@@ -9,11 +9,11 @@
 
 #include "app/demonstration_table.h"
 #include "app/headless_runner.h"
-#include "run/run_flags.h"
-#include "run/run_protocol.h"
 #include "draw/palette.h"
 #include "platform/backend.h"
 #include "raster/display.h"
+#include "run/run_flags.h"
+#include "run/run_protocol.h"
 #include "support/test_demonstration.h"
 
 namespace mv {
@@ -84,8 +84,10 @@ TEST_F(RunProtocol, StartReleasesTheThreadAndStopEndsItAfterTheFrameInProgress) 
     struct Case {
         const run::Demonstration* demo;
         int stopAfter;
-    } cases[] = {{&test::waitingTestDemonstration, 0}, {&test::waitingTestDemonstration, 7},
-                 {&test::freeTestDemonstration, 0},    {&test::freeTestDemonstration, 12}};
+    } cases[] = {{&test::waitingTestDemonstration, 0},
+                 {&test::waitingTestDemonstration, 7},
+                 {&test::freeTestDemonstration, 0},
+                 {&test::freeTestDemonstration, 12}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.demo->renderName);
         TestParameters.framesDrawn = 0;
@@ -185,11 +187,8 @@ TEST(HeadlessRunner, RefusesUnknownFieldsAndValuesOutsideTheRange) {
         const char* value;
         const char* expectedWords;
     } cases[] = {
-        {"nosuch", "1", "not a field"},
-        {"level", "101", "outside"},
-        {"level", "-0.5", "outside"},
-        {"level", "abc", "not a number"},
-        {"level", "5x", "not a number"},
+        {"nosuch", "1", "not a field"},   {"level", "101", "outside"},     {"level", "-0.5", "outside"},
+        {"level", "abc", "not a number"}, {"level", "5x", "not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name + std::string("=") + c.value);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/headless_runner.h"
-#include "raster/canvas.h"
 #include "platform/layout_scale.h"
+#include "raster/canvas.h"
 #include "raster/scaled_line_rasterizer.h"
 #include "resources/templates.h"
 #include "run/demonstration.h"
@@ -18,8 +18,8 @@
 namespace mv {
 namespace {
 
-using raster::Canvas;
 using platform::Size;
+using raster::Canvas;
 
 class ScaledFrames : public ::testing::Test {
 protected:

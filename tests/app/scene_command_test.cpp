@@ -9,17 +9,17 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/demonstration_table.h"
 #include "app/headless_runner.h"
-#include "run/lecture_controls.h"
 #include "app/scene_command.h"
 #include "app/strict_number.h"
 #include "bound/bound_panel.h"
+#include "run/lecture_controls.h"
 
 namespace mv {
 namespace {
@@ -62,8 +62,8 @@ void moveBars(int frame, raster::Canvas&, run::DialogModel& panel, void* context
     if (frame != 0) return;
     const std::vector<Move>& moves = *static_cast<MoveScript*>(context)->moves;
     for (const Move& m : moves) {
-        panel.post(platform::scrollMessage(m.vertical ? platform::MessageKind::vScroll : platform::MessageKind::hScroll, m.bar,
-                                 platform::scrollThumbPosition, m.position));
+        panel.post(platform::scrollMessage(m.vertical ? platform::MessageKind::vScroll : platform::MessageKind::hScroll,
+                                           m.bar, platform::scrollThumbPosition, m.position));
     }
     for (const Move& m : moves) {
         while (panel.scrollPos(m.bar) != m.position) std::this_thread::sleep_for(std::chrono::microseconds(50));
@@ -76,7 +76,11 @@ TEST(SceneCommand, TheCopiedCommandDrawsThePictureInAFreshRenderTool) {
     const std::vector<RoundTripCase> cases = {
         {"harmonic", {{"amplitude[2]", "0.4"}}, {}, 75, false},
         // Alpha moved, then one amplitude by hand: alpha must come first in the command.
-        {"box", {{"timeStep", "0.1"}}, {{bound::alphaBarId, true, bound::alphaPositionFromValue(0.5f)}, {bound::amplitudeBarIds[3], false, 51}}, 90, false},
+        {"box",
+         {{"timeStep", "0.1"}},
+         {{bound::alphaBarId, true, bound::alphaPositionFromValue(0.5f)}, {bound::amplitudeBarIds[3], false, 51}},
+         90,
+         false},
         // The thin-wall box's Alpha bar gives its even-state packet, not the coherent one.
         {"thin-wall-box", {}, {{bound::alphaBarId, true, bound::alphaPositionFromValue(1.0f)}}, 60, true},
         {"morse2", {{"amplitude[9]", "0.3"}, {"amplitude[0]", "0"}}, {}, 40, true},
@@ -150,8 +154,9 @@ TEST(SceneCommand, GivesOnlyWhatDiffersAlphaFirstAndTheAddressSaysTheSame) {
     view.frames = 4;
     view.width = 900;
     view.height = 700;
-    EXPECT_EQ(app::sceneRenderCommand(box, view),
-              "marovelin-render box --frames 4 --size 900x700 --set alpha=0.75 --set 'amplitude[16]=0.5' --out scene.png");
+    EXPECT_EQ(
+        app::sceneRenderCommand(box, view),
+        "marovelin-render box --frames 4 --size 900x700 --set alpha=0.75 --set 'amplitude[16]=0.5' --out scene.png");
     EXPECT_EQ(app::sceneAddress(box, view), "marovelin.html#demo=box&set=alpha=0.75&set=amplitude[16]=0.5&frames=4");
 
     // The box opens at alpha 1.2 with its coherent packet: nothing to give.
@@ -162,8 +167,16 @@ TEST(SceneCommand, GivesOnlyWhatDiffersAlphaFirstAndTheAddressSaysTheSame) {
 
 TEST(SceneCommand, NumbersAreTheShortestThatReadBackExactly) {
     const std::pair<float, const char*> cases[] = {
-        {0.1f, "0.1"}, {1.2f, "1.2"}, {0.005f, "0.005"}, {80.0f, "80"}, {-0.25f, "-0.25"}, {0.0f, "0"},
-        {1.0f / 3.0f, "0.33333334"}, {3e-9f, "0.000000003"}, {-0.0f, "0"}, {1.5e-12f, "1.49999999e-12"},
+        {0.1f, "0.1"},
+        {1.2f, "1.2"},
+        {0.005f, "0.005"},
+        {80.0f, "80"},
+        {-0.25f, "-0.25"},
+        {0.0f, "0"},
+        {1.0f / 3.0f, "0.33333334"},
+        {3e-9f, "0.000000003"},
+        {-0.0f, "0"},
+        {1.5e-12f, "1.49999999e-12"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(app::shortestFloatText(value), text) << text;

@@ -24,12 +24,12 @@
 
 #include "app/demonstration_table.h"
 #include "app/headless_runner.h"
-#include "run/run_flags.h"
-#include "run/run_protocol.h"
 #include "draw/palette.h"
 #include "free/two_wave_animation.h"
 #include "free/two_wave_frame.h"
 #include "raster/display.h"
+#include "run/run_flags.h"
+#include "run/run_protocol.h"
 #include "support/settled_thread_count.h"
 #include "support/test_demonstration.h"
 #include "test_environment.h"
@@ -69,7 +69,7 @@ struct TimedMessage {
 struct StressRun {
     const run::Demonstration* demo = nullptr;
     Scenario scenario = Scenario::stopAtFrame;
-    std::vector<TimedMessage> userScript;                      // posted by the user's thread
+    std::vector<TimedMessage> userScript;                                           // posted by the user's thread
     std::vector<std::pair<int, std::vector<platform::DialogMessage>>> frameScript;  // posted after frame k
     std::atomic<bool> userQuit{false};
     std::thread user;
@@ -105,11 +105,13 @@ void runUserScript(StressRun* run, run::DialogModel* dialog) {
 bool stressPanel(platform::DialogHost& dialog, const platform::DialogMessage& m) {
     StressRun& run = *currentRun;
     auto& recording = static_cast<run::DialogModel&>(dialog);
-    if (m.kind == platform::MessageKind::command && platform::lowWord(m.command) == platform::commandOk && !run.stopDelivered.exchange(true)) {
+    if (m.kind == platform::MessageKind::command && platform::lowWord(m.command) == platform::commandOk &&
+        !run.stopDelivered.exchange(true)) {
         run.stopTime = Clock::now();
         run.lastFrameAtStop = run.lastFrame.load();
     }
-    if (m.kind == platform::MessageKind::command && platform::lowWord(m.command) == platform::commandCancel && !run.stopDelivered.load()) {
+    if (m.kind == platform::MessageKind::command && platform::lowWord(m.command) == platform::commandCancel &&
+        !run.stopDelivered.load()) {
         run.startBeforeStop.store(true);
     }
     if (m.kind == platform::MessageKind::command && m.command == leaveLoop) {
@@ -173,7 +175,8 @@ private:
                 changed_.wait(lock);
                 continue;
             }
-            if (changed_.wait_until(lock, deadline_) == std::cv_status::timeout && armed_ && Clock::now() >= deadline_) {
+            if (changed_.wait_until(lock, deadline_) == std::cv_status::timeout && armed_ &&
+                Clock::now() >= deadline_) {
                 std::fprintf(stderr, "stress run hangs: %s\n", what_.c_str());
                 std::fflush(stderr);
                 std::abort();
@@ -268,7 +271,8 @@ public:
             const int frames = between(1, 300);
             twoWaveFirstFrame.store(free::twoWaveLastFrame + 1 - frames);
             run.expectedFrames = frames;
-            for (int k = between(0, 4); k > 0; --k) run.frameScript.push_back({between(0, frames - 1), scrollBurst(demo, 6)});
+            for (int k = between(0, 4); k > 0; --k)
+                run.frameScript.push_back({between(0, frames - 1), scrollBurst(demo, 6)});
             run.frameScript.push_back({frames - 1, scrollBurst(demo, 10)});
             run.frameScript.back().second.push_back(start);
             break;
@@ -309,8 +313,8 @@ TEST(Stress, RandomRunsEndPromptlyAndLeaveTheFlagsIdle) {
     for (int k = 0; k < runs && (k < leastRuns || Clock::now() - begin < budget); ++k) {
         const run::Demonstration* demo = demos[static_cast<std::size_t>(maker.pick(static_cast<int>(demos.size())))];
         // The two-wave thread is the one that can end by itself.
-        const Scenario scenario = demo == twoWaves && maker.pick(2) == 0 ? Scenario::endedByItself
-                                                                          : nonEndingScenario(maker);
+        const Scenario scenario =
+            demo == twoWaves && maker.pick(2) == 0 ? Scenario::endedByItself : nonEndingScenario(maker);
         StressRun run;
         app::HeadlessRun headless;
         maker.make(run, headless, *demo, scenario);

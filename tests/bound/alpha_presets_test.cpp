@@ -98,8 +98,8 @@ TEST(CoherentPreset, EdgesOfTheAlphaRange) {
 }
 
 TEST(EvenStatePreset, SameEvenPacketWhateverAlphaIs) {
-    const float expected[states::stateCount] = {0.012f, 0, 0.035f, 0, 0.12f, 0, 0.36f, 0, 0.48f,
-                                        0,      0.38f, 0, 0.18f, 0, 0.06f, 0, 0.01f};
+    const float expected[states::stateCount] = {0.012f, 0,     0.035f, 0,     0.12f, 0,     0.36f, 0,    0.48f,
+                                                0,      0.38f, 0,      0.18f, 0,     0.06f, 0,     0.01f};
     for (float alpha : {0.0f, 1.2f, 2.5f, 0.3375f}) {
         SCOPED_TRACE(alpha);
         fillWith(0.5f);

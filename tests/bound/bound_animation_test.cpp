@@ -8,15 +8,15 @@
 #include <thread>
 
 #include "app/headless_runner.h"
-#include "run/run_flags.h"
 #include "bound/bound_animation.h"
 #include "bound/bound_panel.h"
 #include "bound/bound_panel_configs.h"
 #include "bound/bound_parameter_fields.h"
 #include "bound/bound_run_parameters.h"
-#include "resources/dialog_ids.h"
 #include "draw/palette.h"
 #include "draw/text_output.h"
+#include "resources/dialog_ids.h"
+#include "run/run_flags.h"
 #include "states/eigen_basis.h"
 
 namespace mv {
@@ -43,9 +43,25 @@ void fixtureSetUp() {
 }
 
 bound::BoundVariant makeVariant(bool waitsForStart, bool singlePrecision, int lastFrameIndex) {
-    return bound::BoundVariant{fixtureSetUp, &testGrid, waitsForStart, 0.3f, 90, 5, 780.0f, 2, 650, nullptr,
-                        true, 2400.0f, 300, bound::StateCurvePens::turquoise, false, 1600.0f, 160.0f,
-                        lastFrameIndex, singlePrecision};
+    return bound::BoundVariant{fixtureSetUp,
+                               &testGrid,
+                               waitsForStart,
+                               0.3f,
+                               90,
+                               5,
+                               780.0f,
+                               2,
+                               650,
+                               nullptr,
+                               true,
+                               2400.0f,
+                               300,
+                               bound::StateCurvePens::turquoise,
+                               false,
+                               1600.0f,
+                               160.0f,
+                               lastFrameIndex,
+                               singlePrecision};
 }
 
 const bound::BoundVariant waitingVariant = makeVariant(true, false, 80000);
@@ -220,14 +236,17 @@ struct RestoreLog {
 void amplitudeOffAfterFrameZero(int frame, raster::Canvas& canvas, run::DialogModel& panel, void* context) {
     auto& log = *static_cast<RestoreLog*>(context);
     if (frame < 2) {
-        for (int i = 0; i < states::gridPointCount - 1; ++i) log.potentialShown[frame][i] = canvas.pixel(52 + 2 * i + 1, 200) == green;
+        for (int i = 0; i < states::gridPointCount - 1; ++i)
+            log.potentialShown[frame][i] = canvas.pixel(52 + 2 * i + 1, 200) == green;
     }
     // After START, so that it is not a change made while waiting (which would draw frame 0 again
     // on a clean picture); frame 1 is drawn only once the panel has taken it.
     if (frame == 0) {
         panel.post(platform::commandMessage(platform::commandCancel));
-        panel.post(platform::scrollMessage(platform::MessageKind::hScroll, bound::amplitudeBarIds[0], platform::scrollThumbPosition, 1));
-        while (panel.scrollPos(bound::amplitudeBarIds[0]) != 1) std::this_thread::sleep_for(std::chrono::microseconds(50));
+        panel.post(platform::scrollMessage(platform::MessageKind::hScroll, bound::amplitudeBarIds[0],
+                                           platform::scrollThumbPosition, 1));
+        while (panel.scrollPos(bound::amplitudeBarIds[0]) != 1)
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
 }
 

@@ -47,7 +47,8 @@ TEST_F(Fixture, HarmonicStatesHaveTheClosedFormUncertainties) {
     };
     for (const Case c : {Case{0, 2e-4}, Case{1, 6e-4}, Case{2, 1.2e-3}, Case{5, 4e-3}, Case{10, 1.2e-2}}) {
         only(c.n);
-        const bound::BoundExpectations e = bound::boundExpectations(amplitude, states::EigenBasis, rate, 3.7, states::harmonicGrid);
+        const bound::BoundExpectations e =
+            bound::boundExpectations(amplitude, states::EigenBasis, rate, 3.7, states::harmonicGrid);
         ASSERT_TRUE(e.defined);
         const double half = c.n + 0.5;
         EXPECT_NEAR(e.meanX, 0.0, 1e-6) << c.n;
@@ -59,7 +60,8 @@ TEST_F(Fixture, HarmonicStatesHaveTheClosedFormUncertainties) {
     }
     // The ground state: the minimum hbar/2, reached to the grid's discretisation error.
     only(0);
-    const bound::BoundExpectations ground = bound::boundExpectations(amplitude, states::EigenBasis, rate, 0.0, states::harmonicGrid);
+    const bound::BoundExpectations ground =
+        bound::boundExpectations(amplitude, states::EigenBasis, rate, 0.0, states::harmonicGrid);
     EXPECT_NEAR(ground.uncertaintyProduct, 1.0, 2e-4);
     EXPECT_NEAR(ground.deltaX, 3.63, 0.005);  // pm, the turning point 5.14 pm over sqrt 2
 }
@@ -78,12 +80,14 @@ TEST_F(Fixture, CoherentStateSwingsAsACosineOfTheOscillatorPeriod) {
     const double swing = cross / norm;
     const double period = 2.0 * units::pi / (units::energyToAngularFrequency * harmonicQuantum);
     EXPECT_NEAR(period, 20.9, 0.05);  // fs, h / 0.198 eV
-    const bound::BoundExpectations start = bound::boundExpectations(amplitude, states::EigenBasis, rate, 0.0, states::harmonicGrid);
+    const bound::BoundExpectations start =
+        bound::boundExpectations(amplitude, states::EigenBasis, rate, 0.0, states::harmonicGrid);
     EXPECT_NEAR(start.meanX, swing, 2e-4 * swing);
     EXPECT_GT(swing, 10.0);  // pm: about 2 sqrt 2 x0 for alpha 2
     for (int k = 0; k <= 24; ++k) {
         const double t = period * k / 24.0;
-        const bound::BoundExpectations e = bound::boundExpectations(amplitude, states::EigenBasis, rate, t, states::harmonicGrid);
+        const bound::BoundExpectations e =
+            bound::boundExpectations(amplitude, states::EigenBasis, rate, t, states::harmonicGrid);
         EXPECT_NEAR(e.meanX, swing * std::cos(2.0 * units::pi * t / period), 2e-3 * swing) << t;
         // The shape does not change: the width stays at the ground state's.
         EXPECT_NEAR(e.deltaX, x0 / std::sqrt(2.0), 0.03 * x0) << t;
@@ -101,7 +105,8 @@ TEST_F(Fixture, MomentumIsMassTimesTheVelocityOfTheMeanPosition) {
         const auto after = bound::boundExpectations(amplitude, states::EigenBasis, rate, t + dt, states::morseGrid);
         const auto now = bound::boundExpectations(amplitude, states::EigenBasis, rate, t, states::morseGrid);
         const double velocity = (after.meanX - before.meanX) / (2.0 * dt);  // pm/fs = 1e3 m/s
-        const double waveNumber = units::morseParticleMass * velocity * 1e3 / units::reducedPlanck * units::pmToMetre;  // 1/pm
+        const double waveNumber =
+            units::morseParticleMass * velocity * 1e3 / units::reducedPlanck * units::pmToMetre;  // 1/pm
         EXPECT_NEAR(now.meanP, waveNumber, 2e-3 * std::fabs(now.deltaP) + 1e-4) << t;
         EXPECT_GE(now.uncertaintyProduct, 0.999) << t;
     }

@@ -20,7 +20,8 @@
 namespace mv {
 namespace {
 
-void expectSameRows(const bound::BoundWaveRows& actual, const bound::BoundWaveRows& expected, double t, simd::InstructionSet set) {
+void expectSameRows(const bound::BoundWaveRows& actual, const bound::BoundWaveRows& expected, double t,
+                    simd::InstructionSet set) {
     for (int i = 0; i < states::gridPointCount; ++i) {
         ASSERT_EQ(actual.realPart[i], expected.realPart[i])
             << simd::instructionSetName(set) << ": real part, point " << i << " t " << t;
@@ -47,7 +48,8 @@ std::vector<std::vector<float>> amplitudeSets(std::mt19937& rng) {
     std::vector<std::vector<float>> sets;
     const auto snapshot = [] {
         std::vector<float> a(states::stateCount);
-        for (int n = 0; n < states::stateCount; ++n) a[n] = bound::loadParameter(bound::BoundRunParameters.amplitude[n]);
+        for (int n = 0; n < states::stateCount; ++n)
+            a[n] = bound::loadParameter(bound::BoundRunParameters.amplitude[n]);
         return a;
     };
     for (float alpha : {0.0f, 1.2f, 2.6f, 4.0f}) {
@@ -75,12 +77,14 @@ void checkVariant(const bound::BoundVariant& variant, std::mt19937& rng) {
     variant.setUp();
     Real rate[states::stateCount];
     for (int n = 0; n < states::stateCount; ++n) {
-        rate[n] = static_cast<Real>(states::units::energyToAngularFrequency) * static_cast<Real>(states::EigenBasis.energy[n]);
+        rate[n] = static_cast<Real>(states::units::energyToAngularFrequency) *
+                  static_cast<Real>(states::EigenBasis.energy[n]);
     }
-    const bound::BoundWaveScales scales{bound::realPartBaselineY, bound::densityBaselineY, variant.realPartScale, variant.densityScale};
+    const bound::BoundWaveScales scales{bound::realPartBaselineY, bound::densityBaselineY, variant.realPartScale,
+                                        variant.densityScale};
     // Scales 2^20 times larger make the rows show the last bit of psi and of |psi|.
-    const bound::BoundWaveScales magnified{bound::realPartBaselineY, bound::densityBaselineY, variant.realPartScale * 1048576.0f,
-                                    variant.densityScale * 1048576.0f};
+    const bound::BoundWaveScales magnified{bound::realPartBaselineY, bound::densityBaselineY,
+                                           variant.realPartScale * 1048576.0f, variant.densityScale * 1048576.0f};
     for (const std::vector<float>& set : amplitudeSets(rng)) {
         float amplitude[states::stateCount];
         for (int n = 0; n < states::stateCount; ++n) amplitude[n] = set[n];
@@ -98,8 +102,9 @@ void checkVariant(const bound::BoundVariant& variant, std::mt19937& rng) {
 
 TEST(BoundFrameIdentity, EveryDemonstrationOverWholeCycles) {
     std::mt19937 rng(31);
-    const bound::BoundVariant* variants[] = {&bound::harmonicVariant, &bound::morseVariant,         &bound::morse2Variant,
-                                      &bound::boxVariant,      &bound::doubleBoxVariant,     &bound::thinWallBoxVariant};
+    const bound::BoundVariant* variants[] = {&bound::harmonicVariant,  &bound::morseVariant,
+                                             &bound::morse2Variant,    &bound::boxVariant,
+                                             &bound::doubleBoxVariant, &bound::thinWallBoxVariant};
     for (const bound::BoundVariant* variant : variants) {
         SCOPED_TRACE(variant->lastFrameIndex);
         if (variant->singlePrecisionTime) {

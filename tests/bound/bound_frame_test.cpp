@@ -102,7 +102,8 @@ TEST_F(BoundFrame, SinglePrecisionTimeAgreesWithDoubleOverACycle) {
         rate[n] = 1.5192538499832153 * 0.198 * (n + 0.5);
         rateSingle[n] = static_cast<float>(rate[n]);
         for (int i = 0; i < states::gridPointCount; ++i)
-            basis.eigenfunction[n][i] = 0.1f * std::cos(0.02f * static_cast<float>(n + 1) * static_cast<float>(i - 150));
+            basis.eigenfunction[n][i] =
+                0.1f * std::cos(0.02f * static_cast<float>(n + 1) * static_cast<float>(i - 150));
     }
     bound::BoundWaveRows single;
     int differing = 0;

@@ -7,13 +7,13 @@
 #include <string>
 #include <thread>
 
-#include "support/recording_dialog.h"
+#include "bound/bound_panel.h"
+#include "bound/bound_panel_configs.h"
+#include "bound/bound_panel_state.h"
+#include "bound/bound_run_parameters.h"
 #include "run/run_flags.h"
 #include "run/run_protocol.h"
-#include "bound/bound_panel.h"
-#include "bound/bound_panel_state.h"
-#include "bound/bound_panel_configs.h"
-#include "bound/bound_run_parameters.h"
+#include "support/recording_dialog.h"
 
 namespace mv {
 namespace {
@@ -53,9 +53,12 @@ struct PanelCase {
 };
 
 const PanelCase panelCases[] = {
-    {"harmonic", bound::harmonicPanel, "2.00", 41, false}, {"morse", bound::morsePanel, "2.50", 1, true},
-    {"morse2", bound::morse2Panel, "1.20", 105, true},     {"box", bound::boxPanel, "1.20", 105, true},
-    {"double-box", bound::doubleBoxPanel, "1.20", 105, true}, {"thin-wall-box", bound::thinWallBoxPanel, "1.20", 105, true},
+    {"harmonic", bound::harmonicPanel, "2.00", 41, false},
+    {"morse", bound::morsePanel, "2.50", 1, true},
+    {"morse2", bound::morse2Panel, "1.20", 105, true},
+    {"box", bound::boxPanel, "1.20", 105, true},
+    {"double-box", bound::doubleBoxPanel, "1.20", 105, true},
+    {"thin-wall-box", bound::thinWallBoxPanel, "1.20", 105, true},
 };
 
 TEST_F(BoundPanel, OpeningShowsTimeStepAlphaAndAmplitudesOfEachConfiguration) {
@@ -154,7 +157,8 @@ TEST_F(BoundPanel, TroughClicksAndOtherCodesChangeNothing) {
     const int stepLabelChanges = dialog.textChanges(bound::timeStepLabelId);
     const int rowLabelChanges = dialog.textChanges(bound::amplitudeLabelIds[3]);
 
-    for (int code : {platform::scrollPageLeft, platform::scrollPageRight, platform::scrollLeft, platform::scrollRight, platform::scrollEnd}) {
+    for (int code : {platform::scrollPageLeft, platform::scrollPageRight, platform::scrollLeft, platform::scrollRight,
+                     platform::scrollEnd}) {
         SCOPED_TRACE(code);
         EXPECT_TRUE(dialog.scroll(bound::amplitudeBarIds[3], false, code, 150));
         EXPECT_FALSE(dialog.scroll(bound::timeStepBarId, false, code, 50));

@@ -27,8 +27,9 @@ float fixtureSpringConstant = 7.5e-3f;
 void noSetUp() {}
 
 bound::BoundVariant boxLike() {
-    return bound::BoundVariant{noSetUp, &fixtureGrid, true, 0.3f, 90, 5, 780.0f, 2, 650, nullptr,
-                        true, 2400.0f, 300, bound::StateCurvePens::turquoise, false, 1600.0f, 160.0f, 80000, false};
+    return bound::BoundVariant{noSetUp, &fixtureGrid, true,    0.3f,  90,      5,   780.0f,
+                               2,       650,          nullptr, true,  2400.0f, 300, bound::StateCurvePens::turquoise,
+                               false,   1600.0f,      160.0f,  80000, false};
 }
 
 class BoundPlotLayout : public ::testing::Test {
@@ -63,7 +64,8 @@ protected:
 };
 
 TEST_F(BoundPlotLayout, FrameZeroLineAndHeaderLieAtTheirPixels) {
-    canvas.fillRect(platform::Rect{0, 0, 1000, 760}, draw::Palette.brushLightGrey);  // the scene start clears everything
+    canvas.fillRect(platform::Rect{0, 0, 1000, 760},
+                    draw::Palette.brushLightGrey);  // the scene start clears everything
     const int timeLabelX = bound::drawBoundPictureBeforeSetUp(canvas, boxLike(), curves);
 
     // The frame's one-pixel border on columns 48 and 654 and rows 10 and 659.
@@ -96,7 +98,8 @@ TEST_F(BoundPlotLayout, FrameZeroLineAndHeaderLieAtTheirPixels) {
     EXPECT_TRUE(anyIn(platform::Rect{w + 756, 35, w + 756 + draw::captionWidth(canvas, "fs"), 59}, greenPixel));
     EXPECT_FALSE(anyIn(platform::Rect{w + 691, 30, w + 756, 64}, greenPixel));
     // The axis caption in light grey below the labels.
-    EXPECT_TRUE(anyIn(platform::Rect{270, 700, 270 + draw::captionWidth(canvas, "X - coordinate (pm)"), 724}, lightGrey));
+    EXPECT_TRUE(
+        anyIn(platform::Rect{270, 700, 270 + draw::captionWidth(canvas, "X - coordinate (pm)"), 724}, lightGrey));
     EXPECT_FALSE(anyIn(platform::Rect{270, 700, 500, 724}, greenPixel));
 }
 
@@ -176,7 +179,8 @@ TEST_F(BoundPlotLayout, SymmetricBoxesDrawAllLevelsFirstThenTheStatesInParityPen
     // above: state 0's curve lies on state 1's level row 570 and must cover it.
     for (int n = 0; n < 3; ++n) {
         states::EigenBasis.energy[n] = static_cast<float>((59 + 40 * n + 0.5) / 780.0);
-        for (int i = 0; i < states::gridPointCount; ++i) states::EigenBasis.eigenfunction[n][i] = i < 150 ? 0.1f : -0.1f;
+        for (int i = 0; i < states::gridPointCount; ++i)
+            states::EigenBasis.eigenfunction[n][i] = i < 150 ? 0.1f : -0.1f;
     }
     bound::BoundVariant variant = boxLike();
     variant.shownStateCount = 3;
@@ -188,10 +192,10 @@ TEST_F(BoundPlotLayout, SymmetricBoxesDrawAllLevelsFirstThenTheStatesInParityPen
     ASSERT_EQ(curves.baselineY[0], 600);
     ASSERT_EQ(curves.baselineY[1], 560);
     ASSERT_EQ(curves.baselineY[2], 520);
-    EXPECT_TRUE(rowHas(570, 60, 340, blue));   // state 0, even; phi itself, so below on the right
+    EXPECT_TRUE(rowHas(570, 60, 340, blue));  // state 0, even; phi itself, so below on the right
     EXPECT_TRUE(rowHas(630, 360, 640, blue));
-    EXPECT_TRUE(rowHas(530, 60, 340, red));    // state 1, odd
-    EXPECT_TRUE(rowHas(490, 60, 340, blue));   // state 2
+    EXPECT_TRUE(rowHas(530, 60, 340, red));   // state 1, odd
+    EXPECT_TRUE(rowHas(490, 60, 340, blue));  // state 2
     EXPECT_TRUE(rowHas(600, 360, 640, darkGrey));
 
     // State by state instead: level 1 comes after curve 0 and lies over it.
@@ -204,8 +208,16 @@ TEST_F(BoundPlotLayout, SymmetricBoxesDrawAllLevelsFirstThenTheStatesInParityPen
 
 TEST_F(BoundPlotLayout, HarmonicLevelsSpanTheTurningPointsAndStatesAWindowAroundTheCentre) {
     states::SpatialGrid grid{2, 300, 0.101f};
-    bound::BoundVariant variant{noSetUp, &grid, false, 0.101f, 300, 1, 200.0f, 2, 0, &fixtureSpringConstant,
-                         false, 50.0f, 0, bound::StateCurvePens::turquoise, false, 800.0f, 100.0f, 20000, true};
+    bound::BoundVariant variant{noSetUp, &grid,
+                                false,   0.101f,
+                                300,     1,
+                                200.0f,  2,
+                                0,       &fixtureSpringConstant,
+                                false,   50.0f,
+                                0,       bound::StateCurvePens::turquoise,
+                                false,   800.0f,
+                                100.0f,  20000,
+                                true};
     // sqrt(2 * 0.099 / 0.0075) = 5.138 pm = 50.9 pixels: h = 51, line 280..422, window of
     // (51 + 64) div 2 = 57 points either side of point 150, points 93..206 (x = 238..464).
     states::EigenBasis.energy[0] = 0.099f;

@@ -2,11 +2,11 @@
 // would open them. This executable holds this one test only, so it sees the record untouched.
 #include <gtest/gtest.h>
 
-#include "run/dialog_model.h"
-#include "run/run_flags.h"
 #include "bound/bound_panel.h"
 #include "bound/bound_panel_configs.h"
 #include "bound/bound_run_parameters.h"
+#include "run/dialog_model.h"
+#include "run/run_flags.h"
 
 namespace mv {
 namespace {
@@ -22,7 +22,7 @@ TEST(BoundRunParametersFromProgramStart, PanelsFindWhatThePreviousRunLeft) {
         EXPECT_EQ(harmonic.text(bound::timeStepLabelId), "0.050");
         EXPECT_EQ(harmonic.scrollPos(bound::timeStepBarId), 10);
         const char* texts[states::stateCount] = {"0.12", "0.42", "0.57", "0.42", "0.15", "0.04", "0.01", "0.00", "0.00",
-                                         "0.00", "0.00", "0.00", "0.05", "0.17", "0.24", "0.14", "0.01"};
+                                                 "0.00", "0.00", "0.00", "0.05", "0.17", "0.24", "0.14", "0.01"};
         // Truncation puts many of them one below: 0.12 is stored as 0.11999999..., so 24, not 25.
         const int positions[states::stateCount] = {24, 84, 114, 84, 31, 8, 3, 1, 1, 1, 1, 1, 11, 35, 48, 29, 2};
         for (int n = 0; n < states::stateCount; ++n) {

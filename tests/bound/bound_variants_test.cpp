@@ -8,7 +8,6 @@
 
 #include "app/demonstration_table.h"
 #include "app/headless_runner.h"
-#include "run/run_flags.h"
 #include "bound/bound_curve_set.h"
 #include "bound/bound_panel.h"
 #include "bound/bound_plot_layout.h"
@@ -17,6 +16,7 @@
 #include "draw/palette.h"
 #include "resources/dialog_ids.h"
 #include "resources/templates.h"
+#include "run/run_flags.h"
 #include "states/eigen_basis.h"
 
 namespace mv {
@@ -89,7 +89,11 @@ TEST_F(BoundVariants, AxesOfTheThreeGridKinds) {
         {&bound::thinWallBoxVariant, 36, 59, 641, {142, 308, 475, 641}, {"  0", " 50", "100", "150"}},
         {&bound::morse2Variant, 36, 59, 641, {142, 308, 475, 641}, {"  0", " 50", "100", "150"}},
         {&bound::morseVariant, 48, 55, 641, {142, 266, 391, 516, 641}, {"  0", " 50", "100", "150", "200"}},
-        {&bound::harmonicVariant, 61, 55, 649, {55, 154, 253, 352, 451, 550, 649},
+        {&bound::harmonicVariant,
+         61,
+         55,
+         649,
+         {55, 154, 253, 352, 451, 550, 649},
          {"-30", "-20", "-10", "  0", " 10", " 20", " 30"}},
     };
     for (const Case& c : cases) {

@@ -11,12 +11,12 @@
 
 #include <functional>
 
-#include "modal_driver.h"
 #include "desktop/dialog_font.h"
-#include "platform/dialog_units.h"
 #include "desktop/group_frame.h"
 #include "desktop/main_window.h"
 #include "desktop/template_dialog.h"
+#include "modal_driver.h"
+#include "platform/dialog_units.h"
 #include "resources/control_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/templates.h"
@@ -39,8 +39,10 @@ bool plainProcedure(platform::DialogHost& dialog, const platform::DialogMessage&
 }
 
 QRect templateRect(const platform::DialogTemplate& t, const platform::ControlTemplate& c, int inset) {
-    return QRect(inset + platform::dialogUnitsToPixelsX(c.x, t.fontPoints), inset + platform::dialogUnitsToPixelsY(c.y, t.fontPoints),
-                 platform::dialogUnitsToPixelsX(c.cx, t.fontPoints), platform::dialogUnitsToPixelsY(c.cy, t.fontPoints));
+    return QRect(inset + platform::dialogUnitsToPixelsX(c.x, t.fontPoints),
+                 inset + platform::dialogUnitsToPixelsY(c.y, t.fontPoints),
+                 platform::dialogUnitsToPixelsX(c.cx, t.fontPoints),
+                 platform::dialogUnitsToPixelsY(c.cy, t.fontPoints));
 }
 
 QWidget* controlAt(QWidget* dialog, int k) { return dialog->findChild<QWidget*>(QStringLiteral("control%1").arg(k)); }
@@ -75,12 +77,14 @@ TEST_F(DialogTemplatesTest, TheClientAreaAndEveryControlStandWhereTheTemplateSay
         SCOPED_TRACE(testing::Message() << "dialog " << id);
         withDialog(id, [](const platform::DialogTemplate& t, QWidget* dialog) {
             const int inset = t.caption ? 0 : 1;
-            const QSize client(platform::dialogUnitsToPixelsX(t.cx, t.fontPoints), platform::dialogUnitsToPixelsY(t.cy, t.fontPoints));
+            const QSize client(platform::dialogUnitsToPixelsX(t.cx, t.fontPoints),
+                               platform::dialogUnitsToPixelsY(t.cy, t.fontPoints));
             EXPECT_EQ(dialog->size(), client + QSize(2 * inset, 2 * inset));
             if (!t.centred) {
                 // The panel's border lies outside; its client area is at the template position.
-                const QPoint wanted = desktop::mainClientWidget()->mapToGlobal(
-                    QPoint(platform::dialogUnitsToPixelsX(t.x, t.fontPoints), platform::dialogUnitsToPixelsY(t.y, t.fontPoints)));
+                const QPoint wanted =
+                    desktop::mainClientWidget()->mapToGlobal(QPoint(platform::dialogUnitsToPixelsX(t.x, t.fontPoints),
+                                                                    platform::dialogUnitsToPixelsY(t.y, t.fontPoints)));
                 EXPECT_EQ(dialog->mapToGlobal(QPoint(inset, inset)), wanted);
             } else {
                 const QPoint off = dialog->geometry().center() - desktop::mainWindowWidget()->geometry().center();
@@ -98,7 +102,8 @@ TEST_F(DialogTemplatesTest, TheClientAreaAndEveryControlStandWhereTheTemplateSay
                 QWidget* w = controlAt(dialog, k);
                 ASSERT_NE(w, nullptr);
                 EXPECT_EQ(w->geometry(), templateRect(t, c, inset));
-                const bool group = c.kind == platform::ControlKind::groupBox || c.kind == platform::ControlKind::groupBoxRight;
+                const bool group =
+                    c.kind == platform::ControlKind::groupBox || c.kind == platform::ControlKind::groupBoxRight;
                 if (group) {
                     auto* frame = dynamic_cast<desktop::GroupFrame*>(w);
                     ASSERT_NE(frame, nullptr);
@@ -119,7 +124,8 @@ TEST_F(DialogTemplatesTest, GroupFramesRunThroughTheMiddleOfTheirTitleOnTheTempl
         withDialog(id, [&](const platform::DialogTemplate& t, QWidget* dialog) {
             for (int k = 0; k < t.controlCount; ++k) {
                 const platform::ControlTemplate& c = t.controls[k];
-                if (c.kind != platform::ControlKind::groupBox && c.kind != platform::ControlKind::groupBoxRight) continue;
+                if (c.kind != platform::ControlKind::groupBox && c.kind != platform::ControlKind::groupBoxRight)
+                    continue;
                 SCOPED_TRACE(c.text);
                 ++groupsSeen;
                 auto* frame = static_cast<desktop::GroupFrame*>(controlAt(dialog, k));
@@ -185,20 +191,25 @@ TEST_F(DialogTemplatesTest, EveryTextFitsInTheOneFontOfItsDialog) {
             bool overflows = false;
             for (int other : resources::allDialogIds) {
                 const platform::DialogTemplate& o = *resources::findDialogTemplate(other);
-                if (o.fontPoints == t.fontPoints) overflows = overflows || !desktop::firstTextThatDoesNotFit(o, larger).isEmpty();
+                if (o.fontPoints == t.fontPoints)
+                    overflows = overflows || !desktop::firstTextThatDoesNotFit(o, larger).isEmpty();
             }
             EXPECT_TRUE(overflows);
         }
         withDialog(id, [&](const platform::DialogTemplate&, QWidget* dialog) {
             for (QWidget* w : dialog->findChildren<QWidget*>()) {
-                if (!qobject_cast<QLabel*>(w) && !qobject_cast<QPushButton*>(w) && !dynamic_cast<desktop::GroupFrame*>(w)) continue;
-                EXPECT_EQ(QFontInfo(w->font()).pixelSize(), QFontInfo(font).pixelSize()) << w->objectName().toStdString();
+                if (!qobject_cast<QLabel*>(w) && !qobject_cast<QPushButton*>(w) &&
+                    !dynamic_cast<desktop::GroupFrame*>(w))
+                    continue;
+                EXPECT_EQ(QFontInfo(w->font()).pixelSize(), QFontInfo(font).pixelSize())
+                    << w->objectName().toStdString();
                 if (auto* label = qobject_cast<QLabel*>(w)) {
                     const QFontMetrics metrics(label->font());
                     const QStringList lines = label->text().split(QLatin1Char('\n'));
                     for (const QString& line : lines)
                         EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << line.toStdString();
-                    EXPECT_LE(static_cast<int>(lines.size()) * metrics.height(), label->height()) << label->text().toStdString();
+                    EXPECT_LE(static_cast<int>(lines.size()) * metrics.height(), label->height())
+                        << label->text().toStdString();
                 }
             }
         });
@@ -206,8 +217,10 @@ TEST_F(DialogTemplatesTest, EveryTextFitsInTheOneFontOfItsDialog) {
     // The About box is set in its template's 10 points, larger than the panels' 8.
     QFont tenPoints = desktop::dialogFont(*resources::findDialogTemplate(resources::aboutDialogId));
     tenPoints.setPointSize(10);
-    EXPECT_EQ(desktop::dialogFont(*resources::findDialogTemplate(resources::aboutDialogId)).pixelSize(), QFontInfo(tenPoints).pixelSize());
-    EXPECT_GT(desktop::dialogFont(*resources::findDialogTemplate(resources::aboutDialogId)).pixelSize(), desktop::dialogFont(*resources::findDialogTemplate(resources::twoWavesDialogId)).pixelSize());
+    EXPECT_EQ(desktop::dialogFont(*resources::findDialogTemplate(resources::aboutDialogId)).pixelSize(),
+              QFontInfo(tenPoints).pixelSize());
+    EXPECT_GT(desktop::dialogFont(*resources::findDialogTemplate(resources::aboutDialogId)).pixelSize(),
+              desktop::dialogFont(*resources::findDialogTemplate(resources::twoWavesDialogId)).pixelSize());
 }
 
 TEST_F(DialogTemplatesTest, TheThreeDecimalTimeStepSitsOnTheBaselineOfDtAndFs) {
@@ -222,7 +235,8 @@ TEST_F(DialogTemplatesTest, TheThreeDecimalTimeStepSitsOnTheBaselineOfDtAndFs) {
                     for (QLabel* l : dialog->findChildren<QLabel*>()) {
                         const platform::DialogTemplate& t = *resources::findDialogTemplate(id);
                         for (int k = 0; k < t.controlCount; ++k)
-                            if (t.controls[k].id == controlId && l->objectName() == QStringLiteral("control%1").arg(k)) return l;
+                            if (t.controls[k].id == controlId && l->objectName() == QStringLiteral("control%1").arg(k))
+                                return l;
                     }
                     return static_cast<QLabel*>(nullptr);
                 };

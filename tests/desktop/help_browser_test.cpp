@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "desktop/help_window.h"
 #include "help_window_fixture.h"
 #include "modal_driver.h"
-#include "desktop/help_window.h"
 
 namespace mv {
 namespace {

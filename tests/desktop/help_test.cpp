@@ -4,11 +4,11 @@
 
 #include <QAccessible>
 #include <QMenu>
-#include "desktop/panel_scroll_bar.h"
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
-#include <QScrollBar>
 #include <QTextBlock>
+#include "desktop/panel_scroll_bar.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,11 +24,11 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "desktop/help_document.h"
+#include "desktop/help_window.h"
 #include "help_window_fixture.h"
 #include "modal_driver.h"
 #include "platform/help.h"
-#include "desktop/help_document.h"
-#include "desktop/help_window.h"
 
 namespace mv {
 namespace {
@@ -77,7 +77,6 @@ bool showsColour(QWidget* w, QRgb colour) {
     return false;
 }
 
-
 TEST_F(HelpWindowTest, ShowsTheDocumentWithImagesLinksBackForwardAndFind) {
     HelpFixture doc;
     desktop::showHelpWindow(doc.first);
@@ -123,10 +122,11 @@ TEST_F(HelpWindowTest, ShowsTheDocumentWithImagesLinksBackForwardAndFind) {
 TEST_F(HelpWindowTest, ContentsListsTheSectionsAndOpensTheOneChosen) {
     HelpFixture doc;
     const QString guide = doc.dir.filePath(QStringLiteral("guide.html"));
-    HelpFixture::write(guide, "<html><body><h1>Guide</h1><p>Start</p>"
-                              "<h2>Free particles</h2><p style=\"margin-bottom: 2000px\">One</p>"
-                              "<h3>Two Waves</h3><p style=\"margin-bottom: 2000px\">Two</p>"
-                              "<h2>Bound states</h2><p style=\"margin-bottom: 2000px\">Three</p></body></html>");
+    HelpFixture::write(guide,
+                       "<html><body><h1>Guide</h1><p>Start</p>"
+                       "<h2>Free particles</h2><p style=\"margin-bottom: 2000px\">One</p>"
+                       "<h3>Two Waves</h3><p style=\"margin-bottom: 2000px\">Two</p>"
+                       "<h2>Bound states</h2><p style=\"margin-bottom: 2000px\">Three</p></body></html>");
     desktop::showHelpWindow(guide);
     settle(2);
     auto* sections = desktop::helpWindowWidget()->findChild<QMenu*>(QStringLiteral("sections"));
@@ -143,7 +143,8 @@ TEST_F(HelpWindowTest, ContentsListsTheSectionsAndOpensTheOneChosen) {
         ++controls;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         ASSERT_NE(a, nullptr);
-        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->metaObject()->className() << " " << w->objectName().toStdString();
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty())
+            << w->metaObject()->className() << " " << w->objectName().toStdString();
     }
     EXPECT_GE(controls, 7);  // back, forward, contents, find, previous, next, the guide
     QTextBrowser* b = document();
@@ -164,10 +165,11 @@ TEST_F(HelpWindowTest, ContentsListsTheSectionsAndOpensTheOneChosen) {
 TEST_F(HelpWindowTest, TheHorizontalBarRunsFromLeftToRight) {
     HelpFixture doc;
     const QString wide = doc.dir.filePath(QStringLiteral("wide.html"));
-    HelpFixture::write(wide, "<html><body><pre>start ......................................................................"
-                             "..............................................................................................."
-                             "..................................................................................... end</pre>"
-                             "</body></html>");
+    HelpFixture::write(wide,
+                       "<html><body><pre>start ......................................................................"
+                       "..............................................................................................."
+                       "..................................................................................... end</pre>"
+                       "</body></html>");
     // A panel's bars (their own paging style) exist already, as when help is asked for in a run.
     desktop::PanelScrollBar panelBar(Qt::Horizontal, nullptr);
     desktop::showHelpWindow(wide);
@@ -208,7 +210,6 @@ TEST_F(HelpWindowTest, OpeningAgainReusesTheWindowAtTheContents) {
     platform::winHelp("Marovelin.HLP", platform::HelpCommand::quit);
     EXPECT_EQ(desktop::helpWindowWidget(), nullptr);
 }
-
 
 TEST_F(HelpWindowTest, ContentsShowsTheProgramsDocumentWithoutAnyBrowser) {
     desktop::setDesktopOpener(QString());

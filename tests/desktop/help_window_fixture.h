@@ -11,8 +11,8 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
-#include "modal_driver.h"
 #include "desktop/help_window.h"
+#include "modal_driver.h"
 
 namespace mv::test {
 
@@ -24,12 +24,13 @@ struct HelpFixture {
     HelpFixture() {
         first = dir.filePath(QStringLiteral("first.html"));
         second = dir.filePath(QStringLiteral("second.html"));
-        write(first, "<html><head><title>First</title></head><body><h1>First page</h1>"
-                     "<p><a href=\"#later\">to the later part</a> <a href=\"second.html\">the second page</a> "
-                     "<a href=\"https://example.org/waves\">on the web</a></p>"
-                     "<p><img src=\"images/mark.png\" width=\"16\" height=\"16\"></p>"
-                     "<p style=\"margin-top: 3000px\"><a name=\"later\"></a>Later part with a needle</p>"
-                     "</body></html>");
+        write(first,
+              "<html><head><title>First</title></head><body><h1>First page</h1>"
+              "<p><a href=\"#later\">to the later part</a> <a href=\"second.html\">the second page</a> "
+              "<a href=\"https://example.org/waves\">on the web</a></p>"
+              "<p><img src=\"images/mark.png\" width=\"16\" height=\"16\"></p>"
+              "<p style=\"margin-top: 3000px\"><a name=\"later\"></a>Later part with a needle</p>"
+              "</body></html>");
         write(second, "<html><body><h1>Second page</h1><p>Eigenstates</p></body></html>");
         QImage mark(16, 16, QImage::Format_RGB32);
         mark.fill(QColor(255, 0, 255));
@@ -43,8 +44,12 @@ struct HelpFixture {
     }
 };
 
-inline QTextBrowser* document() { return desktop::helpWindowWidget()->findChild<QTextBrowser*>(QStringLiteral("document")); }
-inline QToolButton* button(const char* name) { return desktop::helpWindowWidget()->findChild<QToolButton*>(QString::fromLatin1(name)); }
+inline QTextBrowser* document() {
+    return desktop::helpWindowWidget()->findChild<QTextBrowser*>(QStringLiteral("document"));
+}
+inline QToolButton* button(const char* name) {
+    return desktop::helpWindowWidget()->findChild<QToolButton*>(QString::fromLatin1(name));
+}
 
 // Clicks the link whose text is given, as the user would with the mouse.
 inline void clickLink(const QString& text) {

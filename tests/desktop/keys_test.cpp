@@ -14,23 +14,23 @@
 #include <QTextBrowser>
 
 #include <atomic>
-#include <set>
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "app/main_window_procedure.h"
-#include "run/run_protocol.h"
-#include "draw/palette.h"
-#include "draw/text_output.h"
-#include "modal_driver.h"
-#include "raster/display.h"
-#include "platform/help.h"
 #include "desktop/help_document.h"
 #include "desktop/help_window.h"
 #include "desktop/main_window.h"
+#include "desktop/template_dialog.h"
+#include "draw/palette.h"
+#include "draw/text_output.h"
+#include "modal_driver.h"
+#include "platform/help.h"
+#include "raster/display.h"
 #include "resources/dialog_ids.h"
 #include "resources/templates.h"
-#include "desktop/template_dialog.h"
+#include "run/run_protocol.h"
 
 namespace mv {
 namespace {
@@ -57,9 +57,12 @@ TEST(KeyMessage, CarriesTheKeyItsModifiersAndWhereItWasTyped) {
         bool inDialog;
     };
     const Case cases[] = {
-        {{platform::keyF1, false, false, false}, false}, {{platform::keyF1, false, false, false}, true},
-        {{'.', true, false, false}, true},               {{'E', false, true, false}, false},
-        {{'9', false, false, true}, true},               {{platform::keyPause, true, true, true}, true},
+        {{platform::keyF1, false, false, false}, false},
+        {{platform::keyF1, false, false, false}, true},
+        {{'.', true, false, false}, true},
+        {{'E', false, true, false}, false},
+        {{'9', false, false, true}, true},
+        {{platform::keyPause, true, true, true}, true},
         {{platform::keyF12, true, false, true}, false},
     };
     std::set<std::uint32_t> values;
@@ -141,7 +144,8 @@ TEST_F(KeysTest, F10AndAltAloneOpenTheMenuBar) {
              QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
              QEvent activation(QEvent::ActivationChange);
              QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-             for (QEvent* e : std::initializer_list<QEvent*>{&altDown, &activation, &altUp}) QApplication::sendEvent(w, e);
+             for (QEvent* e : std::initializer_list<QEvent*>{&altDown, &activation, &altUp})
+                 QApplication::sendEvent(w, e);
          },
          false},
     };
@@ -254,7 +258,8 @@ TEST_F(KeysTest, HelpOpenedBeforeAPanelStaysUsableWhileThePanelRuns) {
         EXPECT_TRUE(helpScrollsOnAClick());
         typeKey(panel, Qt::Key_Return);
     });
-    desktop::runTemplateDialog(*resources::findDialogTemplate(resources::twoWavesDialogId), stopPanel, desktop::mainClientWidget());
+    desktop::runTemplateDialog(*resources::findDialogTemplate(resources::twoWavesDialogId), stopPanel,
+                               desktop::mainClientWidget());
     EXPECT_TRUE(checked);
 }
 

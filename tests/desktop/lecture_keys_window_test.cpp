@@ -16,18 +16,18 @@
 #include <thread>
 #include <vector>
 
-#include "run/lecture_controls.h"
 #include "app/main_window_procedure.h"
-#include "run/run_flags.h"
+#include "bound/bound_plot_rows.h"
+#include "bound/bound_run_parameters.h"
+#include "bound/bound_variants.h"
+#include "desktop/main_window.h"
 #include "draw/palette.h"
 #include "modal_driver.h"
 #include "platform/clipboard.h"
 #include "raster/display.h"
-#include "desktop/main_window.h"
 #include "resources/templates.h"
-#include "bound/bound_plot_rows.h"
-#include "bound/bound_run_parameters.h"
-#include "bound/bound_variants.h"
+#include "run/lecture_controls.h"
+#include "run/run_flags.h"
 #include "states/eigen_basis.h"
 
 namespace mv {
@@ -87,7 +87,8 @@ TEST(LectureKeysWindow, PauseStepCopyAndGoOnInARunningPanel) {
         w->showNormal();
         w->resize(1100, 800);
         settle(2);
-        EXPECT_TRUE(waitUntil([] { return nonBlackPixels() > 1000 && holding(); })) << "the paused picture stayed black";
+        EXPECT_TRUE(waitUntil([] { return nonBlackPixels() > 1000 && holding(); }))
+            << "the paused picture stayed black";
         EXPECT_EQ(sceneFrame(), held + 1);
         press(panel, Qt::Key_Pause);
         EXPECT_TRUE(waitUntil([&] { return sceneFrame() > held + 5; })) << "Pause did not go on";
@@ -111,10 +112,12 @@ TEST(LectureKeysWindow, NormaliseAndAClickOnALevelLineMoveTheRealBars) {
         checked = true;
         ASSERT_TRUE(waitUntil([] { return nonBlackPixels() > 1000; }));
         // Two bars at 1: the sum is 2; N brings it to 1.
-        for (int n = 0; n < states::stateCount; ++n) bound::storeParameter(bound::BoundRunParameters.amplitude[n], n < 2 ? 1.0f : 0.0f);
+        for (int n = 0; n < states::stateCount; ++n)
+            bound::storeParameter(bound::BoundRunParameters.amplitude[n], n < 2 ? 1.0f : 0.0f);
         press(panel, Qt::Key_N, Qt::NoModifier, "n");
         double sum = 0.0;
-        for (int n = 0; n < states::stateCount; ++n) sum += std::pow(bound::loadParameter(bound::BoundRunParameters.amplitude[n]), 2);
+        for (int n = 0; n < states::stateCount; ++n)
+            sum += std::pow(bound::loadParameter(bound::BoundRunParameters.amplitude[n]), 2);
         EXPECT_NEAR(sum, 1.0, 0.0051);
         // A click on the level line of state 2, at x 300 of the layout.
         const raster::Canvas& canvas = raster::mainWindowCanvas();
@@ -123,7 +126,8 @@ TEST(LectureKeysWindow, NormaliseAndAClickOnALevelLineMoveTheRealBars) {
         QWidget* client = desktop::mainWindowWidget()->centralWidget();
         ASSERT_NE(client, nullptr);
         const QPointF at((300 + 0.5) * perLayoutPixel, (row + 0.5) * perLayoutPixel);
-        QMouseEvent click(QEvent::MouseButtonPress, at, client->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent click(QEvent::MouseButtonPress, at, client->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(client, &click);
         for (int n = 0; n < states::stateCount; ++n)
             EXPECT_EQ(bound::loadParameter(bound::BoundRunParameters.amplitude[n]), n == 2 ? 1.0f : 0.0f) << n;

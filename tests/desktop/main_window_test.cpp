@@ -4,35 +4,35 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/main_window_procedure.h"
-#include "run/run_protocol.h"
-#include "draw/text_output.h"
+#include "desktop/main_window.h"
 #include "draw/palette.h"
+#include "draw/text_output.h"
 #include "modal_driver.h"
-#include "raster/display.h"
 #include "platform/dialog_units.h"
 #include "platform/layout_scale.h"
-#include "desktop/main_window.h"
+#include "raster/display.h"
 #include "resources/dialog_ids.h"
 #include "resources/templates.h"
+#include "run/run_protocol.h"
 
 namespace mv {
 namespace {
@@ -176,7 +176,9 @@ TEST_F(MainWindowTest, MenuHasTheTableItemsInOrderAndSendsTheirIdentifiers) {
         }
     }
     for (int k = 0; k < resources::programMenuCount; ++k) {
-        table.push_back(Entry{resources::programMenu[k].popup, resources::programMenu[k].text ? resources::programMenu[k].text : "(separator)", resources::programMenu[k].command});
+        table.push_back(Entry{resources::programMenu[k].popup,
+                              resources::programMenu[k].text ? resources::programMenu[k].text : "(separator)",
+                              resources::programMenu[k].command});
     }
     ASSERT_EQ(built.size(), table.size());
     for (std::size_t k = 0; k < table.size(); ++k) {
@@ -234,7 +236,8 @@ TEST_F(MainWindowTest, ACommandWithANonZeroHighWordDoesNothing) {
     dc.fillRect(platform::Rect{0, 0, 50, 50}, draw::Palette.brushGreen);
     const int drawn = nonBlackPixels(dc);
     for (std::uint32_t high : {1u, 0x300u, 0xFFFFu}) {
-        EXPECT_FALSE(app::mainWindowProcedure(platform::WindowMessage::command, (high << 16) | resources::commandClearScreen));
+        EXPECT_FALSE(
+            app::mainWindowProcedure(platform::WindowMessage::command, (high << 16) | resources::commandClearScreen));
         EXPECT_FALSE(app::mainWindowProcedure(platform::WindowMessage::command, (high << 16) | resources::commandExit));
     }
     settle();
@@ -262,7 +265,8 @@ TEST_F(MainWindowTest, AboutBoxClosesOnlyOnCommandOne) {
             // Every line fits its control: nothing wraps or is cut off.
             const QFontMetrics metrics(l->font());
             const QStringList lines = l->text().split(QLatin1Char('\n'));
-            for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), l->width()) << line.toStdString();
+            for (const QString& line : lines)
+                EXPECT_LE(metrics.horizontalAdvance(line), l->width()) << line.toStdString();
             EXPECT_LE(lines.size() * metrics.height(), l->height()) << l->text().toStdString();
             EXPECT_GE(QFontInfo(l->font()).pixelSize(), 9);
         }
@@ -435,9 +439,9 @@ TEST_F(MainWindowTest, ControlPlusAndMinusStepTheScaleAndControlZeroReturnsToThe
         Qt::Key key;
         int expected;
     };
-    for (const Step step : {Step{Qt::Key_Equal, fitting + 1}, Step{Qt::Key_Plus, fitting + 2},
-                            Step{Qt::Key_Minus, fitting + 1}, Step{Qt::Key_0, fitting}, Step{Qt::Key_Minus, fitting - 1},
-                            Step{Qt::Key_0, fitting}}) {
+    for (const Step step :
+         {Step{Qt::Key_Equal, fitting + 1}, Step{Qt::Key_Plus, fitting + 2}, Step{Qt::Key_Minus, fitting + 1},
+          Step{Qt::Key_0, fitting}, Step{Qt::Key_Minus, fitting - 1}, Step{Qt::Key_0, fitting}}) {
         SCOPED_TRACE(step.expected);
         dc.fillRect(Rect{10, 10, 60, 60}, green);
         QKeyEvent press(QEvent::KeyPress, step.key, Qt::ControlModifier);

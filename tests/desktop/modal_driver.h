@@ -34,8 +34,10 @@ inline void whenModalAppears(const std::function<void(QWidget*)>& steps, int att
         QTimer::singleShot(60000, qApp, [guard] {
             if (guard && guard->isVisible()) {
                 ADD_FAILURE() << "the modal window stayed open";
-                if (auto* d = qobject_cast<QDialog*>(guard.data())) d->done(-1);
-                else guard->hide();
+                if (auto* d = qobject_cast<QDialog*>(guard.data()))
+                    d->done(-1);
+                else
+                    guard->hide();
             }
         });
     });

@@ -34,7 +34,7 @@ QImage blank() {
 raster::PixelTarget targetOf(QImage& image, Path path = Path::curveTables) {
     const int stride = static_cast<int>(image.bytesPerLine() / 4);
     return raster::PixelTarget{reinterpret_cast<std::uint32_t*>(image.bits()), stride, image.width(), image.height(),
-                                 path == Path::curveTables ? offsetsFor(stride) : nullptr};
+                               path == Path::curveTables ? offsetsFor(stride) : nullptr};
 }
 
 QPen painterPen(int width) {
@@ -72,57 +72,58 @@ QImage paintedByRasterizer(const std::vector<platform::Point>& p, int width, Pat
 bool isLit(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFFu) != 0; }
 
 TEST(PainterLines, ThinLinesAreThePaintersPixelForPixel) {
-  for (Path path : allPaths) {
-    SCOPED_TRACE(path == Path::curveTables ? "curve tables" : "segments");
-    std::mt19937 rng(11);
-    long lit = 0;
-    for (Spread spread : allSpreads) {
-        for (int trial = 0; trial < 600; ++trial) {
-            const std::vector<platform::Point> p = randomPolyline(rng, spread);
-            const QImage expected = paintedByPainter(p, 1);
-            const QImage actual = paintedByRasterizer(p, 1, path);
-            for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x) {
-                    lit += isLit(expected, x, y);
-                    ASSERT_EQ(isLit(actual, x, y), isLit(expected, x, y))
-                        << "spread " << static_cast<int>(spread) << " trial " << trial << " pixel " << x << "," << y;
-                }
+    for (Path path : allPaths) {
+        SCOPED_TRACE(path == Path::curveTables ? "curve tables" : "segments");
+        std::mt19937 rng(11);
+        long lit = 0;
+        for (Spread spread : allSpreads) {
+            for (int trial = 0; trial < 600; ++trial) {
+                const std::vector<platform::Point> p = randomPolyline(rng, spread);
+                const QImage expected = paintedByPainter(p, 1);
+                const QImage actual = paintedByRasterizer(p, 1, path);
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x) {
+                        lit += isLit(expected, x, y);
+                        ASSERT_EQ(isLit(actual, x, y), isLit(expected, x, y))
+                            << "spread " << static_cast<int>(spread) << " trial " << trial << " pixel " << x << ","
+                            << y;
+                    }
+            }
         }
+        EXPECT_GT(lit, 100000);  // the cases do draw, mostly inside the picture
     }
-    EXPECT_GT(lit, 100000);  // the cases do draw, mostly inside the picture
-  }
 }
 
 TEST(PainterLines, WideLinesDifferFromThePainterOnlyAtThePensEdge) {
-  for (Path path : allPaths) {
-    SCOPED_TRACE(path == Path::curveTables ? "curve tables" : "segments");
-    std::mt19937 rng(12);
-    for (Spread spread : allSpreads) {
-        SCOPED_TRACE(static_cast<int>(spread));
-        const double tolerance = spread == Spread::farBeyond ? 0.1 : 0.02;
-        long lit = 0, differing = 0;
-        double worst = 0;
-        for (int trial = 0; trial < 600; ++trial) {
-            const std::vector<platform::Point> p = randomPolyline(rng, spread);
-            if (allCoincide(p)) continue;  // see below
-            const QImage expected = paintedByPainter(p, 2);
-            const QImage actual = paintedByRasterizer(p, 2, path);
-            for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x) {
-                    lit += isLit(expected, x, y);
-                    if (isLit(actual, x, y) == isLit(expected, x, y)) continue;
-                    ++differing;
-                    const double edge = std::fabs(distanceToPolyline(p, x + 0.5, y + 0.5) - 1.0);
-                    worst = std::max(worst, edge);
-                    ASSERT_LE(edge, tolerance) << "trial " << trial << " pixel " << x << "," << y;
-                }
-        }
-        // Such pixels are rare, except where the painter itself loses precision far outside.
-        if (spread != Spread::farBeyond) {
-            EXPECT_LT(differing * 200, lit) << "worst distance from the edge " << worst;
+    for (Path path : allPaths) {
+        SCOPED_TRACE(path == Path::curveTables ? "curve tables" : "segments");
+        std::mt19937 rng(12);
+        for (Spread spread : allSpreads) {
+            SCOPED_TRACE(static_cast<int>(spread));
+            const double tolerance = spread == Spread::farBeyond ? 0.1 : 0.02;
+            long lit = 0, differing = 0;
+            double worst = 0;
+            for (int trial = 0; trial < 600; ++trial) {
+                const std::vector<platform::Point> p = randomPolyline(rng, spread);
+                if (allCoincide(p)) continue;  // see below
+                const QImage expected = paintedByPainter(p, 2);
+                const QImage actual = paintedByRasterizer(p, 2, path);
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x) {
+                        lit += isLit(expected, x, y);
+                        if (isLit(actual, x, y) == isLit(expected, x, y)) continue;
+                        ++differing;
+                        const double edge = std::fabs(distanceToPolyline(p, x + 0.5, y + 0.5) - 1.0);
+                        worst = std::max(worst, edge);
+                        ASSERT_LE(edge, tolerance) << "trial " << trial << " pixel " << x << "," << y;
+                    }
+            }
+            // Such pixels are rare, except where the painter itself loses precision far outside.
+            if (spread != Spread::farBeyond) {
+                EXPECT_LT(differing * 200, lit) << "worst distance from the edge " << worst;
+            }
         }
     }
-  }
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ struct Reading {
     QString label;
     bool operator==(const Reading&) const = default;
 };
-std::ostream& operator<<(std::ostream& out, const Reading& r) { return out << r.value << " '" << r.label.toStdString() << "'"; }
+std::ostream& operator<<(std::ostream& out, const Reading& r) {
+    return out << r.value << " '" << r.label.toStdString() << "'";
+}
 
 struct Bar {
     int barId;
@@ -98,66 +100,66 @@ private:
 };
 
 void driveFromTheKeyboard(QWidget* panel) {
-        PanelKeyboard k(panel);
-        auto* host = dynamic_cast<platform::DialogHost*>(panel);
-        ASSERT_NE(host, nullptr);
-        // The panel gives the first focus once the window system has made it active (a minute
-        // at most, against a hang).
-        panel->activateWindow();
-        for (int k = 0; k < 6000 && !panel->focusWidget(); ++k) settle(1);
-        // STOP first, START, then the 17 amplitudes from state 0, Alpha and the display speed.
-        EXPECT_EQ(panel->focusWidget(), desktop::controlWidget(*host, resources::stopButtonId));
-        std::vector<int> order{resources::startButtonId};
-        for (int id : amplitudeBarIds) order.push_back(id);
-        order.push_back(alphaBarId);
-        order.push_back(timeStepBarId);
-        order.push_back(resources::stopButtonId);
-        for (int id : order) {
-            typeKey(panel, Qt::Key_Tab);
-            ASSERT_EQ(panel->focusWidget(), desktop::controlWidget(*host, id)) << "Tab to " << id;
-        }
+    PanelKeyboard k(panel);
+    auto* host = dynamic_cast<platform::DialogHost*>(panel);
+    ASSERT_NE(host, nullptr);
+    // The panel gives the first focus once the window system has made it active (a minute
+    // at most, against a hang).
+    panel->activateWindow();
+    for (int k = 0; k < 6000 && !panel->focusWidget(); ++k) settle(1);
+    // STOP first, START, then the 17 amplitudes from state 0, Alpha and the display speed.
+    EXPECT_EQ(panel->focusWidget(), desktop::controlWidget(*host, resources::stopButtonId));
+    std::vector<int> order{resources::startButtonId};
+    for (int id : amplitudeBarIds) order.push_back(id);
+    order.push_back(alphaBarId);
+    order.push_back(timeStepBarId);
+    order.push_back(resources::stopButtonId);
+    for (int id : order) {
+        typeKey(panel, Qt::Key_Tab);
+        ASSERT_EQ(panel->focusWidget(), desktop::controlWidget(*host, id)) << "Tab to " << id;
+    }
 
-        // The alpha bar is vertical: Up and Down are its arrows.
-        const Bar bars[] = {{amplitudeBarIds[3], amplitudeLabelIds[3]}, {alphaBarId, alphaLabelId},
-                            {timeStepBarId, timeStepLabelId}};
-        for (const Bar& b : bars) {
-            SCOPED_TRACE(testing::Message() << "bar " << b.barId);
-            const bool horizontal = k.bar(b.barId)->orientation() == Qt::Horizontal;
-            const int less = horizontal ? Qt::Key_Left : Qt::Key_Up;
-            const int more = horizontal ? Qt::Key_Right : Qt::Key_Down;
-            // Away from the ends first, so that every step moves.
-            k.dragThumbPast(b, false);
-            k.clickArrow(b, true, 12);
-            const Reading start = k.read(b);
-            ASSERT_GT(start.value, k.bar(b.barId)->minimum());
+    // The alpha bar is vertical: Up and Down are its arrows.
+    const Bar bars[] = {
+        {amplitudeBarIds[3], amplitudeLabelIds[3]}, {alphaBarId, alphaLabelId}, {timeStepBarId, timeStepLabelId}};
+    for (const Bar& b : bars) {
+        SCOPED_TRACE(testing::Message() << "bar " << b.barId);
+        const bool horizontal = k.bar(b.barId)->orientation() == Qt::Horizontal;
+        const int less = horizontal ? Qt::Key_Left : Qt::Key_Up;
+        const int more = horizontal ? Qt::Key_Right : Qt::Key_Down;
+        // Away from the ends first, so that every step moves.
+        k.dragThumbPast(b, false);
+        k.clickArrow(b, true, 12);
+        const Reading start = k.read(b);
+        ASSERT_GT(start.value, k.bar(b.barId)->minimum());
 
-            struct Step {
-                int key;
-                bool towardsMaximum;
-                int lines;
-            } steps[] = {{more, true, 1}, {less, false, 1}, {Qt::Key_PageDown, true, 10}, {Qt::Key_PageUp, false, 10}};
-            for (const Step& s : steps) {
-                SCOPED_TRACE(testing::Message() << "key " << s.key);
-                const Reading before = k.read(b);
-                k.key(b, s.key);
-                const Reading byKey = k.read(b);
-                EXPECT_NE(byKey.value, before.value);
-                k.clickArrow(b, !s.towardsMaximum, s.lines);  // back by the mouse
-                EXPECT_EQ(k.read(b), before);
-                k.clickArrow(b, s.towardsMaximum, s.lines);  // the same by the mouse
-                EXPECT_EQ(k.read(b), byKey);
-            }
-            k.key(b, Qt::Key_End);
-            const Reading endByKey = k.read(b);
-            k.key(b, Qt::Key_Home);
-            const Reading homeByKey = k.read(b);
-            EXPECT_EQ(homeByKey.value, k.bar(b.barId)->minimum());
-            k.dragThumbPast(b, true);
-            EXPECT_EQ(k.read(b), endByKey);
-            k.dragThumbPast(b, false);
-            EXPECT_EQ(k.read(b), homeByKey);
+        struct Step {
+            int key;
+            bool towardsMaximum;
+            int lines;
+        } steps[] = {{more, true, 1}, {less, false, 1}, {Qt::Key_PageDown, true, 10}, {Qt::Key_PageUp, false, 10}};
+        for (const Step& s : steps) {
+            SCOPED_TRACE(testing::Message() << "key " << s.key);
+            const Reading before = k.read(b);
+            k.key(b, s.key);
+            const Reading byKey = k.read(b);
+            EXPECT_NE(byKey.value, before.value);
+            k.clickArrow(b, !s.towardsMaximum, s.lines);  // back by the mouse
+            EXPECT_EQ(k.read(b), before);
+            k.clickArrow(b, s.towardsMaximum, s.lines);  // the same by the mouse
+            EXPECT_EQ(k.read(b), byKey);
         }
-        k.bar(bars[0].barId)->setFocus();
+        k.key(b, Qt::Key_End);
+        const Reading endByKey = k.read(b);
+        k.key(b, Qt::Key_Home);
+        const Reading homeByKey = k.read(b);
+        EXPECT_EQ(homeByKey.value, k.bar(b.barId)->minimum());
+        k.dragThumbPast(b, true);
+        EXPECT_EQ(k.read(b), endByKey);
+        k.dragThumbPast(b, false);
+        EXPECT_EQ(k.read(b), homeByKey);
+    }
+    k.bar(bars[0].barId)->setFocus();
 }
 
 // What an assistive tool reads of the bars, and a value it sets: the thumb dragged there.
@@ -172,11 +174,15 @@ void readAsAnAssistiveTool(QWidget* panel) {
         const Bar& b = all[n];
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(k.bar(b.barId));
         ASSERT_NE(a, nullptr);
-        const QString name = n < 17 ? QStringLiteral("Amplitude of state %1").arg(n) : n == 17 ? QStringLiteral("Alpha") : QStringLiteral("Display Speed");
+        const QString name = n < 17    ? QStringLiteral("Amplitude of state %1").arg(n)
+                             : n == 17 ? QStringLiteral("Alpha")
+                                       : QStringLiteral("Display Speed");
         EXPECT_EQ(a->text(QAccessible::Name), name);
         EXPECT_EQ(a->role(), QAccessible::Slider);
         const QString label = k.read(b).label;
-        EXPECT_EQ(a->text(QAccessible::Value), b.barId == timeStepBarId ? QStringLiteral("dt = %1 fs").arg(label) : label) << name.toStdString();
+        EXPECT_EQ(a->text(QAccessible::Value),
+                  b.barId == timeStepBarId ? QStringLiteral("dt = %1 fs").arg(label) : label)
+            << name.toStdString();
         QAccessibleValueInterface* v = a->valueInterface();
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(v->currentValue().toInt(), k.bar(b.barId)->value());
@@ -239,7 +245,8 @@ TEST(PanelKeyboard, ADemonstrationFromTheKeyboardAlone) {
     });
     // The menu bar from F10; its menus take the keys where Qt puts the keyboard.
     auto keyToMenu = [](int key) {
-        QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : desktop::mainWindowWidget()->menuBar();
+        QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                            : desktop::mainWindowWidget()->menuBar();
         QTest::keyClick(target, static_cast<Qt::Key>(key));
     };
     typeKey(window, Qt::Key_F10);

@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "modal_driver.h"
-#include "raster/display.h"
 #include "desktop/main_window.h"
 #include "desktop/screen_presenter.h"
+#include "modal_driver.h"
+#include "raster/display.h"
 #include "resources/templates.h"
 
 namespace mv {

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "app/main_window_procedure.h"
+#include "desktop/main_window.h"
+#include "desktop/qt_text_renderer.h"
+#include "desktop/screen_presenter.h"
 #include "draw/palette.h"
 #include "modal_driver.h"
-#include "desktop/qt_text_renderer.h"
-#include "raster/display.h"
 #include "platform/layout_scale.h"
-#include "desktop/main_window.h"
-#include "desktop/screen_presenter.h"
+#include "raster/display.h"
 #include "resources/templates.h"
 
 namespace mv::desktop {

@@ -14,12 +14,12 @@
 #include <functional>
 #include <vector>
 
-#include "modal_driver.h"
-#include "platform/dialog_units.h"
 #include "desktop/group_frame.h"
 #include "desktop/main_window.h"
-#include "resources/templates.h"
 #include "desktop/template_dialog.h"
+#include "modal_driver.h"
+#include "platform/dialog_units.h"
+#include "resources/templates.h"
 
 namespace mv {
 namespace {
@@ -41,7 +41,7 @@ const platform::DialogTemplate panel = {900, nullptr, "MS Sans Serif", 8, 100, 4
 // What the procedure received, and how it answers scroll messages.
 struct Log {
     std::vector<platform::DialogMessage> messages;
-    bool follow = false;         // move the bar as a panel does
+    bool follow = false;  // move the bar as a panel does
     bool endOnInit = false;
     bool initWhileHidden = false;
     int scrollPosAtMessage = -1;
@@ -89,7 +89,8 @@ bool recordingPanel(platform::DialogHost& dialog, const platform::DialogMessage&
 }
 
 std::vector<platform::DialogMessage> messagesSince(std::size_t from) {
-    return std::vector<platform::DialogMessage>(logged.messages.begin() + static_cast<long>(from), logged.messages.end());
+    return std::vector<platform::DialogMessage>(logged.messages.begin() + static_cast<long>(from),
+                                                logged.messages.end());
 }
 
 QScrollBar* bar(int id) { return static_cast<QScrollBar*>(desktop::controlWidget(*host, id)); }
@@ -109,7 +110,6 @@ QRect subControl(QScrollBar* b, QStyle::SubControl which) {
     if (b->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
     return b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, which, b);
 }
-
 
 class TemplateDialogTest : public testing::Test {
 protected:
@@ -131,7 +131,8 @@ protected:
 
 TEST_F(TemplateDialogTest, ControlsArePlacedInDialogUnitsOnAThinBorderedPopup) {
     static_assert(platform::dialogUnitsToPixelsX(4) == 6 && platform::dialogUnitsToPixelsY(8) == 13);
-    static_assert(platform::dialogUnitsToPixelsX(1) == 2 && platform::dialogUnitsToPixelsY(1) == 2 && platform::dialogUnitsToPixelsY(3) == 5);
+    static_assert(platform::dialogUnitsToPixelsX(1) == 2 && platform::dialogUnitsToPixelsY(1) == 2 &&
+                  platform::dialogUnitsToPixelsY(3) == 5);
     const int result = runPanel([](QWidget* dialog) {
         EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
         // The client area at (x, y) of the main window's client area; the one-pixel border
@@ -372,7 +373,7 @@ TEST_F(TemplateDialogTest, EachWheelNotchOverABarIsOneLineStep) {
         } turns[] = {
             {-120, {platform::scrollLineDown, platform::scrollEnd}, 51},
             {240, {platform::scrollLineUp, platform::scrollLineUp, platform::scrollEnd}, 49},
-            {60, {}, 49},  // half a notch moves nothing yet...
+            {60, {}, 49},                                             // half a notch moves nothing yet...
             {60, {platform::scrollLineUp, platform::scrollEnd}, 48},  // ...the other half does
         };
         for (const Turn& t : turns) {

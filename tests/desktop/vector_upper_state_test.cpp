@@ -32,9 +32,7 @@ unsigned long long stateInUse() {
 
 // What the painter does on an AVX build: an instruction that sets a whole ymm register.
 // (Built without AVX, so that the compiler adds no vzeroupper of its own.)
-__attribute__((noinline)) void dirtyUpperHalves() {
-    asm volatile("vcmpps $15, %%ymm15, %%ymm15, %%ymm15" ::: "xmm15");
-}
+__attribute__((noinline)) void dirtyUpperHalves() { asm volatile("vcmpps $15, %%ymm15, %%ymm15, %%ymm15" ::: "xmm15"); }
 
 struct Drawing {
     raster::Font font = raster::createFont("Times New Roman", 16, false);
@@ -58,23 +56,33 @@ TEST(VectorUpperState, TheCanvasLeavesItCleanAfterEveryCall) {
         bool reachesPainter;
         std::function<void(raster::Canvas&)> call;
     } cases[] = {
-        {"fillRect", false, [&](raster::Canvas& c) { c.fillRect(platform::Rect{5, 5, 120, 60}, d.brush); }},
-        {"frameRect", false, [&](raster::Canvas& c) { c.frameRect(platform::Rect{5, 5, 120, 60}, d.brush); }},
-        {"opaque textOut", true, [&](raster::Canvas& c) {
+        {"fillRect", false,
+         [&](raster::Canvas& c) {
+             c.fillRect(platform::Rect{5, 5, 120, 60}, d.brush);
+         }},
+        {"frameRect", false,
+         [&](raster::Canvas& c) {
+             c.frameRect(platform::Rect{5, 5, 120, 60}, d.brush);
+         }},
+        {"opaque textOut", true,
+         [&](raster::Canvas& c) {
              c.setBackgroundMode(raster::BackgroundMode::opaque);
              c.textOut(20, 20, "t = 123 fs", 10);
          }},
-        {"transparent textOut", true, [&](raster::Canvas& c) {
+        {"transparent textOut", true,
+         [&](raster::Canvas& c) {
              c.setBackgroundMode(raster::BackgroundMode::transparent);
              c.textOut(20, 40, "E = 4.5 eV", 10);
          }},
         {"textExtent", true, [&](raster::Canvas& c) { (void)c.textExtent("0.0001", 6); }},
         {"selectFont", true, [&](raster::Canvas& c) { c.selectFont(d.font); }},
-        {"wide polyline", false, [&](raster::Canvas& c) {
+        {"wide polyline", false,
+         [&](raster::Canvas& c) {
              c.selectPen(d.wide);
              c.polyline(line, 3);
          }},
-        {"thin polyline", false, [&](raster::Canvas& c) {
+        {"thin polyline", false,
+         [&](raster::Canvas& c) {
              c.selectPen(d.thin);
              c.polyline(line, 3);
          }},

@@ -20,14 +20,14 @@
 #include <vector>
 
 #include "app/main_window_procedure.h"
-#include "run/run_flags.h"
-#include "run/run_protocol.h"
+#include "desktop/main_window.h"
 #include "draw/palette.h"
 #include "modal_driver.h"
-#include "raster/display.h"
 #include "platform/layout_scale.h"
-#include "desktop/main_window.h"
+#include "raster/display.h"
 #include "resources/templates.h"
+#include "run/run_flags.h"
+#include "run/run_protocol.h"
 
 namespace mv {
 namespace {
@@ -159,8 +159,8 @@ TEST_F(WindowFaults, ResizingMinimisingAndRestoringDuringARunKeepItAnimating) {
             const struct {
                 QSize size;
                 bool showsPlot;
-            } sizes[] = {{{900, 700}, true}, {{120, 90}, false}, {{1, 1}, false}, {{1400, 1000}, true}, {{640, 480}, false},
-                         {{1024, 768}, true}};
+            } sizes[] = {{{900, 700}, true},   {{120, 90}, false},  {{1, 1}, false},
+                         {{1400, 1000}, true}, {{640, 480}, false}, {{1024, 768}, true}};
             for (const auto& s : sizes) {
                 SCOPED_TRACE(::testing::Message() << s.size.width() << "x" << s.size.height());
                 w->resize(s.size);

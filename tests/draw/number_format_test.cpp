@@ -15,7 +15,7 @@ TEST(NumberFormat, PanelValuesAreLeftAdjustedFromTheSinglePrecisionValue) {
         const char* shown;
     } cases[] = {
         {0.025f, 2, "0.03"},  // stored slightly above 0.025
-        {1.8f, 2, "1.80"},   {-2.0f, 2, "-2.00"}, {0.0f, 2, "0.00"},   {0.05f, 3, "0.050"},
+        {1.8f, 2, "1.80"},   {-2.0f, 2, "-2.00"}, {0.0f, 2, "0.00"},    {0.05f, 3, "0.050"},
         {8.0f, 2, "8.00"},   {0.57f, 2, "0.57"},  {0.005f, 3, "0.005"}, {-0.5f, 2, "-0.50"},
         {0.2f, 3, "0.200"},  {5.0f, 2, "5.00"},   {2.5f, 2, "2.50"},
     };
@@ -30,7 +30,7 @@ TEST(NumberFormat, CanvasIntegersKeepTheirLeadingBlanks) {
         int width;
         const char* shown;
     } cases[] = {
-        {5, 3, "  5"}, {20, 3, " 20"}, {0, 3, "  0"}, {-20, 3, "-20"}, {150, 3, "150"},
+        {5, 3, "  5"},     {20, 3, " 20"},   {0, 3, "  0"},       {-20, 3, "-20"},      {150, 3, "150"},
         {12, 6, "    12"}, {0, 6, "     0"}, {1234, 6, "  1234"}, {40000, 6, " 40000"},
     };
     for (const Case& c : cases) {
@@ -43,7 +43,7 @@ TEST(NumberFormat, CanvasIntegersKeepTheirLeadingBlanks) {
 TEST(NumberFormat, ANumberWiderThanItsBufferDoesNotOverrunIt) {
     char guard[16];
     for (char& c : guard) c = '#';
-    char (&buffer)[6] = *reinterpret_cast<char(*)[6]>(guard + 4);
+    char(&buffer)[6] = *reinterpret_cast<char(*)[6]>(guard + 4);
     EXPECT_EQ(draw::formatCanvasInteger(buffer, 12345678, 6), 6);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(guard[k], '#');
     for (int k = 10; k < 16; ++k) EXPECT_EQ(guard[k], '#');

@@ -39,8 +39,10 @@ TEST_F(PaletteTest, PensDrawInTheirColourAndWidth) {
         dc.polyline(line, 2);
         int rows = 0;
         for (int y = 0; y < 40; ++y) {
-            if (dc.pixel(50, y) == k.colour) ++rows;
-            else EXPECT_TRUE(dc.pixel(50, y) == platform::rgb(255, 255, 255)) << y;
+            if (dc.pixel(50, y) == k.colour)
+                ++rows;
+            else
+                EXPECT_TRUE(dc.pixel(50, y) == platform::rgb(255, 255, 255)) << y;
         }
         EXPECT_EQ(rows, k.width);
         EXPECT_EQ(raster::penWidth(k.pen), k.width);

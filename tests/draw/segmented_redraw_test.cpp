@@ -56,7 +56,10 @@ TEST_F(SegmentedRedraw, NoPixelOfAnEarlierCurveSurvivesOutsideTheCurrentCurves) 
                 const platform::Rgb p = dc.pixel(x, y);
                 if (p == draw::black) continue;
                 ++lit;
-                ASSERT_TRUE(p == reference.pixel(x, y)) << "frame " << frame << " at " << x << "," << y << " main " << int(p.r) << "," << int(p.g) << "," << int(p.b) << " ref " << int(reference.pixel(x, y).r) << "," << int(reference.pixel(x, y).g) << "," << int(reference.pixel(x, y).b);
+                ASSERT_TRUE(p == reference.pixel(x, y))
+                    << "frame " << frame << " at " << x << "," << y << " main " << int(p.r) << "," << int(p.g) << ","
+                    << int(p.b) << " ref " << int(reference.pixel(x, y).r) << "," << int(reference.pixel(x, y).g) << ","
+                    << int(reference.pixel(x, y).b);
             }
         ASSERT_GT(lit, 3 * 300) << "frame " << frame;
     }

@@ -86,7 +86,8 @@ TEST_F(TextOutput, TimeZeroStandsAtTheRightOfItsField) {
     draw::drawCanvasInteger(dc, 100, 10, 0, 6);
     const int blanks = dc.textExtent("     ", 5).cx;
     EXPECT_FALSE(inkIn(dc, platform::Rect{0, 0, 100 + blanks, 60}, draw::textGreen));
-    EXPECT_TRUE(inkIn(dc, platform::Rect{100 + blanks, 10, 100 + blanks + dc.textExtent("0", 1).cx + 2, 34}, draw::textGreen));
+    EXPECT_TRUE(
+        inkIn(dc, platform::Rect{100 + blanks, 10, 100 + blanks + dc.textExtent("0", 1).cx + 2, 34}, draw::textGreen));
 }
 
 }  // namespace

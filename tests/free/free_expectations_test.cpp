@@ -22,10 +22,10 @@ TEST(FreeExpectations, TwoEqualWavesMoveTheirBeatAtTheGroupVelocity) {
     EXPECT_NEAR(e.deltaP, 0.5 * (k2 - k1), 1e-9);
     EXPECT_NEAR(e.meanEnergy, 1.4, 1e-6);
     EXPECT_NEAR(e.groupVelocity, (w2 - w1) / (k2 - k1), 1e-6 * e.groupVelocity);
-    EXPECT_NEAR(e.groupVelocity / 1000.0, 0.694, 0.0005);                         // nm/fs
-    EXPECT_NEAR(free::twoWaveCarrierVelocity(two) / 1000.0, 0.355, 0.0005);       // nm/fs
+    EXPECT_NEAR(e.groupVelocity / 1000.0, 0.694, 0.0005);                    // nm/fs
+    EXPECT_NEAR(free::twoWaveCarrierVelocity(two) / 1000.0, 0.355, 0.0005);  // nm/fs
     // The beat repeats in space every 2 pi / (k2 - k1) and the carrier's wavelength is 4 pi / (k1 + k2).
-    EXPECT_NEAR(2.0 * 3.141592653589793 / (k2 - k1) / 1000.0, 3.59, 0.005);       // nm
+    EXPECT_NEAR(2.0 * 3.141592653589793 / (k2 - k1) / 1000.0, 3.59, 0.005);  // nm
     // A potential shifts both frequencies alike: the beat keeps its speed, the carrier stops at -1.4 eV.
     two.potentialEnergy.store(-1.4f);
     const free::FreeExpectations shifted = free::twoWaveExpectations(two);
@@ -57,7 +57,8 @@ TEST(FreeExpectations, MirroredPacketStandsAndTheDefaultOneDriftsRight) {
     const free::FreeExpectations drifting = free::sixteenWaveExpectations(sixteen);
     EXPECT_GT(drifting.meanP, 0.0);
     EXPECT_GT(drifting.groupVelocity, 0.0);
-    for (int j = 0; j < free::sixteenWaveComponents; ++j) sixteen.amplitude[j].store(sixteen.amplitude[16 - j < j ? 16 - j : j].load());
+    for (int j = 0; j < free::sixteenWaveComponents; ++j)
+        sixteen.amplitude[j].store(sixteen.amplitude[16 - j < j ? 16 - j : j].load());
     const free::FreeExpectations mirrored = free::sixteenWaveExpectations(sixteen);
     EXPECT_NEAR(mirrored.meanP, 0.0, 1e-12);
     EXPECT_NEAR(mirrored.groupVelocity, 0.0, 1e-9);

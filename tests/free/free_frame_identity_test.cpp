@@ -42,8 +42,8 @@ std::vector<simd::InstructionSet> runnableSets() {
 }
 
 template <int curves>
-void expectSameRows(const int (&actual)[curves][states::gridPointCount], const int (&expected)[curves][states::gridPointCount],
-                    const char* what, float t) {
+void expectSameRows(const int (&actual)[curves][states::gridPointCount],
+                    const int (&expected)[curves][states::gridPointCount], const char* what, float t) {
     for (int c = 0; c < curves; ++c)
         for (int i = 0; i < states::gridPointCount; ++i) {
             ASSERT_EQ(actual[c][i], expected[c][i]) << what << " curve " << c << " point " << i << " t " << t;
@@ -56,8 +56,8 @@ TEST(FreeFrameIdentity, TwoWavesOverWholeRuns) {
     struct Energies {
         float e1, e2, v;
     };
-    std::vector<Energies> cases = {{1.0f, 1.8f, 0.0f}, {0.0f, 0.0f, -2.0f}, {5.0f, 5.0f, 8.0f},
-                                   {1.0f, 2.0f, -2.0f}, {0.025f, 4.975f, 3.35f}};
+    std::vector<Energies> cases = {
+        {1.0f, 1.8f, 0.0f}, {0.0f, 0.0f, -2.0f}, {5.0f, 5.0f, 8.0f}, {1.0f, 2.0f, -2.0f}, {0.025f, 4.975f, 3.35f}};
     for (int k = 0; k < 12; ++k) cases.push_back({barValue(rng, 40, 0), barValue(rng, 40, 0), barValue(rng, 20, -2)});
     free::TwoWaveRows actual, expected;
     for (const Energies& e : cases) {

@@ -169,7 +169,8 @@ TEST(FiveWaveFrame, HorizontalScaleStretchesTheAxisAboutTheOrigin) {
     free::computeFiveWaveRows(p, 40.0f, 2.2f, narrow);
     for (int d = -25; d <= 125; ++d) {
         for (int c = 0; c < free::fiveWaveCurves; ++c) {
-            ASSERT_EQ(narrow[c][free::originPoint + 2 * d], wide[c][free::originPoint + d]) << "curve " << c << " d " << d;
+            ASSERT_EQ(narrow[c][free::originPoint + 2 * d], wide[c][free::originPoint + d])
+                << "curve " << c << " d " << d;
         }
     }
 }

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "support/recording_dialog.h"
-#include "run/run_flags.h"
 #include "free/five_wave_panel.h"
 #include "free/sixteen_wave_panel.h"
 #include "free/two_wave_panel.h"
 #include "free_records.h"
+#include "run/run_flags.h"
+#include "support/recording_dialog.h"
 
 namespace mv {
 namespace {
@@ -29,7 +29,7 @@ struct StartThumb {
     int barId;
     int position;
     int minimum, maximum;
-    int labelId;        // 0: the bar has no label
+    int labelId;  // 0: the bar has no label
     const char* label;
 };
 
@@ -49,11 +49,12 @@ void expectStartThumbs(platform::DialogProcedure panel, const std::vector<StartT
 
 TEST_F(FreePanel, TwoWaveThumbsAtProgramStart) {
     // 1.8 is stored just below 1.8, so its thumb lands on 72 while the label rounds to 1.80.
-    expectStartThumbs(free::twoWavePanel, {
-                                        {free::twoWavePotentialBar, 161, 1, 201, free::twoWavePotentialLabel, "0.00"},
-                                        {free::twoWaveKinetic1Bar, 41, 1, 201, free::twoWaveKinetic1Label, "1.00"},
-                                        {free::twoWaveKinetic2Bar, 72, 1, 201, free::twoWaveKinetic2Label, "1.80"},
-                                    });
+    expectStartThumbs(free::twoWavePanel,
+                      {
+                          {free::twoWavePotentialBar, 161, 1, 201, free::twoWavePotentialLabel, "0.00"},
+                          {free::twoWaveKinetic1Bar, 41, 1, 201, free::twoWaveKinetic1Label, "1.00"},
+                          {free::twoWaveKinetic2Bar, 72, 1, 201, free::twoWaveKinetic2Label, "1.80"},
+                      });
 }
 
 TEST_F(FreePanel, FiveWaveThumbsAtProgramStart) {
@@ -67,7 +68,8 @@ TEST_F(FreePanel, FiveWaveThumbsAtProgramStart) {
         {free::fiveWaveScaleBar, 80, 10, 200, 0, nullptr},
     };
     for (int j = 0; j < free::fiveWaveComponents; ++j) {
-        expected.push_back({free::fiveWaveKineticBar[j], kinetic[j], 1, 201, free::fiveWaveKineticLabel[j], kineticText[j]});
+        expected.push_back(
+            {free::fiveWaveKineticBar[j], kinetic[j], 1, 201, free::fiveWaveKineticLabel[j], kineticText[j]});
         expected.push_back(
             {free::fiveWaveAmplitudeBar[j], amplitude[j], 1, 201, free::fiveWaveAmplitudeLabel[j], amplitudeText[j]});
     }
@@ -84,8 +86,8 @@ TEST_F(FreePanel, SixteenWaveThumbsAtProgramStart) {
         {free::sixteenWaveScaleBar, 80, 10, 200, 0, nullptr},
     };
     for (int j = 0; j < free::sixteenWaveComponents; ++j) {
-        expected.push_back(
-            {free::sixteenWaveAmplitudeBar[j], amplitude[j], 1, 201, free::sixteenWaveAmplitudeLabel[j], amplitudeText[j]});
+        expected.push_back({free::sixteenWaveAmplitudeBar[j], amplitude[j], 1, 201, free::sixteenWaveAmplitudeLabel[j],
+                            amplitudeText[j]});
     }
     expectStartThumbs(free::sixteenWavePanel, expected);
 }
@@ -111,9 +113,9 @@ struct ScrollCase {
     platform::DialogProcedure panel;
     int barId;
     bool vertical;
-    int startPosition;   // the thumb is dragged here first; 0: left where init put it
+    int startPosition;  // the thumb is dragged here first; 0: left where init put it
     int code;
-    int position;        // carried by the thumb codes
+    int position;  // carried by the thumb codes
     int expectedPosition;
     std::atomic<float>* value;
     float expectedValue;
@@ -238,15 +240,20 @@ TEST_F(FreePanel, OtherScrollCodesChangeNothing) {
         int labelId;
     };
     const Bar bars[] = {
-        {free::twoWavePanel, free::twoWaveKinetic1Bar, false, &free::TwoWaveParameters.kineticEnergy1, free::twoWaveKinetic1Label},
-        {free::twoWavePanel, free::twoWavePotentialBar, true, &free::TwoWaveParameters.potentialEnergy, free::twoWavePotentialLabel},
-        {free::fiveWavePanel, free::fiveWaveAmplitudeBar[2], false, &free::FiveWaveParameters.amplitude[2], free::fiveWaveAmplitudeLabel[2]},
+        {free::twoWavePanel, free::twoWaveKinetic1Bar, false, &free::TwoWaveParameters.kineticEnergy1,
+         free::twoWaveKinetic1Label},
+        {free::twoWavePanel, free::twoWavePotentialBar, true, &free::TwoWaveParameters.potentialEnergy,
+         free::twoWavePotentialLabel},
+        {free::fiveWavePanel, free::fiveWaveAmplitudeBar[2], false, &free::FiveWaveParameters.amplitude[2],
+         free::fiveWaveAmplitudeLabel[2]},
         {free::fiveWavePanel, free::fiveWaveScaleBar, false, &free::FiveWaveParameters.horizontalScale, 0},
         {free::sixteenWavePanel, free::sixteenWaveMomentumBar, true, &free::SixteenWaveParameters.meanMomentum,
          free::sixteenWaveMomentumLabel},
-        {free::sixteenWavePanel, free::sixteenWaveTimeStepBar, false, &free::SixteenWaveParameters.timeStep, free::sixteenWaveTimeStepLabel},
+        {free::sixteenWavePanel, free::sixteenWaveTimeStepBar, false, &free::SixteenWaveParameters.timeStep,
+         free::sixteenWaveTimeStepLabel},
     };
-    const int codes[] = {platform::scrollPageUp, platform::scrollPageDown, platform::scrollTop, platform::scrollBottom, platform::scrollEnd};
+    const int codes[] = {platform::scrollPageUp, platform::scrollPageDown, platform::scrollTop, platform::scrollBottom,
+                         platform::scrollEnd};
     for (const Bar& bar : bars) {
         for (int code : codes) {
             SCOPED_TRACE("bar " + std::to_string(bar.barId) + " code " + std::to_string(code));
@@ -277,15 +284,16 @@ TEST_F(FreePanel, AmplitudeBarAppliedOnlyWhenItsPositionChanges) {
         bool appliesOnChangeOnly;
     };
     const Bar bars[] = {
-        {free::fiveWavePanel, free::fiveWaveAmplitudeBar[1], false, &free::FiveWaveParameters.amplitude[1], free::fiveWaveAmplitudeLabel[1],
-         true},
-        {free::fiveWavePanel, free::fiveWaveKineticBar[3], false, &free::FiveWaveParameters.kineticEnergy[3], free::fiveWaveKineticLabel[3],
-         true},
+        {free::fiveWavePanel, free::fiveWaveAmplitudeBar[1], false, &free::FiveWaveParameters.amplitude[1],
+         free::fiveWaveAmplitudeLabel[1], true},
+        {free::fiveWavePanel, free::fiveWaveKineticBar[3], false, &free::FiveWaveParameters.kineticEnergy[3],
+         free::fiveWaveKineticLabel[3], true},
         {free::sixteenWavePanel, free::sixteenWaveAmplitudeBar[12], false, &free::SixteenWaveParameters.amplitude[12],
          free::sixteenWaveAmplitudeLabel[12], true},
-        {free::fiveWavePanel, free::fiveWavePotentialBar, true, &free::FiveWaveParameters.potentialEnergy, free::fiveWavePotentialLabel,
-         false},
-        {free::twoWavePanel, free::twoWaveKinetic1Bar, false, &free::TwoWaveParameters.kineticEnergy1, free::twoWaveKinetic1Label, false},
+        {free::fiveWavePanel, free::fiveWavePotentialBar, true, &free::FiveWaveParameters.potentialEnergy,
+         free::fiveWavePotentialLabel, false},
+        {free::twoWavePanel, free::twoWaveKinetic1Bar, false, &free::TwoWaveParameters.kineticEnergy1,
+         free::twoWaveKinetic1Label, false},
     };
     for (const Bar& bar : bars) {
         SCOPED_TRACE("bar " + std::to_string(bar.barId));

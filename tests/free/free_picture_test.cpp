@@ -37,7 +37,7 @@ TEST(AxisTicks, TwoWaveAxisHasOneTickPerNanometreOverTwentyNanometres) {
     EXPECT_EQ(list.tick[0].number, 0);
     EXPECT_EQ(list.tick[20].number, 20);
     EXPECT_EQ(columnOf(list, 0), 52);
-    EXPECT_EQ(columnOf(list, 1), 81);   // 52 + trunc(2000 / 67)
+    EXPECT_EQ(columnOf(list, 1), 81);  // 52 + trunc(2000 / 67)
     EXPECT_EQ(columnOf(list, 10), 350);
     EXPECT_EQ(columnOf(list, 20), 649);
     EXPECT_EQ(majorNumbers(list), (std::vector<int>{0, 10, 20}));
@@ -163,8 +163,8 @@ TEST_F(FreePicture, FiveWaveFrameZeroLineAndTimeCaption) {
     EXPECT_EQ(timeX, 691 + w);
     EXPECT_GT(greenIn(dc, platform::Rect{690, 42, 690 + w, 66}), 20);      // "Time ="
     EXPECT_GT(greenIn(dc, platform::Rect{756 + w, 42, 780 + w, 66}), 10);  // "fs"
-    EXPECT_EQ(greenIn(dc, platform::Rect{timeX, 42, 750 + w, 66}), 0);      // no time before 1 fs
-    EXPECT_GT(greenIn(dc, platform::Rect{270, 700, 450, 724}), 50);         // axis caption
+    EXPECT_EQ(greenIn(dc, platform::Rect{timeX, 42, 750 + w, 66}), 0);     // no time before 1 fs
+    EXPECT_GT(greenIn(dc, platform::Rect{270, 700, 450, 724}), 50);        // axis caption
 }
 
 TEST_F(FreePicture, SixteenWaveSceneAxisAndFrame) {
@@ -207,9 +207,13 @@ TEST_F(FreePicture, TwoWaveCaptionPiecesPlacedByTheirMeasuredWidths) {
         dc.selectFont(font);
         return draw::captionWidth(dc, text);
     };
-    const raster::Font large = draw::Palette.fontLarge, small = draw::Palette.fontSmall, symbol = draw::Palette.fontSymbol;
+    const raster::Font large = draw::Palette.fontLarge, small = draw::Palette.fontSmall,
+                       symbol = draw::Palette.fontSymbol;
     const int wa = width(large, "Probability Density");
-    const int wb = width(symbol, "\xBD" "Y" "\xBD");
+    const int wb = width(symbol,
+                         "\xBD"
+                         "Y"
+                         "\xBD");
     const int wd = width(large, "Real Part of");
     const int we = width(symbol, "Y = j");
     const int wf = width(small, "1");

@@ -25,7 +25,8 @@ inline void restoreFreeStartValues() {
     copyValue(free::FiveWaveParameters.horizontalScale, five.horizontalScale);
 
     const free::SixteenWaveParametersRecord sixteen;
-    for (int j = 0; j < free::sixteenWaveComponents; ++j) copyValue(free::SixteenWaveParameters.amplitude[j], sixteen.amplitude[j]);
+    for (int j = 0; j < free::sixteenWaveComponents; ++j)
+        copyValue(free::SixteenWaveParameters.amplitude[j], sixteen.amplitude[j]);
     copyValue(free::SixteenWaveParameters.meanMomentum, sixteen.meanMomentum);
     copyValue(free::SixteenWaveParameters.timeStep, sixteen.timeStep);
     copyValue(free::SixteenWaveParameters.horizontalScale, sixteen.horizontalScale);

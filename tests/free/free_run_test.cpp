@@ -12,7 +12,6 @@
 
 #include "app/demonstration_table.h"
 #include "app/headless_runner.h"
-#include "run/run_flags.h"
 #include "draw/palette.h"
 #include "draw/text_output.h"
 #include "free/five_wave_animation.h"
@@ -23,6 +22,7 @@
 #include "free_records.h"
 #include "resources/dialog_ids.h"
 #include "resources/templates.h"
+#include "run/run_flags.h"
 
 namespace mv {
 namespace {
@@ -81,7 +81,11 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
 
 TEST_F(FreeRun, MenuCommandsAndRenderNamesReachTheThreeDemonstrations) {
     const Descriptor expected[] = {
-        {"two-waves", "Free Particle: Two Waves", 40003, resources::twoWavesDialogId, {"kineticEnergy1", "kineticEnergy2", "potentialEnergy"}},
+        {"two-waves",
+         "Free Particle: Two Waves",
+         40003,
+         resources::twoWavesDialogId,
+         {"kineticEnergy1", "kineticEnergy2", "potentialEnergy"}},
         {"five-waves", "Free Particle: Five Waves", 40008, resources::fiveWavesDialogId,
          joined(joined(indexed("kineticEnergy", 5), indexed("amplitude", 5)),
                 {"potentialEnergy", "timeStep", "horizontalScale"})},
@@ -106,8 +110,9 @@ TEST_F(FreeRun, MenuCommandsAndRenderNamesReachTheThreeDemonstrations) {
         const platform::DialogTemplate* dialog = resources::findDialogTemplate(e.dialogId);
         ASSERT_NE(dialog, nullptr);
         for (const run::ParameterField& f : byName->fields) {
-            const platform::ControlKind kind = f.scrollKind == platform::MessageKind::vScroll ? platform::ControlKind::verticalScrollBar
-                                                                          : platform::ControlKind::horizontalScrollBar;
+            const platform::ControlKind kind = f.scrollKind == platform::MessageKind::vScroll
+                                                   ? platform::ControlKind::verticalScrollBar
+                                                   : platform::ControlKind::horizontalScrollBar;
             int found = 0;
             for (int c = 0; c < dialog->controlCount; ++c) {
                 if (dialog->controls[c].id == f.barId) {
@@ -153,7 +158,8 @@ std::vector<FieldTarget> targets(const char* renderName) {
         t.push_back({"potentialEnergy", &free::TwoWaveParameters.potentialEnergy, -2.0f, 8.0f});
     } else if (n == "five-waves") {
         for (int j = 0; j < 5; ++j) {
-            t.push_back({"kineticEnergy[" + std::to_string(j + 1) + "]", &free::FiveWaveParameters.kineticEnergy[j], 0, 5});
+            t.push_back(
+                {"kineticEnergy[" + std::to_string(j + 1) + "]", &free::FiveWaveParameters.kineticEnergy[j], 0, 5});
             t.push_back({"amplitude[" + std::to_string(j + 1) + "]", &free::FiveWaveParameters.amplitude[j], 0, 2});
         }
         t.push_back({"potentialEnergy", &free::FiveWaveParameters.potentialEnergy, -2.0f, 8.0f});
@@ -378,8 +384,9 @@ protected:
         FreeRun::SetUp();
         saved = draw::Palette;
         // penOrange2 stays: no free-particle picture uses it, and it marks the Palette as made.
-        for (raster::Pen* p : {&draw::Palette.penRed1, &draw::Palette.penGreen2, &draw::Palette.penBlue1, &draw::Palette.penViolet2,
-                       &draw::Palette.penLightGrey1, &draw::Palette.penDarkGrey1, &draw::Palette.penTurquoise1, &draw::Palette.penBlackB}) {
+        for (raster::Pen* p : {&draw::Palette.penRed1, &draw::Palette.penGreen2, &draw::Palette.penBlue1,
+                               &draw::Palette.penViolet2, &draw::Palette.penLightGrey1, &draw::Palette.penDarkGrey1,
+                               &draw::Palette.penTurquoise1, &draw::Palette.penBlackB}) {
             *p = nullptr;
         }
     }
@@ -439,12 +446,14 @@ TEST_F(FreeRun, CurvesOutsideTheirBandsLeaveTheFixedPictureInPlace) {
         int (*scene)(raster::Canvas&, float);
         const char* amplitude;
         int amplitudes;
-    } cases[] = {{"five-waves", free::drawFiveWaveScene, "2", 5}, {"sixteen-waves", free::drawSixteenWaveScene, "1", 17}};
+    } cases[] = {{"five-waves", free::drawFiveWaveScene, "2", 5},
+                 {"sixteen-waves", free::drawSixteenWaveScene, "1", 17}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::restoreFreeStartValues();
         app::HeadlessRun run;
-        for (int j = 1; j <= c.amplitudes; ++j) run.settings.emplace_back("amplitude[" + std::to_string(j) + "]", c.amplitude);
+        for (int j = 1; j <= c.amplitudes; ++j)
+            run.settings.emplace_back("amplitude[" + std::to_string(j) + "]", c.amplitude);
         run.stopAfterFrame = 399;
         ASSERT_TRUE(app::runHeadless(demo(c.name), canvas, run).ok);
 
@@ -456,7 +465,8 @@ TEST_F(FreeRun, CurvesOutsideTheirBandsLeaveTheFixedPictureInPlace) {
         int fixedPixels = 0, lost = 0;
         for (int y = 0; y < fixed.clientRect().bottom; ++y) {
             for (int x = 0; x < fixed.clientRect().right; ++x) {
-                if (fixed.pixel(x, y) == black || (x >= number.left && x < number.right && y >= number.top && y < number.bottom))
+                if (fixed.pixel(x, y) == black ||
+                    (x >= number.left && x < number.right && y >= number.top && y < number.bottom))
                     continue;
                 ++fixedPixels;
                 lost += canvas.pixel(x, y) == black;

@@ -110,10 +110,20 @@ TEST(Canvas, DirtyRectCoversTheLinesAndRectanglesDrawn) {
     raster::Brush brush = raster::createBrush(green);
     const platform::Point zigzag[] = {{30, 40}, {35, 90}, {42, 12}, {70, 66}};
     const std::function<void(raster::Canvas&)> operations[] = {
-        [&](raster::Canvas& dc) { dc.selectPen(pen1); dc.polyline(zigzag, 4); },
-        [&](raster::Canvas& dc) { dc.selectPen(pen2); dc.polyline(zigzag, 4); },
-        [&](raster::Canvas& dc) { dc.frameRect(platform::Rect{50, 60, 90, 99}, brush); },
-        [&](raster::Canvas& dc) { dc.fillRect(platform::Rect{1, 2, 3, 4}, brush); },
+        [&](raster::Canvas& dc) {
+            dc.selectPen(pen1);
+            dc.polyline(zigzag, 4);
+        },
+        [&](raster::Canvas& dc) {
+            dc.selectPen(pen2);
+            dc.polyline(zigzag, 4);
+        },
+        [&](raster::Canvas& dc) {
+            dc.frameRect(platform::Rect{50, 60, 90, 99}, brush);
+        },
+        [&](raster::Canvas& dc) {
+            dc.fillRect(platform::Rect{1, 2, 3, 4}, brush);
+        },
     };
     int index = 0;
     for (const auto& draw : operations) {

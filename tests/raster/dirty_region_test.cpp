@@ -62,7 +62,8 @@ TEST(DirtyRegion, EmptyAndContainedRectanglesAddNothing) {
     EXPECT_TRUE(region.empty());
     EXPECT_EQ(region.bounds(), (platform::Rect{0, 0, 0, 0}));
     EXPECT_EQ(region.area(), 0);
-    for (const platform::Rect& r : {platform::Rect{5, 5, 5, 9}, platform::Rect{5, 5, 9, 5}, platform::Rect{9, 9, 5, 5}}) region.add(r);
+    for (const platform::Rect& r : {platform::Rect{5, 5, 5, 9}, platform::Rect{5, 5, 9, 5}, platform::Rect{9, 9, 5, 5}})
+        region.add(r);
     EXPECT_TRUE(region.empty());
     region.add(platform::Rect{10, 10, 40, 30});
     region.add(platform::Rect{12, 11, 20, 29});

@@ -49,10 +49,13 @@ TEST(LazyTable, APicturesTableIsFilledAnewAfterItIsCleared) {
     LazyTable<Squares, slots, TableSharing::owner> table;
     int fills = 0;
     const auto ask = [&](std::size_t slot, long long value) {
-        return table.at(slot, [&](Squares& c) {
-            ++fills;
-            c.value[slot] = value;
-        }).value[slot];
+        return table
+            .at(slot,
+                [&](Squares& c) {
+                    ++fills;
+                    c.value[slot] = value;
+                })
+            .value[slot];
     };
     EXPECT_EQ(ask(3, 10), 10);
     EXPECT_EQ(ask(3, 20), 10);  // filled once: the second fill does not run

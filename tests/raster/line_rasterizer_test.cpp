@@ -46,7 +46,9 @@ TEST(LineRasterizer, AWidePolylineOnOnePointLeavesThePensDot) {
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) lit += isLit(image, x, y);
     EXPECT_EQ(lit, 4);
-    for (platform::Point q : {platform::Point{29, 39}, platform::Point{30, 39}, platform::Point{29, 40}, platform::Point{30, 40}}) EXPECT_TRUE(isLit(image, q.x, q.y));
+    for (platform::Point q :
+         {platform::Point{29, 39}, platform::Point{30, 39}, platform::Point{29, 40}, platform::Point{30, 40}})
+        EXPECT_TRUE(isLit(image, q.x, q.y));
     // The thin pen lights the point itself, which the dot covers.
     EXPECT_TRUE(isLit(paintedByRasterizer(dot, 1, Path::curveTables), 30, 40));
 }
@@ -55,22 +57,22 @@ TEST(LineRasterizer, WideFootprintIsEveryPixelCentreCloserThanOne) {
     // Every pixel, against the exact rule; steep, long and far segments leave the shape table.
     std::mt19937 rng(13);
     for (Path path : allPaths)
-    for (Spread spread : allSpreads) {
-        for (int trial = 0; trial < 300; ++trial) {
-            std::vector<platform::Point> p = randomPolyline(rng, spread);
-            if (trial % 3 == 0) p.push_back({p.back().x + 3, p.back().y + 300});  // steeper than any shape
-            if (allCoincide(p)) continue;
-            const TestPicture actual = paintedByRasterizer(p, 2, path);
-            for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x) {
-                    bool inside = false;
-                    for (std::size_t k = 0; k + 1 < p.size() && !inside; ++k) {
-                        inside = p[k] != p[k + 1] && raster::insideWideFootprint(p[k], p[k + 1], x, y);
+        for (Spread spread : allSpreads) {
+            for (int trial = 0; trial < 300; ++trial) {
+                std::vector<platform::Point> p = randomPolyline(rng, spread);
+                if (trial % 3 == 0) p.push_back({p.back().x + 3, p.back().y + 300});  // steeper than any shape
+                if (allCoincide(p)) continue;
+                const TestPicture actual = paintedByRasterizer(p, 2, path);
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x) {
+                        bool inside = false;
+                        for (std::size_t k = 0; k + 1 < p.size() && !inside; ++k) {
+                            inside = p[k] != p[k + 1] && raster::insideWideFootprint(p[k], p[k + 1], x, y);
+                        }
+                        ASSERT_EQ(isLit(actual, x, y), inside) << "trial " << trial << " pixel " << x << "," << y;
                     }
-                    ASSERT_EQ(isLit(actual, x, y), inside) << "trial " << trial << " pixel " << x << "," << y;
-                }
+            }
         }
-    }
     // The rule itself, against distances that are clearly in or out.
     for (int trial = 0; trial < 100000; ++trial) {
         const platform::Point a{static_cast<int>(rng() % 41) - 20, static_cast<int>(rng() % 41) - 20};
@@ -87,25 +89,26 @@ TEST(LineRasterizer, TheWideBlackPenErasesEveryCurveDrawnOnTheSamePoints) {
     std::mt19937 rng(14);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(W) * H);
     for (Path path : allPaths)
-    for (Spread spread : allSpreads) {
-        const raster::PixelTarget t{pixels.data(), W, W, H, path == Path::curveTables ? offsetsFor(W) : nullptr};
-        for (int trial = 0; trial < 3000; ++trial) {
-            const std::vector<platform::Point> p = randomPolyline(rng, spread);
-            const int n = static_cast<int>(p.size());
-            for (int width : {1, 2}) {
-                std::fill(pixels.begin(), pixels.end(), blackPixel);
-                if (width == 1) {
-                    raster::rasterizeThinSegments(t, p.data(), n, white);
-                } else {
-                    raster::rasterizeWidePolyline(t, p.data(), n, white);
+        for (Spread spread : allSpreads) {
+            const raster::PixelTarget t{pixels.data(), W, W, H, path == Path::curveTables ? offsetsFor(W) : nullptr};
+            for (int trial = 0; trial < 3000; ++trial) {
+                const std::vector<platform::Point> p = randomPolyline(rng, spread);
+                const int n = static_cast<int>(p.size());
+                for (int width : {1, 2}) {
+                    std::fill(pixels.begin(), pixels.end(), blackPixel);
+                    if (width == 1) {
+                        raster::rasterizeThinSegments(t, p.data(), n, white);
+                    } else {
+                        raster::rasterizeWidePolyline(t, p.data(), n, white);
+                    }
+                    raster::rasterizeWidePolyline(t, p.data(), n, blackPixel);
+                    const auto left = std::find(pixels.begin(), pixels.end(), white);
+                    ASSERT_TRUE(left == pixels.end())
+                        << "width " << width << " trial " << trial << " pixel " << (left - pixels.begin()) % W << ","
+                        << (left - pixels.begin()) / W;
                 }
-                raster::rasterizeWidePolyline(t, p.data(), n, blackPixel);
-                const auto left = std::find(pixels.begin(), pixels.end(), white);
-                ASSERT_TRUE(left == pixels.end()) << "width " << width << " trial " << trial << " pixel "
-                                                  << (left - pixels.begin()) % W << "," << (left - pixels.begin()) / W;
             }
         }
-    }
 }
 
 // Through the canvas: its polylines are the rasterizer's at every ratio.
@@ -124,7 +127,8 @@ TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtEveryRatio) {
             const raster::PixelTarget t = expected.target();
             // Enough curve steps to meet most step shapes, both ways up.
             for (int trial = 0; trial < 400; ++trial) {
-                const std::vector<platform::Point> p = randomPolyline(rng, trial % 4 ? Spread::curveSteps : Spread::acrossEdges);
+                const std::vector<platform::Point> p =
+                    randomPolyline(rng, trial % 4 ? Spread::curveSteps : Spread::acrossEdges);
                 dc.polyline(p.data(), static_cast<int>(p.size()));
                 const int n = static_cast<int>(p.size());
                 if (ratio != 1.0) {

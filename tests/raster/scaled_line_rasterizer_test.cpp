@@ -55,10 +55,10 @@ std::vector<Point> randomPolyline(std::mt19937& rng, int kind) {
     auto uniform = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
     for (int k = 0; k < n; ++k) {
         switch (kind % 4) {
-            case 0: p[k] = {10 + 2 * k, uniform(1, H - 1)}; break;               // the curves' steps
-            case 1: p[k] = {uniform(0, 12) + 12 * k, uniform(5, H - 5)}; break;  // wide steps
-            case 2: p[k] = {uniform(-30, W + 30), uniform(-30, H + 30)}; break;  // across the edges
-            default: p[k] = {uniform(50, 52), uniform(40, 42)}; break;          // piled on a few pixels
+        case 0: p[k] = {10 + 2 * k, uniform(1, H - 1)}; break;               // the curves' steps
+        case 1: p[k] = {uniform(0, 12) + 12 * k, uniform(5, H - 5)}; break;  // wide steps
+        case 2: p[k] = {uniform(-30, W + 30), uniform(-30, H + 30)}; break;  // across the edges
+        default: p[k] = {uniform(50, 52), uniform(40, 42)}; break;           // piled on a few pixels
         }
     }
     return p;
@@ -103,8 +103,11 @@ TEST(ScaledLineRasterizer, StraightLinesAreOneWidthAlongTheirWholeLength) {
 TEST(ScaledLineRasterizer, AtWholeScalesThinLinesCoverTheirLayoutPixelsExactly) {
     // A one-pixel line along an axis (and a dot) covers at scale s exactly the s x s blocks of
     // the layout pixels it covers at scale 1, so that it meets frames and ticks as it does there.
-    const std::vector<std::vector<Point>> lines = {
-        {{10, 30}, {70, 30}}, {{40, 5}, {40, 60}}, {{70, 44}, {12, 44}}, {{33, 33}, {33, 33}}, {{5, 80}, {5, 80}, {9, 80}}};
+    const std::vector<std::vector<Point>> lines = {{{10, 30}, {70, 30}},
+                                                   {{40, 5}, {40, 60}},
+                                                   {{70, 44}, {12, 44}},
+                                                   {{33, 33}, {33, 33}},
+                                                   {{5, 80}, {5, 80}, {9, 80}}};
     for (int q : {8, 12}) {
         for (const auto& p : lines) {
             TestPicture one(W, H);
@@ -129,11 +132,14 @@ std::vector<bool> exactFootprint(const std::vector<Point>& p, int width, int qua
     for (std::size_t k = 0; k + 1 < p.size() || k == 0; ++k) {
         const Point a = p[k], b = p.size() > 1 ? p[k + 1] : p[k];
         const auto device = [&](int v) { return static_cast<int>(std::floor(v * quarters / 4.0)); };
-        const int x0 = std::max(device(std::min(a.x, b.x)) - pad, 0), x1 = std::min(device(std::max(a.x, b.x)) + pad, w - 1);
-        const int y0 = std::max(device(std::min(a.y, b.y)) - pad, 0), y1 = std::min(device(std::max(a.y, b.y)) + pad, h - 1);
+        const int x0 = std::max(device(std::min(a.x, b.x)) - pad, 0),
+                  x1 = std::min(device(std::max(a.x, b.x)) + pad, w - 1);
+        const int y0 = std::max(device(std::min(a.y, b.y)) - pad, 0),
+                  y1 = std::min(device(std::max(a.y, b.y)) + pad, h - 1);
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x)
-                if (insideScaledFootprint(a, b, width, quarters, x, y)) inside[static_cast<std::size_t>(y) * w + x] = true;
+                if (insideScaledFootprint(a, b, width, quarters, x, y))
+                    inside[static_cast<std::size_t>(y) * w + x] = true;
     }
     return inside;
 }
@@ -144,53 +150,52 @@ std::vector<Point> curveLike(std::mt19937& rng, int kind) {
     std::vector<Point> p;
     const int n = 2 + uniform(0, 30);
     switch (kind % 7) {
-        case 0: {  // a curve's steps well inside the picture: two columns right, a few rows up or down
-            Point at{uniform(8, 20), uniform(30, 60)};
-            for (int k = 0; k < n && at.x < W - 8; ++k, at.x += 2) {
-                p.push_back(at);
-                at.y = std::clamp(at.y + uniform(-6, 6), 8, H - 8);
-            }
-            break;
+    case 0: {  // a curve's steps well inside the picture: two columns right, a few rows up or down
+        Point at{uniform(8, 20), uniform(30, 60)};
+        for (int k = 0; k < n && at.x < W - 8; ++k, at.x += 2) {
+            p.push_back(at);
+            at.y = std::clamp(at.y + uniform(-6, 6), 8, H - 8);
         }
-        case 1: {  // steep steps, some steeper than any table holds
-            Point at{uniform(10, 30), uniform(0, 10)};
-            for (int k = 0; k < 6; ++k, at.x += 2) {
-                p.push_back(at);
-                at.y += (k % 2 ? -1 : 1) * uniform(20, 140);
-            }
-            break;
+        break;
+    }
+    case 1: {  // steep steps, some steeper than any table holds
+        Point at{uniform(10, 30), uniform(0, 10)};
+        for (int k = 0; k < 6; ++k, at.x += 2) {
+            p.push_back(at);
+            at.y += (k % 2 ? -1 : 1) * uniform(20, 140);
         }
-        case 2: {  // a curve running off the picture on any side, also at negative coordinates
-            Point at{uniform(-40, W - 20), uniform(-20, H + 20)};
-            for (int k = 0; k < n; ++k, at.x += 2) {
-                p.push_back(at);
-                at.y += uniform(-9, 9);
-            }
-            break;
+        break;
+    }
+    case 2: {  // a curve running off the picture on any side, also at negative coordinates
+        Point at{uniform(-40, W - 20), uniform(-20, H + 20)};
+        for (int k = 0; k < n; ++k, at.x += 2) {
+            p.push_back(at);
+            at.y += uniform(-9, 9);
         }
-        case 3: {  // a curve touching the edges: its pen reaches past them by a pixel or two
-            Point at{uniform(0, 2), uniform(0, 1) ? uniform(0, 2) : H - uniform(1, 3)};
-            for (int k = 0; k < n && at.x < W; ++k, at.x += 2) {
-                p.push_back(at);
-                at.y = std::clamp(at.y + uniform(-1, 1), -1, H);
-            }
-            break;
+        break;
+    }
+    case 3: {  // a curve touching the edges: its pen reaches past them by a pixel or two
+        Point at{uniform(0, 2), uniform(0, 1) ? uniform(0, 2) : H - uniform(1, 3)};
+        for (int k = 0; k < n && at.x < W; ++k, at.x += 2) {
+            p.push_back(at);
+            at.y = std::clamp(at.y + uniform(-1, 1), -1, H);
         }
-        case 4:  // steps to the left, flat runs, dots
-            for (int k = 0; k < n; ++k) p.push_back({60 - 2 * (k / 2), 40 + uniform(-3, 3)});
-            break;
-        case 5:  // long lines from far outside across the picture, nearly flat or steep
-            for (int k = 0; k < 3; ++k) {
-                const int far = uniform(0, 1) ? 100000 : 3000;
-                const Point inside{uniform(0, W), uniform(0, H)};
-                const int along = uniform(-far, far), across = uniform(-40, 40);
-                p.push_back(uniform(0, 1) ? Point{inside.x + along, inside.y + across} : Point{inside.x + across, inside.y + along});
-                p.push_back(inside);
-            }
-            break;
-        default:
-            p = randomPolyline(rng, kind);
-            break;
+        break;
+    }
+    case 4:  // steps to the left, flat runs, dots
+        for (int k = 0; k < n; ++k) p.push_back({60 - 2 * (k / 2), 40 + uniform(-3, 3)});
+        break;
+    case 5:  // long lines from far outside across the picture, nearly flat or steep
+        for (int k = 0; k < 3; ++k) {
+            const int far = uniform(0, 1) ? 100000 : 3000;
+            const Point inside{uniform(0, W), uniform(0, H)};
+            const int along = uniform(-far, far), across = uniform(-40, 40);
+            p.push_back(uniform(0, 1) ? Point{inside.x + along, inside.y + across}
+                                      : Point{inside.x + across, inside.y + along});
+            p.push_back(inside);
+        }
+        break;
+    default: p = randomPolyline(rng, kind); break;
     }
     if (p.empty()) p.push_back({uniform(0, W), uniform(0, H)});
     return p;
@@ -272,32 +277,32 @@ TEST(ScaledLineRasterizer, AnErasedWideLineLeavesTheThinLineOneRowBelowWhole) {
     // one layout row below it (the line would look dashed). On canvases at the ratios of common
     // screens, through the canvas's own choice of rasterizer.
     for (double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
-    for (int baseline = 40; baseline < 44; ++baseline) {
-        SCOPED_TRACE(::testing::Message() << "ratio " << ratio << " baseline " << baseline);
-        Canvas dc(W, H, ratio);
-        Pen grey = createPen(1, rgb(221, 221, 221));
-        Pen violet = createPen(2, rgb(170, 15, 255));
-        Pen eraser = createPen(2, rgb(0, 0, 0));
-        const Point zero[] = {{5, baseline + 1}, {110, baseline + 1}};
-        dc.selectPen(grey);
-        dc.polyline(zero, 2);
-        std::vector<Point> curve;
-        for (int x = 4; x <= 112; x += 2) curve.push_back({x, baseline});
-        std::vector<std::uint32_t> before, after;
-        int width = 0, height = 0;
-        dc.copyPixels(before, &width, &height);
-        for (int pass = 0; pass < 3; ++pass) {
-            dc.selectPen(violet);
-            dc.polyline(curve.data(), static_cast<int>(curve.size()));
-            dc.selectPen(eraser);
-            dc.polyline(curve.data(), static_cast<int>(curve.size()));
+        for (int baseline = 40; baseline < 44; ++baseline) {
+            SCOPED_TRACE(::testing::Message() << "ratio " << ratio << " baseline " << baseline);
+            Canvas dc(W, H, ratio);
+            Pen grey = createPen(1, rgb(221, 221, 221));
+            Pen violet = createPen(2, rgb(170, 15, 255));
+            Pen eraser = createPen(2, rgb(0, 0, 0));
+            const Point zero[] = {{5, baseline + 1}, {110, baseline + 1}};
+            dc.selectPen(grey);
+            dc.polyline(zero, 2);
+            std::vector<Point> curve;
+            for (int x = 4; x <= 112; x += 2) curve.push_back({x, baseline});
+            std::vector<std::uint32_t> before, after;
+            int width = 0, height = 0;
+            dc.copyPixels(before, &width, &height);
+            for (int pass = 0; pass < 3; ++pass) {
+                dc.selectPen(violet);
+                dc.polyline(curve.data(), static_cast<int>(curve.size()));
+                dc.selectPen(eraser);
+                dc.polyline(curve.data(), static_cast<int>(curve.size()));
+            }
+            dc.copyPixels(after, &width, &height);
+            EXPECT_TRUE(before == after);
+            deletePen(grey);
+            deletePen(violet);
+            deletePen(eraser);
         }
-        dc.copyPixels(after, &width, &height);
-        EXPECT_TRUE(before == after);
-        deletePen(grey);
-        deletePen(violet);
-        deletePen(eraser);
-    }
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace mv::raster {
 struct TestPicture {
     static constexpr std::uint32_t black = 0xFF000000u;
 
-    TestPicture(int width, int height) : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, black) {}
+    TestPicture(int width, int height)
+        : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, black) {}
 
     PixelTarget target(CurveStepOffsets* offsets = nullptr, ScaledStepOffsets* scaledSteps = nullptr) {
         return PixelTarget{pixels.data(), width, width, height, offsets, scaledSteps};
@@ -31,7 +32,8 @@ inline bool sameColours(const PixelBlock& block, const TestPicture& picture) {
     if (block.width != picture.width || block.height != picture.height) return false;
     for (int y = 0; y < block.height; ++y)
         for (int x = 0; x < block.width; ++x) {
-            const std::uint32_t word = argbWord(block.order, block.pixels[static_cast<std::size_t>(y) * block.stride + x]);
+            const std::uint32_t word =
+                argbWord(block.order, block.pixels[static_cast<std::size_t>(y) * block.stride + x]);
             if ((word & 0xFFFFFFu) != (picture.at(x, y) & 0xFFFFFFu)) return false;
         }
     return true;

@@ -20,8 +20,8 @@ constexpr std::uint32_t white = 0xFFFFFFFFu, blackPixel = 0xFF000000u;
 // Kinds of random polylines: the curves' 2-pixel steps, wide steps, points around and across
 // the picture's edges, long segments far beyond it, and points piled on a few pixels.
 enum class Spread { curveSteps, wideSteps, acrossEdges, farBeyond, piled };
-inline constexpr Spread allSpreads[] = {Spread::curveSteps, Spread::wideSteps, Spread::acrossEdges,
-                                        Spread::farBeyond, Spread::piled};
+inline constexpr Spread allSpreads[] = {Spread::curveSteps, Spread::wideSteps, Spread::acrossEdges, Spread::farBeyond,
+                                        Spread::piled};
 
 inline std::vector<platform::Point> randomPolyline(std::mt19937& rng, Spread spread) {
     const int n = 2 + static_cast<int>(rng() % 9);
@@ -29,11 +29,11 @@ inline std::vector<platform::Point> randomPolyline(std::mt19937& rng, Spread spr
     auto uniform = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
     for (int k = 0; k < n; ++k) {
         switch (spread) {
-            case Spread::curveSteps: p[k] = {20 + 2 * k, uniform(1, H - 1)}; break;
-            case Spread::wideSteps: p[k] = {uniform(0, 12) + 12 * k, uniform(5, H - 5)}; break;
-            case Spread::acrossEdges: p[k] = {uniform(-40, W + 40), uniform(-40, H + 40)}; break;
-            case Spread::farBeyond: p[k] = {uniform(-5000, 5000), uniform(-5000, 5000)}; break;
-            case Spread::piled: p[k] = {uniform(70, 73), uniform(50, 53)}; break;
+        case Spread::curveSteps: p[k] = {20 + 2 * k, uniform(1, H - 1)}; break;
+        case Spread::wideSteps: p[k] = {uniform(0, 12) + 12 * k, uniform(5, H - 5)}; break;
+        case Spread::acrossEdges: p[k] = {uniform(-40, W + 40), uniform(-40, H + 40)}; break;
+        case Spread::farBeyond: p[k] = {uniform(-5000, 5000), uniform(-5000, 5000)}; break;
+        case Spread::piled: p[k] = {uniform(70, 73), uniform(50, 53)}; break;
         }
     }
     return p;

@@ -23,11 +23,16 @@ TEST(DialogTemplates, TheNamedIdentifiersKeepTheProgramsNumbers) {
         const char* name;
         int id, number;
     } dialogs[] = {
-        {"about", resources::aboutDialogId, 105},           {"two waves", resources::twoWavesDialogId, 106},
-        {"five waves", resources::fiveWavesDialogId, 107},  {"harmonic", resources::harmonicDialogId, 108},
-        {"sixteen waves", resources::sixteenWavesDialogId, 109}, {"morse", resources::morseDialogId, 110},
-        {"morse2", resources::morse2DialogId, 111},         {"box", resources::boxDialogId, 112},
-        {"double box", resources::doubleBoxDialogId, 113},  {"thin-wall box", resources::thinWallBoxDialogId, 114},
+        {"about", resources::aboutDialogId, 105},
+        {"two waves", resources::twoWavesDialogId, 106},
+        {"five waves", resources::fiveWavesDialogId, 107},
+        {"harmonic", resources::harmonicDialogId, 108},
+        {"sixteen waves", resources::sixteenWavesDialogId, 109},
+        {"morse", resources::morseDialogId, 110},
+        {"morse2", resources::morse2DialogId, 111},
+        {"box", resources::boxDialogId, 112},
+        {"double box", resources::doubleBoxDialogId, 113},
+        {"thin-wall box", resources::thinWallBoxDialogId, 114},
     };
     for (const auto& d : dialogs) EXPECT_EQ(d.id, d.number) << d.name;
     ASSERT_EQ(std::size(resources::allDialogIds), std::size(dialogs));
@@ -58,9 +63,12 @@ TEST(DialogTemplates, TheNamedIdentifiersKeepTheProgramsNumbers) {
         EXPECT_EQ(resources::kineticBarIds[j], kineticBars[j]) << "wave " << j + 1;
         EXPECT_EQ(resources::kineticLabelIds[j], kineticLabels[j]) << "wave " << j + 1;
     }
-    const int rowBars[] = {1003, 1033, 1035, 1038, 1039, 1040, 1056, 1058, 1059, 1060, 1069, 1070, 1075, 1078, 1081, 1082, 1087};
-    const int rowLabels[] = {1004, 1034, 1036, 1041, 1042, 1043, 1057, 1061, 1062, 1063, 1071, 1072, 1076, 1079, 1083, 1084, 1088};
-    const int rowNumbers[] = {1048, 1047, 1046, 1045, 1044, 1068, 1067, 1066, 1065, 1064, 1074, 1073, 1077, 1080, 1086, 1085, 1089};
+    const int rowBars[] = {1003, 1033, 1035, 1038, 1039, 1040, 1056, 1058, 1059,
+                           1060, 1069, 1070, 1075, 1078, 1081, 1082, 1087};
+    const int rowLabels[] = {1004, 1034, 1036, 1041, 1042, 1043, 1057, 1061, 1062,
+                             1063, 1071, 1072, 1076, 1079, 1083, 1084, 1088};
+    const int rowNumbers[] = {1048, 1047, 1046, 1045, 1044, 1068, 1067, 1066, 1065,
+                              1064, 1074, 1073, 1077, 1080, 1086, 1085, 1089};
     ASSERT_EQ(resources::amplitudeRowCount, 17);
     for (int n = 0; n < resources::amplitudeRowCount; ++n) {
         EXPECT_EQ(resources::amplitudeBarIds[n], rowBars[n]) << "row " << n;
@@ -115,7 +123,8 @@ TEST(DialogTemplates, ControlsLieInsideTheirDialogWithDistinctIdentifiers) {
             if (c.text) {
                 EXPECT_EQ(std::strchr(c.text, '\n'), nullptr);
             }
-            const bool bar = c.kind == platform::ControlKind::horizontalScrollBar || c.kind == platform::ControlKind::verticalScrollBar;
+            const bool bar = c.kind == platform::ControlKind::horizontalScrollBar ||
+                             c.kind == platform::ControlKind::verticalScrollBar;
             if (bar) {
                 EXPECT_GE(c.id, 0) << "a scroll bar needs an identifier";
             }
@@ -130,7 +139,8 @@ TEST(DialogTemplates, EveryLaidOutDialogHasADefaultButtonWithIdentifierOne) {
         if (t->controlCount == 0) continue;  // not laid out yet
         bool found = false;
         for (int k = 0; k < t->controlCount; ++k) {
-            found = found || (t->controls[k].kind == platform::ControlKind::defaultPushButton && t->controls[k].id == resources::okButtonId);
+            found = found || (t->controls[k].kind == platform::ControlKind::defaultPushButton &&
+                              t->controls[k].id == resources::okButtonId);
         }
         EXPECT_TRUE(found) << id;
     }
@@ -181,7 +191,9 @@ TEST(BarNames, EveryPanelBarHasItsOwnNameAndAValueTextOfThePanel) {
         for (int k = 0; k < t->controlCount; ++k) ids.insert(t->controls[k].id);
         for (int k = 0; k < t->controlCount; ++k) {
             const platform::ControlTemplate& c = t->controls[k];
-            if (c.kind != platform::ControlKind::horizontalScrollBar && c.kind != platform::ControlKind::verticalScrollBar) continue;
+            if (c.kind != platform::ControlKind::horizontalScrollBar &&
+                c.kind != platform::ControlKind::verticalScrollBar)
+                continue;
             const resources::BarName bar = resources::barName(dialogId, c.id);
             SCOPED_TRACE(testing::Message() << "dialog " << dialogId << " bar " << c.id << " " << bar.name);
             EXPECT_FALSE(bar.name.empty());

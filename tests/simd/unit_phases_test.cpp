@@ -141,7 +141,8 @@ TEST(UnitPhases, LanesAtTheEdgesOfTheVectorPath) {
             for (int lane = -1; lane < 16; ++lane) {
                 // lane -1: every lane holds the angle.
                 float angles[16], cosine[16], sine[16];
-                for (int m = 0; m < 16; ++m) angles[m] = lane < 0 || m == lane ? a : 0.75f * static_cast<float>(m) - 5.0f;
+                for (int m = 0; m < 16; ++m)
+                    angles[m] = lane < 0 || m == lane ? a : 0.75f * static_cast<float>(m) - 5.0f;
                 simd::unitPhases(set, angles, cosine, sine, 16);
                 for (int m = 0; m < 16; ++m) {
                     float c, s;
@@ -163,10 +164,10 @@ TEST(UnitPhases, DoubleResultsExactlyHalfwayStillGiveTheNearestFloat) {
         float angle, cosine, sine;
     };
     const Case cases[] = {
-        {0x1.33333p+13f, -0x1.e01216p-1f, -0x1.63f4bap-2f},    // 9830.4: sine
-        {0x1.4555p+51f, 0x1.115d7ep-1f, -0x1.b0ea44p-1f},      // cosine, once in an SSE2 sincos
-        {0x1.3170fp+63f, 0x1.fe2976p-1f, 0x1.5ac1eep-4f},      // cosine
-        {0x1.2b9622p+67f, 0x1.f0285ep-1f, -0x1.f983c2p-3f},    // cosine
+        {0x1.33333p+13f, -0x1.e01216p-1f, -0x1.63f4bap-2f},  // 9830.4: sine
+        {0x1.4555p+51f, 0x1.115d7ep-1f, -0x1.b0ea44p-1f},    // cosine, once in an SSE2 sincos
+        {0x1.3170fp+63f, 0x1.fe2976p-1f, 0x1.5ac1eep-4f},    // cosine
+        {0x1.2b9622p+67f, 0x1.f0285ep-1f, -0x1.f983c2p-3f},  // cosine
     };
     for (const Case& k : cases) {
         for (const float sign : {1.0f, -1.0f}) {
@@ -183,13 +184,17 @@ TEST(UnitPhases, DoubleResultsExactlyHalfwayStillGiveTheNearestFloat) {
                 for (int lane = 0; lane < 8; ++lane) {
                     for (int m = 0; m < 8; ++m) angles[m] = m == lane ? a : 0.5f * static_cast<float>(m);
                     simd::unitPhases(set, angles, cosine, sine, 8);
-                    EXPECT_EQ(bitsOf(cosine[lane]), bitsOf(k.cosine)) << simd::instructionSetName(set) << " lane " << lane;
-                    EXPECT_EQ(bitsOf(sine[lane]), bitsOf(sign * k.sine)) << simd::instructionSetName(set) << " lane " << lane;
+                    EXPECT_EQ(bitsOf(cosine[lane]), bitsOf(k.cosine))
+                        << simd::instructionSetName(set) << " lane " << lane;
+                    EXPECT_EQ(bitsOf(sine[lane]), bitsOf(sign * k.sine))
+                        << simd::instructionSetName(set) << " lane " << lane;
                     const int other = lane == 0 ? 1 : 0;
                     float oc, os;
                     simd::unitPhaseReference(angles[other], oc, os);
-                    EXPECT_EQ(bitsOf(cosine[other]), bitsOf(oc)) << simd::instructionSetName(set) << " beside lane " << lane;
-                    EXPECT_EQ(bitsOf(sine[other]), bitsOf(os)) << simd::instructionSetName(set) << " beside lane " << lane;
+                    EXPECT_EQ(bitsOf(cosine[other]), bitsOf(oc))
+                        << simd::instructionSetName(set) << " beside lane " << lane;
+                    EXPECT_EQ(bitsOf(sine[other]), bitsOf(os))
+                        << simd::instructionSetName(set) << " beside lane " << lane;
                 }
             }
         }

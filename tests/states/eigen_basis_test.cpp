@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "states/harmonic_states.h"
 #include "grid_demonstrations.h"
+#include "states/harmonic_states.h"
 
 namespace mv {
 namespace {
@@ -25,10 +25,10 @@ TEST(EigenfunctionSample, RoundsToSinglePrecisionAndStoresSubnormalsAsZero) {
         {-0.37, -0.37f},
         {smallestNormal, FLT_MIN},
         {-smallestNormal, -FLT_MIN},
-        {smallestNormal * 0.75, 0.0f},            // subnormal as a float
+        {smallestNormal * 0.75, 0.0f},  // subnormal as a float
         {-smallestNormal * 0.5, 0.0f},
         {static_cast<double>(FLT_TRUE_MIN), 0.0f},
-        {1e-300, 0.0f},                           // normal double, zero or subnormal float
+        {1e-300, 0.0f},                             // normal double, zero or subnormal float
         {smallestNormal * (1 - 0x1p-30), FLT_MIN},  // rounds up to the smallest normal float
     };
     for (const Case& k : cases) {

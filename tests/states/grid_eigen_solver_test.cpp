@@ -4,16 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
-#include <dlfcn.h>
 #include <string>
 
+#include "grid_demonstrations.h"
 #include "states/eigen_basis.h"
 #include "states/units.h"
-#include "grid_demonstrations.h"
 
 namespace mv {
 namespace {
@@ -69,8 +69,7 @@ TEST(GridEigenSolver, ZeroPotentialGivesTheDiscreteSineStates) {
             }
             const float* state = states::EigenBasis.eigenfunction[n];
             EXPECT_GE(largestValue(state), -smallestValue(state));
-            for (int i = 0; i < states::gridPointCount; ++i)
-                ASSERT_NEAR(state[i], sign * sine[i], 1e-7) << "i = " << i;
+            for (int i = 0; i < states::gridPointCount; ++i) ASSERT_NEAR(state[i], sign * sine[i], 1e-7) << "i = " << i;
         }
         for (int i = 0; i < states::gridPointCount; ++i) EXPECT_GT(states::EigenBasis.eigenfunction[0][i], 0.0f);
     }
@@ -128,8 +127,7 @@ TEST(GridEigenSolver, SymmetricStepProfilesGiveAlternatingParityAboutTheCentre) 
             SCOPED_TRACE(n);
             const float* state = states::EigenBasis.eigenfunction[n];
             const double parity = n % 2 == 0 ? 1.0 : -1.0;
-            for (int i = 0; i <= 150; ++i)
-                ASSERT_NEAR(state[300 - i], parity * state[i], 2e-6) << "i = " << i;
+            for (int i = 0; i <= 150; ++i) ASSERT_NEAR(state[300 - i], parity * state[i], 2e-6) << "i = " << i;
             if (n % 2 == 1) {
                 EXPECT_NEAR(state[150], 0.0, 2e-6);
             }
@@ -149,11 +147,8 @@ struct PinnedSigns {
     const char* signs;  // states 0 to 16
 };
 const PinnedSigns pinnedSigns[] = {
-    {"box", "++--+-+-+++-+--++"},
-    {"double-box", "+++++++++---+---+"},
-    {"thin-wall-box", "++------+---++++-"},
-    {"morse", "+-+-+-+-+-+-+-+-+"},
-    {"morse2", "+-+-+-+-+-+-+-+-+"},
+    {"box", "++--+-+-+++-+--++"},   {"double-box", "+++++++++---+---+"}, {"thin-wall-box", "++------+---++++-"},
+    {"morse", "+-+-+-+-+-+-+-+-+"}, {"morse2", "+-+-+-+-+-+-+-+-+"},
 };
 
 char firstLobeSign(const float* state) {
@@ -200,19 +195,16 @@ struct RecordedCall {
     int calls;
 } recorded;
 
-void recordingSolver(const char* jobz, const char* range, const int* n, double* d, double* e,
-                     const double* vl, const double* vu, const int* il, const int* iu,
-                     const double* abstol, int* m, double* w, double* z, const int* ldz,
-                     double* work, int* iwork, int* ifail, int* info) {
-    recorded = {*jobz, *range, *n, *il, *iu, *ldz, *vl, *vu, *abstol, d[0], e[0], e[299],
-                recorded.calls + 1};
-    states::lapackDstevx(jobz, range, n, d, e, vl, vu, il, iu, abstol, m, w, z, ldz, work, iwork, ifail,
-                 info);
+void recordingSolver(const char* jobz, const char* range, const int* n, double* d, double* e, const double* vl,
+                     const double* vu, const int* il, const int* iu, const double* abstol, int* m, double* w, double* z,
+                     const int* ldz, double* work, int* iwork, int* ifail, int* info) {
+    recorded = {*jobz, *range, *n, *il, *iu, *ldz, *vl, *vu, *abstol, d[0], e[0], e[299], recorded.calls + 1};
+    states::lapackDstevx(jobz, range, n, d, e, vl, vu, il, iu, abstol, m, w, z, ldz, work, iwork, ifail, info);
 }
 
-void failingSolver(const char*, const char*, const int*, double*, double*, const double*,
-                   const double*, const int*, const int*, const double*, int* m, double* w,
-                   double* z, const int* ldz, double*, int*, int* ifail, int* info) {
+void failingSolver(const char*, const char*, const int*, double*, double*, const double*, const double*, const int*,
+                   const int*, const double*, int* m, double* w, double* z, const int* ldz, double*, int*, int* ifail,
+                   int* info) {
     // A solver that gives up after scribbling over its outputs, as DSTEVX may when some
     // eigenvectors fail to converge.
     *m = 20;
@@ -222,20 +214,18 @@ void failingSolver(const char*, const char*, const int*, double*, double*, const
     *info = 3;
 }
 
-void illegalArgumentSolver(const char*, const char*, const int*, double*, double*,
-                           const double*, const double*, const int*, const int*, const double*,
-                           int* m, double*, double*, const int*, double*, int*, int*, int* info) {
+void illegalArgumentSolver(const char*, const char*, const int*, double*, double*, const double*, const double*,
+                           const int*, const int*, const double*, int* m, double*, double*, const int*, double*, int*,
+                           int*, int* info) {
     *m = 0;
     *info = -4;
 }
 
-void shortSolver(const char* jobz, const char* range, const int* n, double* d, double* e,
-                 const double* vl, const double* vu, const int* il, const int*,
-                 const double* abstol, int* m, double* w, double* z, const int* ldz, double* work,
-                 int* iwork, int* ifail, int* info) {
+void shortSolver(const char* jobz, const char* range, const int* n, double* d, double* e, const double* vl,
+                 const double* vu, const int* il, const int*, const double* abstol, int* m, double* w, double* z,
+                 const int* ldz, double* work, int* iwork, int* ifail, int* info) {
     const int fewer = 5;
-    states::lapackDstevx(jobz, range, n, d, e, vl, vu, il, &fewer, abstol, m, w, z, ldz, work, iwork,
-                 ifail, info);
+    states::lapackDstevx(jobz, range, n, d, e, vl, vu, il, &fewer, abstol, m, w, z, ldz, work, iwork, ifail, info);
 }
 
 class SolverSeam : public ::testing::Test {

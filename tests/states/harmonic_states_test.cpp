@@ -17,11 +17,8 @@ TEST(Hermite, LowPolynomialsHaveTheirKnownCoefficients) {
         double coefficient[5];
     };
     const Case cases[] = {
-        {0, {1, 0, 0, 0, 0}},
-        {1, {0, 2, 0, 0, 0}},
-        {2, {-2, 0, 4, 0, 0}},
-        {3, {0, -12, 0, 8, 0}},
-        {4, {12, 0, -48, 0, 16}},
+        {0, {1, 0, 0, 0, 0}},   {1, {0, 2, 0, 0, 0}},     {2, {-2, 0, 4, 0, 0}},
+        {3, {0, -12, 0, 8, 0}}, {4, {12, 0, -48, 0, 16}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
@@ -105,8 +102,7 @@ TEST_F(HarmonicStates, ParityAndSign) {
         SCOPED_TRACE(n);
         const float* psi = states::EigenBasis.eigenfunction[n];
         const double parity = n % 2 == 0 ? 1.0 : -1.0;
-        for (int i = 0; i <= 150; ++i)
-            ASSERT_NEAR(psi[300 - i], parity * psi[i], 1e-6 * std::fabs(psi[i]) + 1e-12);
+        for (int i = 0; i <= 150; ++i) ASSERT_NEAR(psi[300 - i], parity * psi[i], 1e-6 * std::fabs(psi[i]) + 1e-12);
         if (n % 2 == 1) {
             EXPECT_EQ(psi[150], 0.0f);
             EXPECT_LT(psi[0], 0.0f);

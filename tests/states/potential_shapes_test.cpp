@@ -5,16 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
+#include "grid_demonstrations.h"
 #include "states/eigen_basis.h"
 #include "states/grid_eigen_solver.h"
 #include "states/spatial_grid.h"
 #include "states/vibration.h"
-#include "grid_demonstrations.h"
 
 namespace mv {
 namespace {
@@ -30,11 +30,11 @@ struct ShapeCase {
 
 TEST(PotentialShapes, GridsMassesAndPotentialAtTheGridEnds) {
     const ShapeCase cases[] = {
-        {-27.0, 153.0, 0.5, 0.5, 0.0},      // box
-        {-27.0, 153.0, 0.5, 0.5, 0.0},      // double box
-        {-27.0, 153.0, 0.0, 0.0, 0.0},      // thin-wall box
-        {-36.0, 204.0, 14.0, 5.04, 0.005},  // Morse
-        {-27.0, 153.0, 2.55, 0.499, 0.002}, // Morse 2
+        {-27.0, 153.0, 0.5, 0.5, 0.0},       // box
+        {-27.0, 153.0, 0.5, 0.5, 0.0},       // double box
+        {-27.0, 153.0, 0.0, 0.0, 0.0},       // thin-wall box
+        {-36.0, 204.0, 14.0, 5.04, 0.005},   // Morse
+        {-27.0, 153.0, 2.55, 0.499, 0.002},  // Morse 2
     };
     for (int d = 0; d < 5; ++d) {
         const test::GridDemonstration& demo = gridDemonstrations[d];
@@ -201,10 +201,9 @@ TEST(PotentialShapes, MorseLevelsFollowTheMorseOscillator) {
             SCOPED_TRACE(n);
             const double harmonic = quantum * (n + 0.5);
             const double closedForm = harmonic - harmonic * harmonic / (4.0 * depth);
-            const double gridShift =
-                0.5 * quantum * hBeta * hBeta * (2.0 * n * n + 2 * n + 1) / 16.0;
+            const double gridShift = 0.5 * quantum * hBeta * hBeta * (2.0 * n * n + 2 * n + 1) / 16.0;
             const double deviation = states::EigenBasis.energy[n] - closedForm;
-            EXPECT_LT(deviation, 1e-6);               // single-precision rounding of the level
+            EXPECT_LT(deviation, 1e-6);  // single-precision rounding of the level
             EXPECT_GT(deviation, -gridShift);
         }
     }

@@ -22,8 +22,7 @@ struct ToolRun {
 
 // stream: "" for standard output, "2>&1 1>/dev/null" for standard error only.
 ToolRun runTool(const std::string& arguments, const char* stream = "2>/dev/null") {
-    const std::string command =
-        std::string(MAROVELIN_STATES_BINARY) + " " + arguments + " " + stream;
+    const std::string command = std::string(MAROVELIN_STATES_BINARY) + " " + arguments + " " + stream;
     ToolRun run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -102,14 +101,13 @@ TEST(StatesTool, PotentialAndEigenfunctionTables) {
 }
 
 TEST(StatesTool, RefusesUnknownNamesAndOptionsWithTheValidNames) {
-    const char* refused[] = {"boxx", "box --energies", "--potential", "", "box morse",
-                             "box --potential --eigenfunctions"};
+    const char* refused[] = {"boxx", "box --energies", "--potential",
+                             "",     "box morse",      "box --potential --eigenfunctions"};
     for (const char* arguments : refused) {
         SCOPED_TRACE(arguments);
         const ToolRun run = runTool(arguments, "2>&1 1>/dev/null");
         EXPECT_NE(run.exitCode, 0);
-        for (const char* name :
-             {"harmonic", "morse", "morse2", "box", "double-box", "thin-wall-box"})
+        for (const char* name : {"harmonic", "morse", "morse2", "box", "double-box", "thin-wall-box"})
             EXPECT_NE(run.out.find(name), std::string::npos) << name;
         EXPECT_TRUE(runTool(arguments).out.empty());  // nothing on standard output
     }

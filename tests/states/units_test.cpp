@@ -14,11 +14,11 @@ namespace {
 namespace units = states::units;
 
 // Exact in the SI since 2019 (c, e) or to the digits given (hbar, u, m_e c^2).
-constexpr double speedOfLight = 299792458.0;             // m/s
-constexpr double siElementaryCharge = 1.602176634e-19;   // C
-constexpr double siReducedPlanck = 1.054571817e-34;      // J s
-constexpr double siAtomicMassUnit = 1.66053907e-27;      // kg
-constexpr double electronRestEnergy = 510998.95;         // eV
+constexpr double speedOfLight = 299792458.0;            // m/s
+constexpr double siElementaryCharge = 1.602176634e-19;  // C
+constexpr double siReducedPlanck = 1.054571817e-34;     // J s
+constexpr double siAtomicMassUnit = 1.66053907e-27;     // kg
+constexpr double electronRestEnergy = 510998.95;        // eV
 
 // Half a unit in the last place of a float, relative.
 constexpr double floatRounding = 0x1p-24;
@@ -61,8 +61,8 @@ TEST(Units, HbarTimesCIs197EvNm) {
 TEST(Units, TheFreeWavesElectronHasTheElectronsMass) {
     // k = sqrt(2 m E) / hbar, so m c^2 = (k hbar c)^2 / (2 E) with k the wave number at E = 1 eV.
     const double hbarC = units::reducedPlanck * speedOfLight / units::elementaryCharge / units::pmToMetre;  // eV pm
-    const double k = free::waveNumberFactor;                                                             // 1/pm
-    const double restEnergy = (k * hbarC) * (k * hbarC) / 2.0;                                            // eV
+    const double k = free::waveNumberFactor;                                                                // 1/pm
+    const double restEnergy = (k * hbarC) * (k * hbarC) / 2.0;                                              // eV
     EXPECT_LT(relative(restEnergy, electronRestEnergy), 2e-5) << restEnergy;
 }
 
@@ -110,10 +110,10 @@ TEST(Units, PhaseOfATenthOfAnElectronvoltTurnsOnceInAbout41Femtoseconds) {
 }
 
 struct VibrationCase {
-    float quantum;        // eV
-    double omega;         // rad/s, three digits
-    double omegaHalfUnit; // half a unit of the third digit
-    double spring;        // eV/pm^2, three digits
+    float quantum;         // eV
+    double omega;          // rad/s, three digits
+    double omegaHalfUnit;  // half a unit of the third digit
+    double spring;         // eV/pm^2, three digits
     double springHalfUnit;
 };
 
@@ -129,8 +129,9 @@ TEST(Vibration, QuantumGivesAngularFrequencyAndSpringConstant) {
         EXPECT_NEAR(states::vibrationSpringConstant(states::units::morseParticleMass, omega), c.spring,
                     c.springHalfUnit);
         // hbar omega back in eV through the Faraday/Avogadro factor is the quantum itself.
-        EXPECT_NEAR(omega * states::units::reducedPlanck * states::units::avogadroNumber / states::units::faradayConstant,
-                    c.quantum, 1e-15);
+        EXPECT_NEAR(
+            omega * states::units::reducedPlanck * states::units::avogadroNumber / states::units::faradayConstant,
+            c.quantum, 1e-15);
     }
 }
 

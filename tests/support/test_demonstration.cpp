@@ -4,13 +4,13 @@
 #include <string>
 
 #include "app/demonstration_table.h"
-#include "resources/dialog_ids.h"
-#include "run/run_flags.h"
 #include "draw/number_format.h"
 #include "draw/palette.h"
 #include "draw/segmented_redraw.h"
 #include "draw/text_output.h"
 #include "raster/display.h"
+#include "resources/dialog_ids.h"
+#include "run/run_flags.h"
 
 namespace mv::test {
 
@@ -68,18 +68,21 @@ bool testPanel(platform::DialogHost& dialog, const platform::DialogMessage& m, b
     case platform::MessageKind::hScroll: {
         if (m.controlId != testLevelBar) return false;
         int p = dialog.scrollPos(testLevelBar);
-        if (m.code == platform::scrollThumbPosition || m.code == platform::scrollThumbTrack) p = m.position;
-        else if (m.code == platform::scrollLineLeft) p = p - 1;
-        else if (m.code == platform::scrollLineRight) p = p + 1;
-        else return false;
+        if (m.code == platform::scrollThumbPosition || m.code == platform::scrollThumbTrack)
+            p = m.position;
+        else if (m.code == platform::scrollLineLeft)
+            p = p - 1;
+        else if (m.code == platform::scrollLineRight)
+            p = p + 1;
+        else
+            return false;
         p = p < 0 ? 0 : (p > 100 ? 100 : p);
         TestParameters.level.store(static_cast<float>(p));
         showLevel(dialog);
         dialog.setScrollPos(testLevelBar, p, true);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

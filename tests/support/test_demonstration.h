@@ -13,8 +13,8 @@ constexpr int testLevelBar = 1001;
 constexpr int testLevelLabel = 1002;
 
 struct TestRecord {
-    std::atomic<float> level{10.0f};          // set by the panel's bar, 0 to 100
-    std::atomic<int> frameLimit{-1};          // last frame of the non-waiting thread, -1: none
+    std::atomic<float> level{10.0f};  // set by the panel's bar, 0 to 100
+    std::atomic<int> frameLimit{-1};  // last frame of the non-waiting thread, -1: none
     std::atomic<int> framesDrawn{0};
 };
 extern TestRecord TestParameters;

@@ -31,8 +31,14 @@ bool covered(const std::vector<Rect>& rects, int x, int y) {
 // label), its two tall neighbours alone, and rectangles far apart or one inside another.
 TEST(PageCopyRectangles, EveryDrawnPixelIsCopiedAndTheCopyNeverCostsMore) {
     const std::vector<std::vector<Rect>> regions = {
-        {{50, 8, 87, 192}, {82, 178, 103, 458}, {98, 174, 119, 597}, {114, 156, 247, 199},
-         {242, 176, 655, 183}, {594, 54, 631, 61}, {82, 80, 199, 133}, {194, 127, 655, 133}},
+        {{50, 8, 87, 192},
+         {82, 178, 103, 458},
+         {98, 174, 119, 597},
+         {114, 156, 247, 199},
+         {242, 176, 655, 183},
+         {594, 54, 631, 61},
+         {82, 80, 199, 133},
+         {194, 127, 655, 133}},
         {{82, 178, 103, 458}, {98, 174, 119, 597}},
         {{0, 0, 10, 10}, {1000, 700, 1010, 710}},
         {{100, 100, 400, 300}, {150, 150, 160, 160}},
@@ -46,7 +52,8 @@ TEST(PageCopyRectangles, EveryDrawnPixelIsCopiedAndTheCopyNeverCostsMore) {
         EXPECT_LE(totalCost(copied), totalCost(drawn)) << "region " << k;
         for (const Rect& r : drawn) {
             for (int y = r.top; y < r.bottom; ++y) {
-                for (int x = r.left; x < r.right; ++x) ASSERT_TRUE(covered(copied, x, y)) << "region " << k << " pixel " << x << "," << y;
+                for (int x = r.left; x < r.right; ++x)
+                    ASSERT_TRUE(covered(copied, x, y)) << "region " << k << " pixel " << x << "," << y;
             }
         }
     }
@@ -62,8 +69,14 @@ TEST(PageCopyRectangles, JoinsTallNeighboursAndKeepsDistantRectanglesApart) {
     EXPECT_EQ(joined(apart), apart);
     // The Morse frame's two curves and the label between them stay apart: its rectangles join
     // into a few, not into their common box.
-    const std::vector<Rect> morse = joined({{50, 8, 87, 192}, {82, 178, 103, 458}, {98, 174, 119, 597}, {114, 156, 247, 199},
-                                            {242, 176, 655, 183}, {594, 54, 631, 61}, {82, 80, 199, 133}, {194, 127, 655, 133}});
+    const std::vector<Rect> morse = joined({{50, 8, 87, 192},
+                                            {82, 178, 103, 458},
+                                            {98, 174, 119, 597},
+                                            {114, 156, 247, 199},
+                                            {242, 176, 655, 183},
+                                            {594, 54, 631, 61},
+                                            {82, 80, 199, 133},
+                                            {194, 127, 655, 133}});
     EXPECT_GT(morse.size(), 1u);
     EXPECT_LT(morse.size(), 8u);
 }
