@@ -88,12 +88,22 @@ TEST(ReleaseFiles, EveryProgramGivesTheProjectVersionAndTheCommitItWasBuiltFrom)
     }
 }
 
+// A configure placeholder: @NAME@ with NAME of capitals and underscores.
+bool hasPlaceholder(const std::string& text) {
+    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1)) {
+        std::size_t end = at + 1;
+        while (end < text.size() && ((text[end] >= 'A' && text[end] <= 'Z') || text[end] == '_')) ++end;
+        if (end > at + 1 && end < text.size() && text[end] == '@') return true;
+    }
+    return false;
+}
+
 TEST(ReleaseFiles, TheGuideAndTheAppStreamReleaseGiveTheProjectVersion) {
     const std::string version = projectVersion();
     const std::string guide = readFile(bin + "Marovelin.html");
     EXPECT_NE(guide.find("<p>This guide describes Marovelin " + version + ".</p>"), std::string::npos);
     // A configure placeholder is @NAME@ (the guide's print style has an @media rule of its own).
-    EXPECT_FALSE(std::regex_search(guide, std::regex("@[A-Z_]+@"))) << "a placeholder is left in the guide";
+    EXPECT_FALSE(hasPlaceholder(guide)) << "a placeholder is left in the guide";
 
     const std::string metainfo =
         readFile(std::string(MAROVELIN_BUILD_DIR) + "/share/metainfo/org.marovelin.marovelin.metainfo.xml");
