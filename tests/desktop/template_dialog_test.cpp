@@ -324,6 +324,9 @@ TEST_F(TemplateDialogTest, TabReachesTheBarsAfterTheButtonsWhoseKeysGiveTheMouse
         {vBarId, Qt::Key_Right, {}, -1},
     };
     runPanel([&](QWidget* dialog) {
+        // The panel's window becomes the active one a moment after it shows (later on a slow or
+        // sanitized build); its first focus is read once it has (a generous watchdog, no measure).
+        for (int k = 0; k < 2000 && QApplication::focusWidget() == nullptr; ++k) QTest::qWait(5);
         // STOP takes the first focus; Tab goes on to START, then the bars in the panel's order.
         EXPECT_EQ(dialog->focusWidget(), desktop::controlWidget(*host, stopId));
         const int order[] = {startId, hBarId, vBarId, stopId};
