@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "../raster/canvas_checks.h"
 #include "desktop/qt_text_renderer.h"
 #include "raster/canvas.h"
 
@@ -23,13 +24,7 @@ constexpr platform::Rgb green = platform::rgb(15, 255, 15);
 
 bool lit(const raster::Canvas& c, int x, int y) { return !(c.pixel(x, y) == black); }
 
-std::vector<platform::Rgb> snapshot(const raster::Canvas& c) {
-    const platform::Rect r = c.clientRect();
-    std::vector<platform::Rgb> v;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) v.push_back(c.pixel(x, y));
-    return v;
-}
+using raster::snapshot;
 
 struct Fonts {
     raster::Font large = raster::createFont("Times New Roman", 24, false);
@@ -164,25 +159,7 @@ TEST(CanvasText, DirtyRectCoversTheTextDrawn) {
             dc.textOut(5, 70, "Yj", 2);
         },
     };
-    int index = 0;
-    for (const auto& draw : operations) {
-        SCOPED_TRACE(index++);
-        raster::Canvas dc(200, 120);
-        (void)dc.takeDirtyRect();
-        EXPECT_EQ(dc.takeDirtyRect(), (platform::Rect{0, 0, 0, 0}));
-        const std::vector<platform::Rgb> before = snapshot(dc);
-        draw(dc);
-        const platform::Rect d = dc.takeDirtyRect();
-        const std::vector<platform::Rgb> after = snapshot(dc);
-        int changed = 0;
-        for (int y = 0; y < 120; ++y)
-            for (int x = 0; x < 200; ++x) {
-                if (before[y * 200 + x] == after[y * 200 + x]) continue;
-                ++changed;
-                ASSERT_TRUE(x >= d.left && x < d.right && y >= d.top && y < d.bottom) << x << "," << y;
-            }
-        EXPECT_GT(changed, 0);
-    }
+    raster::expectDirtyRectCoversEveryChange(operations);
 }
 
 TEST(CanvasText, ResizeClearsToBlackAndKeepsTheSelectedObjects) {

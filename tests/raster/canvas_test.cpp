@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "canvas_checks.h"
 #include "raster/canvas.h"
 
 namespace mv {
@@ -18,13 +19,7 @@ constexpr platform::Rgb green = platform::rgb(15, 255, 15);
 
 bool lit(const raster::Canvas& c, int x, int y) { return !(c.pixel(x, y) == black); }
 
-std::vector<platform::Rgb> snapshot(const raster::Canvas& c) {
-    const platform::Rect r = c.clientRect();
-    std::vector<platform::Rgb> v;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) v.push_back(c.pixel(x, y));
-    return v;
-}
+using raster::snapshot;
 
 // Rows (or columns) that a straight line lights at one column (or row).
 int litRunAcross(const raster::Canvas& c, bool horizontalLine, int at, int from, int to) {
@@ -125,25 +120,7 @@ TEST(Canvas, DirtyRectCoversTheLinesAndRectanglesDrawn) {
             dc.fillRect(platform::Rect{1, 2, 3, 4}, brush);
         },
     };
-    int index = 0;
-    for (const auto& draw : operations) {
-        SCOPED_TRACE(index++);
-        raster::Canvas dc(200, 120);
-        (void)dc.takeDirtyRect();
-        EXPECT_EQ(dc.takeDirtyRect(), (platform::Rect{0, 0, 0, 0}));
-        const std::vector<platform::Rgb> before = snapshot(dc);
-        draw(dc);
-        const platform::Rect d = dc.takeDirtyRect();
-        const std::vector<platform::Rgb> after = snapshot(dc);
-        int changed = 0;
-        for (int y = 0; y < 120; ++y)
-            for (int x = 0; x < 200; ++x) {
-                if (before[y * 200 + x] == after[y * 200 + x]) continue;
-                ++changed;
-                ASSERT_TRUE(x >= d.left && x < d.right && y >= d.top && y < d.bottom) << x << "," << y;
-            }
-        EXPECT_GT(changed, 0);
-    }
+    raster::expectDirtyRectCoversEveryChange(operations);
     raster::deletePen(pen1);
     raster::deletePen(pen2);
     raster::deleteBrush(brush);
