@@ -11,6 +11,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 WATCHDOG = 60  # seconds; against a hang only, every wait ends on what the tree shows
 
@@ -32,7 +33,12 @@ def nodes(app):
 def wait_for(what, condition):
     deadline = time.time() + WATCHDOG
     while time.time() < deadline:
-        value = condition()
+        try:
+            value = condition()
+        except GLib.GError:
+            # A window closing while the tree is walked: its objects leave the bus between a
+            # parent's child count and the child asked for. The next walk sees the tree as it is.
+            value = None
         if value:
             return value
         time.sleep(0.2)
