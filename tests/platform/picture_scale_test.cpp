@@ -15,13 +15,13 @@ TEST(PictureScale, TheLargestStepThatFitsBothWays) {
         int eighths;
     };
     const Case cases[] = {
-        {{890, 730}, 8},       // the classic picture exactly
-        {{889, 730}, 6},       // one device pixel short of it
-        {{3000, 730}, 8},      // the height decides
-        {{890, 3000}, 8},      // the width decides
-        {{1113, 913}, 10},     // 1.25: 1112.5 and 912.5 rounded up
-        {{1112, 913}, 8},      //   one pixel short in width
-        {{1780, 1460}, 16},    // twice
+        {{890, 730}, 8},     // the classic picture exactly
+        {{889, 730}, 6},     // one device pixel short of it
+        {{3000, 730}, 8},    // the height decides
+        {{890, 3000}, 8},    // the width decides
+        {{1113, 913}, 10},   // 1.25: 1112.5 and 912.5 rounded up
+        {{1112, 913}, 8},    //   one pixel short in width
+        {{1780, 1460}, 16},  // twice
         {{100000, 100000}, maximumPictureScaleEighths},
         {{10, 10}, pictureScaleStepEighths},  // nothing fits: the smallest step
     };
