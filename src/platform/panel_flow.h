@@ -1,0 +1,33 @@
+// A control panel arranged for the height it is given. A panel is made of groups that belong
+// together: the START/STOP row, each group box with what it holds, each bar with its captions.
+// Groups whose rows overlap form a band, moved as one. Where the whole template fits the height,
+// nothing moves; where it does not, the bands flow top to bottom into further columns to the
+// right, each band whole, keeping the gaps between bands that share a column. Qt-free; both
+// backends place the same controls at the same offsets.
+#pragma once
+#include <vector>
+
+#include "platform/dialog_template.h"
+#include "platform/geometry.h"
+
+namespace mv::platform {
+
+struct PanelFlow {
+    Size size;                   // the arranged panel's client area, in dialog units
+    std::vector<Point> offsets;  // each control's move, in dialog units, in template order
+    int columns = 1;
+};
+
+// The bands of a template, top to bottom: each one's rectangle in dialog units and, for each
+// control, the index of its band.
+struct PanelBands {
+    std::vector<Rect> bands;
+    std::vector<int> bandOf;
+};
+PanelBands panelBands(const DialogTemplate& dialog);
+
+// The template arranged to be at most `heightUnits` tall where its bands allow (a band taller than
+// that stands alone in its column).
+PanelFlow flowPanel(const DialogTemplate& dialog, int heightUnits);
+
+}  // namespace mv::platform
