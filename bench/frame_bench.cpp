@@ -514,13 +514,13 @@ void BM_FirstFrame(benchmark::State& state, const char* name) {
     }
 }
 
-// ---- a whole frame at a layout scale (quarters of a device pixel per layout pixel)
+// ---- a whole frame at a layout scale (eighths of a device pixel per layout pixel)
 
 void BM_FrameAtScale(benchmark::State& state, const char* demo) {
     raster::Canvas& dc = benchCanvas();
     dc.resizeScaled(canvasWidth, canvasHeight, static_cast<int>(state.range(0)), 1.0);
     BM_Frame(state, demo);
-    dc.resizeScaled(canvasWidth, canvasHeight, 4, 1.0);
+    dc.resizeScaled(canvasWidth, canvasHeight, 8, 1.0);
 }
 
 // ---- registration, in the render tool's names
@@ -599,14 +599,13 @@ const bool registered = [] {
             ->Iterations(20)
             ->Unit(benchmark::kMicrosecond);
     }
-    for (const char* demo : {"box", "sixteen-waves", "two-waves", "five-waves"}) {
-        benchmark::RegisterBenchmark(named("BM_FrameAtScale", demo).c_str(), BM_FrameAtScale, demo)
-            ->Arg(4)
-            ->Arg(3)
-            ->Arg(5)
+    // Scale 1 (8 eighths), every eighth up to 2, and 0.75 and 3 beside them.
+    for (const auto& info : resources::demonstrationCatalog) {
+        benchmark::RegisterBenchmark(named("BM_FrameAtScale", info.renderName).c_str(), BM_FrameAtScale,
+                                     info.renderName)
+            ->DenseRange(8, 16)
             ->Arg(6)
-            ->Arg(8)
-            ->Arg(12)
+            ->Arg(24)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("BM_TimeLabel", BM_TimeLabel)->Unit(benchmark::kMicrosecond);

@@ -234,9 +234,9 @@ bool writePicture(const mv::raster::Canvas& canvas, const mv::OutputTarget& targ
 // picture, its captions and time readout, the curves inside the frame), with a small margin.
 // Drawn on a scratch canvas at the same scale, with the same settings.
 bool pictureExtent(const mv::run::Demonstration& demo, const mv::app::HeadlessRun& run, int width, int height,
-                   int quarters, mv::platform::Rect* extent, std::string* error) {
+                   int eighths, mv::platform::Rect* extent, std::string* error) {
     mv::raster::Canvas probe(width, height);
-    if (quarters != 4) probe.resizeScaled(width, height, quarters, 1.0);
+    if (eighths != 8) probe.resizeScaled(width, height, eighths, 1.0);
     mv::app::HeadlessRun first;
     first.settings = run.settings;
     first.showNumbers = run.showNumbers;
@@ -264,10 +264,10 @@ bool pictureExtent(const mv::run::Demonstration& demo, const mv::app::HeadlessRu
         return true;
     }
     // Device pixels back to layout pixels, outwards.
-    left = left * 4 / quarters;
-    top = top * 4 / quarters;
-    right = ((right + 1) * 4 + quarters - 1) / quarters;
-    bottom = ((bottom + 1) * 4 + quarters - 1) / quarters;
+    left = left * 8 / eighths;
+    top = top * 8 / eighths;
+    right = ((right + 1) * 8 + eighths - 1) / eighths;
+    bottom = ((bottom + 1) * 8 + eighths - 1) / eighths;
     constexpr int margin = 6;
     *extent = mv::platform::Rect{std::max(left - margin, 0), std::max(top - margin, 0), std::min(right + margin, width),
                                  std::min(bottom + margin, height)};
@@ -313,16 +313,16 @@ int main(int argc, char** argv) {
     Targets targets;
     if (problem.empty()) problem = checkOutputs(options, targets);
     if (!problem.empty()) return refuse(problem);
-    const int layoutWidth = options.width, layoutHeight = options.height, quarters = options.scaleQuarters;
+    const int layoutWidth = options.width, layoutHeight = options.height, eighths = options.scaleEighths;
     const mv::platform::Rect device =
-        mv::raster::deviceRectOf(mv::platform::Rect{0, 0, layoutWidth, layoutHeight}, quarters);
+        mv::raster::deviceRectOf(mv::platform::Rect{0, 0, layoutWidth, layoutHeight}, eighths);
     const int deviceWidth = device.right - device.left, deviceHeight = device.bottom - device.top;
     if (deviceWidth > 16384 || deviceHeight > 16384) {
         return refuse("--size times --scale is more than 16384 pixels wide or high");
     }
     if (deviceWidth < 1 || deviceHeight < 1) {
         return refuse("--size " + std::to_string(layoutWidth) + "x" + std::to_string(layoutHeight) + " at --scale " +
-                      std::to_string(quarters / 4.0).substr(0, 4) + " is a picture of " + std::to_string(deviceWidth) +
+                      std::to_string(eighths / 8.0).substr(0, 5) + " is a picture of " + std::to_string(deviceWidth) +
                       "x" + std::to_string(deviceHeight) + " pixels; it needs at least 1x1");
     }
     const int jobs =
@@ -354,8 +354,8 @@ int main(int argc, char** argv) {
     mv::platform::Rect extent{0, 0, layoutWidth, layoutHeight};
     if (options.crop) {
         std::string error;
-        if (!pictureExtent(*demo, run, layoutWidth, layoutHeight, quarters, &extent, &error)) return refuse(error);
-        const mv::platform::Rect cropped = mv::raster::deviceRectOf(extent, quarters);
+        if (!pictureExtent(*demo, run, layoutWidth, layoutHeight, eighths, &extent, &error)) return refuse(error);
+        const mv::platform::Rect cropped = mv::raster::deviceRectOf(extent, eighths);
         if (cropped.right <= cropped.left || cropped.bottom <= cropped.top) {
             return refuse("--crop leaves a picture of " + std::to_string(std::max(cropped.right - cropped.left, 0)) +
                           "x" + std::to_string(std::max(cropped.bottom - cropped.top, 0)) +
@@ -363,7 +363,7 @@ int main(int argc, char** argv) {
         }
     }
     mv::raster::Canvas canvas(layoutWidth, layoutHeight);
-    if (quarters != 4) canvas.resizeScaled(layoutWidth, layoutHeight, quarters, 1.0);
+    if (eighths != 8) canvas.resizeScaled(layoutWidth, layoutHeight, eighths, 1.0);
     if (options.crop) canvas.setOutputCrop(extent);
     mv::AnimationExport animation;
     animation.every = options.every;

@@ -102,12 +102,12 @@ const Option options[] = {
      }},
     {"--scale",
      [](const std::string& v, RenderOptions& o) -> std::string {
-         std::string refusal = "--scale takes 0.25 to 4 in steps of 0.25 (for example 2.5), got '" + v + "'";
+         std::string refusal = "--scale takes 0.125 to 4 in steps of 0.125 (for example 2.5), got '" + v + "'";
          double s = 0;
          const std::string fault = app::readDecimal(v, false, &s);
          if (!fault.empty()) return refusal + ": " + fault;
-         if (!(s >= 0.25 && s <= 4.0) || s * 4 != std::floor(s * 4)) return refusal;
-         o.scaleQuarters = static_cast<int>(s * 4);
+         if (!(s >= 0.125 && s <= 4.0) || s * 8 != std::floor(s * 8)) return refusal;
+         o.scaleEighths = static_cast<int>(s * 8);
          return "";
      }},
     {"--crop",
@@ -166,7 +166,7 @@ const char* renderOptionSummary() {
            "  --every K                the GIF and the PNG images take every K-th frame (1 by default)\n"
            "  --size WxH               the layout's size in its own pixels (1280x800 by default, at\n"
            "                           most 8192 each)\n"
-           "  --scale S                draw the layout S times as large, 0.25 to 4 in steps of 0.25\n"
+           "  --scale S                draw the layout S times as large, 0.125 to 4 in steps of 0.125\n"
            "                           (below 1 smaller, as on a small screen)\n"
            "  --crop                   write only the picture (frame, axis, captions and time\n"
            "                           readout), for slides\n"

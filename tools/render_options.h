@@ -15,9 +15,9 @@ struct RenderOptions {
     int every = 1;    // the GIF and the PNG sequence take every K-th frame
     std::string gifPath;
     std::string pngPattern;
-    int jobs = 0;           // compressing threads; 0: one per core
-    int scaleQuarters = 4;  // --scale S: the layout drawn at S (0.25 to 4 in steps of 1/4), in quarters
-    bool crop = false;      // --crop: only the picture's extent is written
+    int jobs = 0;          // compressing threads; 0: one per core
+    int scaleEighths = 8;  // --scale S: the layout drawn at S (0.125 to 4 in steps of 1/8), in eighths
+    bool crop = false;     // --crop: only the picture's extent is written
     std::vector<std::pair<std::string, std::string>> settings;
     bool quiet = false;         // --quiet: no progress line on a terminal
     bool numbers = false;       // the energies and sums a panel shows on the key E

@@ -57,7 +57,7 @@ public:
         const double dpr = devicePixelRatioF();
         const Size layout = layoutExtent();
         const int quarters = layoutScaleQuarters(deviceSize(), dpr, steps_);
-        canvas.resizeScaled(layout.cx, layout.cy, quarters, dpr);
+        canvas.resizeScaled(layout.cx, layout.cy, 2 * quarters, dpr);
         const double dialogScale = quarters / (4.0 * dpr);
         const bool rescaled = dialogScale != dialogLayoutScale();
         setDialogLayoutScale(dialogScale);
@@ -73,9 +73,9 @@ public:
     void stepScale(int direction) {
         const double dpr = devicePixelRatioF();
         const int fitting = layoutScaleQuarters(deviceSize(), dpr, 0);
-        const int wanted = direction == 0 ? fitting : canvas.scaleQuarters() + direction;
+        const int wanted = direction == 0 ? fitting : canvas.scaleEighths() / 2 + direction;
         steps_ = layoutScaleQuarters(deviceSize(), dpr, wanted - fitting) - fitting;
-        if (layoutScaleQuarters(deviceSize(), dpr, steps_) != canvas.scaleQuarters()) clearToSize();
+        if (2 * layoutScaleQuarters(deviceSize(), dpr, steps_) != canvas.scaleEighths()) clearToSize();
     }
 
     // A rectangle of layout pixels in this widget's pixels, outwards.
@@ -111,7 +111,7 @@ protected:
     // the layout scale.
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-        const double perLayoutPixel = canvas.scaleQuarters() / (4.0 * canvas.devicePixelRatio());
+        const double perLayoutPixel = canvas.scaleEighths() / (8.0 * canvas.devicePixelRatio());
         const QPointF at = event->position() / perLayoutPixel;
         const PictureClick click{static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())),
                                  (event->modifiers() & Qt::ShiftModifier) != 0,

@@ -9,7 +9,7 @@
 namespace mv::platform {
 
 // The finest step between two picture scales the rasterizer draws, in eighths.
-constexpr int pictureScaleStepEighths = 2;
+constexpr int pictureScaleStepEighths = 1;
 
 // The largest picture scale, in eighths (eight times the classic picture).
 constexpr int maximumPictureScaleEighths = 64;

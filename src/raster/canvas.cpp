@@ -56,7 +56,8 @@ int paddedStride(int width) {
     return 16 * (lines % 2 == 0 ? lines + 1 : lines);
 }
 
-int quartersOf(double ratio) { return std::max(1, static_cast<int>(std::lround((ratio > 0 ? ratio : 1.0) * 4))); }
+// A device-pixel ratio as a scale in eighths, to the nearest quarter.
+int eighthsOf(double ratio) { return 2 * std::max(1, static_cast<int>(std::lround((ratio > 0 ? ratio : 1.0) * 4))); }
 }  // namespace
 
 TextRenderer* textRenderer() { return platform::backend().text; }
@@ -99,9 +100,9 @@ struct Canvas::Impl {
     std::unique_ptr<ScaledStepOffsets, DeleteScaledOffsets> scaledSteps;
     int curveStepsStride = 0;
     std::unique_ptr<TextSurface> text;
-    // Device pixels per layout pixel, in quarters (4: the layout's own size), and the screen's
+    // Device pixels per layout pixel, in eighths (8: the layout's own size), and the screen's
     // device-pixel ratio, which only says how large the picture shows on the screen.
-    int quarters = 4;
+    int eighths = 8;
     double dpr = 1.0;
     int width = 0, height = 0;              // layout pixels
     int deviceWidth = 0, deviceHeight = 0;  // the pixels they cover
@@ -132,16 +133,16 @@ struct Canvas::Impl {
     std::atomic<std::uint32_t> generation{0};
     mutable std::mutex mutex;
 
-    bool scaled() const { return quarters != 4; }
+    bool scaled() const { return eighths != 8; }
     // A layout coordinate in device pixels, rounded half up.
-    int device(int v) const { return toDevicePixels(v, quarters); }
-    Rect device(const Rect& r) const { return deviceRectOf(r, quarters); }
+    int device(int v) const { return toDevicePixels(v, eighths); }
+    Rect device(const Rect& r) const { return deviceRectOf(r, eighths); }
     std::uint32_t word(Rgb c) const { return pixelWord(format.order, c.r, c.g, c.b); }
 
-    void start(int w, int h, int q, double ratio) {
+    void start(int w, int h, int e, double ratio) {
         width = std::max(w, 1);
         height = std::max(h, 1);
-        quarters = std::clamp(q, 1, 64);
+        eighths = std::clamp(e, 1, 128);
         dpr = ratio > 0 ? ratio : 1.0;
         deviceWidth = std::max(device(width), 1);
         deviceHeight = std::max(device(height), 1);
@@ -176,7 +177,7 @@ struct Canvas::Impl {
         auto found = std::find_if(scaledFonts.begin(), scaledFonts.end(),
                                   [&](const ScaledFont& f) { return f.layoutFont == font.rendered; });
         if (found == scaledFonts.end()) {
-            const int cellHeight = scaledCellHeight(font.cellHeight, quarters);
+            const int cellHeight = scaledCellHeight(font.cellHeight, eighths);
             int ascent = 0;
             const int made = textRenderer()->createFont(font.face.c_str(), cellHeight, font.symbol, &ascent);
             scaledFonts.push_back(ScaledFont{font.rendered, ShownFont{made, cellHeight}});
@@ -213,7 +214,7 @@ struct Canvas::Impl {
 Canvas::Canvas(int width, int height, double devicePixelRatio, PixelFormat format) : impl_(std::make_unique<Impl>()) {
     const PainterCallScope clean;
     impl_->format = format;
-    impl_->start(width, height, quartersOf(devicePixelRatio), devicePixelRatio);
+    impl_->start(width, height, eighthsOf(devicePixelRatio), devicePixelRatio);
 }
 
 Canvas::~Canvas() {
@@ -224,20 +225,20 @@ Canvas::~Canvas() {
 void Canvas::resize(int width, int height, double devicePixelRatio) {
     const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->start(width, height, quartersOf(devicePixelRatio), devicePixelRatio);
+    impl_->start(width, height, eighthsOf(devicePixelRatio), devicePixelRatio);
 }
 
-void Canvas::resizeScaled(int width, int height, int scaleQuarters, double devicePixelRatio) {
+void Canvas::resizeScaled(int width, int height, int scaleEighths, double devicePixelRatio) {
     const PainterCallScope clean;
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->start(width, height, scaleQuarters, devicePixelRatio);
+    impl_->start(width, height, scaleEighths, devicePixelRatio);
 }
 
 std::uint32_t Canvas::generation() const { return impl_->generation.load(std::memory_order_relaxed); }
 
-int Canvas::scaleQuarters() const {
+int Canvas::scaleEighths() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    return impl_->quarters;
+    return impl_->eighths;
 }
 
 Rect Canvas::windowRect(const Rect& r) const {
@@ -291,7 +292,7 @@ void Canvas::polyline(const Point* points, int count) {
     } else if (!d.scaled() && reach == 2) {
         rasterizeWidePolyline(d.pixels, points, count, value, extent);
     } else {
-        rasterizeScaledPolyline(d.pixels, points, count, value, reach, d.quarters, extent);
+        rasterizeScaledPolyline(d.pixels, points, count, value, reach, d.eighths, extent);
     }
     d.touch(extent.left - reach, extent.top - reach, extent.right + reach + 1, extent.bottom + reach + 1);
 }
@@ -303,7 +304,7 @@ void Canvas::frameRect(const Rect& r, Brush brush) {
     const std::uint32_t v = d.word(brush->colour);
     // The border is as wide as a one-pixel pen at this scale.
     const Rect box = d.device(r);
-    const int b = d.scaled() ? scaledPenWidth(1, d.quarters) : 1;
+    const int b = d.scaled() ? scaledPenWidth(1, d.eighths) : 1;
     const int bx = std::min(b, box.right - box.left), by = std::min(b, box.bottom - box.top);
     d.fill(box.left, box.top, box.right, box.top + by, v);
     d.fill(box.left, box.bottom - by, box.right, box.bottom, v);
@@ -334,8 +335,8 @@ void Canvas::textOut(int x, int y, const char* text, int length) {
     const int width = d.text->drawText(d.shown.rendered, d.device(x), d.device(y), chars, length, d.word(d.textColour),
                                        d.backgroundMode == BackgroundMode::opaque ? &background : nullptr);
     // Glyphs may overhang their advance a little on either side.
-    const int layoutWidth = layoutPixelsCovering(width, d.quarters);
-    const int layoutCell = layoutPixelsCovering(d.shown.cellHeight, d.quarters);
+    const int layoutWidth = layoutPixelsCovering(width, d.eighths);
+    const int layoutCell = layoutPixelsCovering(d.shown.cellHeight, d.eighths);
     d.touch(x - 2, y, x + layoutWidth + 2, y + std::max(layoutCell, d.font.cellHeight));
 }
 
@@ -375,8 +376,8 @@ Rgb Canvas::pixel(int x, int y) const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const Impl& d = *impl_;
     if (x < 0 || y < 0) return rgb(0, 0, 0);
-    const int px = static_cast<int>(static_cast<long long>(x) * d.quarters / 4);
-    const int py = static_cast<int>(static_cast<long long>(y) * d.quarters / 4);
+    const int px = static_cast<int>(static_cast<long long>(x) * d.eighths / 8);
+    const int py = static_cast<int>(static_cast<long long>(y) * d.eighths / 8);
     if (px >= d.deviceWidth || py >= d.deviceHeight) return rgb(0, 0, 0);
     const std::uint32_t v = argbWord(d.format.order, d.at(px, py));
     return rgb(static_cast<int>(v >> 16 & 0xFF), static_cast<int>(v >> 8 & 0xFF), static_cast<int>(v & 0xFF));

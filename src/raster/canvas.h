@@ -50,10 +50,10 @@ public:
 
     // New size (window resized or restored): the picture is cleared to black.
     void resize(int width, int height, double devicePixelRatio = 1.0);
-    // The same with the layout drawn at scaleQuarters / 4 device pixels per layout pixel; the
-    // screen's devicePixelRatio only says how large the picture shows in window pixels.
-    void resizeScaled(int width, int height, int scaleQuarters, double devicePixelRatio);
-    int scaleQuarters() const;
+    // The same with the layout drawn at scaleEighths / 8 device pixels per layout pixel (1 to
+    // 128); the screen's devicePixelRatio only says how large the picture shows in window pixels.
+    void resizeScaled(int width, int height, int scaleEighths, double devicePixelRatio);
+    int scaleEighths() const;
     // Counts the times the picture was cleared to a new size or scale; an animation that sees it
     // change draws its fixed picture again.
     std::uint32_t generation() const;

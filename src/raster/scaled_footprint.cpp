@@ -45,18 +45,19 @@ bool insideRound(long long sx, long long sy, const ScaledSegment& s, long long r
 
 }  // namespace
 
-ScaledShape scaledShape(Point a, Point b, int width, int quarters) {
+ScaledShape scaledShape(Point a, Point b, int width, int eighths) {
     ScaledShape s;
-    s.pen = scaledPen(width, quarters);
-    const long long k = 4LL * quarters;
-    s.round = ScaledSegment{a.x * k, a.y * k, (static_cast<long long>(b.x) - a.x) * k,
+    s.pen = scaledPen(width, eighths);
+    const long long k = 4LL * eighths;
+    const long long ax = a.x * k, ay = a.y * k;
+    s.round = ScaledSegment{ax + s.pen.roundOffset, ay + s.pen.roundOffset, (static_cast<long long>(b.x) - a.x) * k,
                             (static_cast<long long>(b.y) - a.y) * k};
-    s.thin = ScaledSegment{s.round.ax + s.pen.thinOffset, s.round.ay + s.pen.thinOffset, s.round.dx, s.round.dy};
+    s.thin = ScaledSegment{ax + s.pen.thinOffset, ay + s.pen.thinOffset, s.round.dx, s.round.dy};
     return s;
 }
 
 bool insideScaledShape(const ScaledShape& s, int x, int y) {
-    const long long px = x * unitsPerPixel + 9, py = y * unitsPerPixel + 9;
+    const long long px = x * unitsPerPixel + s.pen.sample, py = y * unitsPerPixel + s.pen.sample;
     if (insideBand(px - s.thin.ax, py - s.thin.ay, s.thin, s.pen.thinRadius, s.pen.thinCap)) return true;
     return s.pen.roundRadius > 0 && insideRound(px - s.round.ax, py - s.round.ay, s.round, s.pen.roundRadius);
 }
@@ -66,8 +67,9 @@ namespace {
 long long floorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 // Points beyond any picture (a curve thrown far off by extreme settings) are moved along their
-// segment to within 2^23 layout pixels, which keeps every product of the tests above in range.
-constexpr double farLimit = 1 << 23;
+// segment to within 2^22 layout pixels, which keeps every product of the tests above in range
+// (positions below 2^31 units at the canvas's largest scale, 16).
+constexpr double farLimit = 1 << 22;
 bool isFar(Point p) {
     return std::abs(static_cast<double>(p.x)) > farLimit || std::abs(static_cast<double>(p.y)) > farLimit;
 }
@@ -100,7 +102,8 @@ bool bringNear(Point& a, Point& b) {
 }  // namespace
 
 PixelBox footprintBox(const ScaledShape& s) {
-    const long long reach = std::max({s.pen.thinCap, s.pen.thinRadius, s.pen.roundRadius}) + s.pen.thinOffset;
+    const long long reach =
+        std::max({s.pen.thinCap, s.pen.thinRadius, s.pen.roundRadius}) + s.pen.thinOffset - s.pen.roundOffset;
     const long long x0 = std::min(s.round.ax, s.round.ax + s.round.dx) - reach;
     const long long x1 = std::max(s.round.ax, s.round.ax + s.round.dx) + reach;
     const long long y0 = std::min(s.round.ay, s.round.ay + s.round.dy) - reach;
@@ -184,12 +187,12 @@ void roundOnRow(const ScaledSegment& s, double r, double sy, double& lo, double&
 // The pixels first..last of row y, within left..right, whose samples `inside` accepts, from the
 // estimate (lo, hi) of where the row crosses the shape; false when there are none.
 template <typename Inside>
-bool settleRow(double lo, double hi, long long left, long long right, Inside inside, long long& first,
+bool settleRow(double lo, double hi, double sample, long long left, long long right, Inside inside, long long& first,
                long long& last) {
     if (!(lo < hi + 2 * unitsPerPixel)) return false;  // no sample near
-    // Pixel x is sampled at 16 x + 9: the first and last sample inside (lo, hi), about.
-    double f = std::floor((lo - 9) / unitsPerPixel) + 1, l = std::ceil((hi - 9) / unitsPerPixel) - 1;
-    if (f > l) f = l = std::floor(((lo + hi) / 2 - 9) / unitsPerPixel + 0.5);
+    // Pixel x is sampled at 32 x + sample: the first and last sample inside (lo, hi), about.
+    double f = std::floor((lo - sample) / unitsPerPixel) + 1, l = std::ceil((hi - sample) / unitsPerPixel) - 1;
+    if (f > l) f = l = std::floor(((lo + hi) / 2 - sample) / unitsPerPixel + 0.5);
     const double outside = 1;  // a pixel beyond the picture, where the walks below stop
     long long a = static_cast<long long>(
         std::clamp(f, static_cast<double>(left) - outside, static_cast<double>(right) + outside));
@@ -211,10 +214,10 @@ bool settleRow(double lo, double hi, long long left, long long right, Inside ins
 
 }  // namespace
 
-void drawScaledSegmentPixelByPixel(const PixelTarget& t, Point a, Point b, int width, int quarters,
+void drawScaledSegmentPixelByPixel(const PixelTarget& t, Point a, Point b, int width, int eighths,
                                    std::uint32_t value) {
     if ((isFar(a) || isFar(b)) && !bringNear(a, b)) return;
-    const ScaledShape s = scaledShape(a, b, width, quarters);
+    const ScaledShape s = scaledShape(a, b, width, eighths);
     const PixelBox box = footprintBox(s);
     for (long long y = std::max<long long>(box.top, 0); y <= std::min<long long>(box.bottom, t.height - 1); ++y) {
         for (long long x = std::max<long long>(box.left, 0); x <= std::min<long long>(box.right, t.width - 1); ++x) {
@@ -224,9 +227,9 @@ void drawScaledSegmentPixelByPixel(const PixelTarget& t, Point a, Point b, int w
     }
 }
 
-void drawScaledSegment(const PixelTarget& t, Point a, Point b, int width, int quarters, std::uint32_t value) {
+void drawScaledSegment(const PixelTarget& t, Point a, Point b, int width, int eighths, std::uint32_t value) {
     if ((isFar(a) || isFar(b)) && !bringNear(a, b)) return;
-    const ScaledShape s = scaledShape(a, b, width, quarters);
+    const ScaledShape s = scaledShape(a, b, width, eighths);
     // The box that holds both shapes, clipped to the picture.
     const PixelBox box = footprintBox(s);
     const long long left = std::max<long long>(box.left, 0);
@@ -235,8 +238,9 @@ void drawScaledSegment(const PixelTarget& t, Point a, Point b, int width, int qu
     const long long bottom = std::min<long long>(box.bottom, t.height - 1);
     const double thinRadius = static_cast<double>(s.pen.thinRadius), thinCap = static_cast<double>(s.pen.thinCap);
     const double roundRadius = static_cast<double>(s.pen.roundRadius);
+    const long long sample = s.pen.sample;
     for (long long y = top; y <= bottom; ++y) {
-        const long long py = y * unitsPerPixel + 9;
+        const long long py = y * unitsPerPixel + sample;
         const double sy = static_cast<double>(py);
         std::uint32_t* row = t.pixels + static_cast<std::ptrdiff_t>(y) * t.stride;
         const auto fill = [&](long long first, long long last) {
@@ -246,31 +250,31 @@ void drawScaledSegment(const PixelTarget& t, Point a, Point b, int width, int qu
         long long first, last;
         bandOnRow(s.thin, thinRadius, thinCap, sy, lo, hi);
         const auto inBand = [&](long long x) {
-            return insideBand(x * unitsPerPixel + 9 - s.thin.ax, py - s.thin.ay, s.thin, s.pen.thinRadius,
+            return insideBand(x * unitsPerPixel + sample - s.thin.ax, py - s.thin.ay, s.thin, s.pen.thinRadius,
                               s.pen.thinCap);
         };
-        if (settleRow(lo, hi, left, right, inBand, first, last)) fill(first, last);
+        if (settleRow(lo, hi, static_cast<double>(sample), left, right, inBand, first, last)) fill(first, last);
         if (s.pen.roundRadius == 0) continue;
         roundOnRow(s.round, roundRadius, sy, lo, hi);
         const auto inRound = [&](long long x) {
-            return insideRound(x * unitsPerPixel + 9 - s.round.ax, py - s.round.ay, s.round, s.pen.roundRadius);
+            return insideRound(x * unitsPerPixel + sample - s.round.ax, py - s.round.ay, s.round, s.pen.roundRadius);
         };
-        if (settleRow(lo, hi, left, right, inRound, first, last)) fill(first, last);
+        if (settleRow(lo, hi, static_cast<double>(sample), left, right, inRound, first, last)) fill(first, last);
     }
 }
 }  // namespace detail
 
-int scaledPenWidth(int width, int quarters) {
+int scaledPenWidth(int width, int eighths) {
     // The thin pen: the whole device pixels of one layout pixel, at least one. A wider pen adds
     // the rest of its width rounded up, so that it holds the thin line of the same points (which
     // lies half a layout pixel to the right and below) when it runs along an axis.
-    const int thin = std::max(1, quarters / 4);
+    const int thin = std::max(1, eighths / 8);
     if (width <= 1) return thin;
-    return thin + ((width - 1) * quarters + 3) / 4;
+    return thin + ((width - 1) * eighths + 7) / 8;
 }
 
-bool insideScaledFootprint(Point a, Point b, int width, int quarters, int x, int y) {
-    return detail::insideScaledShape(detail::scaledShape(a, b, width, quarters), x, y);
+bool insideScaledFootprint(Point a, Point b, int width, int eighths, int x, int y) {
+    return detail::insideScaledShape(detail::scaledShape(a, b, width, eighths), x, y);
 }
 
 }  // namespace mv::raster

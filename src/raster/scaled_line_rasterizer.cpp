@@ -21,32 +21,32 @@ std::atomic<bool> fastPaths{true};
 void drawScaledPixelByPixel(bool on) { fastPaths.store(!on, std::memory_order_relaxed); }
 
 void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value, int width,
-                             int quarters) {
+                             int eighths) {
     if (count < 1) return;
-    rasterizeScaledPolyline(target, points, count, value, width, quarters, measurePolyline(points, count));
+    rasterizeScaledPolyline(target, points, count, value, width, eighths, measurePolyline(points, count));
 }
 
 void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value, int width,
-                             int quarters, const PolylineExtent& extent) {
+                             int eighths, const PolylineExtent& extent) {
     using namespace detail;
-    if (count < 1 || quarters < 1) return;
+    if (count < 1 || eighths < 1) return;
     if (!fastPaths.load(std::memory_order_relaxed)) {
         for (int k = 0; k + 1 < count || k == 0; ++k) {
-            drawScaledSegmentPixelByPixel(target, points[k], points[count > 1 ? k + 1 : k], width, quarters, value);
+            drawScaledSegmentPixelByPixel(target, points[k], points[count > 1 ? k + 1 : k], width, eighths, value);
         }
         return;
     }
     if (count == 1) {
-        drawScaledSegment(target, points[0], points[0], width, quarters, value);
+        drawScaledSegment(target, points[0], points[0], width, eighths, value);
         return;
     }
-    StepTable* table = stepTable(width, quarters);
+    StepTable* table = stepTable(width, eighths);
     if (table && target.scaledSteps && target.scaledSteps->stride == target.stride &&
-        curveInside(target, extent, width, quarters)) {
-        drawCurveSteps(target, *table, points, count, value, width, quarters);
+        curveInside(target, extent, width, eighths)) {
+        drawCurveSteps(target, *table, points, count, value, width, eighths);
         return;
     }
-    drawStepsOrSegments(target, table, points, count, value, width, quarters);
+    drawStepsOrSegments(target, table, points, count, value, width, eighths);
 }
 
 }  // namespace mv::raster

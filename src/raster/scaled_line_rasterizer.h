@@ -1,8 +1,8 @@
-// Polylines drawn at a layout scale other than 1: the picture's layout pixels become `quarters`/4
-// device pixels each (a multiple of 1/4). Plain C++, no toolkit; the canvas uses it for every
+// Polylines drawn at a layout scale other than 1: the picture's layout pixels become `eighths`/8
+// device pixels each (a multiple of 1/8). Plain C++, no toolkit; the canvas uses it for every
 // scaled picture, so that every device pixel a pen covers is drawn whole.
 //
-// A pen w layout pixels wide is scaledPenWidth(w, quarters) device pixels wide, a whole number,
+// A pen w layout pixels wide is scaledPenWidth(w, eighths) device pixels wide, a whole number,
 // so that lines stay sharp and of one width along their length.
 // Width 1 (square ends): each segment is the band of that width around the line through the
 // centres of its end points' layout pixels, its ends extended by half a layout pixel, as a
@@ -11,7 +11,8 @@
 // Width 2 and more (round ends and joins): the pixels closer to the polyline, through the layout
 // points' corners, than half the width, together with the width-1 footprint of the same points.
 // A pixel belongs to a footprint when a point just off its centre (1/16 device pixel right and
-// down, so that no centre lies on the edge of a straight line) lies inside.
+// down, 1/32 at an odd number of eighths, so that no such point lies on the edge of a straight
+// line along an axis) lies inside.
 // So the wide black pen over the same points erases a curve of either width completely, at every
 // scale, as at scale 1.
 #pragma once
@@ -22,10 +23,10 @@
 
 namespace mv::raster {
 
-// Device pixels of a pen `width` layout pixels wide at scale s = quarters/4: the one-pixel pen
+// Device pixels of a pen `width` layout pixels wide at scale s = eighths/8: the one-pixel pen
 // is s rounded down (at least 1), a wider pen that plus (width - 1) s rounded up (2 s at whole
 // scales).
-int scaledPenWidth(int width, int quarters);
+int scaledPenWidth(int width, int eighths);
 
 // The curves' steps as offsets in a picture of one stride, for the scale last drawn at. Optional:
 // a picture that keeps one draws its scaled curves faster. Created with the picture.
@@ -33,10 +34,10 @@ ScaledStepOffsets* createScaledStepOffsets(int stride);
 void deleteScaledStepOffsets(ScaledStepOffsets* offsets);
 
 void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value, int width,
-                             int quarters);
+                             int eighths);
 // The same with the extent already measured.
 void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value, int width,
-                             int quarters, const PolylineExtent& extent);
+                             int eighths, const PolylineExtent& extent);
 
 // The moving curves' steps (two layout pixels to the right, a few rows up or down) are drawn
 // from footprints worked out once by the exact test below, for pens 1 and 2 wide up to scale 4,
@@ -46,7 +47,7 @@ void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int
 void drawScaledPixelByPixel(bool on);
 
 // Whether device pixel (x, y) lies in the footprint of the segment a..b (layout points) drawn
-// with a pen `width` layout pixels wide at quarters/4 (the reference the tests use).
-bool insideScaledFootprint(Point a, Point b, int width, int quarters, int x, int y);
+// with a pen `width` layout pixels wide at eighths/8 (the reference the tests use).
+bool insideScaledFootprint(Point a, Point b, int width, int eighths, int x, int y);
 
 }  // namespace mv::raster

@@ -37,56 +37,60 @@ void makeStepOffsets(OffsetStep& step, int stride, const StepShape& shape);
 // the table in it is).
 struct [[gnu::visibility("hidden")]] ScaledStepOffsets {
     int stride;
-    int quarters = 0;  // the scale the offsets are for; 0 before the first step
+    int eighths = 0;  // the scale the offsets are for; 0 before the first step
     LazyTable<detail::OffsetSteps, std::size_t{2} * detail::stepSlots, TableSharing::owner> steps;
 };
 
 namespace [[gnu::visibility("hidden")]] detail {
 
 // The picture's offsets are for this scale from now on.
-inline void useScale(ScaledStepOffsets& o, int quarters) {
-    if (o.quarters == quarters) return;
+inline void useScale(ScaledStepOffsets& o, int eighths) {
+    if (o.eighths == eighths) return;
     o.steps.clear();
     for (OffsetStep& step : o.steps.contents().steps) step = OffsetStep{};
-    o.quarters = quarters;
+    o.eighths = eighths;
 }
 
 // Whether every step of the polyline is a curve's step whose footprint lies inside the picture.
-inline bool curveInside(const PixelTarget& t, const PolylineExtent& e, int width, int quarters) {
+inline bool curveInside(const PixelTarget& t, const PolylineExtent& e, int width, int eighths) {
     if (!e.curveSteps) return false;
     if (std::max(std::abs(e.left), std::abs(e.right)) > maxTableCoordinate ||
         std::max(std::abs(e.top), std::abs(e.bottom)) > maxTableCoordinate) {
         return false;
     }
     // Every pixel of a step's footprint lies within `margin` device pixels of its end points.
-    const ScaledPen pen = scaledPen(width, quarters);
+    const ScaledPen pen = scaledPen(width, eighths);
     const int margin =
-        static_cast<int>((std::max({pen.thinCap, pen.thinRadius, pen.roundRadius}) + pen.thinOffset) / unitsPerPixel) +
+        static_cast<int>((std::max({pen.thinCap, pen.thinRadius, pen.roundRadius}) + pen.thinOffset - pen.roundOffset) /
+                         unitsPerPixel) +
         3;
-    return ((e.left * quarters) >> 2) - margin >= 0 && ((e.top * quarters) >> 2) - margin >= 0 &&
-           ((e.right * quarters) >> 2) + margin < t.width && ((e.bottom * quarters) >> 2) + margin < t.height;
+    return ((e.left * eighths) >> phaseBits) - margin >= 0 && ((e.top * eighths) >> phaseBits) - margin >= 0 &&
+           ((e.right * eighths) >> phaseBits) + margin < t.width &&
+           ((e.bottom * eighths) >> phaseBits) + margin < t.height;
 }
 
 // Such a curve, on a picture with offsets for its stride (t.scaledSteps).
 inline void drawCurveSteps(const PixelTarget& t, StepTable& table, const Point* points, int count, std::uint32_t value,
-                           int width, int quarters) {
+                           int width, int eighths) {
     ScaledStepOffsets& o = *t.scaledSteps;
-    useScale(o, quarters);
+    useScale(o, eighths);
     const int stride = o.stride;
     const int pen = (width - 1) * stepSlots;
+    const int shift = phaseShift(eighths);
     for (int k = 0; k + 1 < count; ++k) {
         const Point a = points[k];
         const int dy = points[k + 1].y - a.y;
-        const int ux = a.x * quarters, uy = a.y * quarters;
-        const int slot = pen + stepSlot(dy, ux & 3, uy & 3);
+        const int ux = a.x * eighths, uy = a.y * eighths;
+        const int slot = pen + stepSlot(dy, ux & (phases - 1), uy & (phases - 1), shift);
         const OffsetStep& step =
             o.steps
                 .at(slot,
                     [=, &table](OffsetSteps& s) {
-                        makeStepOffsets(s.steps[slot], stride, stepShape(table, width, quarters, dy, ux, uy));
+                        makeStepOffsets(s.steps[slot], stride, stepShape(table, width, eighths, dy, ux, uy));
                     })
                 .steps[slot];
-        std::uint32_t* const origin = t.pixels + static_cast<std::ptrdiff_t>(uy >> 2) * stride + (ux >> 2);
+        std::uint32_t* const origin =
+            t.pixels + static_cast<std::ptrdiff_t>(uy >> phaseBits) * stride + (ux >> phaseBits);
         const std::int32_t* stores = storeAt<4>(origin, step.stores.get(), step.groups[0], value);
         stores = storeAt<2>(origin, stores, step.groups[1], value);
         storeAt<1>(origin, stores, step.groups[2], value);

@@ -9,12 +9,12 @@ namespace [[gnu::visibility("hidden")]] detail {
 
 constinit LazyTable<StepTableList, stepTableCount, TableSharing::threads> stepTables;
 
-void fillStepShape(StepShape& shape, int width, int quarters, int dy, int phaseX, int phaseY) {
+void fillStepShape(StepShape& shape, int width, int eighths, int dy, int phaseX, int phaseY) {
     ScaledShape s;
-    s.pen = scaledPen(width, quarters);
-    const long long k = 4LL * quarters;
-    s.round = ScaledSegment{4LL * phaseX, 4LL * phaseY, stepDx * k, dy * k};
-    s.thin = ScaledSegment{s.round.ax + s.pen.thinOffset, s.round.ay + s.pen.thinOffset, s.round.dx, s.round.dy};
+    s.pen = scaledPen(width, eighths);
+    const long long k = 4LL * eighths;
+    s.round = ScaledSegment{4LL * phaseX + s.pen.roundOffset, 4LL * phaseY + s.pen.roundOffset, stepDx * k, dy * k};
+    s.thin = ScaledSegment{4LL * phaseX + s.pen.thinOffset, 4LL * phaseY + s.pen.thinOffset, s.round.dx, s.round.dy};
     const PixelBox box = footprintBox(s);
     std::vector<StepRun> runs;
     shape.top = shape.left = 1 << 30;

@@ -3,7 +3,7 @@
 //
 // A curve's step goes two layout pixels to the right and a few rows up or down. Its footprint
 // depends only on that rise, the pen, the scale and where its start falls inside a device pixel
-// (the start's layout coordinate times quarters, modulo 4, on either axis): relative to the
+// (the start's layout coordinate times eighths, modulo 8, on either axis): relative to the
 // device pixel that holds the start it is the same wherever the step lies. So each such
 // footprint is worked out once by the exact test (scaled_footprint.h), pixel by pixel over its
 // whole box, and kept as its runs of pixels, row by row; drawing a step is then only the stores
@@ -28,9 +28,15 @@ namespace [[gnu::visibility("hidden")]] detail {
 
 constexpr int stepDx = 2;
 constexpr int maxStepDy = 127;
-constexpr int maxTableQuarters = 16;
-constexpr int phases = 4;  // positions of a layout coordinate inside a device pixel, in quarters
+constexpr int maxTableEighths = 32;
+constexpr int phaseBits = 3;
+constexpr int phases = 1 << phaseBits;  // positions of a layout coordinate inside a device pixel, in eighths
 constexpr int stepSlots = (2 * maxStepDy + 1) * phases * phases;
+
+// At `eighths` a layout coordinate falls only on the multiples of 2^phaseShift(eighths) inside a
+// device pixel (every eighth at an odd scale, every other one at a quarter scale, ...): a table's
+// slots are laid out for the phases that occur, so that those of a scale lie close together.
+inline int phaseShift(int eighths) { return std::min(__builtin_ctz(static_cast<unsigned>(eighths)), phaseBits); }
 // Starts farther out than this are drawn pixel by pixel (their device coordinates need more room).
 constexpr int maxTableCoordinate = 1 << 20;
 
@@ -67,31 +73,37 @@ struct StepShapes {
 };
 using StepTable = LazyTable<StepShapes, stepSlots, TableSharing::threads>;
 
-// The table of each pen (1 or 2) at each scale up to maxTableQuarters, made when first needed
+// The table of each pen (1 or 2) at each scale up to maxTableEighths, made when first needed
 // and kept for the program's life, never destroyed, so that a drawing thread still running at
 // exit finds it.
-constexpr int stepTableCount = (maxTableQuarters + 1) * 2;
+constexpr int stepTableCount = (maxTableEighths + 1) * 2;
 struct StepTableList {
     StepTable* table[stepTableCount];
 };
 extern LazyTable<StepTableList, stepTableCount, TableSharing::threads> stepTables;
 
-// The table of pen `width` at `quarters`; nullptr for other pens and larger scales.
-inline StepTable* stepTable(int width, int quarters) {
-    if (width < 1 || width > 2 || quarters > maxTableQuarters) return nullptr;
-    const int slot = quarters * 2 + width - 1;
+// The table of pen `width` at `eighths`; nullptr for other pens and larger scales.
+inline StepTable* stepTable(int width, int eighths) {
+    if (width < 1 || width > 2 || eighths > maxTableEighths) return nullptr;
+    const int slot = eighths * 2 + width - 1;
     return stepTables.at(slot, [=](StepTableList& list) { list.table[slot] = new StepTable; }).table[slot];
 }
 
-inline int stepSlot(int dy, int phaseX, int phaseY) { return ((dy + maxStepDy) * phases + phaseX) * phases + phaseY; }
+// The slot of the step by dy from phase (phaseX, phaseY), eighths of a device pixel, at a scale
+// of that phase shift.
+inline int stepSlot(int dy, int phaseX, int phaseY, int shift) {
+    const int bits = phaseBits - shift;
+    return ((((dy + maxStepDy) << bits) + (phaseX >> shift)) << bits) + (phaseY >> shift);
+}
 
 // The footprint of the step by dy from a start at phase (phaseX, phaseY) of device pixel (0, 0).
-void fillStepShape(StepShape& shape, int width, int quarters, int dy, int phaseX, int phaseY);
+void fillStepShape(StepShape& shape, int width, int eighths, int dy, int phaseX, int phaseY);
 
-// The shape of the step by dy from a start at (ux, uy) quarters of device pixels.
-inline const StepShape& stepShape(StepTable& table, int width, int quarters, int dy, int ux, int uy) {
-    const int slot = stepSlot(dy, ux & 3, uy & 3);
-    return table.at(slot, [=](StepShapes& s) { fillStepShape(s.shapes[slot], width, quarters, dy, ux & 3, uy & 3); })
+// The shape of the step by dy from a start at (ux, uy) eighths of device pixels.
+inline const StepShape& stepShape(StepTable& table, int width, int eighths, int dy, int ux, int uy) {
+    const int phaseX = ux & (phases - 1), phaseY = uy & (phases - 1);
+    const int slot = stepSlot(dy, phaseX, phaseY, phaseShift(eighths));
+    return table.at(slot, [=](StepShapes& s) { fillStepShape(s.shapes[slot], width, eighths, dy, phaseX, phaseY); })
         .shapes[slot];
 }
 
@@ -124,12 +136,12 @@ inline const StepStore* storeAt(std::uint32_t* origin, std::ptrdiff_t stride, co
 }
 
 // The step from a to a + (2, dy), |dy| <= maxStepDy, a within maxTableCoordinate, anywhere.
-inline void drawStep(const PixelTarget& t, StepTable& table, int width, int quarters, Point a, int dy,
+inline void drawStep(const PixelTarget& t, StepTable& table, int width, int eighths, Point a, int dy,
                      std::uint32_t value) {
     // The start's device pixel and where inside it the start lies (arithmetic shifts round down).
-    const int ux = a.x * quarters, uy = a.y * quarters;
-    const int ox = ux >> 2, oy = uy >> 2;
-    const StepShape& shape = stepShape(table, width, quarters, dy, ux, uy);
+    const int ux = a.x * eighths, uy = a.y * eighths;
+    const int ox = ux >> phaseBits, oy = uy >> phaseBits;
+    const StepShape& shape = stepShape(table, width, eighths, dy, ux, uy);
     const std::ptrdiff_t stride = t.stride;
     if (ox + shape.left >= 0 && oy + shape.top >= 0 && ox + shape.right < t.width && oy + shape.bottom < t.height) {
         std::uint32_t* const origin = t.pixels + oy * stride + ox;
@@ -158,13 +170,13 @@ inline bool isTableStep(Point a, Point b) {
 // most maxStepDy rows up or down, its start within maxTableCoordinate) from `table` when there
 // is one, any other segment row by row (scaled_footprint.h).
 inline void drawStepsOrSegments(const PixelTarget& t, StepTable* table, const Point* points, int count,
-                                std::uint32_t value, int width, int quarters) {
+                                std::uint32_t value, int width, int eighths) {
     for (int k = 0; k + 1 < count; ++k) {
         const Point a = points[k], b = points[k + 1];
         if (table && isTableStep(a, b))
-            drawStep(t, *table, width, quarters, a, b.y - a.y, value);
+            drawStep(t, *table, width, eighths, a, b.y - a.y, value);
         else
-            drawScaledSegment(t, a, b, width, quarters, value);
+            drawScaledSegment(t, a, b, width, eighths, value);
     }
 }
 

@@ -20,10 +20,10 @@ void showPicture(raster::Canvas& canvas) {
     const int count = joinForPageCopy(rects, static_cast<int>(std::copy(region.begin(), region.end(), rects) - rects));
     // Drawn at a layout scale, the canvas's pixels are device pixels: each rectangle goes over as
     // every device pixel it covers.
-    const int quarters = canvas.scaleQuarters();
+    const int eighths = canvas.scaleEighths();
     const Rect all = canvas.deviceRect(canvas.clientRect());
     for (int k = 0; k < count; ++k) {
-        const Rect r = quarters == 4 ? rects[k] : raster::deviceRectAround(rects[k], quarters);
+        const Rect r = eighths == 8 ? rects[k] : raster::deviceRectAround(rects[k], eighths);
         const int left = std::max(r.left, 0), top = std::max(r.top, 0);
         const int right = std::min(r.right, all.right), bottom = std::min(r.bottom, all.bottom);
         if (left < right && top < bottom) {

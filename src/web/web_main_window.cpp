@@ -52,7 +52,7 @@ int runMainWindow(int, char**, WindowProcedure procedure, const WindowResources&
     int width = 0, height = 0, quarters = 4;
     mvWebLayout(address.scaleOne, &width, &height, &quarters);
     static Canvas canvas(width, height, 1.0, raster::pagePixels);
-    if (quarters != 4) canvas.resizeScaled(width, height, quarters, 1.0);
+    if (quarters != 4) canvas.resizeScaled(width, height, 2 * quarters, 1.0);
     setMainWindowCanvas(&canvas);
     for (const MenuItem& item : resources.menu) {
         mvWebAddMenuItem(item.popup, item.text, static_cast<int>(item.command));
@@ -138,7 +138,7 @@ EMSCRIPTEN_KEEPALIVE void mv_web_menu_command(int command) {
 // desktop; an animation that is waiting or paused draws its picture again at once.
 EMSCRIPTEN_KEEPALIVE void mv_web_resize(int width, int height, int quarters) {
     if (!mv::web::windowProcedure) return;
-    mv::raster::mainWindowCanvas().resizeScaled(width, height, quarters, 1.0);
+    mv::raster::mainWindowCanvas().resizeScaled(width, height, 2 * quarters, 1.0);
     mv::web::heldSceneResized();
     if (mv::web::windowOpen) (void)mv::web::windowProcedure(mv::platform::WindowMessage::pictureCleared, 0);
 }

@@ -100,13 +100,13 @@ TEST_F(LayoutScale, EveryPanelLiesInsideTheLayout) {
 // Each Demonstration's picture after some frames, at several scales: no pixel it draws lies
 // where its panel will sit (panel positions follow the same scale).
 void expectNoPanelCoversThePicture(bool numbers) {
-    for (int q : {4, 5, 6, 8, 12}) {
+    for (int e : {8, 10, 12, 16, 24}) {
         for (const run::Demonstration* found : programDemonstrations()) {
             const run::Demonstration& demo = *found;
-            SCOPED_TRACE(::testing::Message() << demo.renderName << " at " << q << " quarters");
+            SCOPED_TRACE(::testing::Message() << demo.renderName << " at " << e << " eighths");
             const Size layout = layoutExtent();
             Canvas dc(layout.cx, layout.cy);
-            dc.resizeScaled(layout.cx, layout.cy, q, 1.0);
+            dc.resizeScaled(layout.cx, layout.cy, e, 1.0);
             app::HeadlessRun run;
             run.stopAfterFrame = 30;
             run.showNumbers = numbers;
@@ -183,14 +183,14 @@ int litPixels(const Canvas& dc) {
 
 struct Rescale {
     int atFrame;
-    int quarters;
+    int eighths;
     int litAtEnd = 0;
     int lastFrame;
 };
 
 void rescaleDuringRun(int frame, Canvas& canvas, run::DialogModel&, void* context) {
     auto& r = *static_cast<Rescale*>(context);
-    if (frame == r.atFrame) canvas.resizeScaled(canvas.clientRect().right, canvas.clientRect().bottom, r.quarters, 1.0);
+    if (frame == r.atFrame) canvas.resizeScaled(canvas.clientRect().right, canvas.clientRect().bottom, r.eighths, 1.0);
     if (frame == r.lastFrame) r.litAtEnd = litPixels(canvas);
 }
 
@@ -202,16 +202,16 @@ TEST_F(LayoutScale, ARunningAnimationDrawsItsPictureAgainAfterAChangeOfScale) {
         const run::Demonstration& demo = *found;
         SCOPED_TRACE(demo.renderName);
         Canvas rescaled(layout.cx, layout.cy);
-        Rescale r{10, 6, 0, 14};
+        Rescale r{10, 12, 0, 14};
         app::HeadlessRun run;
         run.stopAfterFrame = r.lastFrame;
         run.onFrame = rescaleDuringRun;
         run.context = &r;
         ASSERT_TRUE(app::runHeadless(demo, rescaled, run).ok);
-        EXPECT_EQ(rescaled.scaleQuarters(), 6);
+        EXPECT_EQ(rescaled.scaleEighths(), 12);
 
         Canvas reference(layout.cx, layout.cy);
-        reference.resizeScaled(layout.cx, layout.cy, 6, 1.0);
+        reference.resizeScaled(layout.cx, layout.cy, 12, 1.0);
         app::HeadlessRun plain;
         plain.stopAfterFrame = r.lastFrame;
         ASSERT_TRUE(app::runHeadless(demo, reference, plain).ok);

@@ -109,6 +109,8 @@ TEST(RenderTool, RefusesBadCommandLinesWithAReason) {
         {"two-waves --frames 1 --out /tmp/x.png --scale 0.2", "--scale"},
         {"two-waves --frames 1 --out /tmp/x.png --scale 0", "--scale"},
         {"two-waves --frames 1 --out /tmp/x.png --scale 1.3", "--scale"},
+        {"two-waves --frames 1 --out /tmp/x.png --scale 1.0625", "--scale"},  // a sixteenth
+        {"two-waves --frames 1 --out /tmp/x.png --scale 0.0625", "--scale"},
         {"two-waves --frames 1 --out /tmp/x.png --scale 4.25", "--scale"},
         {"two-waves --frames 1 --out /tmp/x.png --scale big", "--scale"},
         {"box --frames 1 --out /tmp/x.png --show y", "--show takes"},
@@ -127,7 +129,7 @@ TEST(RenderTool, RefusesBadCommandLinesWithAReason) {
         {"two-waves --frames 1 --size 100x+5 --out /tmp/x.png", "the height: a '+' sign"},
         {"two-waves --frames 1 --size 0x10x10 --out /tmp/x.png", "got '0x10x10'"},
         {"two-waves --frames 1 --scale 0x1p1 --out /tmp/x.png",
-         "--scale takes 0.25 to 4 in steps of 0.25 (for example 2.5), got '0x1p1': it is hexadecimal"},
+         "--scale takes 0.125 to 4 in steps of 0.125 (for example 2.5), got '0x1p1': it is hexadecimal"},
         {"two-waves --frames 1 --scale ' 2' --out /tmp/x.png", "got ' 2': it begins with a blank"},
         {"two-waves --frames 1 --scale .5 --out /tmp/x.png", "a digit is wanted before the point"},
         {"two-waves --frames 1 --scale -1 --out /tmp/x.png", "it cannot be negative"},
@@ -320,7 +322,8 @@ TEST(RenderTool, CropKeepsThePictureAndDropsTheEmptyCanvas) {
     struct Case {
         const char* demo;
         const char* scale;
-    } cases[] = {{"box", "1"}, {"two-waves", "1"}, {"sixteen-waves", "1.5"}, {"harmonic", "2.25"}};
+    } cases[] = {
+        {"box", "1"}, {"two-waves", "1"}, {"sixteen-waves", "1.5"}, {"harmonic", "2.25"}, {"five-waves", "1.125"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.demo);
         const std::string whole = scratch("whole.png"), cropped = scratch("cropped.png");

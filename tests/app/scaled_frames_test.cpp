@@ -27,11 +27,11 @@ protected:
     void TearDown() override { raster::drawScaledPixelByPixel(false); }
 };
 
-std::vector<std::uint32_t> pictureAfterFrames(const run::Demonstration& demo, int quarters, bool pixelByPixel) {
+std::vector<std::uint32_t> pictureAfterFrames(const run::Demonstration& demo, int eighths, bool pixelByPixel) {
     raster::drawScaledPixelByPixel(pixelByPixel);
     const Size layout = platform::layoutExtent();
     Canvas dc(layout.cx, layout.cy);
-    dc.resizeScaled(layout.cx, layout.cy, quarters, 1.0);
+    dc.resizeScaled(layout.cx, layout.cy, eighths, 1.0);
     app::HeadlessRun run;
     run.stopAfterFrame = 12;
     EXPECT_TRUE(app::runHeadless(demo, dc, run).ok);
@@ -42,11 +42,13 @@ std::vector<std::uint32_t> pictureAfterFrames(const run::Demonstration& demo, in
 }
 
 TEST_F(ScaledFrames, PicturesAreThePixelsOfTheExactFootprints) {
-    for (int q : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12}) {
+    // The quarter scales, and the odd eighths between them (where every phase of a device pixel
+    // occurs and the samples move off the quarter positions).
+    for (int e : {2, 4, 6, 10, 12, 14, 16, 18, 20, 22, 24, 1, 3, 5, 7, 9, 11, 13, 15, 17, 23}) {
         for (const run::Demonstration* demo : test::programDemonstrations()) {
-            SCOPED_TRACE(::testing::Message() << demo->renderName << " at " << q << " quarters");
-            const std::vector<std::uint32_t> exact = pictureAfterFrames(*demo, q, true);
-            const std::vector<std::uint32_t> tabled = pictureAfterFrames(*demo, q, false);
+            SCOPED_TRACE(::testing::Message() << demo->renderName << " at " << e << " eighths");
+            const std::vector<std::uint32_t> exact = pictureAfterFrames(*demo, e, true);
+            const std::vector<std::uint32_t> tabled = pictureAfterFrames(*demo, e, false);
             ASSERT_EQ(tabled.size(), exact.size());
             std::size_t drawn = 0, differing = 0, first = exact.size();
             for (std::size_t k = 0; k < exact.size(); ++k) {
@@ -56,7 +58,7 @@ TEST_F(ScaledFrames, PicturesAreThePixelsOfTheExactFootprints) {
                     first = std::min(first, k);
                 }
             }
-            EXPECT_GT(drawn, 1000u);  // a picture was drawn at all
+            EXPECT_GT(drawn, e == 1 ? 500u : 1000u);  // a picture was drawn at all (at 1/8 a small one)
             EXPECT_EQ(differing, 0u) << "first at pixel " << first;
         }
     }

@@ -121,7 +121,7 @@ TEST(LectureKeysWindow, NormaliseAndAClickOnALevelLineMoveTheRealBars) {
         EXPECT_NEAR(sum, 1.0, 0.0051);
         // A click on the level line of state 2, at x 300 of the layout.
         const raster::Canvas& canvas = raster::mainWindowCanvas();
-        const double perLayoutPixel = canvas.scaleQuarters() / (4.0 * canvas.devicePixelRatio());
+        const double perLayoutPixel = canvas.scaleEighths() / (8.0 * canvas.devicePixelRatio());
         const int row = bound::levelRow(bound::boxVariant.energyPixelsPerEv, states::EigenBasis.energy[2]);
         QWidget* client = desktop::mainWindowWidget()->centralWidget();
         ASSERT_NE(client, nullptr);

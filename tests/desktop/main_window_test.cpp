@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, IsTheMaximisedWindowWaveWithABlackClientArea) {
     const platform::Rect r = raster::mainWindowCanvas().clientRect();
     EXPECT_EQ(r.right, platform::layoutExtent().cx);
     EXPECT_EQ(r.bottom, platform::layoutExtent().cy);
-    EXPECT_EQ(raster::mainWindowCanvas().scaleQuarters(), 4);
+    EXPECT_EQ(raster::mainWindowCanvas().scaleEighths(), 8);
     EXPECT_LE(r.right, desktop::mainClientWidget()->width());
     EXPECT_LE(r.bottom, desktop::mainClientWidget()->height());
     EXPECT_DOUBLE_EQ(raster::mainWindowCanvas().devicePixelRatio(), desktop::mainClientWidget()->devicePixelRatioF());
@@ -325,7 +325,7 @@ TEST_F(MainWindowTest, ResizingOrRestoringClearsThePicture) {
         const platform::Rect r = dc.clientRect();
         EXPECT_EQ(r.right, platform::layoutExtent().cx);
         EXPECT_EQ(r.bottom, platform::layoutExtent().cy);
-        EXPECT_EQ(dc.scaleQuarters(), change == Change::resize ? platform::minimumScaleQuarters(1.0) : 4);
+        EXPECT_EQ(dc.scaleEighths(), change == Change::resize ? 2 * platform::minimumScaleQuarters(1.0) : 8);
         desktop::destroyMainWindowForTest();
         draw::releasePalette();
     }
@@ -433,7 +433,7 @@ TEST_F(MainWindowTest, ControlPlusAndMinusStepTheScaleAndControlZeroReturnsToThe
     using namespace raster;
     open(recordingProcedure);
     Canvas& dc = mainWindowCanvas();
-    const int fitting = dc.scaleQuarters();
+    const int fitting = dc.scaleEighths() / 2;
     Brush green = createBrush(rgb(15, 255, 15));
     struct Step {
         Qt::Key key;
@@ -447,7 +447,7 @@ TEST_F(MainWindowTest, ControlPlusAndMinusStepTheScaleAndControlZeroReturnsToThe
         QKeyEvent press(QEvent::KeyPress, step.key, Qt::ControlModifier);
         QCoreApplication::sendEvent(mainWindowWidget(), &press);
         settle(2);
-        EXPECT_EQ(dc.scaleQuarters(), step.expected);
+        EXPECT_EQ(dc.scaleEighths(), 2 * step.expected);
         // A change of scale clears the picture, as a resize does; the layout keeps its size.
         EXPECT_EQ(nonBlackPixels(dc), 0);
         EXPECT_EQ(dc.clientRect(), (Rect{0, 0, layoutExtent().cx, layoutExtent().cy}));
@@ -500,7 +500,7 @@ TEST_F(MainWindowTest, AnOpenPanelFollowsAChangeOfScale) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Minus, Qt::ControlModifier);
         QCoreApplication::sendEvent(panel, &press);
         settle(2);
-        EXPECT_EQ(mainWindowCanvas().scaleQuarters(), 3);
+        EXPECT_EQ(mainWindowCanvas().scaleEighths(), 6);
         EXPECT_NEAR(panel->width(), (r.right - r.left) * 0.75, 2);
         const QPoint expected = mainClientWidget()->mapToGlobal(QPoint(r.left, r.top) * 0.75);
         EXPECT_LE((panel->pos() - expected).manhattanLength(), 3);
@@ -532,7 +532,7 @@ TEST_F(MainWindowTest, TheShownWindowTakesTheWholeScreenAndTheLayoutFitsItsClien
     const QWidget* client = mainClientWidget();
     const double dpr = client->devicePixelRatioF();
     const Size device{static_cast<int>(client->width() * dpr), static_cast<int>(client->height() * dpr)};
-    EXPECT_EQ(mainWindowCanvas().scaleQuarters(), layoutScaleQuarters(device, dpr, 0));
+    EXPECT_EQ(mainWindowCanvas().scaleEighths(), 2 * layoutScaleQuarters(device, dpr, 0));
 }
 
 }  // namespace

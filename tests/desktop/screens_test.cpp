@@ -43,7 +43,7 @@ TEST(Screen, TheWholeLayoutShowsAndThePanelSitsBesideThePicture) {
                                       << dpr);
     Canvas& dc = mainWindowCanvas();
     const Size device{static_cast<int>(client->width() * dpr), static_cast<int>(client->height() * dpr)};
-    EXPECT_EQ(dc.scaleQuarters(), layoutScaleQuarters(device, dpr, 0));
+    EXPECT_EQ(dc.scaleEighths(), 2 * layoutScaleQuarters(device, dpr, 0));
     const Rect shown = dc.windowRect(dc.clientRect());
     // Nothing of the layout lies beyond the client area.
     EXPECT_LE(shown.right, client->width());

@@ -80,7 +80,7 @@ bool canvasFitsClient() {
     const double dpr = c->devicePixelRatioF();
     const platform::Size device{static_cast<int>(c->width() * dpr), static_cast<int>(c->height() * dpr)};
     return r.right == platform::layoutExtent().cx && r.bottom == platform::layoutExtent().cy &&
-           raster::mainWindowCanvas().scaleQuarters() == platform::layoutScaleQuarters(device, dpr, 0);
+           raster::mainWindowCanvas().scaleEighths() == 2 * platform::layoutScaleQuarters(device, dpr, 0);
 }
 
 QAction* menuAction(std::uint32_t command) {

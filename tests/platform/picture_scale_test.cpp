@@ -16,12 +16,17 @@ TEST(PictureScale, TheLargestStepThatFitsBothWays) {
     };
     const Case cases[] = {
         {{890, 730}, 8},     // the classic picture exactly
-        {{889, 730}, 6},     // one device pixel short of it
+        {{889, 730}, 7},     // one device pixel short of it: 7/8 (778.75 by 638.75)
         {{3000, 730}, 8},    // the height decides
         {{890, 3000}, 8},    // the width decides
+        {{1002, 822}, 9},    // 9/8: 1001.25 and 821.25 rounded up
+        {{1001, 822}, 8},    //   one pixel short in width
+        {{1002, 821}, 8},    //   one pixel short in height
         {{1113, 913}, 10},   // 1.25: 1112.5 and 912.5 rounded up
-        {{1112, 913}, 8},    //   one pixel short in width
+        {{1112, 913}, 9},    //   one pixel short in width: the eighth below
         {{1780, 1460}, 16},  // twice
+        {{1779, 1460}, 15},  //   one pixel short: 15/8
+        {{112, 92}, 1},      // 1/8: 111.25 and 91.25 rounded up
         {{100000, 100000}, maximumPictureScaleEighths},
         {{10, 10}, pictureScaleStepEighths},  // nothing fits: the smallest step
     };

@@ -122,8 +122,8 @@ TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtEveryRatio) {
             raster::Canvas dc(W, H, ratio);
             raster::Pen pen = raster::createPen(width, platform::rgb(255, 255, 255));
             dc.selectPen(pen);
-            const int quarters = static_cast<int>(ratio * 4);
-            TestPicture expected(W * quarters / 4, H * quarters / 4);
+            const int eighths = static_cast<int>(ratio * 8);
+            TestPicture expected(W * eighths / 8, H * eighths / 8);
             const raster::PixelTarget t = expected.target();
             // Enough curve steps to meet most step shapes, both ways up.
             for (int trial = 0; trial < 400; ++trial) {
@@ -132,7 +132,7 @@ TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtEveryRatio) {
                 dc.polyline(p.data(), static_cast<int>(p.size()));
                 const int n = static_cast<int>(p.size());
                 if (ratio != 1.0) {
-                    raster::rasterizeScaledPolyline(t, p.data(), n, white, width, quarters);
+                    raster::rasterizeScaledPolyline(t, p.data(), n, white, width, eighths);
                 } else if (width == 1) {
                     raster::rasterizeThinSegments(t, p.data(), n, white);
                 } else {

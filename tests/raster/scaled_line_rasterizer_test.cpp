@@ -20,8 +20,10 @@ namespace {
 
 constexpr int W = 120, H = 90;  // layout pixels
 constexpr std::uint32_t white = 0xFFFFFFFFu, black = 0xFF000000u;
-// 1.25, 1.5, 2 and 3; and 0.75, 0.5 and 0.25, below the layout's own size (small screens).
-constexpr int scales[] = {5, 6, 8, 12, 3, 2, 1};
+// In eighths: 1.25, 1.5, 2 and 3; 0.75, 0.5 and 0.25, below the layout's own size (small
+// screens); and the odd eighths, where a layout coordinate falls on every eighth of a device
+// pixel: 1.125 to 1.875, 0.125 to 0.875, 2.125 and 2.875.
+constexpr int scales[] = {10, 12, 16, 24, 6, 4, 2, 9, 11, 13, 15, 1, 3, 5, 7, 17, 23};
 
 struct DeleteStepOffsets {
     void operator()(ScaledStepOffsets* o) const { deleteScaledStepOffsets(o); }
@@ -29,13 +31,13 @@ struct DeleteStepOffsets {
 
 struct Picture {
     // withOffsets: the picture keeps the curves' step offsets, as the canvas's does.
-    explicit Picture(int quarters, bool withOffsets = false)
-        : image(W * quarters / 4, H * quarters / 4), quarters(quarters) {
+    explicit Picture(int eighths, bool withOffsets = false)
+        : image(W * eighths / 8, H * eighths / 8), eighths(eighths) {
         if (withOffsets) offsets.reset(createScaledStepOffsets(image.width));
     }
     PixelTarget target() { return image.target(nullptr, offsets.get()); }
     void draw(const std::vector<Point>& p, int width, std::uint32_t value) {
-        rasterizeScaledPolyline(target(), p.data(), static_cast<int>(p.size()), value, width, quarters);
+        rasterizeScaledPolyline(target(), p.data(), static_cast<int>(p.size()), value, width, eighths);
     }
     bool lit(int x, int y) const { return image.at(x, y) != black; }
     int litCount() const {
@@ -45,7 +47,7 @@ struct Picture {
         return n;
     }
     TestPicture image;
-    int quarters;
+    int eighths;
     std::unique_ptr<ScaledStepOffsets, DeleteStepOffsets> offsets;
 };
 
@@ -65,33 +67,37 @@ std::vector<Point> randomPolyline(std::mt19937& rng, int kind) {
 }
 
 TEST(ScaledLineRasterizer, PenWidthsAreWholeDevicePixels) {
+    // The thin pen is the scale rounded down (at least 1), the wide one that plus the scale
+    // rounded up.
     struct Case {
-        int quarters, thin, wide;
+        int eighths, thin, wide;
     };
-    for (const Case c : {Case{4, 1, 2}, Case{5, 1, 3}, Case{6, 1, 3}, Case{7, 1, 3}, Case{8, 2, 4}, Case{10, 2, 5},
-                         Case{12, 3, 6}, Case{3, 1, 2}, Case{2, 1, 2}}) {
-        EXPECT_EQ(scaledPenWidth(1, c.quarters), c.thin) << c.quarters;
-        EXPECT_EQ(scaledPenWidth(2, c.quarters), c.wide) << c.quarters;
+    for (const Case c :
+         {Case{8, 1, 2}, Case{10, 1, 3}, Case{12, 1, 3}, Case{14, 1, 3}, Case{16, 2, 4}, Case{20, 2, 5}, Case{24, 3, 6},
+          Case{6, 1, 2}, Case{4, 1, 2}, Case{1, 1, 2}, Case{7, 1, 2}, Case{9, 1, 3}, Case{15, 1, 3}, Case{17, 2, 5},
+          Case{23, 2, 5}, Case{25, 3, 7}, Case{63, 7, 15}, Case{64, 8, 16}}) {
+        EXPECT_EQ(scaledPenWidth(1, c.eighths), c.thin) << c.eighths;
+        EXPECT_EQ(scaledPenWidth(2, c.eighths), c.wide) << c.eighths;
     }
 }
 
 TEST(ScaledLineRasterizer, StraightLinesAreOneWidthAlongTheirWholeLength) {
     // Sharp lines: a horizontal or vertical line is exactly the pen's width of device pixels in
     // every column (row) it crosses, wherever it lies, never a pixel more or less.
-    for (int q : scales) {
+    for (int e : scales) {
         for (int width : {1, 2}) {
             for (int at = 20; at < 28; ++at) {
-                SCOPED_TRACE(::testing::Message() << "quarters " << q << " width " << width << " at " << at);
-                const int expected = scaledPenWidth(width, q);
-                Picture h(q), v(q);
+                SCOPED_TRACE(::testing::Message() << "eighths " << e << " width " << width << " at " << at);
+                const int expected = scaledPenWidth(width, e);
+                Picture h(e), v(e);
                 h.draw({{10, at}, {100, at}}, width, white);
                 v.draw({{at, 10}, {at, 80}}, width, white);
-                for (int k = 12 * q / 4 + 2; k < 98 * q / 4 - 2; k += 3) {
+                for (int k = 12 * e / 8 + 2; k < 98 * e / 8 - 2; k += 3) {
                     int column = 0, row = 0;
                     for (int j = 0; j < h.image.height; ++j) column += h.lit(k, j);
                     for (int j = 0; j < v.image.width; ++j) row += v.lit(j, std::min(k, v.image.height - 1));
                     ASSERT_EQ(column, expected) << "column " << k;
-                    if (k < 78 * q / 4) {
+                    if (k < 78 * e / 8) {
                         ASSERT_EQ(row, expected) << "row " << k;
                     }
                 }
@@ -108,13 +114,13 @@ TEST(ScaledLineRasterizer, AtWholeScalesThinLinesCoverTheirLayoutPixelsExactly) 
                                                    {{70, 44}, {12, 44}},
                                                    {{33, 33}, {33, 33}},
                                                    {{5, 80}, {5, 80}, {9, 80}}};
-    for (int q : {8, 12}) {
+    for (int e : {16, 24}) {
         for (const auto& p : lines) {
             TestPicture one(W, H);
             rasterizeThinSegments(one.target(), p.data(), static_cast<int>(p.size()), white);
-            Picture scaled(q);
+            Picture scaled(e);
             scaled.draw(p, 1, white);
-            const int s = q / 4;
+            const int s = e / 8;
             for (int y = 0; y < scaled.image.height; ++y)
                 for (int x = 0; x < scaled.image.width; ++x)
                     ASSERT_EQ(scaled.lit(x, y), one.at(x / s, y / s) != black)
@@ -126,19 +132,19 @@ TEST(ScaledLineRasterizer, AtWholeScalesThinLinesCoverTheirLayoutPixelsExactly) 
 // Whether each pixel of the picture lies in the footprint of one of the polyline's segments, by
 // the exact test alone. Only pixels near a segment are tested: none farther than the pen's
 // width plus one layout pixel can be inside.
-std::vector<bool> exactFootprint(const std::vector<Point>& p, int width, int quarters, int w, int h) {
+std::vector<bool> exactFootprint(const std::vector<Point>& p, int width, int eighths, int w, int h) {
     std::vector<bool> inside(static_cast<std::size_t>(w) * h, false);
-    const int pad = scaledPenWidth(width, quarters) + quarters / 4 + 3;
+    const int pad = scaledPenWidth(width, eighths) + eighths / 8 + 3;
     for (std::size_t k = 0; k + 1 < p.size() || k == 0; ++k) {
         const Point a = p[k], b = p.size() > 1 ? p[k + 1] : p[k];
-        const auto device = [&](int v) { return static_cast<int>(std::floor(v * quarters / 4.0)); };
+        const auto device = [&](int v) { return static_cast<int>(std::floor(v * eighths / 8.0)); };
         const int x0 = std::max(device(std::min(a.x, b.x)) - pad, 0),
                   x1 = std::min(device(std::max(a.x, b.x)) + pad, w - 1);
         const int y0 = std::max(device(std::min(a.y, b.y)) - pad, 0),
                   y1 = std::min(device(std::max(a.y, b.y)) + pad, h - 1);
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x)
-                if (insideScaledFootprint(a, b, width, quarters, x, y))
+                if (insideScaledFootprint(a, b, width, eighths, x, y))
                     inside[static_cast<std::size_t>(y) * w + x] = true;
     }
     return inside;
@@ -204,21 +210,23 @@ std::vector<Point> curveLike(std::mt19937& rng, int kind) {
 TEST(ScaledLineRasterizer, DrawsExactlyTheFootprintOfItsSegments) {
     // Every pixel inside a segment's footprint is drawn and nothing else, at every scale and pen,
     // whether the curves' steps come from their tables (with or without the picture's offsets)
-    // or beside them, inside the picture, across its edges and far beyond them.
+    // or beside them, inside the picture, across its edges and far beyond them: every eighth up
+    // to 4.25, the quarters and the odd eighths between them (every phase of a device pixel),
+    // and past the largest scale the tables hold.
     std::mt19937 rng(7);
-    for (int q = 1; q <= 17; ++q) {
+    for (int e = 1; e <= 34; ++e) {
         for (int width : {1, 2, 3}) {
             for (bool withOffsets : {false, true}) {
                 for (int trial = 0; trial < 28; ++trial) {
                     const std::vector<Point> p = curveLike(rng, trial);
-                    Picture pic(q, withOffsets);
+                    Picture pic(e, withOffsets);
                     pic.draw(p, width, white);
                     const int w = pic.image.width, h = pic.image.height;
-                    const std::vector<bool> inside = exactFootprint(p, width, q, w, h);
+                    const std::vector<bool> inside = exactFootprint(p, width, e, w, h);
                     for (int y = 0; y < h; ++y) {
                         for (int x = 0; x < w; ++x) {
                             ASSERT_EQ(pic.lit(x, y), inside[static_cast<std::size_t>(y) * w + x])
-                                << "quarters " << q << " width " << width << " offsets " << withOffsets << " trial "
+                                << "eighths " << e << " width " << width << " offsets " << withOffsets << " trial "
                                 << trial << " from " << p[0].x << "," << p[0].y << " at " << x << "," << y;
                         }
                     }
@@ -230,7 +238,8 @@ TEST(ScaledLineRasterizer, DrawsExactlyTheFootprintOfItsSegments) {
 
 TEST(ScaledLineRasterizer, APictureThatChangesScaleDrawsTheNewScalesSteps) {
     // The picture's step offsets are for one scale at a time: a curve drawn at one scale, then
-    // (the same picture memory, as a canvas keeps it when its rows stay as long) at another.
+    // (the same picture memory, as a canvas keeps it when its rows stay as long) at another,
+    // between quarter scales and odd eighths, whose offsets are laid out for other phases.
     const std::vector<Point> curve = [] {
         std::vector<Point> p;
         for (int x = 10; x < 60; x += 2) p.push_back({x, 30 + (x * 7) % 11});
@@ -238,16 +247,16 @@ TEST(ScaledLineRasterizer, APictureThatChangesScaleDrawsTheNewScalesSteps) {
     }();
     TestPicture image(W * 3, H * 3);
     auto* offsets = createScaledStepOffsets(image.width);
-    for (int q : {5, 12, 6, 5}) {
+    for (int e : {10, 24, 9, 12, 11, 10, 21}) {
         image.fill(black);
-        const int w = W * q / 4, h = H * q / 4;
+        const int w = W * e / 8, h = H * e / 8;
         const PixelTarget t{image.pixels.data(), image.width, w, h, nullptr, offsets};
-        rasterizeScaledPolyline(t, curve.data(), static_cast<int>(curve.size()), white, 2, q);
-        const std::vector<bool> inside = exactFootprint(curve, 2, q, w, h);
+        rasterizeScaledPolyline(t, curve.data(), static_cast<int>(curve.size()), white, 2, e);
+        const std::vector<bool> inside = exactFootprint(curve, 2, e, w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 ASSERT_EQ(image.at(x, y) != black, inside[static_cast<std::size_t>(y) * w + x])
-                    << "quarters " << q << " at " << x << "," << y;
+                    << "eighths " << e << " at " << x << "," << y;
     }
     deleteScaledStepOffsets(offsets);
 }
@@ -255,17 +264,17 @@ TEST(ScaledLineRasterizer, APictureThatChangesScaleDrawsTheNewScalesSteps) {
 TEST(ScaledLineRasterizer, TheWideBlackPenErasesCurvesOfEitherWidth) {
     // The segmented redraw erases thin and wide curves with the two-pixel black pen.
     std::mt19937 rng(11);
-    for (int q : scales) {
+    for (int e : scales) {
         for (int width : {1, 2}) {
             int drawn = 0;
             for (int trial = 0; trial < 200; ++trial) {
                 const std::vector<Point> p = randomPolyline(rng, trial);
-                Picture pic(q);
+                Picture pic(e);
                 pic.draw(p, width, white);
                 if (pic.litCount() == 0) continue;  // a polyline wholly outside the picture
                 ++drawn;
                 pic.draw(p, 2, black);
-                ASSERT_EQ(pic.litCount(), 0) << "quarters " << q << " width " << width << " trial " << trial;
+                ASSERT_EQ(pic.litCount(), 0) << "eighths " << e << " width " << width << " trial " << trial;
             }
             EXPECT_GT(drawn, 150);
         }
@@ -275,11 +284,19 @@ TEST(ScaledLineRasterizer, TheWideBlackPenErasesCurvesOfEitherWidth) {
 TEST(ScaledLineRasterizer, AnErasedWideLineLeavesTheThinLineOneRowBelowWhole) {
     // A density curve lying on its baseline, erased, must not take device rows of the zero line
     // one layout row below it (the line would look dashed). On canvases at the ratios of common
-    // screens, through the canvas's own choice of rasterizer.
-    for (double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+    // screens, through the canvas's own choice of rasterizer, and at odd eighths of a layout scale.
+    struct Case {
+        double ratio;
+        int eighths;  // 0: the ratio's own scale
+    };
+    const Case cases[] = {{1.0, 0}, {1.25, 0}, {1.5, 0},  {1.75, 0}, {2.0, 0},  {2.5, 0},
+                          {3.0, 0}, {1.0, 9},  {1.0, 11}, {1.0, 13}, {1.0, 15}, {1.0, 19}};
+    for (const Case& c : cases)
         for (int baseline = 40; baseline < 44; ++baseline) {
-            SCOPED_TRACE(::testing::Message() << "ratio " << ratio << " baseline " << baseline);
-            Canvas dc(W, H, ratio);
+            SCOPED_TRACE(::testing::Message()
+                         << "ratio " << c.ratio << " eighths " << c.eighths << " baseline " << baseline);
+            Canvas dc(W, H, c.ratio);
+            if (c.eighths > 0) dc.resizeScaled(W, H, c.eighths, c.ratio);
             Pen grey = createPen(1, rgb(221, 221, 221));
             Pen violet = createPen(2, rgb(170, 15, 255));
             Pen eraser = createPen(2, rgb(0, 0, 0));
