@@ -15,7 +15,8 @@ import { readPng } from './png.mjs';
 const bin = process.env.MAROVELIN_BIN;
 const pageFile = process.env.MAROVELIN_PAGE;
 const scratch = mkdtempSync(join(tmpdir(), 'marovelin-web-'));
-const viewport = { width: 1040, height: 800 };
+// Wide enough for the picture at scale 1 with the panel beside it.
+const viewport = { width: 1300, height: 800 };
 // Watchdog against a hung page only; every wait below ends on the page's own bookkeeping.
 const watchdog = 120000;
 const testWatchdog = 300000;
@@ -64,8 +65,9 @@ function refreshes(page, count) {
 
 const framesShown = (page) => page.evaluate(() => Module._mv_web_frames_shown());
 
-async function held(demo, frames, settings = [], address = undefined, views = []) {
-  const fragment = [`demo=${demo}`, ...settings.map((s) => `set=${s}`), ...views.map((v) => `show=${v}`), `frames=${frames}`, 'scale=1'].join('&');
+async function held(demo, frames, settings = [], address = undefined, views = [], extra = []) {
+  const fragment = [`demo=${demo}`, ...settings.map((s) => `set=${s}`), ...views.map((v) => `show=${v}`), `frames=${frames}`, 'scale=1',
+                    ...extra].join('&');
   const page = await open(fragment, address);
   await page.waitForFunction((n) => document.body.dataset.held === String(n), { timeout: watchdog }, frames);
   return page;
@@ -739,7 +741,9 @@ function desktopScaled(demo, frames, layout, settings = []) {
   return readPng(out);
 }
 
-describe('the picture fits the window and stays sharp', () => {
+// The classic layout (layout=classic): the whole 1998 layout, picture and panel at its template
+// place, at one scale.
+describe('the classic layout fits the window and stays sharp', () => {
   // From a small projector to 4K, at the pixel ratios screens have; scale=1 keeps one picture
   // pixel per CSS pixel.
   const windows = [
@@ -758,7 +762,7 @@ describe('the picture fits the window and stays sharp', () => {
   for (const size of windows) {
     const name = `${size.width}x${size.height} at ${size.ratio}x${size.scaleOne ? ', scale=1' : ''}`;
     it(name, { timeout: testWatchdog }, async () => {
-      const page = await openSized(size, 'demo=box&frames=1' + (size.scaleOne ? '&scale=1' : ''));
+      const page = await openSized(size, 'layout=classic&demo=box&frames=1' + (size.scaleOne ? '&scale=1' : ''));
       await page.waitForFunction(() => document.body.dataset.held === '1', { timeout: watchdog });
       const shown = await shownPicture(page);
       const info = JSON.stringify(shown);
@@ -823,7 +827,7 @@ describe('the picture fits the window and stays sharp', () => {
   ];
   for (const { demo, frames, ratio } of small) {
     it(`${demo}, ${frames} frame(s) in 1024x600 at ${ratio}x equals the desktop at the same scale`, { timeout: testWatchdog }, async () => {
-      const page = await openSized({ width: 1024, height: 600, ratio }, `demo=${demo}&frames=${frames}`);
+      const page = await openSized({ width: 1024, height: 600, ratio }, `layout=classic&demo=${demo}&frames=${frames}`);
       await page.waitForFunction((n) => document.body.dataset.held === String(n), { timeout: watchdog }, frames);
       const { layout } = await shownPicture(page);
       assert.ok(layout.quarters < 4, JSON.stringify(layout));
@@ -839,7 +843,7 @@ describe('the picture fits the window and stays sharp', () => {
   }
 
   it('scale=1 at 1.5x equals the desktop drawn at 1.5', { timeout: testWatchdog }, async () => {
-    const page = await openSized({ width: 1200, height: 900, ratio: 1.5 }, 'demo=five-waves&frames=200&scale=1');
+    const page = await openSized({ width: 1200, height: 900, ratio: 1.5 }, 'layout=classic&demo=five-waves&frames=200&scale=1');
     await page.waitForFunction(() => document.body.dataset.held === '200', { timeout: watchdog });
     const { layout } = await shownPicture(page);
     assert.equal(layout.quarters, 6);
@@ -850,12 +854,12 @@ describe('the picture fits the window and stays sharp', () => {
   });
 });
 
-describe('resizing the window clears the picture', () => {
+describe('resizing the window clears the picture (classic layout)', () => {
   const isBlack = (picture) => picture.rgba.every((v, k) => k % 4 === 3 || v === 0);
   const large = { width: 1040, height: 800 }, small = { width: 1024, height: 600 };
 
   it('after a run: the picture is black at the new size', { timeout: testWatchdog }, async () => {
-    const page = await held('box', 1);
+    const page = await held('box', 1, [], undefined, [], ['layout=classic']);
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => !document.querySelector('.dialog'), { timeout: watchdog });
     assert.ok(!isBlack((await pagePicture(page)).picture));
@@ -873,7 +877,7 @@ describe('resizing the window clears the picture', () => {
 
   it('a scene held from the address shows its last picture again at the new scale', { timeout: testWatchdog }, async () => {
     const frames = 30, settings = ['timeStep=0.5'];
-    const page = await open(`demo=sixteen-waves&set=${settings[0]}&frames=${frames}`);
+    const page = await open(`layout=classic&demo=sixteen-waves&set=${settings[0]}&frames=${frames}`);
     await page.waitForFunction((n) => document.body.dataset.held === String(n), { timeout: watchdog }, frames);
     assert.equal(await framesShown(page), frames);
     await page.setViewport(small);
@@ -896,7 +900,7 @@ describe('resizing the window clears the picture', () => {
   });
 
   it('a Demonstration waiting for START draws its picture again at the new scale', { timeout: testWatchdog }, async () => {
-    const page = await open('');
+    const page = await open('layout=classic');
     await page.evaluate(() => Module._mv_web_menu_command(40022));
     await page.waitForFunction(() => Module._mv_web_frames_shown() >= 1, { timeout: watchdog });
     await refreshes(page, 3);
@@ -915,7 +919,7 @@ describe('resizing the window clears the picture', () => {
   });
 
   it('a running Demonstration goes on at the new scale with nothing of the old picture left', { timeout: testWatchdog }, async () => {
-    const page = await open('');
+    const page = await open('layout=classic');
     await page.evaluate(() => Module._mv_web_menu_command(40003));
     await page.waitForFunction(() => Module._mv_web_frames_shown() >= 10, { timeout: watchdog });
     const before = drawnBox((await pagePicture(page)).picture);
@@ -1028,7 +1032,7 @@ describe('refused addresses', () => {
       assert.match(await page.evaluate(() => document.getElementById('message').textContent), message);
       await refreshes(page, 5);
       // Nothing opened, and the text stayed text.
-      assert.equal(await page.evaluate(() => document.querySelectorAll('.dialog, #message *').length), 0);
+      assert.equal(await page.evaluate(() => document.querySelectorAll('.dialog, #message-text *').length), 0);
       assert.equal(await framesShown(page), 0);
       await page.close();
     });
