@@ -12,6 +12,7 @@
 #include "platform/help.h"
 #include "platform/layout_scale.h"
 #include "platform/picture_click.h"
+#include "platform/picture_scale.h"
 #include "raster/display.h"
 #include "resources/demonstration_catalog.h"
 #include "run/lecture_controls.h"
@@ -247,6 +248,8 @@ EMSCRIPTEN_KEEPALIVE int mv_web_arrange(double width, double height, double menu
     mv::web::placePanel(mv::web::openArrangedPanel(), arrangement);
     return arrangement.pictureEighths;
 }
+// The finest step between two picture scales, in eighths (the browser tests ask).
+EMSCRIPTEN_KEEPALIVE int mv_web_picture_scale_step() { return mv::platform::pictureScaleStepEighths; }
 // The window was resized: the picture starts black at its new size and scale (quarters in the
 // classic layout, eighths in the arranged one), as on the desktop; an animation that is waiting or
 // paused draws its picture again at once.

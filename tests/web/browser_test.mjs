@@ -146,6 +146,20 @@ describe('pictures equal the desktop render outside the text', () => {
       await page.close();
     });
   }
+  // The classic layout draws the same picture at scale 1 (its canvas fills the window).
+  for (const demo of ['two-waves', 'sixteen-waves', 'morse', 'thin-wall-box']) {
+    it(`${demo} in the classic layout, 200 frames`, { timeout: testWatchdog }, async () => {
+      const page = await held(demo, 200, [], undefined, [], ['layout=classic']);
+      const { picture, rects } = await pagePicture(page);
+      assert.equal((await page.evaluate(() => MV.layoutState())).classic, true);
+      assert.ok(picture.width > 1016 && picture.height > 730, `${picture.width}x${picture.height}`);
+      const diff = differences(picture, desktopPicture(demo, 200, picture.width, picture.height), rects);
+      assert.deepEqual(diff.slice(0, 10), [], `${diff.length} pixels differ`);
+      assert.ok(picture.rgba.some((v, k) => k % 4 !== 3 && v !== 0));
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
   it('the same file from a plain web server draws the same picture', { timeout: testWatchdog }, async () => {
     // A static server: the one file and nothing else, no special headers.
     const server = createServer((request, response) => {
@@ -946,6 +960,251 @@ describe('resizing the window clears the picture (classic layout)', () => {
     assert.deepEqual(page.errors, []);
     await page.close();
   });
+});
+
+// The arranged page (every address but layout=classic): the panel, the About box and the menus in
+// CSS pixels, so that the browser's zoom enlarges them; the picture in device pixels at the
+// largest sharp scale that fits the space the panel leaves, the panel beside it where the
+// viewport is wider than tall and below it where it is taller. A screen is its viewport in CSS
+// pixels at its pixel ratio; a browser zoom of Z % is the viewport divided by Z at the ratio times Z.
+const panelGap = 8;  // CSS pixels between the picture and the panel (web/page_arrangement.h)
+const pictureFrameTop = 10;  // the plot frame's top row in layout pixels
+
+async function openScreen(screen, fragment) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: Math.round(screen.width), height: Math.round(screen.height),
+                           deviceScaleFactor: screen.ratio });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.errors = errors;
+  await page.evaluateOnNewDocument(() => { window.mvRecordTextRects = true; });
+  await page.goto('file://' + pageFile + '#' + fragment);
+  await page.waitForFunction(() => document.body.dataset.started === '1', { timeout: watchdog });
+  return page;
+}
+
+// Where everything is, in CSS pixels of the page (scrolled or not), and every text's size in CSS
+// pixels as the screen shows it (a panel's font size times its zoom).
+function measured(page) {
+  return page.evaluate(() => {
+    const box = (e) => {
+      const r = e.getBoundingClientRect();
+      return [r.left + scrollX, r.top + scrollY, r.right + scrollX, r.bottom + scrollY];
+    };
+    const texts = [];
+    const sized = (root, zoom) => {
+      for (const e of root.querySelectorAll('*')) {
+        if (![...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim())) continue;
+        texts.push([e.textContent.trim().slice(0, 20), parseFloat(getComputedStyle(e).fontSize) * zoom]);
+      }
+    };
+    const panel = document.querySelector('.dialog');
+    if (panel) sized(panel, panel.getBoundingClientRect().width / panel.offsetWidth);
+    sized(document.getElementById('menubar'), 1);
+    const picture = document.getElementById('picture');
+    return { ratio: devicePixelRatio, inner: [innerWidth, innerHeight], scrollWidth: document.documentElement.scrollWidth,
+             panel: panel ? box(panel) : null, picture: box(picture), backing: [picture.width, picture.height],
+             menu: document.getElementById('menubar').getBoundingClientRect().height, texts,
+             layout: MV.layoutState(), step: Module._mv_web_picture_scale_step(), textRects: Object.values(MV.pictureTextBoxes) };
+  });
+}
+
+const disjoint = (a, b) => a[2] <= b[0] + 1e-3 || b[2] <= a[0] + 1e-3 || a[3] <= b[1] + 1e-3 || b[3] <= a[1] + 1e-3;
+// A text drawn on the canvas (device pixels) in the page's CSS pixels.
+const onPage = (m, r) => [m.picture[0] + r[0] / m.ratio, m.picture[1] + r[1] / m.ratio,
+                          m.picture[0] + r[2] / m.ratio, m.picture[1] + r[3] / m.ratio];
+
+// What every screen must show: the panel's and the menus' texts 12 CSS pixels or larger, the panel
+// clear of the picture and of every text drawn on it, nothing wider than the viewport, the panel
+// beside the picture level with its plot frame (wide) or below it (tall), within the viewport's
+// height beside the picture unless the screen is too small for that, and the picture filling one
+// side of the space the panel leaves to 85 % (within one scale step while the steps are coarser).
+function checkScreen(screen, m) {
+  const info = `${screen.name}: ${JSON.stringify({ ...m, texts: undefined, textRects: m.textRects.length })}`;
+  assert.ok(Math.abs(m.ratio - screen.ratio) < 1e-6, info);
+  const small = m.texts.filter(([, size]) => size < 12 - 1e-3);
+  assert.deepEqual(small, [], info);
+  assert.ok(m.panel, info);
+  assert.ok(disjoint(m.panel, m.picture), `the panel covers the picture; ${info}`);
+  for (const r of m.textRects) {
+    const text = onPage(m, r);
+    assert.ok(disjoint(m.panel, text), `the panel covers '${r[4]}' at ${text}; ${info}`);
+    assert.ok(r[0] >= -4 && r[2] <= m.backing[0] + 4 && r[3] <= m.backing[1], `'${r[4]}' at ${r} is cut; ${info}`);
+  }
+  assert.ok(m.scrollWidth <= m.inner[0] && m.panel[2] <= m.inner[0] + 1e-3 && m.picture[2] <= m.inner[0] + 1e-3, info);
+  const wide = screen.width >= screen.height;
+  if (wide && !screen.cramped) {
+    assert.ok(m.panel[0] >= m.picture[2], info);
+    assert.ok(Math.abs(m.panel[1] - (m.picture[1] + pictureFrameTop * m.layout.eighths / 8 / m.ratio)) < 1 / 32, info);
+    assert.ok(m.panel[3] <= m.inner[1] + 1e-3, `the panel reaches below the viewport; ${info}`);
+  }
+  if (!wide) assert.ok(m.panel[1] >= m.picture[3], info);
+  const beside = m.panel[0] >= m.picture[2];
+  const space = [(beside ? m.inner[0] - (m.panel[2] - m.panel[0]) - 2 * panelGap : m.inner[0]) * m.ratio,
+                 (m.inner[1] - m.menu) * m.ratio];
+  // One canvas pixel per device pixel, from a device pixel's edge.
+  const shown = [(m.picture[2] - m.picture[0]) * m.ratio, (m.picture[3] - m.picture[1]) * m.ratio];
+  // (The page's layout keeps CSS lengths to 1/64 pixel.)
+  const layoutUnit = m.ratio / 64 + 1e-3;
+  assert.ok(Math.abs(shown[0] - m.backing[0]) < layoutUnit && Math.abs(shown[1] - m.backing[1]) < layoutUnit, info);
+  assert.ok(m.picture[0] === 0 && Math.abs(m.picture[1] * m.ratio - Math.round(m.picture[1] * m.ratio)) < layoutUnit, info);
+  const e = m.layout.eighths, share = Math.min(0.85, e / (e + m.step));
+  assert.ok(m.backing[0] <= space[0] + 1e-3 && m.backing[1] <= space[1] + 1e-3, info);
+  assert.ok(m.backing[0] >= share * space[0] || m.backing[1] >= share * space[1], `the picture is small; ${info}`);
+}
+
+describe('the arranged page', () => {
+  const zoomed = (z) => ({ name: `1920x1080 at ${Math.round(z * 100)} %`, width: 1920 / z, height: 1080 / z, ratio: z });
+  const device = (w, h, ratio, extra = {}) => ({ name: `${w}x${h} at ${ratio}`, width: w / ratio, height: h / ratio, ratio, ...extra });
+  // cramped: wider than tall but too small to keep the panel beside the picture within its height.
+  const screens = [
+    device(1024, 600, 1), device(1280, 720, 1), device(1366, 768, 1),
+    device(1920, 1080, 1), device(1920, 1080, 1.25), device(1920, 1080, 1.5), device(1920, 1080, 2),
+    device(3840, 2160, 1), device(3840, 2160, 2),
+    { name: 'a 900x600 window', width: 900, height: 600, ratio: 1, cramped: true },
+    { name: 'a phone upright', width: 390, height: 844, ratio: 3 },
+    { name: 'a phone on its side', width: 844, height: 390, ratio: 3, cramped: true },
+    { name: 'a tablet on its side', width: 1024, height: 768, ratio: 2 },
+    { name: 'a tablet upright', width: 768, height: 1024, ratio: 2 },
+    { name: 'a 500x400 window', width: 500, height: 400, ratio: 1, cramped: true },
+    // The browser's zoom steps (67 % is two thirds).
+    ...[0.5, 2 / 3, 0.75, 0.8, 0.9, 1.1, 1.25, 1.5, 1.75, 2].map(zoomed),
+  ];
+  // The bound panels are the tallest; the five waves' a little shorter.
+  const cases = [...screens.map((screen) => ({ screen, demo: 'box' })),
+                 { screen: device(1366, 768, 1), demo: 'five-waves' }, { screen: device(1920, 1080, 1.5), demo: 'morse' }];
+  for (const { screen, demo } of cases) {
+    it(`${demo} on ${screen.name}`, { timeout: testWatchdog, skip: inFirefox && screen.ratio !== 1 }, async () => {
+      const bound = demo !== 'five-waves';
+      const page = await openScreen(screen, bound ? `demo=${demo}` : `demo=${demo}&frames=1`);
+      if (bound) {
+        // E shows the level energies right of the frame and the energy axis; START runs the
+        // Demonstration on to draw them: they too stay clear of the panel.
+        await page.waitForFunction(() => document.querySelector('.dialog') && Module._mv_web_frames_shown() >= 1,
+                                   { timeout: watchdog });
+        const before = await page.evaluate(() => Object.keys(MV.pictureTextBoxes).length);
+        await page.keyboard.press('e');
+        await page.keyboard.press('Escape');
+        await page.waitForFunction((n) => Object.keys(MV.pictureTextBoxes).length > n + 10, { timeout: watchdog }, before);
+      } else {
+        await page.waitForFunction(() => document.body.dataset.held === '1', { timeout: watchdog });
+      }
+      const m = await measured(page);
+      checkScreen(screen, m);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  it('the browser\'s zoom re-arranges the page and its keys reach the browser', { timeout: testWatchdog, skip: inFirefox }, async () => {
+    const frames = 20;
+    const page = await openScreen(device(1920, 1080, 1), `demo=double-box&frames=${frames}`);
+    await page.waitForFunction((n) => document.body.dataset.held === String(n), { timeout: watchdog }, frames);
+    // Ctrl+= and Ctrl+- are left to the browser: nothing on the page takes them.
+    await page.evaluate(() => {
+      window.zoomKeys = [];
+      window.addEventListener('keydown', (e) => window.zoomKeys.push([e.key, e.defaultPrevented]));
+    });
+    for (const key of ['Equal', 'Minus', 'Digit0']) {
+      await page.keyboard.down('Control');
+      await page.keyboard.press(key);
+      await page.keyboard.up('Control');
+    }
+    assert.deepEqual(await page.evaluate(() => window.zoomKeys.filter(([k]) => k !== 'Control')),
+                     [['=', false], ['-', false], ['0', false]]);
+    const at100 = await measured(page);
+    // 150 %: the held scene runs again to its picture at the new scale, the panel at its CSS size.
+    const screen = zoomed(1.5);
+    await page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio });
+    await page.waitForFunction((e) => MV.layoutState().eighths !== e, { timeout: watchdog }, at100.layout.eighths);
+    await page.waitForFunction((n) => Module._mv_web_frames_shown() >= n && document.body.dataset.held === String(n / 2),
+                               { timeout: watchdog }, 2 * frames);
+    await refreshes(page, 3);
+    const at150 = await measured(page);
+    checkScreen(screen, at150);
+    // The panel's texts keep their CSS size: on the screen they are half as large again.
+    const sizeOf = (m) => Math.min(...m.texts.map(([, size]) => size));
+    assert.equal(sizeOf(at150), sizeOf(at100));
+    // The picture is the render tool's at the new scale.
+    const { picture, rects } = await pagePicture(page);
+    const desktop = desktopScaled('double-box', frames, at150.layout);
+    assert.deepEqual([picture.width, picture.height], [desktop.width, desktop.height]);
+    const diff = differences(picture, desktop, rects);
+    assert.deepEqual(diff.slice(0, 10), [], `${diff.length} pixels differ`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('resizes while the page loads throw nothing', { timeout: testWatchdog }, async () => {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    // A phone's browser resizes the viewport while the page starts (its address bar slides away).
+    await page.evaluateOnNewDocument(() => {
+      const fire = () => {
+        if (document.body && document.body.dataset.started === '1') return;
+        window.dispatchEvent(new Event('resize'));
+        setTimeout(fire, 1);
+      };
+      fire();
+    });
+    await page.setViewport({ width: 390, height: 844 });
+    await page.goto('file://' + pageFile + '#demo=box&frames=3');
+    await page.setViewport({ width: 390, height: 700 });
+    await page.waitForFunction(() => document.body.dataset.held === '3', { timeout: watchdog });
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  // The refused address's box: its button, Esc, or a Demonstration opened from the menu closes it.
+  const closings = [
+    ['its Close button', (page) => page.click('#message-close')],
+    ['Esc', (page) => page.keyboard.press('Escape')],
+    ['a Demonstration from the menu', (page) => page.evaluate(() => Module._mv_web_menu_command(40022))],
+  ];
+  for (const [name, close] of closings) {
+    it(`the box of a refused address goes with ${name}`, { timeout: testWatchdog }, async () => {
+      const page = await open('demo=no-such-demo');
+      await page.waitForFunction(() => getComputedStyle(document.getElementById('message')).display !== 'none',
+                                 { timeout: watchdog });
+      await close(page);
+      await page.waitForFunction(() => getComputedStyle(document.getElementById('message')).display === 'none',
+                                 { timeout: watchdog });
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  // A new address in the same tab: the running scene stops as STOP stops it, the new one opens.
+  const changes = [
+    { from: 'demo=box', to: 'demo=harmonic&frames=5&scale=1', demo: 'harmonic', frames: 5 },
+    { from: 'demo=five-waves&frames=30&scale=1', to: 'demo=double-box&set=alpha=0&frames=8&scale=1', demo: 'double-box',
+      frames: 8, settings: ['alpha=0'] },
+    { from: 'demo=nothing', to: 'demo=two-waves&frames=12&scale=1', demo: 'two-waves', frames: 12 },
+    { from: 'demo=box&frames=4&scale=1', to: 'demo=nothing', refused: /There is no Demonstration 'nothing'/ },
+  ];
+  for (const { from, to, demo, frames, settings = [], refused } of changes) {
+    it(`from #${from} to #${to}`, { timeout: testWatchdog }, async () => {
+      const page = await open(from);
+      await page.waitForFunction(() => document.querySelector('.dialog, #message[style*="block"]'), { timeout: watchdog });
+      await page.evaluate((fragment) => { location.hash = fragment; }, to);
+      if (refused) {
+        await page.waitForFunction(() => !document.querySelector('.dialog') &&
+                                   document.getElementById('message').style.display === 'block', { timeout: watchdog });
+        assert.match(await page.evaluate(() => document.getElementById('message-text').textContent), refused);
+      } else {
+        await page.waitForFunction((n) => document.body.dataset.held === String(n), { timeout: watchdog }, frames);
+        assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('message')).display), 'none');
+        const { picture, rects } = await pagePicture(page);
+        const diff = differences(picture, desktopPicture(demo, frames, picture.width, picture.height, settings), rects);
+        assert.deepEqual(diff.slice(0, 10), [], `${diff.length} pixels differ`);
+        assert.equal(await page.evaluate(() => document.querySelectorAll('.dialog').length), 1);
+      }
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
 });
 
 describe('grid states', () => {
