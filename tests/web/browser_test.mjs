@@ -16,7 +16,7 @@ const bin = process.env.MAROVELIN_BIN;
 const pageFile = process.env.MAROVELIN_PAGE;
 const scratch = mkdtempSync(join(tmpdir(), 'marovelin-web-'));
 // Wide enough for the picture at scale 1 with the panel beside it.
-const viewport = { width: 1300, height: 800 };
+const viewport = { width: 1400, height: 800 };
 // Watchdog against a hung page only; every wait below ends on the page's own bookkeeping.
 const watchdog = 120000;
 const testWatchdog = 300000;
