@@ -1097,6 +1097,25 @@ describe('the arranged page', () => {
     });
   }
 
+  // The About box floats in the middle of the viewport at the panels' size: readable on a phone.
+  for (const screen of [{ name: 'a phone upright', width: 390, height: 844, ratio: 3 }, device(1024, 600, 1), zoomed(2)]) {
+    it(`About on ${screen.name}`, { timeout: testWatchdog, skip: inFirefox && screen.ratio !== 1 }, async () => {
+      const page = await openScreen(screen, '');
+      await page.evaluate(() => Module._mv_web_menu_command(40007));
+      await page.waitForFunction(() => document.querySelector('.dialog[data-dialog="105"]'), { timeout: watchdog });
+      const m = await measured(page);
+      const info = `${screen.name}: ${JSON.stringify(m.panel)} in ${m.inner}`;
+      assert.deepEqual(m.texts.filter(([, size]) => size < 12 - 1e-3), [], info);
+      assert.ok(m.texts.some(([text]) => text.startsWith('Superposition')), info);
+      assert.ok(m.panel[0] >= 0 && m.panel[2] <= m.inner[0] && m.panel[1] >= m.menu && m.panel[3] <= m.inner[1], info);
+      assert.ok(Math.abs(m.panel[0] - (m.inner[0] - m.panel[2])) < 1, info);
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => !document.querySelector('.dialog'), { timeout: watchdog });
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
   it('the browser\'s zoom re-arranges the page and its keys reach the browser', { timeout: testWatchdog, skip: inFirefox }, async () => {
     const frames = 20;
     const page = await openScreen(device(1920, 1080, 1), `demo=double-box&frames=${frames}`);
