@@ -19,12 +19,18 @@ mergeInto(LibraryManager.library, {
     return lengthBytesUTF8(fragment);
   },
   mvWebShowMessage: function(text) { MV.showMessage(UTF8ToString(text)); },
-  mvWebLayout: function(scaleOne, widthPtr, heightPtr, quartersPtr) {
-    var size = MV.layout(scaleOne);
+  mvWebLayout: function(scaleOne, classic, extentWidth, extentHeight, panelZoom, widthPtr, heightPtr, scalePtr) {
+    var size = MV.startLayout(scaleOne, classic, [extentWidth, extentHeight], panelZoom);
     HEAP32[widthPtr >> 2] = size[0];
     HEAP32[heightPtr >> 2] = size[1];
-    HEAP32[quartersPtr >> 2] = size[2];
+    HEAP32[scalePtr >> 2] = size[2];
   },
+  mvWebPlacePanel: function(left, top, width, height, pageHeight) { MV.placePanel(left, top, width, height, pageHeight); },
+  mvWebPlaceControl: function(index, x, y) { MV.placeControl(index, x, y); },
+  mvWebRelayoutSoon: function() { setTimeout(MV.relayout, 0); },
+  mvWebRelayoutNow: function() { MV.relayout(); },
+  mvWebHideMessage: function() { MV.hideMessage(); },
+  mvWebReload: function() { location.reload(); },
   mvWebAddMenuItem: function(popup, text, command) {
     MV.addMenuItem(UTF8ToString(popup), text ? UTF8ToString(text) : null, command);
   },

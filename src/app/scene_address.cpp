@@ -55,7 +55,7 @@ SceneAddress parseSceneAddress(const std::string& fragment) {
     if (fragment.empty()) return scene;
     if (fragment.size() > sceneAddressLimit) return refuse("The address is too long.");
     std::string demoName;
-    bool framesGiven = false, scaleGiven = false;
+    bool framesGiven = false, scaleGiven = false, layoutGiven = false;
     std::size_t begin = 0;
     while (begin <= fragment.size()) {
         std::size_t end = fragment.find('&', begin);
@@ -109,8 +109,14 @@ SceneAddress parseSceneAddress(const std::string& fragment) {
             if (value != "1") return refuse("scale takes only 1, got '" + value + "'.");
             scene.scaleOne = true;
             scaleGiven = true;
+        } else if (key == "layout") {
+            if (layoutGiven) return refuse("layout= is given twice; give it once.");
+            if (value != "classic") return refuse("layout takes only classic, got '" + value + "'.");
+            scene.classic = true;
+            layoutGiven = true;
         } else {
-            return refuse("'" + key + "' is not something an address can set (demo, set, frames, show, scale).");
+            return refuse("'" + key +
+                          "' is not something an address can set (demo, set, frames, show, scale, layout).");
         }
     }
     if (demoName.empty()) {

@@ -9,9 +9,11 @@
 
 namespace mv::platform {
 
-// Every picture's extent (captions and time readout included), in layout pixels from the client
-// area's top-left corner.
-constexpr Rect pictureExtent{0, 0, 890, 730};
+// Every picture's extent (captions and time readout included, and the numbers E shows: the level
+// energies and the decimal time right of the time readout, which ends near 1005 for a time of
+// five digits), in layout pixels from the client area's top-left corner. Within the panels'
+// extent, so that the classic layout's extent is the panels'.
+constexpr Rect pictureExtent{0, 0, 1016, 730};
 
 // The dialogs whose panels belong to the layout (the window's own; set when it is created).
 void setLayoutDialogs(std::span<const DialogTemplate* const> dialogs);

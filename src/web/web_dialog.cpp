@@ -95,6 +95,7 @@ WebDialog::WebDialog(int dialogId, DialogProcedure procedure) : DialogModel(proc
     for (int k = 0; k < t->controlCount; ++k) {
         const ControlTemplate& c = t->controls[k];
         const PageText text(c.text);
+        // The page keeps the controls in template order: the arrangement moves them by their index.
         mvWebAddControl(kindName(c.kind), c.id, text.chars, text.length, px(c.x), py(c.y), px(c.cx), py(c.cy));
         if (c.kind == ControlKind::horizontalScrollBar || c.kind == ControlKind::verticalScrollBar) {
             // Screen readers name the bar by its row and read its value from the panel's text.
@@ -103,6 +104,7 @@ WebDialog::WebDialog(int dialogId, DialogProcedure procedure) : DialogModel(proc
             showBar(c.id);
         }
     }
+    pagePanelOpened(*t);
 }
 
 WebDialog::~WebDialog() {
@@ -163,6 +165,16 @@ int runWebDialog(int dialogId, DialogProcedure procedure, void*) {
 void setWebDialogTemplates(std::span<const DialogTemplate* const> templates) { dialogTemplates = templates; }
 
 WebDialog* openWebDialog() { return current; }
+
+const DialogTemplate* webDialogTemplate(int dialogId) { return findTemplate(dialogId); }
+
+const DialogTemplate* tallestPanelTemplate() {
+    const DialogTemplate* tallest = nullptr;
+    for (const DialogTemplate* t : dialogTemplates) {
+        if (t && !t->centred && (!tallest || t->cy > tallest->cy)) tallest = t;
+    }
+    return tallest;
+}
 
 }  // namespace mv::web
 

@@ -23,6 +23,8 @@ public:
     void pageCommand(int id);
     void pageScroll(int barId, int code, int position);
 
+    int dialogId() const { return dialogId_; }
+
 private:
     void showBar(int id);
     int dialogId_;
@@ -39,5 +41,10 @@ void setWebDialogTemplates(std::span<const platform::DialogTemplate* const> temp
 
 // The open dialog, nullptr when none.
 WebDialog* openWebDialog();
+
+// The template of a dialog, nullptr for an unknown one; the tallest control panel's (the one a
+// picture makes room for before any Demonstration has opened).
+const platform::DialogTemplate* webDialogTemplate(int dialogId);
+const platform::DialogTemplate* tallestPanelTemplate();
 
 }  // namespace mv::web

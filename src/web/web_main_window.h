@@ -16,4 +16,9 @@ void postQuitMessage(int exitCode);
 // procedure as a key message; true when the procedure used it.
 bool sendKeyToWindow(const platform::KeyPress& key, bool inDialog);
 
+// A dialog's controls are in the page: a control panel takes its place beside or below the
+// picture, its groups in columns where it must (web/page_arrangement.h); the picture makes room
+// for it at the next refresh if its scale changes. Nothing moves in the classic layout.
+void pagePanelOpened(const platform::DialogTemplate& panel);
+
 }  // namespace mv::web

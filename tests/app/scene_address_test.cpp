@@ -29,6 +29,13 @@ TEST(SceneAddress, WithoutADemonstrationOpensNothingAndRefusesNothing) {
         EXPECT_EQ(scene.error, "") << fragment;
     }
     EXPECT_TRUE(parseSceneAddress("scale=1").scaleOne);
+    EXPECT_FALSE(parseSceneAddress("demo=box").classic);
+    // The classic arrangement is a property of the page, with or without a scene.
+    for (const char* fragment : {"layout=classic", "demo=box&frames=3&layout=classic&scale=1"}) {
+        const SceneAddress classic = parseSceneAddress(fragment);
+        EXPECT_EQ(classic.error, "") << fragment;
+        EXPECT_TRUE(classic.classic) << fragment;
+    }
     // A free run: no frame count, so nothing is held; its settings are kept for its panel.
     const SceneAddress free = parseSceneAddress("demo=two-waves");
     ASSERT_NE(free.demo, nullptr);
@@ -70,6 +77,9 @@ TEST(SceneAddress, RefusesWhatItCannotOpenAndSaysWhy) {
         {"demo=box&frames=5.0", "a whole number is wanted"},
         {"demo=box&scale=2", "scale takes only 1"},
         {"demo=box&scale=1&scale=1", "scale= is given twice"},
+        {"demo=box&layout=wide", "layout takes only classic, got 'wide'"},
+        {"demo=box&layout=", "layout takes only classic, got ''"},
+        {"demo=box&layout=classic&layout=classic", "layout= is given twice"},
         {"demo=box&set=amplitude[1]=%201", "' 1' is not a number (setting amplitude[1]): it begins with a blank"},
         {"demo=box&set=amplitude[1]=1%20", "ends with a blank"},
         {"demo=box&set=amplitude[1]=+1", "a '+' sign is not written"},

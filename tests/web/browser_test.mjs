@@ -15,7 +15,8 @@ import { readPng } from './png.mjs';
 const bin = process.env.MAROVELIN_BIN;
 const pageFile = process.env.MAROVELIN_PAGE;
 const scratch = mkdtempSync(join(tmpdir(), 'marovelin-web-'));
-const viewport = { width: 1040, height: 800 };
+// Wide enough for the picture at scale 1 with the panel beside it.
+const viewport = { width: 1400, height: 800 };
 // Watchdog against a hung page only; every wait below ends on the page's own bookkeeping.
 const watchdog = 120000;
 const testWatchdog = 300000;
@@ -64,8 +65,9 @@ function refreshes(page, count) {
 
 const framesShown = (page) => page.evaluate(() => Module._mv_web_frames_shown());
 
-async function held(demo, frames, settings = [], address = undefined, views = []) {
-  const fragment = [`demo=${demo}`, ...settings.map((s) => `set=${s}`), ...views.map((v) => `show=${v}`), `frames=${frames}`, 'scale=1'].join('&');
+async function held(demo, frames, settings = [], address = undefined, views = [], extra = []) {
+  const fragment = [`demo=${demo}`, ...settings.map((s) => `set=${s}`), ...views.map((v) => `show=${v}`), `frames=${frames}`, 'scale=1',
+                    ...extra].join('&');
   const page = await open(fragment, address);
   await page.waitForFunction((n) => document.body.dataset.held === String(n), { timeout: watchdog }, frames);
   return page;
@@ -140,6 +142,20 @@ describe('pictures equal the desktop render outside the text', () => {
       const desktop = desktopPicture(demo, 120, picture.width, picture.height, settings, shown);
       const diff = differences(picture, desktop, rects);
       assert.deepEqual(diff.slice(0, 10), [], `${diff.length} pixels differ`);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+  // The classic layout draws the same picture at scale 1 (its canvas fills the window).
+  for (const demo of ['two-waves', 'sixteen-waves', 'morse', 'thin-wall-box']) {
+    it(`${demo} in the classic layout, 200 frames`, { timeout: testWatchdog }, async () => {
+      const page = await held(demo, 200, [], undefined, [], ['layout=classic']);
+      const { picture, rects } = await pagePicture(page);
+      assert.equal((await page.evaluate(() => MV.layoutState())).classic, true);
+      assert.ok(picture.width > 1016 && picture.height > 730, `${picture.width}x${picture.height}`);
+      const diff = differences(picture, desktopPicture(demo, 200, picture.width, picture.height), rects);
+      assert.deepEqual(diff.slice(0, 10), [], `${diff.length} pixels differ`);
+      assert.ok(picture.rgba.some((v, k) => k % 4 !== 3 && v !== 0));
       assert.deepEqual(page.errors, []);
       await page.close();
     });
@@ -739,7 +755,9 @@ function desktopScaled(demo, frames, layout, settings = []) {
   return readPng(out);
 }
 
-describe('the picture fits the window and stays sharp', () => {
+// The classic layout (layout=classic): the whole 1998 layout, picture and panel at its template
+// place, at one scale.
+describe('the classic layout fits the window and stays sharp', () => {
   // From a small projector to 4K, at the pixel ratios screens have; scale=1 keeps one picture
   // pixel per CSS pixel.
   const windows = [
@@ -758,7 +776,7 @@ describe('the picture fits the window and stays sharp', () => {
   for (const size of windows) {
     const name = `${size.width}x${size.height} at ${size.ratio}x${size.scaleOne ? ', scale=1' : ''}`;
     it(name, { timeout: testWatchdog }, async () => {
-      const page = await openSized(size, 'demo=box&frames=1' + (size.scaleOne ? '&scale=1' : ''));
+      const page = await openSized(size, 'layout=classic&demo=box&frames=1' + (size.scaleOne ? '&scale=1' : ''));
       await page.waitForFunction(() => document.body.dataset.held === '1', { timeout: watchdog });
       const shown = await shownPicture(page);
       const info = JSON.stringify(shown);
@@ -823,7 +841,7 @@ describe('the picture fits the window and stays sharp', () => {
   ];
   for (const { demo, frames, ratio } of small) {
     it(`${demo}, ${frames} frame(s) in 1024x600 at ${ratio}x equals the desktop at the same scale`, { timeout: testWatchdog }, async () => {
-      const page = await openSized({ width: 1024, height: 600, ratio }, `demo=${demo}&frames=${frames}`);
+      const page = await openSized({ width: 1024, height: 600, ratio }, `layout=classic&demo=${demo}&frames=${frames}`);
       await page.waitForFunction((n) => document.body.dataset.held === String(n), { timeout: watchdog }, frames);
       const { layout } = await shownPicture(page);
       assert.ok(layout.quarters < 4, JSON.stringify(layout));
@@ -839,7 +857,7 @@ describe('the picture fits the window and stays sharp', () => {
   }
 
   it('scale=1 at 1.5x equals the desktop drawn at 1.5', { timeout: testWatchdog }, async () => {
-    const page = await openSized({ width: 1200, height: 900, ratio: 1.5 }, 'demo=five-waves&frames=200&scale=1');
+    const page = await openSized({ width: 1200, height: 900, ratio: 1.5 }, 'layout=classic&demo=five-waves&frames=200&scale=1');
     await page.waitForFunction(() => document.body.dataset.held === '200', { timeout: watchdog });
     const { layout } = await shownPicture(page);
     assert.equal(layout.quarters, 6);
@@ -850,12 +868,12 @@ describe('the picture fits the window and stays sharp', () => {
   });
 });
 
-describe('resizing the window clears the picture', () => {
+describe('resizing the window clears the picture (classic layout)', () => {
   const isBlack = (picture) => picture.rgba.every((v, k) => k % 4 === 3 || v === 0);
   const large = { width: 1040, height: 800 }, small = { width: 1024, height: 600 };
 
   it('after a run: the picture is black at the new size', { timeout: testWatchdog }, async () => {
-    const page = await held('box', 1);
+    const page = await held('box', 1, [], undefined, [], ['layout=classic']);
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => !document.querySelector('.dialog'), { timeout: watchdog });
     assert.ok(!isBlack((await pagePicture(page)).picture));
@@ -873,7 +891,7 @@ describe('resizing the window clears the picture', () => {
 
   it('a scene held from the address shows its last picture again at the new scale', { timeout: testWatchdog }, async () => {
     const frames = 30, settings = ['timeStep=0.5'];
-    const page = await open(`demo=sixteen-waves&set=${settings[0]}&frames=${frames}`);
+    const page = await open(`layout=classic&demo=sixteen-waves&set=${settings[0]}&frames=${frames}`);
     await page.waitForFunction((n) => document.body.dataset.held === String(n), { timeout: watchdog }, frames);
     assert.equal(await framesShown(page), frames);
     await page.setViewport(small);
@@ -896,7 +914,7 @@ describe('resizing the window clears the picture', () => {
   });
 
   it('a Demonstration waiting for START draws its picture again at the new scale', { timeout: testWatchdog }, async () => {
-    const page = await open('');
+    const page = await open('layout=classic');
     await page.evaluate(() => Module._mv_web_menu_command(40022));
     await page.waitForFunction(() => Module._mv_web_frames_shown() >= 1, { timeout: watchdog });
     await refreshes(page, 3);
@@ -915,7 +933,7 @@ describe('resizing the window clears the picture', () => {
   });
 
   it('a running Demonstration goes on at the new scale with nothing of the old picture left', { timeout: testWatchdog }, async () => {
-    const page = await open('');
+    const page = await open('layout=classic');
     await page.evaluate(() => Module._mv_web_menu_command(40003));
     await page.waitForFunction(() => Module._mv_web_frames_shown() >= 10, { timeout: watchdog });
     const before = drawnBox((await pagePicture(page)).picture);
@@ -942,6 +960,270 @@ describe('resizing the window clears the picture', () => {
     assert.deepEqual(page.errors, []);
     await page.close();
   });
+});
+
+// The arranged page (every address but layout=classic): the panel, the About box and the menus in
+// CSS pixels, so that the browser's zoom enlarges them; the picture in device pixels at the
+// largest sharp scale that fits the space the panel leaves, the panel beside it where the
+// viewport is wider than tall and below it where it is taller. A screen is its viewport in CSS
+// pixels at its pixel ratio; a browser zoom of Z % is the viewport divided by Z at the ratio times Z.
+const panelGap = 8;  // CSS pixels between the picture and the panel (web/page_arrangement.h)
+const pictureFrameTop = 10;  // the plot frame's top row in layout pixels
+
+async function openScreen(screen, fragment) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: Math.round(screen.width), height: Math.round(screen.height),
+                           deviceScaleFactor: screen.ratio });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.errors = errors;
+  await page.evaluateOnNewDocument(() => { window.mvRecordTextRects = true; });
+  await page.goto('file://' + pageFile + '#' + fragment);
+  await page.waitForFunction(() => document.body.dataset.started === '1', { timeout: watchdog });
+  return page;
+}
+
+// Where everything is, in CSS pixels of the page (scrolled or not), and every text's size in CSS
+// pixels as the screen shows it (a panel's font size times its zoom).
+function measured(page) {
+  return page.evaluate(() => {
+    const box = (e) => {
+      const r = e.getBoundingClientRect();
+      return [r.left + scrollX, r.top + scrollY, r.right + scrollX, r.bottom + scrollY];
+    };
+    const texts = [];
+    const sized = (root, zoom) => {
+      for (const e of root.querySelectorAll('*')) {
+        if (![...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim())) continue;
+        texts.push([e.textContent.trim().slice(0, 20), parseFloat(getComputedStyle(e).fontSize) * zoom]);
+      }
+    };
+    const panel = document.querySelector('.dialog');
+    if (panel) sized(panel, panel.getBoundingClientRect().width / panel.offsetWidth);
+    sized(document.getElementById('menubar'), 1);
+    const picture = document.getElementById('picture');
+    return { ratio: devicePixelRatio, inner: [innerWidth, innerHeight], scrollWidth: document.documentElement.scrollWidth,
+             panel: panel ? box(panel) : null, picture: box(picture), backing: [picture.width, picture.height],
+             menu: document.getElementById('menubar').getBoundingClientRect().height, texts,
+             layout: MV.layoutState(), step: Module._mv_web_picture_scale_step(), textRects: Object.values(MV.pictureTextBoxes) };
+  });
+}
+
+const disjoint = (a, b) => a[2] <= b[0] + 1e-3 || b[2] <= a[0] + 1e-3 || a[3] <= b[1] + 1e-3 || b[3] <= a[1] + 1e-3;
+// A text drawn on the canvas (device pixels) in the page's CSS pixels.
+const onPage = (m, r) => [m.picture[0] + r[0] / m.ratio, m.picture[1] + r[1] / m.ratio,
+                          m.picture[0] + r[2] / m.ratio, m.picture[1] + r[3] / m.ratio];
+
+// What every screen must show: the panel's and the menus' texts 12 CSS pixels or larger, the panel
+// clear of the picture and of every text drawn on it, nothing wider than the viewport, the panel
+// beside the picture level with its plot frame (wide) or below it (tall), within the viewport's
+// height beside the picture unless the screen is too small for that, and the picture filling one
+// side of the space the panel leaves to 85 % (within one scale step while the steps are coarser).
+function checkScreen(screen, m) {
+  const info = `${screen.name}: ${JSON.stringify({ ...m, texts: undefined, textRects: m.textRects.length })}`;
+  assert.ok(Math.abs(m.ratio - screen.ratio) < 1e-6, info);
+  const small = m.texts.filter(([, size]) => size < 12 - 1e-3);
+  assert.deepEqual(small, [], info);
+  assert.ok(m.panel, info);
+  assert.ok(disjoint(m.panel, m.picture), `the panel covers the picture; ${info}`);
+  for (const r of m.textRects) {
+    const text = onPage(m, r);
+    assert.ok(disjoint(m.panel, text), `the panel covers '${r[4]}' at ${text}; ${info}`);
+    assert.ok(r[0] >= -4 && r[2] <= m.backing[0] + 4 && r[3] <= m.backing[1], `'${r[4]}' at ${r} is cut; ${info}`);
+  }
+  assert.ok(m.scrollWidth <= m.inner[0] && m.panel[2] <= m.inner[0] + 1e-3 && m.picture[2] <= m.inner[0] + 1e-3, info);
+  const wide = screen.width >= screen.height;
+  if (wide && !screen.cramped) {
+    assert.ok(m.panel[0] >= m.picture[2], info);
+    assert.ok(Math.abs(m.panel[1] - (m.picture[1] + pictureFrameTop * m.layout.eighths / 8 / m.ratio)) < 1 / 32, info);
+    assert.ok(m.panel[3] <= m.inner[1] + 1e-3, `the panel reaches below the viewport; ${info}`);
+  }
+  if (!wide) assert.ok(m.panel[1] >= m.picture[3], info);
+  const beside = m.panel[0] >= m.picture[2];
+  const space = [(beside ? m.inner[0] - (m.panel[2] - m.panel[0]) - 2 * panelGap : m.inner[0]) * m.ratio,
+                 (m.inner[1] - m.menu) * m.ratio];
+  // One canvas pixel per device pixel, from a device pixel's edge.
+  const shown = [(m.picture[2] - m.picture[0]) * m.ratio, (m.picture[3] - m.picture[1]) * m.ratio];
+  // (The page's layout keeps CSS lengths to 1/64 pixel.)
+  const layoutUnit = m.ratio / 64 + 1e-3;
+  assert.ok(Math.abs(shown[0] - m.backing[0]) < layoutUnit && Math.abs(shown[1] - m.backing[1]) < layoutUnit, info);
+  assert.ok(m.picture[0] === 0 && Math.abs(m.picture[1] * m.ratio - Math.round(m.picture[1] * m.ratio)) < layoutUnit, info);
+  const e = m.layout.eighths, share = Math.min(0.85, e / (e + m.step));
+  assert.ok(m.backing[0] <= space[0] + 1e-3 && m.backing[1] <= space[1] + 1e-3, info);
+  assert.ok(m.backing[0] >= share * space[0] || m.backing[1] >= share * space[1], `the picture is small; ${info}`);
+}
+
+describe('the arranged page', () => {
+  const zoomed = (z) => ({ name: `1920x1080 at ${Math.round(z * 100)} %`, width: 1920 / z, height: 1080 / z, ratio: z });
+  const device = (w, h, ratio, extra = {}) => ({ name: `${w}x${h} at ${ratio}`, width: w / ratio, height: h / ratio, ratio, ...extra });
+  // cramped: wider than tall but too small to keep the panel beside the picture within its height.
+  const screens = [
+    device(1024, 600, 1), device(1280, 720, 1), device(1366, 768, 1),
+    device(1920, 1080, 1), device(1920, 1080, 1.25), device(1920, 1080, 1.5), device(1920, 1080, 2),
+    device(3840, 2160, 1), device(3840, 2160, 2),
+    { name: 'a 900x600 window', width: 900, height: 600, ratio: 1, cramped: true },
+    { name: 'a phone upright', width: 390, height: 844, ratio: 3 },
+    { name: 'a phone on its side', width: 844, height: 390, ratio: 3, cramped: true },
+    { name: 'a tablet on its side', width: 1024, height: 768, ratio: 2 },
+    { name: 'a tablet upright', width: 768, height: 1024, ratio: 2 },
+    { name: 'a 500x400 window', width: 500, height: 400, ratio: 1, cramped: true },
+    // The browser's zoom steps (67 % is two thirds).
+    ...[0.5, 2 / 3, 0.75, 0.8, 0.9, 1.1, 1.25, 1.5, 1.75, 2].map(zoomed),
+  ];
+  // The bound panels are the tallest; the five waves' a little shorter.
+  const cases = [...screens.map((screen) => ({ screen, demo: 'box' })),
+                 { screen: device(1366, 768, 1), demo: 'five-waves' }, { screen: device(1920, 1080, 1.5), demo: 'morse' }];
+  for (const { screen, demo } of cases) {
+    it(`${demo} on ${screen.name}`, { timeout: testWatchdog, skip: inFirefox && screen.ratio !== 1 }, async () => {
+      const bound = demo !== 'five-waves';
+      const page = await openScreen(screen, bound ? `demo=${demo}` : `demo=${demo}&frames=1`);
+      if (bound) {
+        // E shows the level energies right of the frame and the energy axis; START runs the
+        // Demonstration on to draw them: they too stay clear of the panel.
+        await page.waitForFunction(() => document.querySelector('.dialog') && Module._mv_web_frames_shown() >= 1,
+                                   { timeout: watchdog });
+        const before = await page.evaluate(() => Object.keys(MV.pictureTextBoxes).length);
+        await page.keyboard.press('e');
+        await page.keyboard.press('Escape');
+        await page.waitForFunction((n) => Object.keys(MV.pictureTextBoxes).length > n + 10, { timeout: watchdog }, before);
+      } else {
+        await page.waitForFunction(() => document.body.dataset.held === '1', { timeout: watchdog });
+      }
+      const m = await measured(page);
+      checkScreen(screen, m);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  // The About box floats in the middle of the viewport at the panels' size: readable on a phone.
+  for (const screen of [{ name: 'a phone upright', width: 390, height: 844, ratio: 3 }, device(1024, 600, 1), zoomed(2)]) {
+    it(`About on ${screen.name}`, { timeout: testWatchdog, skip: inFirefox && screen.ratio !== 1 }, async () => {
+      const page = await openScreen(screen, '');
+      await page.evaluate(() => Module._mv_web_menu_command(40007));
+      await page.waitForFunction(() => document.querySelector('.dialog[data-dialog="105"]'), { timeout: watchdog });
+      const m = await measured(page);
+      const info = `${screen.name}: ${JSON.stringify(m.panel)} in ${m.inner}`;
+      assert.deepEqual(m.texts.filter(([, size]) => size < 12 - 1e-3), [], info);
+      assert.ok(m.texts.some(([text]) => text.startsWith('Superposition')), info);
+      assert.ok(m.panel[0] >= 0 && m.panel[2] <= m.inner[0] && m.panel[1] >= m.menu && m.panel[3] <= m.inner[1], info);
+      assert.ok(Math.abs(m.panel[0] - (m.inner[0] - m.panel[2])) < 1, info);
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => !document.querySelector('.dialog'), { timeout: watchdog });
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  it('the browser\'s zoom re-arranges the page and its keys reach the browser', { timeout: testWatchdog, skip: inFirefox }, async () => {
+    const frames = 20;
+    const page = await openScreen(device(1920, 1080, 1), `demo=double-box&frames=${frames}`);
+    await page.waitForFunction((n) => document.body.dataset.held === String(n), { timeout: watchdog }, frames);
+    // Ctrl+= and Ctrl+- are left to the browser: nothing on the page takes them.
+    await page.evaluate(() => {
+      window.zoomKeys = [];
+      window.addEventListener('keydown', (e) => window.zoomKeys.push([e.key, e.defaultPrevented]));
+    });
+    for (const key of ['Equal', 'Minus', 'Digit0']) {
+      await page.keyboard.down('Control');
+      await page.keyboard.press(key);
+      await page.keyboard.up('Control');
+    }
+    assert.deepEqual(await page.evaluate(() => window.zoomKeys.filter(([k]) => k !== 'Control')),
+                     [['=', false], ['-', false], ['0', false]]);
+    const at100 = await measured(page);
+    // 150 %: the held scene runs again to its picture at the new scale, the panel at its CSS size.
+    const screen = zoomed(1.5);
+    await page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio });
+    await page.waitForFunction((e) => MV.layoutState().eighths !== e, { timeout: watchdog }, at100.layout.eighths);
+    await page.waitForFunction((n) => Module._mv_web_frames_shown() >= n && document.body.dataset.held === String(n / 2),
+                               { timeout: watchdog }, 2 * frames);
+    await refreshes(page, 3);
+    const at150 = await measured(page);
+    checkScreen(screen, at150);
+    // The panel's texts keep their CSS size: on the screen they are half as large again.
+    const sizeOf = (m) => Math.min(...m.texts.map(([, size]) => size));
+    assert.equal(sizeOf(at150), sizeOf(at100));
+    // The picture is the render tool's at the new scale.
+    const { picture, rects } = await pagePicture(page);
+    const desktop = desktopScaled('double-box', frames, at150.layout);
+    assert.deepEqual([picture.width, picture.height], [desktop.width, desktop.height]);
+    const diff = differences(picture, desktop, rects);
+    assert.deepEqual(diff.slice(0, 10), [], `${diff.length} pixels differ`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('resizes while the page loads throw nothing', { timeout: testWatchdog }, async () => {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    // A phone's browser resizes the viewport while the page starts (its address bar slides away).
+    await page.evaluateOnNewDocument(() => {
+      const fire = () => {
+        if (document.body && document.body.dataset.started === '1') return;
+        window.dispatchEvent(new Event('resize'));
+        setTimeout(fire, 1);
+      };
+      fire();
+    });
+    await page.setViewport({ width: 390, height: 844 });
+    await page.goto('file://' + pageFile + '#demo=box&frames=3');
+    await page.setViewport({ width: 390, height: 700 });
+    await page.waitForFunction(() => document.body.dataset.held === '3', { timeout: watchdog });
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  // The refused address's box: its button, Esc, or a Demonstration opened from the menu closes it.
+  const closings = [
+    ['its Close button', (page) => page.click('#message-close')],
+    ['Esc', (page) => page.keyboard.press('Escape')],
+    ['a Demonstration from the menu', (page) => page.evaluate(() => Module._mv_web_menu_command(40022))],
+  ];
+  for (const [name, close] of closings) {
+    it(`the box of a refused address goes with ${name}`, { timeout: testWatchdog }, async () => {
+      const page = await open('demo=no-such-demo');
+      await page.waitForFunction(() => getComputedStyle(document.getElementById('message')).display !== 'none',
+                                 { timeout: watchdog });
+      await close(page);
+      await page.waitForFunction(() => getComputedStyle(document.getElementById('message')).display === 'none',
+                                 { timeout: watchdog });
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  // A new address in the same tab: the running scene stops as STOP stops it, the new one opens.
+  const changes = [
+    { from: 'demo=box', to: 'demo=harmonic&frames=5&scale=1', demo: 'harmonic', frames: 5 },
+    { from: 'demo=five-waves&frames=30&scale=1', to: 'demo=double-box&set=alpha=0&frames=8&scale=1', demo: 'double-box',
+      frames: 8, settings: ['alpha=0'] },
+    { from: 'demo=nothing', to: 'demo=two-waves&frames=12&scale=1', demo: 'two-waves', frames: 12 },
+    { from: 'demo=box&frames=4&scale=1', to: 'demo=nothing', refused: /There is no Demonstration 'nothing'/ },
+  ];
+  for (const { from, to, demo, frames, settings = [], refused } of changes) {
+    it(`from #${from} to #${to}`, { timeout: testWatchdog }, async () => {
+      const page = await open(from);
+      await page.waitForFunction(() => document.querySelector('.dialog, #message[style*="block"]'), { timeout: watchdog });
+      await page.evaluate((fragment) => { location.hash = fragment; }, to);
+      if (refused) {
+        await page.waitForFunction(() => !document.querySelector('.dialog') &&
+                                   document.getElementById('message').style.display === 'block', { timeout: watchdog });
+        assert.match(await page.evaluate(() => document.getElementById('message-text').textContent), refused);
+      } else {
+        await page.waitForFunction((n) => document.body.dataset.held === String(n), { timeout: watchdog }, frames);
+        assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('message')).display), 'none');
+        const { picture, rects } = await pagePicture(page);
+        const diff = differences(picture, desktopPicture(demo, frames, picture.width, picture.height, settings), rects);
+        assert.deepEqual(diff.slice(0, 10), [], `${diff.length} pixels differ`);
+        assert.equal(await page.evaluate(() => document.querySelectorAll('.dialog').length), 1);
+      }
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
 });
 
 describe('grid states', () => {
@@ -1028,7 +1310,7 @@ describe('refused addresses', () => {
       assert.match(await page.evaluate(() => document.getElementById('message').textContent), message);
       await refreshes(page, 5);
       // Nothing opened, and the text stayed text.
-      assert.equal(await page.evaluate(() => document.querySelectorAll('.dialog, #message *').length), 0);
+      assert.equal(await page.evaluate(() => document.querySelectorAll('.dialog, #message-text *').length), 0);
       assert.equal(await framesShown(page), 0);
       await page.close();
     });
