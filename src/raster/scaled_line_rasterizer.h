@@ -46,6 +46,10 @@ void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int
 // yardstick of the tests). Off at first.
 void drawScaledPixelByPixel(bool on);
 
+// Empties the curves' step tables that every picture shares, as at the program's start, so that
+// a benchmark can time the first frame at a scale again. Only while no thread draws at a scale.
+void forgetScaledStepTables();
+
 // Whether device pixel (x, y) lies in the footprint of the segment a..b (layout points) drawn
 // with a pen `width` layout pixels wide at eighths/8 (the reference the tests use).
 bool insideScaledFootprint(Point a, Point b, int width, int eighths, int x, int y);
