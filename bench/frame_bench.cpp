@@ -517,10 +517,16 @@ void BM_FirstFrame(benchmark::State& state, const char* name) {
 
 // ---- a whole frame at a layout scale (eighths of a device pixel per layout pixel)
 
+// Counters: besides BM_Frame's, the different steps of the curves the frames met at the scale
+// (step_count) and the bytes of their stores in the picture's step table (step_KiB), counted by
+// the table itself: the working set the frames draw from.
 void BM_FrameAtScale(benchmark::State& state, const char* demo) {
     raster::Canvas& dc = benchCanvas();
     dc.resizeScaled(canvasWidth, canvasHeight, static_cast<int>(state.range(0)), 1.0);
     BM_Frame(state, demo);
+    const raster::Canvas::ScaledStepUse use = dc.scaledStepUse();
+    state.counters["step_count"] = use.steps;
+    state.counters["step_KiB"] = static_cast<double>(use.bytes) / 1024.0;
     dc.resizeScaled(canvasWidth, canvasHeight, 8, 1.0);
 }
 

@@ -453,6 +453,12 @@ void Canvas::copyPixels(std::vector<std::uint32_t>& out, int* width, int* height
 
 double Canvas::devicePixelRatio() const { return impl_->dpr; }
 
+Canvas::ScaledStepUse Canvas::scaledStepUse() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    const ScaledStepOffsets* o = impl_->scaled() ? impl_->scaledSteps.get() : nullptr;
+    return ScaledStepUse{scaledStepOffsetSteps(o), scaledStepOffsetBytes(o)};
+}
+
 PixelBlock Canvas::pixels() const {
     const Impl& d = *impl_;
     return PixelBlock{d.storage.get(), d.pixels.stride, d.deviceWidth, d.deviceHeight, d.format.order};

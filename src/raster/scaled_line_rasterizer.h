@@ -16,6 +16,7 @@
 // So the wide black pen over the same points erases a curve of either width completely, at every
 // scale, as at scale 1.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "raster/geometry.h"
@@ -32,6 +33,9 @@ int scaledPenWidth(int width, int eighths);
 // a picture that keeps one draws its scaled curves faster. Created with the picture.
 ScaledStepOffsets* createScaledStepOffsets(int stride);
 void deleteScaledStepOffsets(ScaledStepOffsets* offsets);
+// The steps drawn from them and the bytes those take.
+int scaledStepOffsetSteps(const ScaledStepOffsets* offsets);
+std::size_t scaledStepOffsetBytes(const ScaledStepOffsets* offsets);
 
 void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value, int width,
                              int eighths);

@@ -17,6 +17,12 @@ ScaledStepOffsets* createScaledStepOffsets(int stride) { return new ScaledStepOf
 
 void deleteScaledStepOffsets(ScaledStepOffsets* offsets) { delete offsets; }
 
+int scaledStepOffsetSteps(const ScaledStepOffsets* offsets) { return offsets ? offsets->steps : 0; }
+
+std::size_t scaledStepOffsetBytes(const ScaledStepOffsets* offsets) {
+    return offsets ? offsets->words * sizeof(std::int32_t) : 0;
+}
+
 namespace [[gnu::visibility("hidden")]] detail {
 
 void useScale(ScaledStepOffsets& o, int eighths) {
@@ -26,6 +32,7 @@ void useScale(ScaledStepOffsets& o, int eighths) {
     o.free = o.chunks.empty() ? nullptr : o.chunks[0].get();
     o.left = o.chunks.empty() ? 0 : chunkWords;
     o.words = 0;
+    o.steps = 0;
     o.eighths = eighths;
 }
 
@@ -42,6 +49,7 @@ const std::int32_t* makeStepOffsets(ScaledStepOffsets& o, int slot, const StepSh
     o.free += words;
     o.left -= words;
     o.words += words;
+    ++o.steps;
     std::copy(shape.groups, shape.groups + 3, block);
     block[3] = 0;
     for (int k = 0; k < n; ++k) block[blockHeader + k] = shape.stores[k].row * o.stride + shape.stores[k].column;

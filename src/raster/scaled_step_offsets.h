@@ -35,6 +35,7 @@ struct [[gnu::visibility("hidden")]] ScaledStepOffsets {
     std::int32_t* free = nullptr;
     std::size_t left = 0;
     std::size_t words = 0;  // in blocks so far, for the scale
+    int steps = 0;          // blocks so far
 };
 
 namespace [[gnu::visibility("hidden")]] detail {
