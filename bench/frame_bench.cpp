@@ -46,6 +46,7 @@
 #include "free/two_wave_animation.h"
 #include "free/two_wave_frame.h"
 #include "raster/display.h"
+#include "raster/scaled_line_rasterizer.h"
 #include "reference/frame_reference.h"
 #include "resources/demonstration_catalog.h"
 #include "states/eigen_basis.h"
@@ -516,11 +517,39 @@ void BM_FirstFrame(benchmark::State& state, const char* name) {
 
 // ---- a whole frame at a layout scale (eighths of a device pixel per layout pixel)
 
+// Counters: besides BM_Frame's, the different steps of the curves the frames met at the scale
+// (step_count) and the bytes of their stores in the picture's step table (step_KiB), counted by
+// the table itself: the working set the frames draw from.
 void BM_FrameAtScale(benchmark::State& state, const char* demo) {
     raster::Canvas& dc = benchCanvas();
     dc.resizeScaled(canvasWidth, canvasHeight, static_cast<int>(state.range(0)), 1.0);
     BM_Frame(state, demo);
+    const raster::Canvas::ScaledStepUse use = dc.scaledStepUse();
+    state.counters["step_count"] = use.steps;
+    state.counters["step_KiB"] = static_cast<double>(use.bytes) / 1024.0;
     dc.resizeScaled(canvasWidth, canvasHeight, 8, 1.0);
+}
+
+// The first frame after a change of scale to `eighths`: the picture cleared at the new scale,
+// drawn again, and its first frame, with the step tables that every picture shares empty (as
+// when the program meets the scale for the first time) and the canvas's own step offsets for
+// another scale. Each run starts on a new canvas drawn at the eighth below, so that the larger
+// picture needs new memory too.
+void BM_FirstFrameAtScale(benchmark::State& state, const char* demo) {
+    benchCanvas();
+    const int eighths = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        raster::Canvas dc(canvasWidth, canvasHeight);
+        dc.resizeScaled(canvasWidth, canvasHeight, eighths - 1, 1.0);
+        bench::startWholeFrames(demo, dc)->next(dc);
+        (void)dc.takeDirtyRegion();
+        raster::forgetScaledStepTables();
+        const Clock::time_point start = Clock::now();
+        dc.resizeScaled(canvasWidth, canvasHeight, eighths, 1.0);
+        bench::startWholeFrames(demo, dc)->next(dc);
+        const std::chrono::duration<double> span = Clock::now() - start;
+        state.SetIterationTime(span.count());
+    }
 }
 
 // ---- registration, in the render tool's names
@@ -606,6 +635,20 @@ const bool registered = [] {
             ->DenseRange(8, 16)
             ->Arg(6)
             ->Arg(24)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const auto& info : resources::demonstrationCatalog) {
+        benchmark::RegisterBenchmark(named("BM_FirstFrameAtScale", info.renderName).c_str(), BM_FirstFrameAtScale,
+                                     info.renderName)
+            ->Arg(8)
+            ->Arg(9)
+            ->Arg(10)
+            ->Arg(12)
+            ->Arg(15)
+            ->Arg(16)
+            ->Arg(24)
+            ->UseManualTime()
+            ->Iterations(10)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("BM_TimeLabel", BM_TimeLabel)->Unit(benchmark::kMicrosecond);

@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sys/mman.h>
+#endif
 
 #include "platform/backend.h"
 #include "raster/device_pixels.h"
@@ -51,6 +57,30 @@ const char16_t* decodeText(const char* text, int length, bool symbol, char16_t* 
 // line when that makes an even number of lines. A curve's segment runs down a narrow strip of
 // many rows; with a row length of an even number of lines (1280 pixels is 80 lines) the rows of
 // such a strip share a few cache sets and keep pushing each other out of the first-level cache.
+// The picture's pixels. A large picture (a layout scale of 2 and more) lies on huge pages where
+// the system gives them on request: clearing it for the first time then costs a page fault per
+// 2 MiB instead of one per 4 KiB, some milliseconds of the first frame at a new scale.
+struct FreePixels {
+    void operator()(std::uint32_t* p) const { std::free(p); }
+};
+using PixelStorage = std::unique_ptr<std::uint32_t[], FreePixels>;
+PixelStorage allocatePixels(std::size_t count) {
+    std::size_t bytes = std::max<std::size_t>(count, 1) * sizeof(std::uint32_t);
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    constexpr std::size_t hugePage = std::size_t{2} << 20;
+    if (bytes >= 4 * hugePage) {
+        bytes = (bytes + hugePage - 1) / hugePage * hugePage;
+        void* p = std::aligned_alloc(hugePage, bytes);
+        if (!p) throw std::bad_alloc();
+        (void)madvise(p, bytes, MADV_HUGEPAGE);
+        return PixelStorage(static_cast<std::uint32_t*>(p));
+    }
+#endif
+    void* p = std::malloc(bytes);
+    if (!p) throw std::bad_alloc();
+    return PixelStorage(static_cast<std::uint32_t*>(p));
+}
+
 int paddedStride(int width) {
     const int lines = (width + 15) / 16;
     return 16 * (lines % 2 == 0 ? lines + 1 : lines);
@@ -87,7 +117,8 @@ int renderedFont(Font font) { return font->rendered; }
 // released): a toolkit's painter may leave them dirty, which would slow the SSE code after it.
 struct Canvas::Impl {
     PixelFormat format;
-    std::unique_ptr<std::uint32_t[]> storage;
+    PixelStorage storage;
+    std::size_t capacity = 0;  // pixels in storage
     PixelTarget pixels{nullptr, 0, 0, 0};
     // The curves' segment shapes as offsets in rows of this stride.
     struct DeleteOffsets {
@@ -149,7 +180,13 @@ struct Canvas::Impl {
         const int stride = format.paddedRows ? paddedStride(deviceWidth) : deviceWidth;
         text.reset();
         const std::size_t count = static_cast<std::size_t>(stride) * deviceHeight;
-        storage.reset(new std::uint32_t[count]);
+        // A new size or scale that fits in the pixels there are keeps them (a change of scale back
+        // and forth, a window made smaller).
+        if (count > capacity) {
+            storage.reset();
+            storage = allocatePixels(count);
+            capacity = count;
+        }
         std::fill(storage.get(), storage.get() + count, word(rgb(0, 0, 0)));
         if (!curveSteps || curveStepsStride != stride) {
             curveSteps.reset(createCurveStepOffsets(stride));
@@ -415,6 +452,12 @@ void Canvas::copyPixels(std::vector<std::uint32_t>& out, int* width, int* height
 }
 
 double Canvas::devicePixelRatio() const { return impl_->dpr; }
+
+Canvas::ScaledStepUse Canvas::scaledStepUse() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    const ScaledStepOffsets* o = impl_->scaled() ? impl_->scaledSteps.get() : nullptr;
+    return ScaledStepUse{scaledStepOffsetSteps(o), scaledStepOffsetBytes(o)};
+}
 
 PixelBlock Canvas::pixels() const {
     const Impl& d = *impl_;

@@ -5,6 +5,7 @@
 // pixels by the backend's text renderer (raster/text_renderer.h). One canvas serves both
 // backends: the desktop shows its pixels as a toolkit image, the page hands them to a 2D canvas.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -98,6 +99,14 @@ public:
     // The picture's pixels (device pixels, in the canvas's order): read them only while holding
     // mutex(); they move when the canvas is resized.
     PixelBlock pixels() const;
+
+    // What the picture keeps of its curves' steps at its layout scale (none at scale 1): the
+    // different steps drawn since the scale was set and the bytes of their stores.
+    struct ScaledStepUse {
+        int steps;
+        std::size_t bytes;
+    };
+    ScaledStepUse scaledStepUse() const;
 
     struct Impl;
 

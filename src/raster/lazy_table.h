@@ -46,6 +46,11 @@ public:
         for (bool& r : ready_) r = false;
     }
 
+    // The same for a shared table, only while no other thread may ask it for a slot.
+    void clearUnshared() {
+        for (Flag& r : ready_) r = false;
+    }
+
 private:
     using Flag = std::conditional_t<sharing == TableSharing::threads, std::atomic<bool>, bool>;
     struct NoLock {

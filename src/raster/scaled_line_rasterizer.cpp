@@ -20,6 +20,15 @@ std::atomic<bool> fastPaths{true};
 
 void drawScaledPixelByPixel(bool on) { fastPaths.store(!on, std::memory_order_relaxed); }
 
+void forgetScaledStepTables() {
+    using namespace detail;
+    for (StepTable*& table : stepTables.contents().table) {
+        delete table;
+        table = nullptr;
+    }
+    stepTables.clearUnshared();
+}
+
 void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value, int width,
                              int eighths) {
     if (count < 1) return;

@@ -16,6 +16,7 @@
 // So the wide black pen over the same points erases a curve of either width completely, at every
 // scale, as at scale 1.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "raster/geometry.h"
@@ -32,6 +33,9 @@ int scaledPenWidth(int width, int eighths);
 // a picture that keeps one draws its scaled curves faster. Created with the picture.
 ScaledStepOffsets* createScaledStepOffsets(int stride);
 void deleteScaledStepOffsets(ScaledStepOffsets* offsets);
+// The steps drawn from them and the bytes those take.
+int scaledStepOffsetSteps(const ScaledStepOffsets* offsets);
+std::size_t scaledStepOffsetBytes(const ScaledStepOffsets* offsets);
 
 void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value, int width,
                              int eighths);
@@ -45,6 +49,10 @@ void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int
 // On, every pixel near a segment is tested on its own instead: the same pixels, slower (the
 // yardstick of the tests). Off at first.
 void drawScaledPixelByPixel(bool on);
+
+// Empties the curves' step tables that every picture shares, as at the program's start, so that
+// a benchmark can time the first frame at a scale again. Only while no thread draws at a scale.
+void forgetScaledStepTables();
 
 // Whether device pixel (x, y) lies in the footprint of the segment a..b (layout points) drawn
 // with a pen `width` layout pixels wide at eighths/8 (the reference the tests use).

@@ -1,22 +1,60 @@
 #include "raster/scaled_step_offsets.h"
 
+#include <algorithm>
+
 namespace mv::raster {
 
-ScaledStepOffsets* createScaledStepOffsets(int stride) {
-    auto* o = new ScaledStepOffsets;
-    o->stride = stride;
-    return o;
-}
+namespace {
+// Room for a few thousand steps' blocks a chunk.
+constexpr std::size_t chunkWords = std::size_t{1} << 16;
+constexpr std::size_t blockSlots = std::size_t{2} * detail::stepSlots;
+}  // namespace
+
+ScaledStepOffsets::ScaledStepOffsets(int rowStride)
+    : stride(rowStride), blocks(std::make_unique<const std::int32_t*[]>(blockSlots)) {}
+
+ScaledStepOffsets* createScaledStepOffsets(int stride) { return new ScaledStepOffsets(stride); }
 
 void deleteScaledStepOffsets(ScaledStepOffsets* offsets) { delete offsets; }
 
+int scaledStepOffsetSteps(const ScaledStepOffsets* offsets) { return offsets ? offsets->steps : 0; }
+
+std::size_t scaledStepOffsetBytes(const ScaledStepOffsets* offsets) {
+    return offsets ? offsets->words * sizeof(std::int32_t) : 0;
+}
+
 namespace [[gnu::visibility("hidden")]] detail {
 
-void makeStepOffsets(OffsetStep& step, int stride, const StepShape& shape) {
+void useScale(ScaledStepOffsets& o, int eighths) {
+    std::fill(o.blocks.get(), o.blocks.get() + blockSlots, nullptr);
+    // The first chunk stays for the new scale's steps.
+    if (o.chunks.size() > 1) o.chunks.resize(1);
+    o.free = o.chunks.empty() ? nullptr : o.chunks[0].get();
+    o.left = o.chunks.empty() ? 0 : chunkWords;
+    o.words = 0;
+    o.steps = 0;
+    o.eighths = eighths;
+}
+
+const std::int32_t* makeStepOffsets(ScaledStepOffsets& o, int slot, const StepShape& shape) {
     const int n = (shape.groups[0] + shape.groups[1] + shape.groups[2]) * storeGroup;
-    step.stores = std::make_unique<std::int32_t[]>(static_cast<std::size_t>(std::max(n, 1)));
-    for (int k = 0; k < n; ++k) step.stores[k] = shape.stores[k].row * stride + shape.stores[k].column;
-    std::copy(shape.groups, shape.groups + 3, step.groups);
+    const std::size_t words = blockHeader + static_cast<std::size_t>(n);
+    if (words > o.left) {
+        const std::size_t size = std::max(chunkWords, words);
+        o.chunks.push_back(std::make_unique<std::int32_t[]>(size));
+        o.free = o.chunks.back().get();
+        o.left = size;
+    }
+    std::int32_t* block = o.free;
+    o.free += words;
+    o.left -= words;
+    o.words += words;
+    ++o.steps;
+    std::copy(shape.groups, shape.groups + 3, block);
+    block[3] = 0;
+    for (int k = 0; k < n; ++k) block[blockHeader + k] = shape.stores[k].row * o.stride + shape.stores[k].column;
+    o.blocks[slot] = block;
+    return block;
 }
 
 }  // namespace detail

@@ -1,55 +1,52 @@
 // The moving curves at a layout scale drawn from their steps' stores as offsets in one picture's
 // rows (ScaledStepOffsets, scaled_line_rasterizer.h), for the scale last drawn at. Internal to the
 // rasterizers; the drawing is inline, as every curve of every scaled frame runs through it.
+//
+// A step's stores lie in one block: its three group counts, then its offsets, the blocks of the
+// steps drawn one after another in a few large chunks. A step drawn is then one load of its
+// block's address and the block itself, a cache line or two read in order; at an odd number of
+// eighths, where a curve meets some thousands of different steps, they fit the caches.
 #pragma once
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "raster/geometry.h"
-#include "raster/lazy_table.h"
 #include "raster/line_rasterizer.h"
 #include "raster/scaled_footprint.h"
 #include "raster/scaled_step_shapes.h"
 
 namespace mv::raster {
-// Hidden visibility: the rasterizers' own, so that the compiler inlines them within a file as it
-// would file-local functions (it assumes a position-independent build's may be replaced at load time).
-namespace [[gnu::visibility("hidden")]] detail {
-
-// A step's stores as offsets in the picture's rows.
-struct OffsetStep {
-    std::unique_ptr<std::int32_t[]> stores;
-    int groups[3] = {};  // as the shape's
-};
-// The steps of both pens (1 and 2), pen after pen.
-struct OffsetSteps {
-    OffsetStep steps[2 * stepSlots];
-};
-
-void makeStepOffsets(OffsetStep& step, int stride, const StepShape& shape);
-
-}  // namespace detail
 
 // The stores of the steps drawn on one picture as offsets in its rows, for one scale (hidden as
-// the table in it is).
+// the tables in it are).
 struct [[gnu::visibility("hidden")]] ScaledStepOffsets {
+    explicit ScaledStepOffsets(int rowStride);
     int stride;
     int eighths = 0;  // the scale the offsets are for; 0 before the first step
-    LazyTable<detail::OffsetSteps, std::size_t{2} * detail::stepSlots, TableSharing::owner> steps;
+    // Each slot's block (nullptr until the step is first drawn), the slots of both pens (1 and 2),
+    // pen after pen.
+    std::unique_ptr<const std::int32_t*[]> blocks;
+    // The chunks the blocks lie in; the last one is filled from `free` on.
+    std::vector<std::unique_ptr<std::int32_t[]>> chunks;
+    std::int32_t* free = nullptr;
+    std::size_t left = 0;
+    std::size_t words = 0;  // in blocks so far, for the scale
+    int steps = 0;          // blocks so far
 };
 
 namespace [[gnu::visibility("hidden")]] detail {
 
+constexpr int blockHeader = 4;  // the three group counts and one unused word, so that offsets align
+
+// The block of the step with `shape`, made for the picture's stride.
+const std::int32_t* makeStepOffsets(ScaledStepOffsets& o, int slot, const StepShape& shape);
+
 // The picture's offsets are for this scale from now on.
-inline void useScale(ScaledStepOffsets& o, int eighths) {
-    if (o.eighths == eighths) return;
-    o.steps.clear();
-    for (OffsetStep& step : o.steps.contents().steps) step = OffsetStep{};
-    o.eighths = eighths;
-}
+void useScale(ScaledStepOffsets& o, int eighths);
 
 // Whether every step of the polyline is a curve's step whose footprint lies inside the picture.
 inline bool curveInside(const PixelTarget& t, const PolylineExtent& e, int width, int eighths) {
@@ -73,7 +70,7 @@ inline bool curveInside(const PixelTarget& t, const PolylineExtent& e, int width
 inline void drawCurveSteps(const PixelTarget& t, StepTable& table, const Point* points, int count, std::uint32_t value,
                            int width, int eighths) {
     ScaledStepOffsets& o = *t.scaledSteps;
-    useScale(o, eighths);
+    if (o.eighths != eighths) useScale(o, eighths);
     const int stride = o.stride;
     const int pen = (width - 1) * stepSlots;
     const int shift = phaseShift(eighths);
@@ -82,18 +79,14 @@ inline void drawCurveSteps(const PixelTarget& t, StepTable& table, const Point* 
         const int dy = points[k + 1].y - a.y;
         const int ux = a.x * eighths, uy = a.y * eighths;
         const int slot = pen + stepSlot(dy, ux & (phases - 1), uy & (phases - 1), shift);
-        const OffsetStep& step =
-            o.steps
-                .at(slot,
-                    [=, &table](OffsetSteps& s) {
-                        makeStepOffsets(s.steps[slot], stride, stepShape(table, width, eighths, dy, ux, uy));
-                    })
-                .steps[slot];
+        const std::int32_t* block = o.blocks[slot];
+        if (!block) [[unlikely]]
+            block = makeStepOffsets(o, slot, stepShape(table, width, eighths, dy, ux, uy));
         std::uint32_t* const origin =
             t.pixels + static_cast<std::ptrdiff_t>(uy >> phaseBits) * stride + (ux >> phaseBits);
-        const std::int32_t* stores = storeAt<4>(origin, step.stores.get(), step.groups[0], value);
-        stores = storeAt<2>(origin, stores, step.groups[1], value);
-        storeAt<1>(origin, stores, step.groups[2], value);
+        const std::int32_t* stores = storeAt<4>(origin, block + blockHeader, block[0], value);
+        stores = storeAt<2>(origin, stores, block[1], value);
+        storeAt<1>(origin, stores, block[2], value);
     }
 }
 

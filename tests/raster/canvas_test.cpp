@@ -3,12 +3,14 @@
 // tests/desktop/canvas_text_test.cpp.)
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <vector>
 
 #include "canvas_checks.h"
 #include "raster/canvas.h"
+#include "raster/scaled_line_rasterizer.h"
 
 namespace mv {
 namespace {
@@ -97,6 +99,43 @@ TEST(Canvas, FillRectCoversExactlyItsRectangle) {
         for (int x = 0; x < 40; ++x)
             ASSERT_EQ(dc.pixel(x, y) == green, x >= r.left && x < r.right && y >= r.top && y < r.bottom);
     raster::deleteBrush(b);
+}
+
+TEST(Canvas, AtEveryEighthRectanglesTileTheDevicePixelsAndFramesKeepThePensWidth) {
+    // Side by side, two rectangles cover every device pixel of their row once, their shared edge
+    // where the layout coordinate falls; a frame's border is the one-pixel pen's width.
+    for (int e = 1; e <= 24; ++e) {
+        SCOPED_TRACE(testing::Message() << e << " eighths");
+        raster::Canvas dc(120, 40);
+        dc.resizeScaled(120, 40, e, 1.0);
+        raster::Brush r = raster::createBrush(red), g = raster::createBrush(green);
+        dc.fillRect(platform::Rect{0, 0, 37, 40}, r);
+        dc.fillRect(platform::Rect{37, 0, 120, 40}, g);
+        std::vector<std::uint32_t> pixels;
+        int w = 0, h = 0;
+        dc.copyPixels(pixels, &w, &h);
+        ASSERT_EQ(w, (120 * e + 4) / 8);
+        ASSERT_EQ(h, (40 * e + 4) / 8);
+        const int edge = dc.deviceRect(platform::Rect{37, 0, 120, 40}).left;
+        EXPECT_EQ(edge, (37 * e + 4) / 8);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFFu, x < edge ? 0xFF0F0Fu : 0x0FFF0Fu)
+                    << x << "," << y;
+
+        raster::Canvas framed(120, 40);
+        framed.resizeScaled(120, 40, e, 1.0);
+        const platform::Rect box{10, 8, 90, 32};
+        framed.frameRect(box, g);
+        framed.copyPixels(pixels, &w, &h);
+        const platform::Rect d = framed.deviceRect(box);
+        const int y = (d.top + d.bottom) / 2;
+        int run = 0;
+        while (d.left + run < w && (pixels[static_cast<std::size_t>(y) * w + d.left + run] & 0xFFFFFFu) != 0) ++run;
+        EXPECT_EQ(run, raster::scaledPenWidth(1, e));
+        raster::deleteBrush(r);
+        raster::deleteBrush(g);
+    }
 }
 
 TEST(Canvas, DirtyRectCoversTheLinesAndRectanglesDrawn) {
