@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -31,6 +32,8 @@
 #include "platform/layout_scale.h"
 #include "platform/modal_dialog.h"
 #include "platform/picture_click.h"
+#include "platform/picture_scale.h"
+#include "platform/window_arrangement.h"
 #include "raster/display.h"
 
 namespace mv::desktop {
@@ -39,8 +42,12 @@ namespace {
 
 void sendToWindowProcedure(WindowMessage message, std::uint32_t value);
 
-// The client area: shows the canvas, black wherever the canvas has not drawn.
-// The canvas is the layout's size at the layout scale, shown from the client area's top-left corner.
+bool classic = false;
+
+// The client area: shows the canvas, black wherever the canvas has not drawn, and holds the
+// running panel. The canvas is shown from the client area's top-left corner. In the classic
+// arrangement it is the whole layout (pictures and panels) at one scale; otherwise it is the
+// picture alone at its own scale, the panel at the platform's size beside or below it.
 class ClientWidget final : public QWidget {
 public:
     explicit ClientWidget(QWidget* parent)
@@ -52,16 +59,23 @@ public:
     }
 
     // Resizing or restoring clears the picture to black, as the class background did, and picks
-    // the layout scale for the new size: the fitting one, moved by the steps of Ctrl+= and Ctrl+-.
+    // the picture's scale for the new size; an open panel is placed again.
     void clearToSize() {
         const double dpr = devicePixelRatioF();
-        const Size layout = layoutExtent();
-        const int quarters = layoutScaleQuarters(deviceSize(), dpr, steps_);
-        canvas.resizeScaled(layout.cx, layout.cy, quarters, dpr);
-        const double dialogScale = quarters / (4.0 * dpr);
-        const bool rescaled = dialogScale != dialogLayoutScale();
-        setDialogLayoutScale(dialogScale);
-        if (rescaled) relayOutOpenDialogs();
+        if (classic) {
+            // The layout at the fitting scale, moved by the steps of Ctrl+= and Ctrl+-.
+            const Size layout = layoutExtent();
+            const int quarters = layoutScaleQuarters(deviceSize(), dpr, steps_);
+            canvas.resizeScaled(layout.cx, layout.cy, quarters, dpr);
+            setDialogLayoutScale(quarters / (4.0 * dpr));
+        } else {
+            arrangement_ = arrange();
+            // The canvas counts its scale in quarters.
+            canvas.resizeScaled(arrangedPictureExtent.right, arrangedPictureExtent.bottom,
+                                arrangement_.pictureScaleEighths / 2, dpr);
+            setDialogLayoutScale(1.0);
+        }
+        relayOutOpenDialogs();
         // The whole widget is repainted after this anyway; the next frame need not present it again.
         (void)canvas.takeDirtyRect();
         update();
@@ -69,14 +83,37 @@ public:
         sendToWindowProcedure(WindowMessage::pictureCleared, 0);
     }
 
-    // direction +1 or -1 steps the scale by a quarter, 0 returns to the fitting scale.
+    // direction +1 or -1: one step larger or smaller; 0: back to the fitting scale (classic) or
+    // the platform's own panel size.
     void stepScale(int direction) {
+        if (!classic) {
+            zoom_ = steppedZoomPercent(zoom_, direction);
+            clearToSize();
+            return;
+        }
         const double dpr = devicePixelRatioF();
         const int fitting = layoutScaleQuarters(deviceSize(), dpr, 0);
         const int wanted = direction == 0 ? fitting : canvas.scaleQuarters() + direction;
         steps_ = layoutScaleQuarters(deviceSize(), dpr, wanted - fitting) - fitting;
         if (layoutScaleQuarters(deviceSize(), dpr, steps_) != canvas.scaleQuarters()) clearToSize();
     }
+
+    // The panel the arrangement makes room for: the one opening now, or the last one.
+    void arrangeFor(const DialogTemplate* panel) {
+        if (panel == panel_) return;
+        panel_ = panel;
+        if (classic) return;
+        // A panel of the same size as the last one keeps the picture as it is.
+        const WindowArrangement next = arrange();
+        if (next.pictureScaleEighths == arrangement_.pictureScaleEighths && next.panel == arrangement_.panel) {
+            arrangement_ = next;
+            return;
+        }
+        clearToSize();
+    }
+
+    const WindowArrangement& arrangement() const { return arrangement_; }
+    int zoomPercent() const { return zoom_; }
 
     // A rectangle of layout pixels in this widget's pixels, outwards.
     QRect windowRect(const Rect& layout) const {
@@ -124,7 +161,23 @@ private:
         const double dpr = devicePixelRatioF();
         return Size{static_cast<int>(std::floor(width() * dpr)), static_cast<int>(std::floor(height() * dpr))};
     }
+    WindowArrangement arrange() const {
+        // Dialog units of the platform's dialog font: a quarter of its average character width,
+        // an eighth of its height.
+        const QFontMetrics metrics(platformDialogFont());
+        ArrangementRequest request;
+        request.client = Size{width(), height()};
+        request.devicePixelRatio = devicePixelRatioF();
+        request.panel = panel_;
+        request.unitX = metrics.averageCharWidth() / 4.0;
+        request.unitY = metrics.height() / 8.0;
+        request.zoomPercent = zoom_;
+        return arrangeWindow(request);
+    }
     int steps_ = 0;
+    int zoom_ = platformZoomPercent;
+    const DialogTemplate* panel_ = nullptr;
+    WindowArrangement arrangement_{};
 };
 
 class MainWindow final : public QMainWindow {
@@ -175,6 +228,7 @@ int runDialogOverMainWindow(int dialogId, DialogProcedure procedure, void*) {
                                     [dialogId](const DialogTemplate* d) { return d->id == dialogId; });
     if (found == theResources.dialogs.end()) return -1;
     const DialogTemplate* t = *found;
+    if (!t->centred && !t->caption) theWindow->client->arrangeFor(t);
     return runTemplateDialog(*t, procedure, theWindow->client);
 }
 
@@ -234,8 +288,8 @@ void MainWindow::showMainThreadDrawing() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // While a modal panel is open the main window is disabled; its close box does nothing.
-    if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != this) {
+    // While a panel runs the main window's menu is disabled; its close box does nothing.
+    if (runningDialog() && runningDialog() != this) {
         event->ignore();
         return;
     }
@@ -297,6 +351,12 @@ QMainWindow* createMainWindow(WindowProcedure procedure, const WindowResources& 
     const QScreen* screen = QGuiApplication::primaryScreen();
     auto* w = new MainWindow(procedure);
     theWindow = w;
+    // Until a panel opens, room is kept for the largest one.
+    const DialogTemplate* largest = nullptr;
+    for (const DialogTemplate* d : resources.dialogs) {
+        if (d && !d->centred && !d->caption && (!largest || d->cx * d->cy > largest->cx * largest->cy)) largest = d;
+    }
+    w->client->arrangeFor(largest);
     setMainWindowCanvas(&w->client->canvas);
     installScreenPresenter(w->client);
     // WM_CREATE: the window exists but is not shown yet.
@@ -344,6 +404,31 @@ bool applyScaleKey(const QKeyEvent& event) {
 
 QMainWindow* mainWindowWidget() { return theWindow; }
 
+void setClassicArrangement(bool on) { classic = on; }
+bool classicArrangement() { return classic; }
+
+const WindowArrangement* panelArrangement() {
+    return theWindow && !classic ? &theWindow->client->arrangement() : nullptr;
+}
+
+QFont platformDialogFont() { return QApplication::font(); }
+
+QFont panelFont() {
+    QFont font = platformDialogFont();
+    const int zoom = theWindow ? theWindow->client->zoomPercent() : platformZoomPercent;
+    if (zoom != platformZoomPercent) {
+        if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * zoom / 100.0))));
+        else
+            font.setPointSizeF(font.pointSizeF() * zoom / 100.0);
+    }
+    return font;
+}
+
+void setMenuEnabledDuringRun(bool enabled) {
+    if (theWindow) theWindow->menuBar()->setEnabled(enabled);
+}
+
 QWidget* mainClientWidget() { return theWindow ? theWindow->client : nullptr; }
 
 void destroyMainWindowForTest() {
@@ -370,7 +455,7 @@ void scheduleAutostart(MainWindow* window) {
     // The command runs the modal panel's loop, in which the second timer fires.
     QTimer::singleShot(200, window, [window, command] { window->sendCommand(static_cast<std::uint32_t>(command)); });
     QTimer::singleShot(1200, window, [] {
-        if (QWidget* panel = QApplication::activeModalWidget()) {
+        if (QWidget* panel = runningDialog()) {
             QCoreApplication::postEvent(panel, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
         }
     });

@@ -104,21 +104,30 @@ protected:
 };
 
 TEST_F(MainWindowTest, IsTheMaximisedWindowWaveWithABlackClientArea) {
-    open(recordingProcedure);
-    QMainWindow* w = desktop::mainWindowWidget();
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Wave"));
-    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
-    EXPECT_TRUE(w->isVisible());
-    // The canvas is the layout's size; on this screen the layout fits at scale 1.
-    const platform::Rect r = raster::mainWindowCanvas().clientRect();
-    EXPECT_EQ(r.right, platform::layoutExtent().cx);
-    EXPECT_EQ(r.bottom, platform::layoutExtent().cy);
-    EXPECT_EQ(raster::mainWindowCanvas().scaleQuarters(), 4);
-    EXPECT_LE(r.right, desktop::mainClientWidget()->width());
-    EXPECT_LE(r.bottom, desktop::mainClientWidget()->height());
-    EXPECT_DOUBLE_EQ(raster::mainWindowCanvas().devicePixelRatio(), desktop::mainClientWidget()->devicePixelRatioF());
-    EXPECT_EQ(nonBlackPixels(raster::mainWindowCanvas()), 0);
-    EXPECT_EQ(nonBlackOnScreen(), 0);
+    for (const bool classic : {false, true}) {
+        SCOPED_TRACE(classic ? "classic" : "arranged");
+        desktop::setClassicArrangement(classic);
+        open(recordingProcedure);
+        QMainWindow* w = desktop::mainWindowWidget();
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Wave"));
+        EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+        EXPECT_TRUE(w->isVisible());
+        // The canvas is the layout's size (classic) or the picture's; on this screen either fits
+        // at scale 1.
+        const platform::Rect r = raster::mainWindowCanvas().clientRect();
+        EXPECT_EQ(r.right, classic ? platform::layoutExtent().cx : platform::arrangedPictureExtent.right);
+        EXPECT_EQ(r.bottom, classic ? platform::layoutExtent().cy : platform::arrangedPictureExtent.bottom);
+        EXPECT_EQ(raster::mainWindowCanvas().scaleQuarters(), 4);
+        EXPECT_LE(r.right, desktop::mainClientWidget()->width());
+        EXPECT_LE(r.bottom, desktop::mainClientWidget()->height());
+        EXPECT_DOUBLE_EQ(raster::mainWindowCanvas().devicePixelRatio(),
+                         desktop::mainClientWidget()->devicePixelRatioF());
+        EXPECT_EQ(nonBlackPixels(raster::mainWindowCanvas()), 0);
+        EXPECT_EQ(nonBlackOnScreen(), 0);
+        desktop::destroyMainWindowForTest();
+        if (draw::paletteExists()) draw::releasePalette();
+    }
+    desktop::setClassicArrangement(false);
 }
 
 TEST_F(MainWindowTest, TheScreenShowsTheCanvas) {
@@ -288,7 +297,7 @@ TEST_F(MainWindowTest, AboutBoxClosesOnlyOnCommandOne) {
     aboutItem->trigger();
     settle();
     EXPECT_TRUE(checked);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(desktop::runningDialog(), nullptr);
 
     // The OK button closes it as well.
     checked = false;
@@ -303,6 +312,8 @@ TEST_F(MainWindowTest, AboutBoxClosesOnlyOnCommandOne) {
 }
 
 TEST_F(MainWindowTest, ResizingOrRestoringClearsThePicture) {
+    // The classic arrangement: the whole layout at one scale.
+    const ClassicArrangement classic;
     enum class Change { resize, restoreFromMinimised };
     for (Change change : {Change::resize, Change::restoreFromMinimised}) {
         SCOPED_TRACE(change == Change::resize ? "resize" : "restore");
@@ -371,12 +382,15 @@ TEST_F(MainWindowTest, ARunAnimatesBehindItsModalPanelAndStopEndsIt) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_GE(framesDrawn.load(), 30);
-        EXPECT_TRUE(panel->windowFlags() & Qt::FramelessWindowHint);
+        // A child of the client area, the window's menu disabled while it runs.
+        EXPECT_FALSE(panel->isWindow());
+        EXPECT_FALSE(desktop::mainWindowWidget()->menuBar()->isEnabled());
         typeKey(panel, Qt::Key_Return);
         stopped = !panel->isVisible();
     });
     run::runDemonstration(run::AnimationEntry{movingBarThread, false}, resources::twoWavesDialogId, stopPanel);
     EXPECT_TRUE(stopped);
+    EXPECT_TRUE(desktop::mainWindowWidget()->menuBar()->isEnabled());
     const int total = framesDrawn;
     settle();
     EXPECT_EQ(framesDrawn.load(), total);  // the thread has ended
@@ -428,6 +442,8 @@ TEST_F(MainWindowTest, TheRestoredWindowIsSmallerThanTheScreenWithItsTitleBarOnI
 }
 
 TEST_F(MainWindowTest, ControlPlusAndMinusStepTheScaleAndControlZeroReturnsToTheFittingOne) {
+    // The classic arrangement: the whole layout at one scale.
+    const ClassicArrangement classic;
     using namespace platform;
     using namespace desktop;
     using namespace raster;
@@ -456,6 +472,8 @@ TEST_F(MainWindowTest, ControlPlusAndMinusStepTheScaleAndControlZeroReturnsToThe
 }
 
 TEST_F(MainWindowTest, PanelsFollowTheScaleAndStayOnTheScreen) {
+    // The classic arrangement: the whole layout at one scale.
+    const ClassicArrangement classic;
     using namespace platform;
     using namespace desktop;
     using namespace raster;
@@ -469,11 +487,11 @@ TEST_F(MainWindowTest, PanelsFollowTheScaleAndStayOnTheScreen) {
         whenModalAppears([&](QWidget* panel) {
             checked = true;
             const QRect screen = panel->screen()->availableGeometry();
-            EXPECT_TRUE(screen.contains(panel->frameGeometry()));
+            EXPECT_TRUE(screen.contains(QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size())));
             const Rect r = panelLayoutRect(resources::boxDialogId);
             EXPECT_NEAR(panel->width(), (r.right - r.left) * scale, 2);
             if (scale == 1.0) {
-                EXPECT_EQ(panel->pos(), mainClientWidget()->mapToGlobal(QPoint(r.left, r.top)));
+                EXPECT_EQ(panel->mapToGlobal(QPoint(0, 0)), mainClientWidget()->mapToGlobal(QPoint(r.left, r.top)));
             }
             typeKey(panel, Qt::Key_Return);
         });
@@ -487,6 +505,8 @@ TEST_F(MainWindowTest, PanelsFollowTheScaleAndStayOnTheScreen) {
 }
 
 TEST_F(MainWindowTest, AnOpenPanelFollowsAChangeOfScale) {
+    // The classic arrangement: the whole layout at one scale.
+    const ClassicArrangement classic;
     using namespace platform;
     using namespace desktop;
     using namespace raster;
@@ -503,7 +523,7 @@ TEST_F(MainWindowTest, AnOpenPanelFollowsAChangeOfScale) {
         EXPECT_EQ(mainWindowCanvas().scaleQuarters(), 3);
         EXPECT_NEAR(panel->width(), (r.right - r.left) * 0.75, 2);
         const QPoint expected = mainClientWidget()->mapToGlobal(QPoint(r.left, r.top) * 0.75);
-        EXPECT_LE((panel->pos() - expected).manhattanLength(), 3);
+        EXPECT_LE((panel->mapToGlobal(QPoint(0, 0)) - expected).manhattanLength(), 3);
         typeKey(panel, Qt::Key_Return);
     });
     QAction* box = menuAction(40022);
@@ -515,6 +535,8 @@ TEST_F(MainWindowTest, AnOpenPanelFollowsAChangeOfScale) {
 }
 
 TEST_F(MainWindowTest, TheShownWindowTakesTheWholeScreenAndTheLayoutFitsItsClientArea) {
+    // The classic arrangement: the whole layout at one scale.
+    const ClassicArrangement classic;
     using namespace platform;
     using namespace desktop;
     using namespace raster;
