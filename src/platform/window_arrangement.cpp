@@ -55,51 +55,39 @@ int steppedZoomPercent(int percent, int direction) {
     return steps.front();
 }
 
-WindowArrangement arrangeWindow(const ArrangementRequest& request) {
-    WindowArrangement a;
-    const double dpr = request.devicePixelRatio > 0 ? request.devicePixelRatio : 1.0;
-    const double zoom = std::max(request.zoomPercent, 1) / 100.0;
-    a.unitX = request.unitX * zoom;
-    a.unitY = request.unitY * zoom;
-    const Size client = request.client;
-    const DialogTemplate* t = request.panel;
-    if (!t) {
-        a.pictureScaleEighths = scaleFor(client, dpr);
-        placePicture(a, dpr);
-        return a;
-    }
+namespace {
 
-    if (client.cx >= client.cy) {
-        // Beside: the panel as tall as the client area allows below the plot frame's top, which
-        // itself moves with the picture's scale; a few rounds settle it.
-        int top = 0;
-        Size size;
-        for (int round = 0; round < 3; ++round) {
-            const int room = client.cy - top - 2 * border;
-            a.flow = flowPanel(*t, std::max(1, static_cast<int>(std::floor(room / a.unitY))));
-            size = panelSize(a.flow, a.unitX, a.unitY);
-            a.pictureScaleEighths = scaleFor(Size{client.cx - size.cx - arrangementGap, client.cy}, dpr);
-            const int frameTop = windowPixels(scaledLengthEighths(plotFrameTopLayout, a.pictureScaleEighths), dpr);
-            // Higher than the flow was made for is always safe; lower takes another round, and
-            // after the last one the panel stays where its flow fits.
-            if (frameTop <= top) {
-                top = frameTop;
-                break;
-            }
-            if (round < 2) top = frameTop;
+WindowArrangement besidePicture(WindowArrangement a, Size client, double dpr, const DialogTemplate& t) {
+    // The panel as tall as the client area allows below the plot frame's top, which itself moves
+    // with the picture's scale; a few rounds settle it.
+    int top = 0;
+    Size size;
+    for (int round = 0; round < 3; ++round) {
+        const int room = client.cy - top - 2 * border;
+        a.flow = flowPanel(t, std::max(1, static_cast<int>(std::floor(room / a.unitY))));
+        size = panelSize(a.flow, a.unitX, a.unitY);
+        a.pictureScaleEighths = scaleFor(Size{client.cx - size.cx - arrangementGap, client.cy}, dpr);
+        const int frameTop = windowPixels(scaledLengthEighths(plotFrameTopLayout, a.pictureScaleEighths), dpr);
+        // Higher than the flow was made for is always safe; lower takes another round, and
+        // after the last one the panel stays where its flow fits.
+        if (frameTop <= top) {
+            top = frameTop;
+            break;
         }
-        placePicture(a, dpr);
-        a.panel =
-            Rect{a.picture.right + arrangementGap, top, a.picture.right + arrangementGap + size.cx, top + size.cy};
-        return a;
+        if (round < 2) top = frameTop;
     }
+    placePicture(a, dpr);
+    a.panel = Rect{a.picture.right + arrangementGap, top, a.picture.right + arrangementGap + size.cx, top + size.cy};
+    return a;
+}
 
-    // Below: the panel's groups flowed into as many columns as give the largest picture, fewest
+WindowArrangement belowPicture(WindowArrangement a, Size client, double dpr, const DialogTemplate& t) {
+    // The panel's groups flowed into as many columns as give the largest picture, fewest
     // columns first where several give the same.
-    const int bands = static_cast<int>(panelBands(*t).bands.size());
+    const int bands = static_cast<int>(panelBands(t).bands.size());
     bool found = false;
-    for (int height = t->cy; height > 0; height -= 8) {
-        const PanelFlow flow = flowPanel(*t, height);
+    for (int height = t.cy; height > 0; height -= 8) {
+        const PanelFlow flow = flowPanel(t, height);
         const Size size = panelSize(flow, a.unitX, a.unitY);
         if (found && size.cx > client.cx) break;
         const int eighths = scaleFor(Size{client.cx, client.cy - size.cy - arrangementGap}, dpr);
@@ -115,6 +103,33 @@ WindowArrangement arrangeWindow(const ArrangementRequest& request) {
     const Size size = panelSize(a.flow, a.unitX, a.unitY);
     a.panel = Rect{0, a.picture.bottom + arrangementGap, size.cx, a.picture.bottom + arrangementGap + size.cy};
     return a;
+}
+
+bool fits(const WindowArrangement& a, Size client) { return a.panel.right <= client.cx && a.panel.bottom <= client.cy; }
+
+}  // namespace
+
+WindowArrangement arrangeWindow(const ArrangementRequest& request) {
+    WindowArrangement a;
+    const double dpr = request.devicePixelRatio > 0 ? request.devicePixelRatio : 1.0;
+    const double zoom = std::max(request.zoomPercent, 1) / 100.0;
+    a.unitX = request.unitX * zoom;
+    a.unitY = request.unitY * zoom;
+    const Size client = request.client;
+    if (!request.panel) {
+        a.pictureScaleEighths = scaleFor(client, dpr);
+        placePicture(a, dpr);
+        return a;
+    }
+    // Beside the picture where the client area is wider than tall, below it where it is taller;
+    // the other way where only that keeps the whole panel inside.
+    const bool wide = client.cx >= client.cy;
+    const WindowArrangement first =
+        wide ? besidePicture(a, client, dpr, *request.panel) : belowPicture(a, client, dpr, *request.panel);
+    if (fits(first, client)) return first;
+    const WindowArrangement second =
+        wide ? belowPicture(a, client, dpr, *request.panel) : besidePicture(a, client, dpr, *request.panel);
+    return fits(second, client) ? second : first;
 }
 
 Rect arrangedControlRect(const WindowArrangement& a, const ControlTemplate& c, Point offset) {

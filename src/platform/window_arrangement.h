@@ -46,7 +46,7 @@ struct ArrangementRequest {
 struct WindowArrangement {
     PanelFlow flow;                     // the panel's controls moved into columns where it needs them
     Rect panel;                         // the panel in window pixels, its one-pixel border included
-    int pictureScaleEighths;            // device pixels per layout pixel, in eighths
+    int pictureScaleEighths = 8;        // device pixels per layout pixel, in eighths
     Point pictureOrigin;                // the picture's top-left corner, in window pixels
     Rect picture;                       // the window pixels the picture covers (arrangedPictureExtent)
     bool panelBelow = false;            // below the picture rather than beside it

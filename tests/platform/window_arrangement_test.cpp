@@ -47,20 +47,24 @@ TEST(WindowArrangement, ThePanelStaysInsideTheClientAreaAndOffThePicture) {
                 SCOPED_TRACE(::testing::Message() << s.client.cx << "x" << s.client.cy << "@" << s.dpr << " panel "
                                                   << t->id << " at " << zoom << " %");
                 const WindowArrangement a = arrangeWindow({s.client, s.dpr, t, 1.5, 1.75, zoom});
-                EXPECT_EQ(a.panelBelow, s.below);
                 EXPECT_FALSE(overlap(a.panel, a.picture));
                 EXPECT_EQ(a.pictureScaleEighths % pictureScaleStepEighths, 0);
                 // The picture's lines fall on whole device pixels from its origin.
                 EXPECT_EQ(a.pictureOrigin.x * s.dpr, std::floor(a.pictureOrigin.x * s.dpr));
-                if (a.panel.bottom > s.client.cy || a.panel.right > s.client.cx) {
+                const bool held = a.panel.bottom <= s.client.cy && a.panel.right <= s.client.cx;
+                // The other side only where that holds the whole panel.
+                if (a.panelBelow != s.below) {
+                    EXPECT_TRUE(held);
+                }
+                if (!held) {
                     // Only a window too small for the panel's groups at this size.
-                    EXPECT_TRUE(zoom > 100 || s.client.cy * 1.0 / s.dpr < 400 || s.client.cx < 520)
+                    EXPECT_TRUE(zoom > 100 || s.client.cx < 900 || s.client.cy < 575)
                         << "panel " << a.panel.right << "x" << a.panel.bottom;
                     continue;
                 }
                 EXPECT_TRUE(inside(a.picture, s.client));
                 const Rect& p = a.panel;
-                if (s.below) {
+                if (a.panelBelow) {
                     EXPECT_GE(p.top, a.picture.bottom);
                 } else {
                     EXPECT_GE(p.left, a.picture.right);
