@@ -22,8 +22,10 @@
 #include <thread>
 #include <vector>
 
+#include "app/headless_runner.h"
 #include "app/main_window_procedure.h"
 #include "desktop/main_window.h"
+#include "desktop/screen_presenter.h"
 #include "draw/palette.h"
 #include "draw/text_output.h"
 #include "modal_driver.h"
@@ -33,6 +35,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/templates.h"
 #include "run/run_protocol.h"
+#include "support/test_demonstration.h"
 
 namespace mv {
 namespace {
@@ -555,6 +558,56 @@ TEST_F(MainWindowTest, TheShownWindowTakesTheWholeScreenAndTheLayoutFitsItsClien
     const double dpr = client->devicePixelRatioF();
     const Size device{static_cast<int>(client->width() * dpr), static_cast<int>(client->height() * dpr)};
     EXPECT_EQ(mainWindowCanvas().scaleQuarters(), layoutScaleQuarters(device, dpr, 0));
+}
+
+// On this screen, at ratio 1, either arrangement draws the picture at scale 1: the box's first
+// picture in the window is, pixel for pixel, the one drawn without a window.
+TEST_F(MainWindowTest, ThePictureAtScaleOneIsTheOneDrawnWithoutAWindow) {
+    const run::Demonstration* box = nullptr;
+    for (const run::Demonstration* d : test::programDemonstrations())
+        if (d->dialogId == resources::boxDialogId) box = d;
+    ASSERT_NE(box, nullptr);
+    for (const bool classic : {false, true}) {
+        SCOPED_TRACE(classic ? "classic" : "arranged");
+        desktop::setClassicArrangement(classic);
+        open(app::mainWindowProcedure);
+        raster::Canvas& dc = raster::mainWindowCanvas();
+        ASSERT_EQ(dc.scaleQuarters(), 4);
+        ASSERT_DOUBLE_EQ(dc.devicePixelRatio(), 1.0);
+        std::vector<std::uint32_t> shown;
+        int w = 0, h = 0;
+        const std::uint64_t before = desktop::presentedFrames().handedOver;
+        whenModalAppears([&](QWidget* panel) {
+            // The box draws its first picture and waits for START.
+            QElapsedTimer watchdog;
+            watchdog.start();
+            while (desktop::presentedFrames().handedOver == before && watchdog.elapsed() < 60000) settle(1);
+            settle(5);
+            dc.copyPixels(shown, &w, &h);
+            typeKey(panel, Qt::Key_Return);
+        });
+        menuAction(resources::commandBox)->trigger();
+        settle(10);
+        ASSERT_FALSE(shown.empty());
+
+        const platform::Rect r = dc.clientRect();
+        raster::Canvas alone(r.right, r.bottom);
+        app::HeadlessRun run;
+        run.stopAfterFrame = 0;
+        ASSERT_TRUE(app::runHeadless(*box, alone, run).ok);
+        std::vector<std::uint32_t> drawn;
+        int aw = 0, ah = 0;
+        alone.copyPixels(drawn, &aw, &ah);
+        ASSERT_EQ(aw, w);
+        ASSERT_EQ(ah, h);
+        int differing = 0;
+        for (std::size_t k = 0; k < drawn.size(); ++k) differing += (drawn[k] & 0xFFFFFFu) != (shown[k] & 0xFFFFFFu);
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(nonBlackPixels(alone), 1000);
+        desktop::destroyMainWindowForTest();
+        if (draw::paletteExists()) draw::releasePalette();
+    }
+    desktop::setClassicArrangement(false);
 }
 
 }  // namespace
