@@ -122,14 +122,16 @@ WindowArrangement arrangeWindow(const ArrangementRequest& request) {
         return a;
     }
     // Beside the picture where the client area is wider than tall, below it where it is taller;
-    // the other way where only that keeps the whole panel inside.
+    // the other way where that holds the whole panel and the picture is larger there (a wide,
+    // low panel on a wide screen), or where only that holds the whole panel.
     const bool wide = client.cx >= client.cy;
-    const WindowArrangement first =
+    WindowArrangement first =
         wide ? besidePicture(a, client, dpr, *request.panel) : belowPicture(a, client, dpr, *request.panel);
-    if (fits(first, client)) return first;
-    const WindowArrangement second =
+    WindowArrangement second =
         wide ? belowPicture(a, client, dpr, *request.panel) : besidePicture(a, client, dpr, *request.panel);
-    return fits(second, client) ? second : first;
+    if (!fits(second, client)) return first;
+    if (!fits(first, client) || second.pictureScaleEighths > first.pictureScaleEighths) return second;
+    return first;
 }
 
 Rect arrangedControlRect(const WindowArrangement& a, const ControlTemplate& c, Point offset) {

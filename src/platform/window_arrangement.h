@@ -3,8 +3,9 @@
 // controls (its dialog font's units, stepped by the zoom keys), the picture at the largest sharp
 // scale that fits the space the panel leaves. In a client area wider than tall the panel stands
 // right of the picture, its top level with the plot frame's; in a taller one it stands below the
-// picture. The panel never covers the picture, its time readout or the numbers shown beside it.
-// Qt-free: both backends may place their panels with it.
+// picture; each the other way where that alone holds the whole panel, or gives a larger picture
+// (the two waves' wide, low panel below the picture on a wide screen). The panel never covers the picture, its time
+// readout or the numbers shown beside it. Qt-free: both backends may place their panels with it.
 #pragma once
 #include <span>
 
