@@ -150,6 +150,7 @@ TEST(CommandLine, TheClassicOptionIsTakenOutOfTheArguments) {
         std::vector<std::string> args = c.args;
         args.insert(args.begin(), "marovelin");
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         int argc = static_cast<int>(args.size());

@@ -139,6 +139,19 @@ TEST(WindowArrangement, ThePanelFlowsOnlyWhereItsTemplateDoesNotFit) {
     EXPECT_LE(shortOne.panel.bottom, 600);
 }
 
+// The two waves' panel is wide and low: on a small wide screen the picture is larger above it
+// than beside it, and it goes below; on a large one beside it gives as large a picture.
+TEST(WindowArrangement, AWideLowPanelGoesBelowWhereThePictureIsLargerThere) {
+    const DialogTemplate& two = resources::twoWavesDialogTemplate;
+    const WindowArrangement small = arrangeWindow({{1024, 575}, 1.0, &two, 1.5, 1.75, 100});
+    EXPECT_TRUE(small.panelBelow);
+    EXPECT_EQ(small.pictureScaleEighths, 4);
+    EXPECT_LE(small.panel.bottom, 575);
+    const WindowArrangement large = arrangeWindow({{1920, 1055}, 1.0, &two, 1.5, 1.75, 100});
+    EXPECT_FALSE(large.panelBelow);
+    EXPECT_EQ(large.pictureScaleEighths, 10);
+}
+
 TEST(WindowArrangement, ALargerPanelLeavesASmallerPicture) {
     int previousWidth = 0, previousScale = 1 << 20;
     for (int zoom : panelZoomSteps) {
