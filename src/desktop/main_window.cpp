@@ -44,6 +44,9 @@ void sendToWindowProcedure(WindowMessage message, std::uint32_t value);
 
 bool classic = false;
 
+// The platform's dialog font at zoom percent of its size.
+QFont fontAtZoom(int zoom);
+
 // The client area: shows the canvas, black wherever the canvas has not drawn, and holds the
 // running panel. The canvas is shown from the client area's top-left corner. In the classic
 // arrangement it is the whole layout (pictures and panels) at one scale; otherwise it is the
@@ -162,15 +165,17 @@ private:
         return Size{static_cast<int>(std::floor(width() * dpr)), static_cast<int>(std::floor(height() * dpr))};
     }
     WindowArrangement arrange() const {
-        // Dialog units of the platform's dialog font: a quarter of its average character width,
-        // an eighth of its height.
-        const QFontMetrics metrics(platformDialogFont());
+        // Dialog units of the panel's font: a quarter of its average character width, an eighth
+        // of its height. Measured at the panel's size (a font's height does not grow in
+        // proportion to its size), handed over as the units at the platform's size.
+        const QFontMetrics metrics(fontAtZoom(zoom_));
+        const double perZoom = static_cast<double>(platformZoomPercent) / zoom_;
         ArrangementRequest request;
         request.client = Size{width(), height()};
         request.devicePixelRatio = devicePixelRatioF();
         request.panel = panel_;
-        request.unitX = metrics.averageCharWidth() / 4.0;
-        request.unitY = metrics.height() / 8.0;
+        request.unitX = metrics.averageCharWidth() / 4.0 * perZoom;
+        request.unitY = metrics.height() / 8.0 * perZoom;
         request.zoomPercent = zoom_;
         return arrangeWindow(request);
     }
@@ -413,9 +418,11 @@ const WindowArrangement* panelArrangement() {
 
 QFont platformDialogFont() { return QApplication::font(); }
 
-QFont panelFont() {
+QFont panelFont() { return fontAtZoom(theWindow ? theWindow->client->zoomPercent() : platformZoomPercent); }
+
+namespace {
+QFont fontAtZoom(int zoom) {
     QFont font = platformDialogFont();
-    const int zoom = theWindow ? theWindow->client->zoomPercent() : platformZoomPercent;
     if (zoom != platformZoomPercent) {
         if (font.pixelSize() > 0)
             font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * zoom / 100.0))));
@@ -424,6 +431,7 @@ QFont panelFont() {
     }
     return font;
 }
+}  // namespace
 
 void setMenuEnabledDuringRun(bool enabled) {
     if (theWindow) theWindow->menuBar()->setEnabled(enabled);

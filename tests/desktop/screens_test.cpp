@@ -8,10 +8,13 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -20,6 +23,8 @@
 #include <vector>
 
 #include "app/main_window_procedure.h"
+#include "desktop/dialog_font.h"
+#include "desktop/group_frame.h"
 #include "desktop/main_window.h"
 #include "desktop/qt_text_renderer.h"
 #include "desktop/screen_presenter.h"
@@ -95,6 +100,25 @@ void expectArranged(QWidget* panel, int zoomPercent) {
         }
     }
 
+    // Every text whole in its control at the panel's font: static texts (which grow to the right
+    // when a value is wider), the buttons' captions and the group boxes' titles.
+    for (const QLabel* l : panel->findChildren<QLabel*>()) {
+        const QFontMetrics m(l->font());
+        EXPECT_GE(l->height(), static_cast<int>(l->text().count(QLatin1Char('\n')) + 1) * m.height())
+            << qPrintable(l->text());
+    }
+    for (const QPushButton* b : panel->findChildren<QPushButton*>()) {
+        const QString text = QString(b->text()).remove(QLatin1Char('&'));
+        EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(text), b->width() - 6) << qPrintable(text);
+        EXPECT_GE(b->height(), QFontMetrics(b->font()).height());
+    }
+    for (const QWidget* w : panel->findChildren<QWidget*>()) {
+        const auto* g = dynamic_cast<const GroupFrame*>(w);
+        if (!g) continue;
+        EXPECT_LE(QFontMetrics(g->font()).horizontalAdvance(g->title()) + 2 * groupTitleIndent(g->font()), g->width())
+            << qPrintable(g->title());
+    }
+
     // The picture from the client area's corner, each layout pixel at scaleQuarters / 4 device
     // pixels, so that its lines fall on whole device pixels.
     const Rect device = dc.deviceRect(dc.clientRect());
@@ -161,8 +185,13 @@ TEST_F(Screen, ThePanelStandsBesideThePictureAndFollowsTheWindow) {
             // The zoom keys: the panel grows a step at a time and the picture fits again; Ctrl+0
             // brings back the platform's size.
             const int platformWidth = panel->width();
+            const QSize platformSize = panel->size();
+            const int platformPixels = QFontInfo(panel->font()).pixelSize();
+            const int platformScale = mainWindowCanvas().scaleQuarters();
             typeControlKey(panel, Qt::Key_Equal);
+            EXPECT_GT(QFontInfo(panel->font()).pixelSize(), platformPixels);
             EXPECT_GT(panel->width(), platformWidth);
+            EXPECT_LE(mainWindowCanvas().scaleQuarters(), platformScale);
             {
                 SCOPED_TRACE("110 %");
                 expectArranged(panel, 110);
@@ -173,9 +202,13 @@ TEST_F(Screen, ThePanelStandsBesideThePictureAndFollowsTheWindow) {
                 expectArranged(panel, 125);
             }
             typeControlKey(panel, Qt::Key_0);
-            EXPECT_EQ(panel->width(), platformWidth);
+            EXPECT_EQ(panel->size(), platformSize);
             typeControlKey(panel, Qt::Key_Minus);
-            EXPECT_LT(panel->width(), platformWidth);
+            // Smaller text, a panel of another size (its groups may flow into fewer columns), and
+            // a picture no smaller than beside the panel at the platform's size.
+            EXPECT_LT(QFontInfo(panel->font()).pixelSize(), platformPixels);
+            EXPECT_NE(panel->size(), platformSize);
+            EXPECT_GE(mainWindowCanvas().scaleQuarters(), platformScale);
             {
                 SCOPED_TRACE("90 %");
                 expectArranged(panel, 90);
