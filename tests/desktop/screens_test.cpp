@@ -165,7 +165,7 @@ protected:
 
 // A bound panel (the box: STOP, START, seventeen amplitudes, alpha), and the five waves' panel
 // with its energies shown with E, through everything a window goes through.
-TEST_F(Screen, ThePanelStandsBesideThePictureAndFollowsTheWindow) {
+TEST_F(Screen, ThePanelStandsBesideOrBelowThePictureAndFollowsTheWindow) {
     for (const std::uint32_t command : {resources::commandBox, resources::commandFiveWaves}) {
         SCOPED_TRACE(command);
         open();
