@@ -81,6 +81,41 @@ QString firstTextThatDoesNotFit(const DialogTemplate& t, const QFont& font) {
     return QString();
 }
 
+QSizeF unitsFittingTexts(const DialogTemplate& t, const QFont& font) {
+    const QFontMetrics metrics(font);
+    double across = 0, down = 0;
+    for (int k = 0; k < t.controlCount; ++k) {
+        const ControlTemplate& c = t.controls[k];
+        if (!c.text || c.cx <= 0 || c.cy <= 0) continue;
+        const QString text = shownText(c.text);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        int widest = 0;
+        for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+        int extra = 0;
+        int height = metrics.height();
+        switch (c.kind) {
+        case ControlKind::staticLeft:
+        case ControlKind::staticCentred:
+            // A static text grows to the right where it is wider (the panel moves what follows
+            // on its row); only its lines must fit its height.
+            height *= static_cast<int>(lines.size());
+            widest = 0;
+            break;
+        case ControlKind::groupBox:
+        case ControlKind::groupBoxRight:
+            extra = 2 * groupTitleIndent(font);
+            height = 0;  // the title stands on the frame's top line
+            break;
+        case ControlKind::defaultPushButton:
+        case ControlKind::pushButton: extra = 6; break;  // the button's own frame and margin
+        default: continue;
+        }
+        if (widest > 0) across = std::max(across, static_cast<double>(widest + extra) / c.cx);
+        down = std::max(down, static_cast<double>(height) / c.cy);
+    }
+    return QSizeF(across, down);
+}
+
 void setDialogFontFamily(std::span<const DialogTemplate* const> templates) { family = templates; }
 
 QFont dialogFont(const DialogTemplate& t) {

@@ -32,7 +32,6 @@
 #include "platform/layout_scale.h"
 #include "platform/modal_dialog.h"
 #include "platform/picture_click.h"
-#include "platform/picture_scale.h"
 #include "platform/window_arrangement.h"
 #include "raster/display.h"
 
@@ -174,8 +173,11 @@ private:
         request.client = Size{width(), height()};
         request.devicePixelRatio = devicePixelRatioF();
         request.panel = panel_;
-        request.unitX = metrics.averageCharWidth() / 4.0 * perZoom;
-        request.unitY = metrics.height() / 8.0 * perZoom;
+        // Never smaller than every text of the panel needs (a face may run wider than its
+        // average character says).
+        const QSizeF fitting = panel_ ? unitsFittingTexts(*panel_, fontAtZoom(zoom_)) : QSizeF();
+        request.unitX = std::max(metrics.averageCharWidth() / 4.0, fitting.width()) * perZoom;
+        request.unitY = std::max(metrics.height() / 8.0, fitting.height()) * perZoom;
         request.zoomPercent = zoom_;
         return arrangeWindow(request);
     }

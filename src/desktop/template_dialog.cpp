@@ -126,6 +126,9 @@ private:
         resources::BarName barName;  // bars only: what assistive tools read
     };
     void showValueTexts(int labelId);
+    // An arranged panel's text that grew past its control (a value with more digits than its
+    // placeholder) moves the texts after it on its row to the right, as far as they need.
+    void makeRoomBeside(const Control& label);
     const Control* control(int id) const;
     QScrollBar* scrollBar(int id) const;
     void send(const DialogMessage& message) { (void)procedure_(*this, message); }
@@ -271,6 +274,9 @@ void TemplateDialog::layOut() {
         c.templateWidth = placed.width();
         if (auto* label = qobject_cast<QLabel*>(c.widget)) fitStaticText(label, placed.width());
     }
+    for (const Control& c : controls_) {
+        if (c.widget->width() > c.templateWidth) makeRoomBeside(c);
+    }
     if (arranged) {
         move(arranged->panel.left, arranged->panel.top);
     } else if (child_) {
@@ -321,11 +327,33 @@ void TemplateDialog::setItemText(int id, const char* text) {
     case ControlKind::staticCentred:
         static_cast<QLabel*>(c->widget)->setText(staticText(text));
         fitStaticText(static_cast<QLabel*>(c->widget), c->templateWidth);
+        makeRoomBeside(*c);
         showValueTexts(id);
         break;
     case ControlKind::groupBox:
     case ControlKind::groupBoxRight: static_cast<GroupFrame*>(c->widget)->setTitle(staticText(text)); break;
     default: break;
+    }
+}
+
+void TemplateDialog::makeRoomBeside(const Control& label) {
+    if (!child_ || !panelArrangement() || label.widget->width() <= label.templateWidth) return;
+    QRect grown = label.widget->geometry();
+    // The texts to the right on the same row, nearest first.
+    std::vector<const Control*> row;
+    for (const Control& c : controls_) {
+        if (&c == &label || (c.kind != ControlKind::staticLeft && c.kind != ControlKind::staticCentred)) continue;
+        const QRect r = c.widget->geometry();
+        if (r.top() < grown.bottom() && grown.top() < r.bottom() && r.left() > grown.left()) row.push_back(&c);
+    }
+    std::sort(row.begin(), row.end(),
+              [](const Control* a, const Control* b) { return a->widget->x() < b->widget->x(); });
+    // A space's width between the grown text and the next, as between words.
+    const int gap = QFontMetrics(label.widget->font()).horizontalAdvance(QLatin1Char(' '));
+    for (const Control* c : row) {
+        const int overlap = grown.right() + 1 + gap - c->widget->x();
+        if (overlap > 0) c->widget->move(c->widget->x() + overlap, c->widget->y());
+        grown = c->widget->geometry();
     }
 }
 

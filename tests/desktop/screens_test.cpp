@@ -73,7 +73,7 @@ void typeControlKey(QWidget* panel, int key) {
 // table), also: the panel inside the client area and on the screen, and the picture filling the
 // space the panel leaves as far as its steps allow. (A smaller window, or a larger panel, may not
 // hold the panel's groups at all.)
-void expectArranged(QWidget* panel, int zoomPercent) {
+void expectArranged(QWidget* panel, const DialogTemplate& t, int zoomPercent) {
     QWidget* client = mainClientWidget();
     Canvas& dc = mainWindowCanvas();
     ASSERT_FALSE(panel->isWindow());
@@ -106,6 +106,24 @@ void expectArranged(QWidget* panel, int zoomPercent) {
         const QFontMetrics m(l->font());
         EXPECT_GE(l->height(), static_cast<int>(l->text().count(QLatin1Char('\n')) + 1) * m.height())
             << qPrintable(l->text());
+    }
+    // No static text, grown to hold its text (a value included), runs into a control beside it
+    // ("Alpha =" into its value, a three-decimal time step into "fs"); group boxes aside, and
+    // controls that touch in the template itself.
+    for (int k = 0; k < t.controlCount; ++k) {
+        const ControlTemplate& c = t.controls[k];
+        if (c.kind != ControlKind::staticLeft && c.kind != ControlKind::staticCentred) continue;
+        const QWidget* label = panel->findChild<QWidget*>(QStringLiteral("control%1").arg(k));
+        ASSERT_NE(label, nullptr);
+        for (int j = 0; j < t.controlCount; ++j) {
+            const ControlTemplate& d = t.controls[j];
+            if (j == k || d.kind == ControlKind::groupBox || d.kind == ControlKind::groupBoxRight) continue;
+            if (c.x < d.x + d.cx && d.x < c.x + c.cx && c.y < d.y + d.cy && d.y < c.y + c.cy) continue;
+            const QWidget* other = panel->findChild<QWidget*>(QStringLiteral("control%1").arg(j));
+            ASSERT_NE(other, nullptr);
+            EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+                << qPrintable(static_cast<const QLabel*>(label)->text()) << " runs into control " << j;
+        }
     }
     for (const QPushButton* b : panel->findChildren<QPushButton*>()) {
         const QString text = QString(b->text()).remove(QLatin1Char('&'));
@@ -171,6 +189,9 @@ TEST_F(Screen, ThePanelStandsBesideOrBelowThePictureAndFollowsTheWindow) {
         open();
         QMainWindow* window = mainWindowWidget();
         QWidget* client = mainClientWidget();
+        const DialogTemplate* dialog = resources::findDialogTemplate(
+            command == resources::commandBox ? resources::boxDialogId : resources::fiveWavesDialogId);
+        ASSERT_NE(dialog, nullptr);
         bool checked = false;
         whenModalAppears([&](QWidget* panel) {
             checked = true;
@@ -180,7 +201,7 @@ TEST_F(Screen, ThePanelStandsBesideOrBelowThePictureAndFollowsTheWindow) {
             waitForFrames(presentedFrames().handedOver + 5);
             {
                 SCOPED_TRACE("maximised");
-                expectArranged(panel, 100);
+                expectArranged(panel, *dialog, 100);
             }
             // The zoom keys: the panel grows a step at a time and the picture fits again; Ctrl+0
             // brings back the platform's size.
@@ -194,12 +215,12 @@ TEST_F(Screen, ThePanelStandsBesideOrBelowThePictureAndFollowsTheWindow) {
             EXPECT_LE(mainWindowCanvas().scaleQuarters(), platformScale);
             {
                 SCOPED_TRACE("110 %");
-                expectArranged(panel, 110);
+                expectArranged(panel, *dialog, 110);
             }
             typeControlKey(panel, Qt::Key_Plus);
             {
                 SCOPED_TRACE("125 %");
-                expectArranged(panel, 125);
+                expectArranged(panel, *dialog, 125);
             }
             typeControlKey(panel, Qt::Key_0);
             EXPECT_EQ(panel->size(), platformSize);
@@ -211,7 +232,7 @@ TEST_F(Screen, ThePanelStandsBesideOrBelowThePictureAndFollowsTheWindow) {
             EXPECT_GE(mainWindowCanvas().scaleQuarters(), platformScale);
             {
                 SCOPED_TRACE("90 %");
-                expectArranged(panel, 90);
+                expectArranged(panel, *dialog, 90);
             }
             typeControlKey(panel, Qt::Key_0);
             window->showNormal();
@@ -220,7 +241,7 @@ TEST_F(Screen, ThePanelStandsBesideOrBelowThePictureAndFollowsTheWindow) {
             const QRect restored = panel->geometry();
             {
                 SCOPED_TRACE("restored");
-                expectArranged(panel, 100);
+                expectArranged(panel, *dialog, 100);
             }
             // A move takes the panel along: its place in the client area stays, its place on the
             // screen moves as far as the window did.
@@ -235,7 +256,7 @@ TEST_F(Screen, ThePanelStandsBesideOrBelowThePictureAndFollowsTheWindow) {
             settle(5);
             {
                 SCOPED_TRACE("maximised again");
-                expectArranged(panel, 100);
+                expectArranged(panel, *dialog, 100);
             }
             window->showNormal();
             settle(5);
@@ -246,7 +267,7 @@ TEST_F(Screen, ThePanelStandsBesideOrBelowThePictureAndFollowsTheWindow) {
                 settle(5);
                 waitForFrames(presentedFrames().handedOver + 3);
                 SCOPED_TRACE("900x600");
-                expectArranged(panel, 100);
+                expectArranged(panel, *dialog, 100);
             }
             typeKey(panel, Qt::Key_Return);
         });
