@@ -26,9 +26,9 @@ QFont dialogFont(const DialogTemplate& dialogTemplate);
 QString firstTextThatDoesNotFit(const DialogTemplate& dialogTemplate, const QFont& font);
 
 // The smallest dialog units, in pixels per unit across and down, at which the texts of the
-// template fit their controls in font: group titles beside their indent and button captions
-// inside the button's frame across, every static text's lines down. (A static text wider than
-// its control grows to the right, and an arranged panel moves what follows it on its row.)
+// template fit in font: group titles beside their indent and button captions inside the button's
+// frame; static texts down within their height and across, with the texts after them on their row
+// (which an arranged panel moves aside as a text grows), before the next other control.
 QSizeF unitsFittingTexts(const DialogTemplate& dialogTemplate, const QFont& font);
 
 // Where a group box's title stands: one character width in from the frame's corner.

@@ -337,12 +337,20 @@ void TemplateDialog::setItemText(int id, const char* text) {
 }
 
 void TemplateDialog::makeRoomBeside(const Control& label) {
-    if (!child_ || !panelArrangement() || label.widget->width() <= label.templateWidth) return;
+    const WindowArrangement* arranged = panelArrangement();
+    if (!child_ || !arranged || label.widget->width() <= label.templateWidth) return;
+    if (arranged->flow.offsets.size() != controls_.size()) return;
     QRect grown = label.widget->geometry();
-    // The texts to the right on the same row, nearest first.
+    // The texts to the right on the same row of the same group (the flow moved the group's
+    // controls as one; another group's row at the same height stands in another column), nearest
+    // first.
+    const auto offsetOf = [&](const Control& c) {
+        return arranged->flow.offsets[static_cast<std::size_t>(&c - controls_.data())];
+    };
     std::vector<const Control*> row;
     for (const Control& c : controls_) {
         if (&c == &label || (c.kind != ControlKind::staticLeft && c.kind != ControlKind::staticCentred)) continue;
+        if (offsetOf(c) != offsetOf(label)) continue;
         const QRect r = c.widget->geometry();
         if (r.top() < grown.bottom() && grown.top() < r.bottom() && r.left() > grown.left()) row.push_back(&c);
     }

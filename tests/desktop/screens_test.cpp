@@ -122,7 +122,9 @@ void expectArranged(QWidget* panel, const DialogTemplate& t, int zoomPercent) {
             const QWidget* other = panel->findChild<QWidget*>(QStringLiteral("control%1").arg(j));
             ASSERT_NE(other, nullptr);
             EXPECT_FALSE(label->geometry().intersects(other->geometry()))
-                << qPrintable(static_cast<const QLabel*>(label)->text()) << " runs into control " << j;
+                << qPrintable(static_cast<const QLabel*>(label)->text()) << " at " << label->x() << "," << label->y()
+                << " " << label->width() << "x" << label->height() << " runs into control " << j << " at " << other->x()
+                << "," << other->y() << " " << other->width() << "x" << other->height();
         }
     }
     for (const QPushButton* b : panel->findChildren<QPushButton*>()) {
