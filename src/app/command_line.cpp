@@ -10,10 +10,10 @@ namespace {
 
 // Also the source of the manual page (help2man), so it says everything the page says.
 constexpr const char* usageText =
-    "Usage: marovelin [--help] [--version]\n"
+    "Usage: marovelin [--classic] [--help] [--version]\n"
     "Animated superpositions of stationary quantum waves: free particles and bound states.\n"
     "\n"
-    "Everything is chosen in the window's menu; the program takes no arguments. The menu\n"
+    "Everything is chosen in the window's menu; the program takes no other arguments. The menu\n"
     "Functions opens one of nine Demonstrations: two, five and seventeen plane matter waves of a\n"
     "free electron, and the stationary states of the harmonic oscillator, two Morse potentials, a\n"
     "box, a double box and a thin-walled box. A control panel beside the picture steers the\n"
@@ -21,10 +21,16 @@ constexpr const char* usageText =
     "wait after their first picture until START (or Esc), except the harmonic one. In a running\n"
     "panel, P holds the animation, . (full stop) then draws one frame more, E shows the level\n"
     "energies and Ctrl+C copies the scene as the marovelin-render(1) command that draws it. F1\n"
-    "opens the full guide, Ctrl+= and Ctrl+- enlarge and shrink the picture, Ctrl+0 fits it to the\n"
-    "screen. The stationary states of a bound Demonstration are printed by marovelin-states(1).\n"
+    "opens the full guide. The panel takes the size of the desktop's own dialogs and the picture\n"
+    "the largest size that fits beside it (below it on a screen taller than wide); Ctrl+= and\n"
+    "Ctrl+- enlarge and shrink the panel, Ctrl+0 returns it to the desktop's size, and the picture\n"
+    "fits again each time. The stationary states of a bound Demonstration are printed by\n"
+    "marovelin-states(1).\n"
     "\n"
     "Options:\n"
+    "  --classic      the classic arrangement: the whole layout, picture and panel at its place\n"
+    "                 beside it, drawn at one scale that fits the window; Ctrl+= and Ctrl+-\n"
+    "                 then enlarge and shrink both by a quarter, Ctrl+0 fits them again\n"
     "  -h, --help     print this text and exit\n"
     "  --version      print the version and exit\n"
     "\n"
@@ -74,9 +80,25 @@ void printUnknown(const char* argument, std::FILE* err) {
 
 }  // namespace
 
+bool takeClassicOption(int& argc, char** argv) {
+    bool found = false;
+    int kept = 1;
+    for (int k = 1; k < argc; ++k) {
+        if (std::strcmp(argv[k], "--classic") == 0) {
+            found = true;
+        } else {
+            argv[kept++] = argv[k];
+        }
+    }
+    if (kept < argc) argv[kept] = nullptr;
+    argc = kept;
+    return found;
+}
+
 int handleCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err) {
     for (int k = 1; k < argc; ++k) {
         const char* a = argv[k];
+        if (std::strcmp(a, "--classic") == 0) continue;
         if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
             printUsage(out);
             return 0;

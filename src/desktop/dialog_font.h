@@ -4,6 +4,7 @@
 // out for). So a panel never mixes sizes, and texts side by side share their baseline.
 #pragma once
 #include <QFont>
+#include <QSizeF>
 #include <QString>
 #include "desktop/interface_names.h"
 
@@ -23,6 +24,12 @@ QFont dialogFont(const DialogTemplate& dialogTemplate);
 // lines within its height; group titles: within the frame beside their indent; buttons: inside
 // the button.
 QString firstTextThatDoesNotFit(const DialogTemplate& dialogTemplate, const QFont& font);
+
+// The smallest dialog units, in pixels per unit across and down, at which the texts of the
+// template fit in font: group titles beside their indent and button captions inside the button's
+// frame; static texts down within their height and across, with the texts after them on their row
+// (which an arranged panel moves aside as a text grows), before the next other control.
+QSizeF unitsFittingTexts(const DialogTemplate& dialogTemplate, const QFont& font);
 
 // Where a group box's title stands: one character width in from the frame's corner.
 int groupTitleIndent(const QFont& font);

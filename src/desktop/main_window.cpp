@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -31,6 +32,7 @@
 #include "platform/layout_scale.h"
 #include "platform/modal_dialog.h"
 #include "platform/picture_click.h"
+#include "platform/window_arrangement.h"
 #include "raster/display.h"
 
 namespace mv::desktop {
@@ -39,8 +41,15 @@ namespace {
 
 void sendToWindowProcedure(WindowMessage message, std::uint32_t value);
 
-// The client area: shows the canvas, black wherever the canvas has not drawn.
-// The canvas is the layout's size at the layout scale, shown from the client area's top-left corner.
+bool classic = false;
+
+// The platform's dialog font at zoom percent of its size.
+QFont fontAtZoom(int zoom);
+
+// The client area: shows the canvas, black wherever the canvas has not drawn, and holds the
+// running panel. The canvas is shown from the client area's top-left corner. In the classic
+// arrangement it is the whole layout (pictures and panels) at one scale; otherwise it is the
+// picture alone at its own scale, the panel at the platform's size beside or below it.
 class ClientWidget final : public QWidget {
 public:
     explicit ClientWidget(QWidget* parent)
@@ -52,16 +61,22 @@ public:
     }
 
     // Resizing or restoring clears the picture to black, as the class background did, and picks
-    // the layout scale for the new size: the fitting one, moved by the steps of Ctrl+= and Ctrl+-.
+    // the picture's scale for the new size; an open panel is placed again.
     void clearToSize() {
         const double dpr = devicePixelRatioF();
-        const Size layout = layoutExtent();
-        const int quarters = layoutScaleQuarters(deviceSize(), dpr, steps_);
-        canvas.resizeScaled(layout.cx, layout.cy, 2 * quarters, dpr);
-        const double dialogScale = quarters / (4.0 * dpr);
-        const bool rescaled = dialogScale != dialogLayoutScale();
-        setDialogLayoutScale(dialogScale);
-        if (rescaled) relayOutOpenDialogs();
+        if (classic) {
+            // The layout at the fitting scale, moved by the steps of Ctrl+= and Ctrl+-.
+            const Size layout = layoutExtent();
+            const int quarters = layoutScaleQuarters(deviceSize(), dpr, steps_);
+            canvas.resizeScaled(layout.cx, layout.cy, 2 * quarters, dpr);
+            setDialogLayoutScale(quarters / (4.0 * dpr));
+        } else {
+            arrangement_ = arrange();
+            canvas.resizeScaled(arrangedPictureExtent.right, arrangedPictureExtent.bottom,
+                                arrangement_.pictureScaleEighths, dpr);
+            setDialogLayoutScale(1.0);
+        }
+        relayOutOpenDialogs();
         // The whole widget is repainted after this anyway; the next frame need not present it again.
         (void)canvas.takeDirtyRect();
         update();
@@ -69,14 +84,37 @@ public:
         sendToWindowProcedure(WindowMessage::pictureCleared, 0);
     }
 
-    // direction +1 or -1 steps the scale by a quarter, 0 returns to the fitting scale.
+    // direction +1 or -1: one step larger or smaller; 0: back to the fitting scale (classic) or
+    // the platform's own panel size.
     void stepScale(int direction) {
+        if (!classic) {
+            zoom_ = steppedZoomPercent(zoom_, direction);
+            clearToSize();
+            return;
+        }
         const double dpr = devicePixelRatioF();
         const int fitting = layoutScaleQuarters(deviceSize(), dpr, 0);
         const int wanted = direction == 0 ? fitting : canvas.scaleEighths() / 2 + direction;
         steps_ = layoutScaleQuarters(deviceSize(), dpr, wanted - fitting) - fitting;
         if (2 * layoutScaleQuarters(deviceSize(), dpr, steps_) != canvas.scaleEighths()) clearToSize();
     }
+
+    // The panel the arrangement makes room for: the one opening now, or the last one.
+    void arrangeFor(const DialogTemplate* panel) {
+        if (panel == panel_) return;
+        panel_ = panel;
+        if (classic) return;
+        // A panel of the same size as the last one keeps the picture as it is.
+        const WindowArrangement next = arrange();
+        if (next.pictureScaleEighths == arrangement_.pictureScaleEighths && next.panel == arrangement_.panel) {
+            arrangement_ = next;
+            return;
+        }
+        clearToSize();
+    }
+
+    const WindowArrangement& arrangement() const { return arrangement_; }
+    int zoomPercent() const { return zoom_; }
 
     // A rectangle of layout pixels in this widget's pixels, outwards.
     QRect windowRect(const Rect& layout) const {
@@ -124,7 +162,28 @@ private:
         const double dpr = devicePixelRatioF();
         return Size{static_cast<int>(std::floor(width() * dpr)), static_cast<int>(std::floor(height() * dpr))};
     }
+    WindowArrangement arrange() const {
+        // Dialog units of the panel's font: a quarter of its average character width, an eighth
+        // of its height. Measured at the panel's size (a font's height does not grow in
+        // proportion to its size), handed over as the units at the platform's size.
+        const QFontMetrics metrics(fontAtZoom(zoom_));
+        const double perZoom = static_cast<double>(platformZoomPercent) / zoom_;
+        ArrangementRequest request;
+        request.client = Size{width(), height()};
+        request.devicePixelRatio = devicePixelRatioF();
+        request.panel = panel_;
+        // Never smaller than every text of the panel needs (a face may run wider than its
+        // average character says).
+        const QSizeF fitting = panel_ ? unitsFittingTexts(*panel_, fontAtZoom(zoom_)) : QSizeF();
+        request.unitX = std::max(metrics.averageCharWidth() / 4.0, fitting.width()) * perZoom;
+        request.unitY = std::max(metrics.height() / 8.0, fitting.height()) * perZoom;
+        request.zoomPercent = zoom_;
+        return arrangeWindow(request);
+    }
     int steps_ = 0;
+    int zoom_ = platformZoomPercent;
+    const DialogTemplate* panel_ = nullptr;
+    WindowArrangement arrangement_{};
 };
 
 class MainWindow final : public QMainWindow {
@@ -175,6 +234,7 @@ int runDialogOverMainWindow(int dialogId, DialogProcedure procedure, void*) {
                                     [dialogId](const DialogTemplate* d) { return d->id == dialogId; });
     if (found == theResources.dialogs.end()) return -1;
     const DialogTemplate* t = *found;
+    if (!t->centred && !t->caption) theWindow->client->arrangeFor(t);
     return runTemplateDialog(*t, procedure, theWindow->client);
 }
 
@@ -234,8 +294,8 @@ void MainWindow::showMainThreadDrawing() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // While a modal panel is open the main window is disabled; its close box does nothing.
-    if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != this) {
+    // While a panel runs the main window's menu is disabled; its close box does nothing.
+    if (runningDialog() && runningDialog() != this) {
         event->ignore();
         return;
     }
@@ -297,6 +357,12 @@ QMainWindow* createMainWindow(WindowProcedure procedure, const WindowResources& 
     const QScreen* screen = QGuiApplication::primaryScreen();
     auto* w = new MainWindow(procedure);
     theWindow = w;
+    // Until a panel opens, room is kept for the largest one.
+    const DialogTemplate* largest = nullptr;
+    for (const DialogTemplate* d : resources.dialogs) {
+        if (d && !d->centred && !d->caption && (!largest || d->cx * d->cy > largest->cx * largest->cy)) largest = d;
+    }
+    w->client->arrangeFor(largest);
     setMainWindowCanvas(&w->client->canvas);
     installScreenPresenter(w->client);
     // WM_CREATE: the window exists but is not shown yet.
@@ -344,6 +410,34 @@ bool applyScaleKey(const QKeyEvent& event) {
 
 QMainWindow* mainWindowWidget() { return theWindow; }
 
+void setClassicArrangement(bool on) { classic = on; }
+bool classicArrangement() { return classic; }
+
+const WindowArrangement* panelArrangement() {
+    return theWindow && !classic ? &theWindow->client->arrangement() : nullptr;
+}
+
+QFont platformDialogFont() { return QApplication::font(); }
+
+QFont panelFont() { return fontAtZoom(theWindow ? theWindow->client->zoomPercent() : platformZoomPercent); }
+
+namespace {
+QFont fontAtZoom(int zoom) {
+    QFont font = platformDialogFont();
+    if (zoom != platformZoomPercent) {
+        if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * zoom / 100.0))));
+        else
+            font.setPointSizeF(font.pointSizeF() * zoom / 100.0);
+    }
+    return font;
+}
+}  // namespace
+
+void setMenuEnabledDuringRun(bool enabled) {
+    if (theWindow) theWindow->menuBar()->setEnabled(enabled);
+}
+
 QWidget* mainClientWidget() { return theWindow ? theWindow->client : nullptr; }
 
 void destroyMainWindowForTest() {
@@ -370,7 +464,7 @@ void scheduleAutostart(MainWindow* window) {
     // The command runs the modal panel's loop, in which the second timer fires.
     QTimer::singleShot(200, window, [window, command] { window->sendCommand(static_cast<std::uint32_t>(command)); });
     QTimer::singleShot(1200, window, [] {
-        if (QWidget* panel = QApplication::activeModalWidget()) {
+        if (QWidget* panel = runningDialog()) {
             QCoreApplication::postEvent(panel, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
         }
     });

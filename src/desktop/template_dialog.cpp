@@ -25,6 +25,7 @@
 #include "desktop/text_encoding.h"
 #include "platform/dialog_keys.h"
 #include "platform/dialog_units.h"
+#include "platform/window_arrangement.h"
 #include "resources/bar_names.h"
 #include "resources/demonstration_catalog.h"
 
@@ -83,9 +84,14 @@ QPoint keptInside(const QRect& frame, const QRect& available) {
     return p;
 }
 
+class TemplateDialog;
+// The dialogs built from templates that are open now, innermost last.
+std::vector<TemplateDialog*> openDialogs;
+
 class TemplateDialog final : public QDialog, public DialogHost {
 public:
     TemplateDialog(const DialogTemplate& t, DialogProcedure procedure, QWidget* owner);
+    ~TemplateDialog() override { std::erase(openDialogs, this); }
 
     int run();
 
@@ -98,9 +104,10 @@ public:
     // The widget of control id, nullptr when the template has none.
     QWidget* controlWidget(int id) const;
 
-    // The layout scale changed while the dialog is open: it is laid out again at the new one,
-    // where the picture now expects it.
-    void followLayoutScale();
+    // Sizes, places and sets the font of the dialog and its controls: a control panel where the
+    // main window's arrangement puts it (classic: at its template position at the layout
+    // scale), any other dialog at the layout scale, centred on the main window.
+    void layOut();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -119,6 +126,9 @@ private:
         resources::BarName barName;  // bars only: what assistive tools read
     };
     void showValueTexts(int labelId);
+    // An arranged panel's text that grew past its control (a value with more digits than its
+    // placeholder) moves the texts after it on its row to the right, as far as they need.
+    void makeRoomBeside(const Control& label);
     const Control* control(int id) const;
     QScrollBar* scrollBar(int id) const;
     void send(const DialogMessage& message) { (void)procedure_(*this, message); }
@@ -128,36 +138,42 @@ private:
     QWidget* owner_;
     std::vector<Control> controls_;
     bool bordered_;
+    bool child_;  // a control panel inside the main window's client area
     bool ended_ = false;
     int result_ = 0;
 };
 
 TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedure, QWidget* owner)
-    : QDialog(owner ? owner->window() : nullptr),
+    : QDialog(owner && !t.centred && !t.caption ? owner : (owner ? owner->window() : nullptr)),
       procedure_(procedure),
       template_(t),
       owner_(owner),
-      bordered_(t.caption == nullptr) {
-    {
-        // The dialog's font at the layout scale the panels follow.
-        QFont font = dialogFont(t);
-        if (dialogLayoutScale() != 1.0) font.setPixelSize(std::max(1, scaledLayoutPixels(QFontInfo(font).pixelSize())));
-        setFont(font);
-    }
-    const int points = t.fontPoints;
-    // A control panel's thin border lies outside its client area, which takes the template's
-    // position and size.
-    const int inset = bordered_ ? 1 : 0;
-    const QSize client(unitsX(t.cx, points), unitsY(t.cy, points));
-    if (bordered_) {
-        // A control panel: a popup with a thin border and no caption.
+      bordered_(t.caption == nullptr),
+      child_(owner && !t.centred && !t.caption) {
+    openDialogs.push_back(this);
+    if (child_) {
+        // A control panel: a child of the client area with a thin border, no caption and no
+        // window of its own, so that it moves, resizes, maximises and restores with the window.
+        setWindowFlags(Qt::Widget);
+        // The platform's dialog colours, not the black of the picture around it (each role set,
+        // so that none is taken from the client area).
+        QPalette colours = QApplication::palette();
+        for (int g = 0; g < QPalette::NColorGroups; ++g) {
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const auto group = static_cast<QPalette::ColorGroup>(g);
+                const auto role = static_cast<QPalette::ColorRole>(r);
+                colours.setColor(group, role, colours.color(group, role));
+            }
+        }
+        setPalette(colours);
+        setAutoFillBackground(true);
+    } else if (bordered_) {
+        // A popup with a thin border and no caption.
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-        setFixedSize(client + QSize(2 * inset, 2 * inset));
     } else {
         // A dialog window with a caption and a close button, and nothing to minimise or maximise.
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         setWindowTitle(controlText(t.caption));
-        setFixedSize(client);
     }
 
     std::vector<QWidget*> groups;
@@ -208,53 +224,71 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, DialogProcedure procedur
             break;
         }
         }
-        const QRect placed = controlRect(c, points, inset);
-        w->setGeometry(placed);
         // Tests find each control by its place in the template.
         w->setObjectName(QStringLiteral("control%1").arg(k));
-        if (auto* label = qobject_cast<QLabel*>(w)) fitStaticText(label, placed.width());
-        Control added{c.id, c.kind, w, placed.width(), {}};
+        Control added{c.id, c.kind, w, 0, {}};
         if (c.kind == ControlKind::horizontalScrollBar || c.kind == ControlKind::verticalScrollBar) {
             added.barName = resources::barName(t.id, c.id);
         }
         controls_.push_back(std::move(added));
     }
+    layOut();
     for (const Control& c : controls_) {
         if (c.barName.valueLabelId >= 0) showValueTexts(c.barName.valueLabelId);
     }
     // A group box only frames the controls that lie on it; it must not cover them.
     for (QWidget* g : groups) g->lower();
-
-    if (owner && !t.centred) {
-        const QPoint clientOrigin = owner->mapToGlobal(QPoint(unitsX(t.x, points), unitsY(t.y, points)));
-        move(clientOrigin - QPoint(inset, inset));
-    } else if (owner) {
-        // Centred on the main window.
-        QRect placed(QPoint(0, 0), size());
-        placed.moveCenter(owner->window()->geometry().center());
-        setGeometry(placed);
-    }
-    keepInsideScreen();
 }
 
-void TemplateDialog::followLayoutScale() {
+void TemplateDialog::layOut() {
     const DialogTemplate& t = template_;
-    QFont font = dialogFont(t);
-    if (dialogLayoutScale() != 1.0) font.setPixelSize(std::max(1, scaledLayoutPixels(QFontInfo(font).pixelSize())));
-    setFont(font);
     const int points = t.fontPoints;
     const int inset = bordered_ ? 1 : 0;
-    setFixedSize(QSize(unitsX(t.cx, points), unitsY(t.cy, points)) + QSize(2 * inset, 2 * inset));
+    const WindowArrangement* arranged = child_ ? panelArrangement() : nullptr;
+    if (arranged && arranged->flow.offsets.size() != static_cast<std::size_t>(t.controlCount)) arranged = nullptr;
+    QFont font;
+    if (arranged) {
+        // The platform's dialog font at the panel's size.
+        font = panelFont();
+    } else {
+        // The dialog's font at the layout scale the panels follow.
+        font = dialogFont(t);
+        if (dialogLayoutScale() != 1.0) font.setPixelSize(std::max(1, scaledLayoutPixels(QFontInfo(font).pixelSize())));
+    }
+    setFont(font);
+    const QSize client = arranged ? QSize(arranged->panel.right - arranged->panel.left - 2 * inset,
+                                          arranged->panel.bottom - arranged->panel.top - 2 * inset)
+                                  : QSize(unitsX(t.cx, points), unitsY(t.cy, points));
+    setFixedSize(client + QSize(2 * inset, 2 * inset));
     for (std::size_t k = 0; k < controls_.size() && k < static_cast<std::size_t>(t.controlCount); ++k) {
         Control& c = controls_[k];
-        const QRect placed = controlRect(t.controls[k], points, inset);
+        QRect placed;
+        if (arranged) {
+            const Rect r = arrangedControlRect(*arranged, t.controls[k], arranged->flow.offsets[k]);
+            placed = QRect(inset + r.left, inset + r.top, r.right - r.left, r.bottom - r.top);
+        } else {
+            placed = controlRect(t.controls[k], points, inset);
+        }
         c.widget->setFont(font);
         c.widget->setGeometry(placed);
         c.templateWidth = placed.width();
         if (auto* label = qobject_cast<QLabel*>(c.widget)) fitStaticText(label, placed.width());
     }
-    if (owner_ && !t.centred) {
+    for (const Control& c : controls_) {
+        if (c.widget->width() > c.templateWidth) makeRoomBeside(c);
+    }
+    if (arranged) {
+        move(arranged->panel.left, arranged->panel.top);
+    } else if (child_) {
+        // Classic: the client area at the template's position in the owner's, its border around.
+        move(QPoint(unitsX(t.x, points), unitsY(t.y, points)) - QPoint(inset, inset));
+    } else if (owner_ && !t.centred) {
         move(owner_->mapToGlobal(QPoint(unitsX(t.x, points), unitsY(t.y, points))) - QPoint(inset, inset));
+    } else if (owner_) {
+        // Centred on the main window.
+        QRect placed(QPoint(0, 0), size());
+        placed.moveCenter(owner_->window()->geometry().center());
+        setGeometry(placed);
     }
     keepInsideScreen();
 }
@@ -262,7 +296,10 @@ void TemplateDialog::followLayoutScale() {
 int TemplateDialog::run() {
     send(initMessage());
     if (ended_) return result_;
+    // A panel keeps the main window's menu from being used while it runs.
+    if (child_) setMenuEnabledDuringRun(false);
     (void)exec();
+    if (child_) setMenuEnabledDuringRun(true);
     return result_;
 }
 
@@ -290,11 +327,41 @@ void TemplateDialog::setItemText(int id, const char* text) {
     case ControlKind::staticCentred:
         static_cast<QLabel*>(c->widget)->setText(staticText(text));
         fitStaticText(static_cast<QLabel*>(c->widget), c->templateWidth);
+        makeRoomBeside(*c);
         showValueTexts(id);
         break;
     case ControlKind::groupBox:
     case ControlKind::groupBoxRight: static_cast<GroupFrame*>(c->widget)->setTitle(staticText(text)); break;
     default: break;
+    }
+}
+
+void TemplateDialog::makeRoomBeside(const Control& label) {
+    const WindowArrangement* arranged = panelArrangement();
+    if (!child_ || !arranged || label.widget->width() <= label.templateWidth) return;
+    if (arranged->flow.offsets.size() != controls_.size()) return;
+    QRect grown = label.widget->geometry();
+    // The texts to the right on the same row of the same group (the flow moved the group's
+    // controls as one; another group's row at the same height stands in another column), nearest
+    // first.
+    const auto offsetOf = [&](const Control& c) {
+        return arranged->flow.offsets[static_cast<std::size_t>(&c - controls_.data())];
+    };
+    std::vector<const Control*> row;
+    for (const Control& c : controls_) {
+        if (&c == &label || (c.kind != ControlKind::staticLeft && c.kind != ControlKind::staticCentred)) continue;
+        if (offsetOf(c) != offsetOf(label)) continue;
+        const QRect r = c.widget->geometry();
+        if (r.top() < grown.bottom() && grown.top() < r.bottom() && r.left() > grown.left()) row.push_back(&c);
+    }
+    std::sort(row.begin(), row.end(),
+              [](const Control* a, const Control* b) { return a->widget->x() < b->widget->x(); });
+    // A space's width between the grown text and the next, as between words.
+    const int gap = QFontMetrics(label.widget->font()).horizontalAdvance(QLatin1Char(' '));
+    for (const Control* c : row) {
+        const int overlap = grown.right() + 1 + gap - c->widget->x();
+        if (overlap > 0) c->widget->move(c->widget->x() + overlap, c->widget->y());
+        grown = c->widget->geometry();
     }
 }
 
@@ -359,6 +426,8 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
     KeyPress key;
     if (translateKey(*event, key) && sendKeyToWindow(key, true)) return;
     QDialog::keyPressEvent(event);
+    // A panel's keys go no further: the main window around it would take them as its own.
+    if (child_) event->accept();
 }
 
 // The close button asks the procedure (command 2, as Escape does); only endDialog closes.
@@ -376,6 +445,8 @@ void TemplateDialog::reject() {
 }
 
 void TemplateDialog::keepInsideScreen() {
+    // A panel inside the client area goes where the window's arrangement puts it.
+    if (child_) return;
     const QScreen* display = screen();
     if (parentWidget() && parentWidget()->screen()) display = parentWidget()->screen();
     if (!display) return;
@@ -387,6 +458,17 @@ void TemplateDialog::keepInsideScreen() {
 
 void TemplateDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (child_) {
+        // The keyboard starts at the first control that takes it (STOP), as in a dialog window.
+        raise();
+        for (const Control& c : controls_) {
+            if (c.widget->focusPolicy() & Qt::TabFocus) {
+                c.widget->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+        return;
+    }
     // Centred over the owner or placed beside the picture: never beyond the screen's edges.
     keepInsideScreen();
     // Help opened before this dialog, or from it, can be read and scrolled while it runs.
@@ -404,9 +486,16 @@ void TemplateDialog::paintEvent(QPaintEvent* event) {
 }  // namespace
 
 void relayOutOpenDialogs() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* dialog = dynamic_cast<TemplateDialog*>(w); dialog && dialog->isVisible()) dialog->followLayoutScale();
+    for (TemplateDialog* dialog : openDialogs) {
+        if (dialog->isVisible()) dialog->layOut();
     }
+}
+
+QWidget* runningDialog() {
+    for (auto it = openDialogs.rbegin(); it != openDialogs.rend(); ++it) {
+        if ((*it)->isVisible()) return *it;
+    }
+    return QApplication::activeModalWidget();
 }
 
 QWidget* controlWidget(const DialogHost& dialog, int id) {

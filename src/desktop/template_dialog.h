@@ -13,8 +13,13 @@ namespace mv::desktop {
 // result given to endDialog.
 int runTemplateDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure, QWidget* owner);
 
-// Open dialogs laid out again at the present layout scale (after the main window changed it).
+// Open dialogs laid out again where the main window now puts them (after a resize, or a new
+// layout scale or panel size).
 void relayOutOpenDialogs();
+
+// The dialog that runs now: the innermost one built from a template (a control panel is a child
+// of the main window's client area), else the application's modal window; nullptr when none.
+QWidget* runningDialog();
 
 // The widget of control id in a dialog built from a template (tests look at geometry and
 // texts); nullptr when the dialog has no such control or was not built from a template.

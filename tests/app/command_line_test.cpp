@@ -64,6 +64,9 @@ TEST(CommandLine, HelpAndVersionPrintAndEndUnknownOptionsFail) {
         {{"-platform", "offscreen"}, -1, nullptr, false},
         {{"--platform", "offscreen"}, -1, nullptr, false},
         {{"--style=Fusion"}, -1, nullptr, false},
+        // The program's own choice of arrangement goes on to the window.
+        {{"--classic"}, -1, nullptr, false},
+        {{"--classic", "--help"}, 0, "Usage: marovelin [--classic]", false},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -106,6 +109,7 @@ TEST(CommandLine, TheProgramPrintsAndExitsWithTheseCodes) {
         {{"--bogus"}, "no-such-platform", 2, nullptr, "Usage: marovelin"},
         {{"stray"}, "offscreen", 2, nullptr, "'stray'"},
         {{"-platform", "offscreen", "stray"}, "offscreen", 2, nullptr, "'stray'"},
+        {{"--classic", "stray"}, "offscreen", 2, nullptr, "'stray'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
@@ -128,6 +132,35 @@ TEST(CommandLine, TheProgramPrintsAndExitsWithTheseCodes) {
             EXPECT_TRUE(err.contains(QString::fromLatin1(c.errContains))) << err.toStdString();
         }
     }
+}
+
+// --classic leaves the arguments wherever it stands, once or more; the rest keep their order.
+TEST(CommandLine, TheClassicOptionIsTakenOutOfTheArguments) {
+    struct Case {
+        std::vector<std::string> args, left;
+        bool classic;
+    } cases[] = {
+        {{}, {}, false},
+        {{"--classic"}, {}, true},
+        {{"-platform", "offscreen", "--classic"}, {"-platform", "offscreen"}, true},
+        {{"--classic", "stray", "--classic"}, {"stray"}, true},
+        {{"--classical"}, {"--classical"}, false},
+    };
+    for (Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), "marovelin");
+        std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int argc = static_cast<int>(args.size());
+        EXPECT_EQ(app::takeClassicOption(argc, argv.data()), c.classic);
+        ASSERT_EQ(argc, static_cast<int>(c.left.size()) + 1);
+        for (int k = 0; k < static_cast<int>(c.left.size()); ++k) EXPECT_EQ(argv[k + 1], c.left[k]);
+        EXPECT_EQ(argv[argc], nullptr);
+    }
+    // Past the toolkit, only what is left counts: "--classical" is no option of the program.
+    EXPECT_EQ(handle({"--classical"}).code, 2);
 }
 
 // Without options the program installs its backend and runs its window until it is ended: it

@@ -2,6 +2,7 @@
 // the client area, and every panel beside its picture, never over it, at every scale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -16,6 +17,7 @@
 #include "free/scaled_scenes.h"
 #include "panel/bar_scale.h"
 #include "platform/layout_scale.h"
+#include "platform/window_arrangement.h"
 #include "raster/canvas.h"
 #include "resources/templates.h"
 #include "run/demonstration.h"
@@ -170,6 +172,36 @@ TEST_F(LayoutScale, EveryEnergyTheFiveWaveBarsGiveEndsLeftOfThePanel) {
     dc.selectFont(draw::Palette.fontLarge);
     EXPECT_LE(free::freeEnergyLabelX + widest, panel.left)
         << "\"" << widestText << "\" is " << widest << " pixels wide";
+}
+
+// The picture's extent in the arrangement beside the panel holds everything a picture draws: a
+// long run of every Demonstration with the numbers shown (the time with a decimal grows), drawn on
+// a canvas larger than the extent, lights no pixel beyond it.
+TEST_F(LayoutScale, TheArrangedPictureHoldsTheNumbersShownWithE) {
+    const Rect extent = platform::arrangedPictureExtent;
+    for (const run::Demonstration* found : programDemonstrations()) {
+        const run::Demonstration& demo = *found;
+        SCOPED_TRACE(demo.renderName);
+        Canvas dc(extent.right + 300, extent.bottom + 200);
+        app::HeadlessRun run;
+        run.stopAfterFrame = 400;
+        run.showNumbers = true;
+        ASSERT_TRUE(app::runHeadless(demo, dc, run).ok);
+        std::vector<std::uint32_t> pixels;
+        int w = 0, h = 0;
+        dc.copyPixels(pixels, &w, &h);
+        int right = 0, bottom = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if ((pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFFu) == 0) continue;
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+        EXPECT_GT(right, platform::pictureExtent.right) << "the numbers no longer reach beyond the classic picture";
+        EXPECT_LE(right, extent.right);
+        EXPECT_LE(bottom, extent.bottom);
+    }
 }
 
 int litPixels(const Canvas& dc) {

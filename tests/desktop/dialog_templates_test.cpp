@@ -47,8 +47,11 @@ QRect templateRect(const platform::DialogTemplate& t, const platform::ControlTem
 
 QWidget* controlAt(QWidget* dialog, int k) { return dialog->findChild<QWidget*>(QStringLiteral("control%1").arg(k)); }
 
+// The templates as drawn in the classic arrangement, where every dialog stands at its template's
+// place and size (the arranged panels: tests/desktop/screens_test.cpp).
 class DialogTemplatesTest : public testing::Test {
 protected:
+    ClassicArrangement classic;
     static bool quiet(platform::WindowMessage, std::uint32_t) { return false; }
     void SetUp() override {
         timeStepText = nullptr;
@@ -129,7 +132,8 @@ TEST_F(DialogTemplatesTest, GroupFramesRunThroughTheMiddleOfTheirTitleOnTheTempl
                 SCOPED_TRACE(c.text);
                 ++groupsSeen;
                 auto* frame = static_cast<desktop::GroupFrame*>(controlAt(dialog, k));
-                const QImage image = frame->grab().toImage();
+                // As the panel shows it, over the panel's own background.
+                const QImage image = dialog->grab(frame->geometry()).toImage();
                 const QRgb shadow = frame->palette().color(QPalette::Dark).rgb();
                 const int w = image.width(), h = image.height();
                 // The left line starts at the template's left edge; its first row is the top line.

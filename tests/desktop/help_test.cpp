@@ -235,7 +235,7 @@ TEST(Help, AMissingDocumentIsReportedWithWhereItWasLookedFor) {
         EXPECT_TRUE(shown.contains(folder)) << folder.toStdString();
     // Quitting help shows nothing (a message box here would not return).
     platform::winHelp("NoSuchHelpDocument.HLP", platform::HelpCommand::quit);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(desktop::runningDialog(), nullptr);
 }
 
 }  // namespace

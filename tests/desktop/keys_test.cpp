@@ -231,7 +231,7 @@ TEST_F(KeysTest, F1InARunningPanelOpensAUsableHelpWindowAndTheRunGoesOn) {
         settle(2);
         EXPECT_EQ(helpShown(), QString::fromUtf8(desktop::helpDocumentPath("Marovelin.hlp")));
         // The panel is still the modal window and its thread still draws.
-        EXPECT_EQ(QApplication::activeModalWidget(), panel);
+        EXPECT_EQ(desktop::runningDialog(), panel);
         const int before = framesDrawn;
         waitForFrames(before + 5);
         EXPECT_GE(framesDrawn.load(), before + 5);

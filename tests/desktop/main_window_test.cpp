@@ -22,8 +22,10 @@
 #include <thread>
 #include <vector>
 
+#include "app/headless_runner.h"
 #include "app/main_window_procedure.h"
 #include "desktop/main_window.h"
+#include "desktop/screen_presenter.h"
 #include "draw/palette.h"
 #include "draw/text_output.h"
 #include "modal_driver.h"
@@ -33,6 +35,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/templates.h"
 #include "run/run_protocol.h"
+#include "support/test_demonstration.h"
 
 namespace mv {
 namespace {
@@ -104,21 +107,30 @@ protected:
 };
 
 TEST_F(MainWindowTest, IsTheMaximisedWindowWaveWithABlackClientArea) {
-    open(recordingProcedure);
-    QMainWindow* w = desktop::mainWindowWidget();
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Wave"));
-    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
-    EXPECT_TRUE(w->isVisible());
-    // The canvas is the layout's size; on this screen the layout fits at scale 1.
-    const platform::Rect r = raster::mainWindowCanvas().clientRect();
-    EXPECT_EQ(r.right, platform::layoutExtent().cx);
-    EXPECT_EQ(r.bottom, platform::layoutExtent().cy);
-    EXPECT_EQ(raster::mainWindowCanvas().scaleEighths(), 8);
-    EXPECT_LE(r.right, desktop::mainClientWidget()->width());
-    EXPECT_LE(r.bottom, desktop::mainClientWidget()->height());
-    EXPECT_DOUBLE_EQ(raster::mainWindowCanvas().devicePixelRatio(), desktop::mainClientWidget()->devicePixelRatioF());
-    EXPECT_EQ(nonBlackPixels(raster::mainWindowCanvas()), 0);
-    EXPECT_EQ(nonBlackOnScreen(), 0);
+    for (const bool classic : {false, true}) {
+        SCOPED_TRACE(classic ? "classic" : "arranged");
+        desktop::setClassicArrangement(classic);
+        open(recordingProcedure);
+        QMainWindow* w = desktop::mainWindowWidget();
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Wave"));
+        EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+        EXPECT_TRUE(w->isVisible());
+        // The canvas is the layout's size (classic) or the picture's; on this screen either fits
+        // at scale 1.
+        const platform::Rect r = raster::mainWindowCanvas().clientRect();
+        EXPECT_EQ(r.right, classic ? platform::layoutExtent().cx : platform::arrangedPictureExtent.right);
+        EXPECT_EQ(r.bottom, classic ? platform::layoutExtent().cy : platform::arrangedPictureExtent.bottom);
+        EXPECT_EQ(raster::mainWindowCanvas().scaleEighths(), 8);
+        EXPECT_LE(r.right, desktop::mainClientWidget()->width());
+        EXPECT_LE(r.bottom, desktop::mainClientWidget()->height());
+        EXPECT_DOUBLE_EQ(raster::mainWindowCanvas().devicePixelRatio(),
+                         desktop::mainClientWidget()->devicePixelRatioF());
+        EXPECT_EQ(nonBlackPixels(raster::mainWindowCanvas()), 0);
+        EXPECT_EQ(nonBlackOnScreen(), 0);
+        desktop::destroyMainWindowForTest();
+        if (draw::paletteExists()) draw::releasePalette();
+    }
+    desktop::setClassicArrangement(false);
 }
 
 TEST_F(MainWindowTest, TheScreenShowsTheCanvas) {
@@ -288,7 +300,7 @@ TEST_F(MainWindowTest, AboutBoxClosesOnlyOnCommandOne) {
     aboutItem->trigger();
     settle();
     EXPECT_TRUE(checked);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(desktop::runningDialog(), nullptr);
 
     // The OK button closes it as well.
     checked = false;
@@ -303,6 +315,8 @@ TEST_F(MainWindowTest, AboutBoxClosesOnlyOnCommandOne) {
 }
 
 TEST_F(MainWindowTest, ResizingOrRestoringClearsThePicture) {
+    // The classic arrangement: the whole layout at one scale.
+    const ClassicArrangement classic;
     enum class Change { resize, restoreFromMinimised };
     for (Change change : {Change::resize, Change::restoreFromMinimised}) {
         SCOPED_TRACE(change == Change::resize ? "resize" : "restore");
@@ -371,12 +385,15 @@ TEST_F(MainWindowTest, ARunAnimatesBehindItsModalPanelAndStopEndsIt) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_GE(framesDrawn.load(), 30);
-        EXPECT_TRUE(panel->windowFlags() & Qt::FramelessWindowHint);
+        // A child of the client area, the window's menu disabled while it runs.
+        EXPECT_FALSE(panel->isWindow());
+        EXPECT_FALSE(desktop::mainWindowWidget()->menuBar()->isEnabled());
         typeKey(panel, Qt::Key_Return);
         stopped = !panel->isVisible();
     });
     run::runDemonstration(run::AnimationEntry{movingBarThread, false}, resources::twoWavesDialogId, stopPanel);
     EXPECT_TRUE(stopped);
+    EXPECT_TRUE(desktop::mainWindowWidget()->menuBar()->isEnabled());
     const int total = framesDrawn;
     settle();
     EXPECT_EQ(framesDrawn.load(), total);  // the thread has ended
@@ -428,6 +445,8 @@ TEST_F(MainWindowTest, TheRestoredWindowIsSmallerThanTheScreenWithItsTitleBarOnI
 }
 
 TEST_F(MainWindowTest, ControlPlusAndMinusStepTheScaleAndControlZeroReturnsToTheFittingOne) {
+    // The classic arrangement: the whole layout at one scale.
+    const ClassicArrangement classic;
     using namespace platform;
     using namespace desktop;
     using namespace raster;
@@ -456,6 +475,8 @@ TEST_F(MainWindowTest, ControlPlusAndMinusStepTheScaleAndControlZeroReturnsToThe
 }
 
 TEST_F(MainWindowTest, PanelsFollowTheScaleAndStayOnTheScreen) {
+    // The classic arrangement: the whole layout at one scale.
+    const ClassicArrangement classic;
     using namespace platform;
     using namespace desktop;
     using namespace raster;
@@ -469,11 +490,11 @@ TEST_F(MainWindowTest, PanelsFollowTheScaleAndStayOnTheScreen) {
         whenModalAppears([&](QWidget* panel) {
             checked = true;
             const QRect screen = panel->screen()->availableGeometry();
-            EXPECT_TRUE(screen.contains(panel->frameGeometry()));
+            EXPECT_TRUE(screen.contains(QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size())));
             const Rect r = panelLayoutRect(resources::boxDialogId);
             EXPECT_NEAR(panel->width(), (r.right - r.left) * scale, 2);
             if (scale == 1.0) {
-                EXPECT_EQ(panel->pos(), mainClientWidget()->mapToGlobal(QPoint(r.left, r.top)));
+                EXPECT_EQ(panel->mapToGlobal(QPoint(0, 0)), mainClientWidget()->mapToGlobal(QPoint(r.left, r.top)));
             }
             typeKey(panel, Qt::Key_Return);
         });
@@ -487,6 +508,8 @@ TEST_F(MainWindowTest, PanelsFollowTheScaleAndStayOnTheScreen) {
 }
 
 TEST_F(MainWindowTest, AnOpenPanelFollowsAChangeOfScale) {
+    // The classic arrangement: the whole layout at one scale.
+    const ClassicArrangement classic;
     using namespace platform;
     using namespace desktop;
     using namespace raster;
@@ -503,7 +526,7 @@ TEST_F(MainWindowTest, AnOpenPanelFollowsAChangeOfScale) {
         EXPECT_EQ(mainWindowCanvas().scaleEighths(), 6);
         EXPECT_NEAR(panel->width(), (r.right - r.left) * 0.75, 2);
         const QPoint expected = mainClientWidget()->mapToGlobal(QPoint(r.left, r.top) * 0.75);
-        EXPECT_LE((panel->pos() - expected).manhattanLength(), 3);
+        EXPECT_LE((panel->mapToGlobal(QPoint(0, 0)) - expected).manhattanLength(), 3);
         typeKey(panel, Qt::Key_Return);
     });
     QAction* box = menuAction(40022);
@@ -515,6 +538,8 @@ TEST_F(MainWindowTest, AnOpenPanelFollowsAChangeOfScale) {
 }
 
 TEST_F(MainWindowTest, TheShownWindowTakesTheWholeScreenAndTheLayoutFitsItsClientArea) {
+    // The classic arrangement: the whole layout at one scale.
+    const ClassicArrangement classic;
     using namespace platform;
     using namespace desktop;
     using namespace raster;
@@ -533,6 +558,56 @@ TEST_F(MainWindowTest, TheShownWindowTakesTheWholeScreenAndTheLayoutFitsItsClien
     const double dpr = client->devicePixelRatioF();
     const Size device{static_cast<int>(client->width() * dpr), static_cast<int>(client->height() * dpr)};
     EXPECT_EQ(mainWindowCanvas().scaleEighths(), 2 * layoutScaleQuarters(device, dpr, 0));
+}
+
+// On this screen, at ratio 1, either arrangement draws the picture at scale 1: the box's first
+// picture in the window is, pixel for pixel, the one drawn without a window.
+TEST_F(MainWindowTest, ThePictureAtScaleOneIsTheOneDrawnWithoutAWindow) {
+    const run::Demonstration* box = nullptr;
+    for (const run::Demonstration* d : test::programDemonstrations())
+        if (d->dialogId == resources::boxDialogId) box = d;
+    ASSERT_NE(box, nullptr);
+    for (const bool classic : {false, true}) {
+        SCOPED_TRACE(classic ? "classic" : "arranged");
+        desktop::setClassicArrangement(classic);
+        open(app::mainWindowProcedure);
+        raster::Canvas& dc = raster::mainWindowCanvas();
+        ASSERT_EQ(dc.scaleEighths(), 8);
+        ASSERT_DOUBLE_EQ(dc.devicePixelRatio(), 1.0);
+        std::vector<std::uint32_t> shown;
+        int w = 0, h = 0;
+        const std::uint64_t before = desktop::presentedFrames().handedOver;
+        whenModalAppears([&](QWidget* panel) {
+            // The box draws its first picture and waits for START.
+            QElapsedTimer watchdog;
+            watchdog.start();
+            while (desktop::presentedFrames().handedOver == before && watchdog.elapsed() < 60000) settle(1);
+            settle(5);
+            dc.copyPixels(shown, &w, &h);
+            typeKey(panel, Qt::Key_Return);
+        });
+        menuAction(resources::commandBox)->trigger();
+        settle(10);
+        ASSERT_FALSE(shown.empty());
+
+        const platform::Rect r = dc.clientRect();
+        raster::Canvas alone(r.right, r.bottom);
+        app::HeadlessRun run;
+        run.stopAfterFrame = 0;
+        ASSERT_TRUE(app::runHeadless(*box, alone, run).ok);
+        std::vector<std::uint32_t> drawn;
+        int aw = 0, ah = 0;
+        alone.copyPixels(drawn, &aw, &ah);
+        ASSERT_EQ(aw, w);
+        ASSERT_EQ(ah, h);
+        int differing = 0;
+        for (std::size_t k = 0; k < drawn.size(); ++k) differing += (drawn[k] & 0xFFFFFFu) != (shown[k] & 0xFFFFFFu);
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(nonBlackPixels(alone), 1000);
+        desktop::destroyMainWindowForTest();
+        if (draw::paletteExists()) draw::releasePalette();
+    }
+    desktop::setClassicArrangement(false);
 }
 
 }  // namespace

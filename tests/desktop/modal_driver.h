@@ -11,6 +11,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "desktop/main_window.h"
+#include "desktop/template_dialog.h"
+
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -20,7 +23,7 @@ namespace mv {
 // attempts: looks 5 ms apart at the least.
 inline void whenModalAppears(const std::function<void(QWidget*)>& steps, int attempts = 12000) {
     QTimer::singleShot(5, qApp, [steps, attempts] {
-        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* modal = desktop::runningDialog();
         if (!modal || !modal->isVisible()) {
             if (attempts > 0) {
                 whenModalAppears(steps, attempts - 1);
@@ -42,6 +45,14 @@ inline void whenModalAppears(const std::function<void(QWidget*)>& steps, int att
         });
     });
 }
+
+// The classic arrangement for as long as it lives (a test of what it keeps as it always was).
+struct ClassicArrangement {
+    ClassicArrangement() { desktop::setClassicArrangement(true); }
+    ~ClassicArrangement() { desktop::setClassicArrangement(false); }
+    ClassicArrangement(const ClassicArrangement&) = delete;
+    ClassicArrangement& operator=(const ClassicArrangement&) = delete;
+};
 
 // A key pressed and released where the keyboard focus is, as the user would type it.
 inline void typeKey(QWidget* window, int key) {

@@ -111,8 +111,10 @@ QRect subControl(QScrollBar* b, QStyle::SubControl which) {
     return b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, which, b);
 }
 
+// Panels at their template's place and size, as in the classic arrangement.
 class TemplateDialogTest : public testing::Test {
 protected:
+    ClassicArrangement classic;
     static bool quiet(platform::WindowMessage, std::uint32_t) { return false; }
     void SetUp() override {
         logged = Log{};
@@ -134,11 +136,13 @@ TEST_F(TemplateDialogTest, ControlsArePlacedInDialogUnitsOnAThinBorderedPopup) {
     static_assert(platform::dialogUnitsToPixelsX(1) == 2 && platform::dialogUnitsToPixelsY(1) == 2 &&
                   platform::dialogUnitsToPixelsY(3) == 5);
     const int result = runPanel([](QWidget* dialog) {
-        EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
+        // A child of the main window's client area, no window of its own.
+        EXPECT_FALSE(dialog->isWindow());
+        EXPECT_EQ(dialog->parentWidget(), desktop::mainClientWidget());
         // The client area at (x, y) of the main window's client area; the one-pixel border
         // lies outside it.
         const QPoint origin = desktop::mainClientWidget()->mapToGlobal(QPoint(150, 65));
-        EXPECT_EQ(dialog->pos(), origin - QPoint(1, 1));
+        EXPECT_EQ(dialog->mapToGlobal(QPoint(0, 0)), origin - QPoint(1, 1));
         EXPECT_EQ(dialog->size(), QSize(297 + 2, 374 + 2));
         for (const platform::ControlTemplate& c : panelControls) {
             if (c.id < 0) continue;
@@ -413,7 +417,7 @@ TEST_F(TemplateDialogTest, EndingTheDialogDuringInitNeverShowsIt) {
     logged.endOnInit = true;
     bool appeared = false;
     QTimer probe;
-    QObject::connect(&probe, &QTimer::timeout, [&] { appeared = appeared || QApplication::activeModalWidget(); });
+    QObject::connect(&probe, &QTimer::timeout, [&] { appeared = appeared || desktop::runningDialog(); });
     probe.start(1);
     EXPECT_EQ(desktop::runTemplateDialog(panel, recordingPanel, desktop::mainClientWidget()), 7);
     settle();

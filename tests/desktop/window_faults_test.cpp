@@ -24,6 +24,8 @@
 #include "draw/palette.h"
 #include "modal_driver.h"
 #include "platform/layout_scale.h"
+#include "platform/picture_scale.h"
+#include "platform/window_arrangement.h"
 #include "raster/display.h"
 #include "resources/templates.h"
 #include "run/run_flags.h"
@@ -73,14 +75,35 @@ bool animationMoves() {
     return false;
 }
 
-// The canvas is the layout at the scale chosen for the client area's present size.
+// The canvas is the layout (classic) or the picture at the scale chosen for the client area's
+// present size: in the arrangement of today the picture beside or below the running panel, off
+// it, a step larger not fitting the space the panel leaves.
 bool canvasFitsClient() {
-    const platform::Rect r = raster::mainWindowCanvas().clientRect();
+    const raster::Canvas& dc = raster::mainWindowCanvas();
+    const platform::Rect r = dc.clientRect();
     const QWidget* c = desktop::mainClientWidget();
     const double dpr = c->devicePixelRatioF();
     const platform::Size device{static_cast<int>(c->width() * dpr), static_cast<int>(c->height() * dpr)};
-    return r.right == platform::layoutExtent().cx && r.bottom == platform::layoutExtent().cy &&
-           raster::mainWindowCanvas().scaleEighths() == 2 * platform::layoutScaleQuarters(device, dpr, 0);
+    if (desktop::classicArrangement()) {
+        return r.right == platform::layoutExtent().cx && r.bottom == platform::layoutExtent().cy &&
+               dc.scaleEighths() == 2 * platform::layoutScaleQuarters(device, dpr, 0);
+    }
+    if (r != platform::arrangedPictureExtent) return false;
+    const QWidget* panel = desktop::runningDialog();
+    // Between runs room stays kept for a panel.
+    if (!panel) return true;
+    if (panel->isWindow()) return false;
+    const platform::Rect picture = dc.windowRect(r);
+    const QRect p = panel->geometry();
+    const bool below = p.top() >= picture.bottom;
+    if (!below && p.left() < picture.right) return false;
+    // The space the panel leaves, in device pixels, and the next step's picture in it.
+    const int spaceX = below ? device.cx : static_cast<int>((c->width() - p.width() - platform::arrangementGap) * dpr);
+    const int spaceY =
+        below ? static_cast<int>((c->height() - p.height() - platform::arrangementGap) * dpr) : device.cy;
+    const int next = dc.scaleEighths() + platform::pictureScaleStepEighths;
+    return platform::scaledLengthEighths(r.right, next) > spaceX ||
+           platform::scaledLengthEighths(r.bottom, next) > spaceY;
 }
 
 QAction* menuAction(std::uint32_t command) {
@@ -255,6 +278,7 @@ TEST_F(WindowFaults, AQuitRequestWhileAPanelIsOpenIsRefused) {
         QTimer::singleShot(0, qApp, [&] {
             runWithPanel(c.command, [&](QWidget* panel) {
                 ran = true;
+                if (c.hasStart) typeKey(panel, Qt::Key_Escape);  // START
                 QCoreApplication::quit();
                 settle(5);
                 EXPECT_TRUE(panel->isVisible());
@@ -289,7 +313,7 @@ TEST_F(WindowFaults, LeavingThePanelsLoopWithoutStopStillEndsTheRun) {
         EXPECT_TRUE(app::mainWindowProcedure(platform::WindowMessage::command, c.command));
         EXPECT_TRUE(ran);
         expectOneThreadRunAndEnded(before);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(desktop::runningDialog(), nullptr);
         // After leaving its loops the toolkit refuses to start new ones until its main loop has
         // run again; one that ends at once puts it back for the next case.
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
