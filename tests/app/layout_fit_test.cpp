@@ -198,7 +198,8 @@ TEST_F(LayoutScale, TheArrangedPictureHoldsTheNumbersShownWithE) {
                 bottom = std::max(bottom, y + 1);
             }
         }
-        EXPECT_GT(right, platform::pictureExtent.right) << "the numbers no longer reach beyond the classic picture";
+        // The classic picture without the numbers ends at x 890.
+        EXPECT_GT(right, 890) << "the numbers no longer reach beyond the classic picture";
         EXPECT_LE(right, extent.right);
         EXPECT_LE(bottom, extent.bottom);
     }

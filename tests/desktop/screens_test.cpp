@@ -34,6 +34,7 @@
 #include "platform/layout_scale.h"
 #include "platform/picture_scale.h"
 #include "platform/window_arrangement.h"
+#include "raster/device_pixels.h"
 #include "raster/display.h"
 #include "resources/dialog_ids.h"
 #include "resources/menu_commands.h"
@@ -139,14 +140,14 @@ void expectArranged(QWidget* panel, const DialogTemplate& t, int zoomPercent) {
             << qPrintable(g->title());
     }
 
-    // The picture from the client area's corner, each layout pixel at scaleQuarters / 4 device
+    // The picture from the client area's corner, each layout pixel at scaleEighths / 8 device
     // pixels, so that its lines fall on whole device pixels.
     const Rect device = dc.deviceRect(dc.clientRect());
     EXPECT_EQ(device.left, 0);
     EXPECT_EQ(device.top, 0);
     const int eighths = dc.scaleEighths();
-    EXPECT_EQ(device.right, scaledLengthEighths(arrangedPictureExtent.right, eighths));
-    EXPECT_EQ(device.bottom, scaledLengthEighths(arrangedPictureExtent.bottom, eighths));
+    EXPECT_EQ(device.right, raster::toDevicePixels(arrangedPictureExtent.right, eighths));
+    EXPECT_EQ(device.bottom, raster::toDevicePixels(arrangedPictureExtent.bottom, eighths));
 
     // The space the panel leaves; the picture fills 85 % of it one way, or as much as the
     // canvas's steps allow where one step is coarser than that.

@@ -163,9 +163,10 @@ TEST(WindowArrangement, ALargerPanelLeavesASmallerPicture) {
         previousScale = a.pictureScaleEighths;
     }
     // Without a panel the picture takes the whole client area.
-    const WindowArrangement alone = arrangeWindow({{1000, 730}, 1.0, nullptr, 1.5, 1.75, 100});
+    const Size exact{arrangedPictureExtent.right, arrangedPictureExtent.bottom};
+    const WindowArrangement alone = arrangeWindow({exact, 1.0, nullptr, 1.5, 1.75, 100});
     EXPECT_EQ(alone.pictureScaleEighths, 8);
-    EXPECT_EQ(alone.picture, (Rect{0, 0, 1000, 730}));
+    EXPECT_EQ(alone.picture, arrangedPictureExtent);
 }
 
 TEST(WindowArrangement, ZoomStepsLikeABrowser) {
