@@ -27,7 +27,6 @@
 // met in a scene, whose angles stay below 4e5), not-a-numbers and infinities, go through
 // unitPhaseReference, the C library's double sine and cosine with the same test.
 #pragma once
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -249,7 +248,7 @@ template <int lanes, bool inRange>
 // not-a-numbers and infinities lie above every finite one.
 [[gnu::always_inline]] inline bool allInFastRange(const float* angle, int count) {
     constexpr std::int32_t fastRangeBits = 0x4a800000;  // 2^22 as a float
-    static_assert(std::bit_cast<std::int32_t>(static_cast<float>(fastRange)) == fastRangeBits);
+    static_assert(__builtin_bit_cast(std::int32_t, static_cast<float>(fastRange)) == fastRangeBits);
     std::int32_t outside = 0;
     for (int k = 0; k < count; ++k) {
         std::int32_t bits;
