@@ -80,7 +80,8 @@ inline void wideSegment(const PixelTarget& t, Point a, Point b, std::uint32_t va
             noteRead<record>(rows, sizeof(ShapeRow) * static_cast<std::size_t>(paddedShapeRows(ady)));
             const std::ptrdiff_t stride = t.stride;
             const std::ptrdiff_t y0 = dy < 0 ? a.y : a.y - 1;
-            drawPairRows<record>(t.pixels + y0 * stride + a.x, dy < 0 ? -stride : stride, rows, paddedShapeRows(ady), value);
+            drawPairRows<record>(t.pixels + y0 * stride + a.x, dy < 0 ? -stride : stride, rows, paddedShapeRows(ady),
+                                 value);
             return;
         }
     }

@@ -261,11 +261,13 @@ template <int lanes, bool inRange>
 template <int lanes>
 [[gnu::always_inline]] inline void unitPhasesInLanes(const float* angle, float* cosine, float* sine, int count) {
     if (allInFastRange(angle, count)) {
-        unit_phase_blocks::inBlocks<lanes>(
-            angle, cosine, sine, count, [](const float* a, float* c, float* s) { unitPhaseBlock<lanes, true>(a, c, s); });
+        unit_phase_blocks::inBlocks<lanes>(angle, cosine, sine, count, [](const float* a, float* c, float* s) {
+            unitPhaseBlock<lanes, true>(a, c, s);
+        });
     } else {
-        unit_phase_blocks::inBlocks<lanes>(
-            angle, cosine, sine, count, [](const float* a, float* c, float* s) { unitPhaseBlock<lanes, false>(a, c, s); });
+        unit_phase_blocks::inBlocks<lanes>(angle, cosine, sine, count, [](const float* a, float* c, float* s) {
+            unitPhaseBlock<lanes, false>(a, c, s);
+        });
     }
 }
 
