@@ -1,10 +1,14 @@
 // The frame path of the nine Demonstrations, each with the parameters the program starts with:
 //   BM_FrameCompute/<demo>           the rows of one frame from the parameters (the frame code);
 //   BM_FrameComputeReference/<demo>  the same rows exponential by exponential (the yardstick);
-//   BM_FrameDraw/<demo>              the segmented redraw of the moving curves, 1280 x 800 canvas;
-//   BM_Frame/<demo>                  the whole frame (whole_frame.h), step for step as the animation thread makes
+//   BM_FrameDraw/<demo>/<0|1|2>      the segmented redraw of the moving curves, 1280 x 800 canvas;
+//   BM_Frame/<demo>/<0|1|2>          the whole frame (whole_frame.h), step for step as the animation thread makes
 //                                    it: time label, parameters, rows, redraw and hand-over of the
-//                                    drawn region, frame after frame from the middle of a scene;
+//                                    drawn region, frame after frame from the middle of a scene,
+//                                    and the bytes and cache lines one frame reads of the
+//                                    rasterizers' tables (table_bytes, table_lines);
+//   (<0|1|2>: the frame code forced onto x86-64, AVX2, AVX-512, where the processor runs it; the
+//   drawing has one path, built for x86-64, so only the computation in it changes.)
 //   BM_FirstFrame/<demo>             from the menu command to frame 0 handed over: panel, thread
 //                                    start, set-up, static picture and frame 0 (the real thread);
 //   BM_FrameComputeOn/<demo>/<0|1|2>  the frame code built for x86-64, AVX2, AVX-512;
@@ -22,6 +26,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "app/demonstration_table.h"
@@ -47,6 +52,7 @@
 #include "free/two_wave_frame.h"
 #include "raster/display.h"
 #include "raster/scaled_line_rasterizer.h"
+#include "raster/line_rasterizer.h"
 #include "reference/frame_reference.h"
 #include "resources/demonstration_catalog.h"
 #include "states/eigen_basis.h"
@@ -287,8 +293,58 @@ struct DirtyArea {
     }
 };
 
-// BM_Frame/<demo>: the whole frame of bench/whole_frame, the hand-over's region counted.
-void BM_Frame(benchmark::State& state, const char* demo) {
+// The tables one frame's drawing reads (the rasterizers' step offsets and shapes, with their
+// filled flags), as the rasterizer reports them entry by entry: the distinct bytes and the
+// 64-byte cache lines they lie in ("table_bytes", "table_lines"); and the 64-byte lines of the
+// picture that the curves drawn from those tables store to ("picture_lines": the picture's
+// own share of the frame's working set, which no table changes).
+class TableWorkingSet final : public raster::TableReadRecorder {
+public:
+    void read(const void* at, std::size_t bytes) override {
+        const auto first = reinterpret_cast<std::uintptr_t>(at);
+        for (std::uintptr_t b = first; b < first + bytes; ++b) tableBytes_.insert(b);
+    }
+    void write(const void* at, std::size_t bytes) override {
+        const auto first = reinterpret_cast<std::uintptr_t>(at);
+        for (std::uintptr_t line = first / 64; line <= (first + bytes - 1) / 64; ++line) pictureLines_.insert(line);
+    }
+    void report(benchmark::State& state) const {
+        std::unordered_set<std::uintptr_t> lines;
+        for (const std::uintptr_t b : tableBytes_) lines.insert(b / 64);
+        state.counters["table_bytes"] = static_cast<double>(tableBytes_.size());
+        state.counters["table_lines"] = static_cast<double>(lines.size());
+        state.counters["picture_lines"] = static_cast<double>(pictureLines_.size());
+    }
+
+private:
+    std::unordered_set<std::uintptr_t> tableBytes_, pictureLines_;
+};
+
+// The instruction set of state.range(index): 0 x86-64, 1 AVX2 with FMA, 2 AVX-512; false (the
+// benchmark skipped) where the processor does not run it.
+bool chooseInstructionSet(benchmark::State& state, simd::InstructionSet& set, int index = 0) {
+    set = simd::instructionSets[state.range(index)];
+    state.SetLabel(simd::instructionSetName(set));
+    if (simd::processorRuns(set)) return true;
+    state.SkipWithError("the processor does not run this instruction set");
+    return false;
+}
+
+// The frame code made to run one instruction set while it lives.
+class ForcedInstructionSet {
+public:
+    explicit ForcedInstructionSet(simd::InstructionSet set) : before_(simd::forceFrameInstructionSet(set)) {}
+    ~ForcedInstructionSet() { simd::forceFrameInstructionSet(before_); }
+    ForcedInstructionSet(const ForcedInstructionSet&) = delete;
+    ForcedInstructionSet& operator=(const ForcedInstructionSet&) = delete;
+
+private:
+    simd::InstructionSet before_;
+};
+
+// The whole frame of bench/whole_frame, the hand-over's region counted; then, where `tables` is
+// given, one more frame's table working set.
+void wholeFrames(benchmark::State& state, const char* demo, TableWorkingSet* tables) {
     raster::Canvas& dc = benchCanvas();
     const std::unique_ptr<bench::WholeFrames> frames = bench::startWholeFrames(demo, dc);
     DirtyArea dirty;
@@ -297,6 +353,24 @@ void BM_Frame(benchmark::State& state, const char* demo) {
         dirty.add(dc.takeDirtyRegion());
     }
     dirty.report(state);
+    if (!tables) return;
+    raster::recordTableReads(tables);
+    frames->next(dc);
+    raster::recordTableReads(nullptr);
+    (void)dc.takeDirtyRegion();
+    tables->report(state);
+}
+
+void BM_Frame(benchmark::State& state, const char* demo) { wholeFrames(state, demo, nullptr); }
+
+// BM_Frame/<demo>/<set>: the whole frame with the frame code on instruction set <set>, and the
+// working set of one frame's tables.
+void BM_FrameOn(benchmark::State& state, const char* demo) {
+    simd::InstructionSet set;
+    if (!chooseInstructionSet(state, set)) return;
+    const ForcedInstructionSet forced(set);
+    TableWorkingSet tables;
+    wholeFrames(state, demo, &tables);
 }
 
 // ---- pieces a frame draws now and then, and what showing it costs
@@ -329,14 +403,6 @@ void BM_PresentRegion(benchmark::State& state) {
 
 // BM_FrameComputeOn/<demo>/<set>: the frame code built for instruction set 0 (x86-64), 1 (AVX2)
 // or 2 (AVX-512), where the processor runs it. Every set gives the same rows.
-bool chooseInstructionSet(benchmark::State& state, simd::InstructionSet& set) {
-    set = simd::instructionSets[state.range(0)];
-    state.SetLabel(simd::instructionSetName(set));
-    if (simd::processorRuns(set)) return true;
-    state.SkipWithError("the processor does not run this instruction set");
-    return false;
-}
-
 void BM_FrameComputeOnFree(benchmark::State& state, const char* name) {
     simd::InstructionSet set;
     if (!chooseInstructionSet(state, set)) return;
@@ -573,13 +639,25 @@ const bool registered = [] {
         {"double-box", &bound::doubleBoxVariant}, {"thin-wall-box", &bound::thinWallBoxVariant},
     };
     const auto named = [](const char* kind, const char* demo) { return std::string(kind) + "/" + demo; };
+    // A benchmark run with the frame code on the instruction set of its argument.
+    const auto onSet = [](auto body) {
+        return [body](benchmark::State& state) {
+            simd::InstructionSet set;
+            if (!chooseInstructionSet(state, set)) return;
+            const ForcedInstructionSet forced(set);
+            body(state);
+        };
+    };
     for (const auto& d : freeDemos) {
         benchmark::RegisterBenchmark(named("BM_FrameCompute", d.name).c_str(), d.compute)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(named("BM_FrameComputeReference", d.name).c_str(), d.reference)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(named("BM_FrameDraw", d.name).c_str(), d.draw)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), BM_Frame, d.name)
+        benchmark::RegisterBenchmark(named("BM_FrameDraw", d.name).c_str(), onSet(d.draw))
+            ->DenseRange(0, 2)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), BM_FrameOn, d.name)
+            ->DenseRange(0, 2)
             ->Unit(benchmark::kMicrosecond);
     }
     for (const auto& d : boundDemos) {
@@ -588,9 +666,13 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(named("BM_FrameComputeReference", d.name).c_str(), BM_BoundCompute<true>,
                                      d.variant)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(named("BM_FrameDraw", d.name).c_str(), BM_BoundDraw, d.variant)
+        const bound::BoundVariant* variant = d.variant;
+        benchmark::RegisterBenchmark(named("BM_FrameDraw", d.name).c_str(),
+                                     onSet([variant](benchmark::State& state) { BM_BoundDraw(state, variant); }))
+            ->DenseRange(0, 2)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), BM_Frame, d.name)
+        benchmark::RegisterBenchmark(named("BM_Frame", d.name).c_str(), BM_FrameOn, d.name)
+            ->DenseRange(0, 2)
             ->Unit(benchmark::kMicrosecond);
     }
     for (const auto& d : freeDemos) {

@@ -27,7 +27,14 @@ const desktop = {};
 const report = JSON.parse(execFileSync(join(root, 'build/bin/marovelin-bench'),
   ['--benchmark_filter=^BM_Frame/', '--benchmark_format=json', '--benchmark_min_time=0.2'],
   { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'pipe', 'ignore'] }).toString());
-for (const b of report.benchmarks) desktop[b.name.replace('BM_Frame/', '')] = b.real_time;  // microseconds
+// BM_Frame/<demo>/<set>: the desktop's own path, the widest set the processor runs.
+const widest = {};
+for (const b of report.benchmarks) {
+  const m = /^BM_Frame\/([^/]+)\/(\d)$/.exec(b.name);
+  if (!m || b.error_occurred || (widest[m[1]] ?? -1) > Number(m[2])) continue;
+  widest[m[1]] = Number(m[2]);
+  desktop[m[1]] = b.real_time;  // microseconds
+}
 
 const args = ['--headless=new', `--window-size=${programWindow.width},${programWindow.height}`];
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');

@@ -155,13 +155,13 @@ void computeBoundWaveRows(simd::InstructionSet set, const float (&amplitudeSnaps
 void computeBoundWaveRows(const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,
                           const double (&phaseRate)[states::stateCount], double timeFs, const BoundWaveScales& scales,
                           BoundWaveRows& rows) {
-    computeBoundWaveRows(simd::bestInstructionSet(), amplitudeSnapshot, basis, phaseRate, timeFs, scales, rows);
+    computeBoundWaveRows(simd::frameInstructionSet(), amplitudeSnapshot, basis, phaseRate, timeFs, scales, rows);
 }
 
 void computeBoundWaveRows(const float (&amplitudeSnapshot)[states::stateCount], const states::EigenBasisRecord& basis,
                           const float (&phaseRate)[states::stateCount], float timeFs, const BoundWaveScales& scales,
                           BoundWaveRows& rows) {
-    computeBoundWaveRows(simd::bestInstructionSet(), amplitudeSnapshot, basis, phaseRate, timeFs, scales, rows);
+    computeBoundWaveRows(simd::frameInstructionSet(), amplitudeSnapshot, basis, phaseRate, timeFs, scales, rows);
 }
 
 }  // namespace mv::bound

@@ -52,7 +52,7 @@ void computeFiveWaveRows(simd::InstructionSet set, const FiveWaveParametersRecor
 }
 
 void computeFiveWaveRows(const FiveWaveParametersRecord& parameters, float scale, float t, FiveWaveRows& rows) {
-    computeFiveWaveRows(simd::bestInstructionSet(), parameters, scale, t, rows);
+    computeFiveWaveRows(simd::frameInstructionSet(), parameters, scale, t, rows);
 }
 
 }  // namespace mv::free

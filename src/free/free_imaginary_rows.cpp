@@ -31,7 +31,7 @@ void computeTwoWaveImaginaryRow(const TwoWaveParametersRecord& parameters, float
     for (int i = 0; i < paddedPointCount; ++i)
         x[i] = twoWaveGridStep * static_cast<float>(i < states::gridPointCount ? i : states::gridPointCount - 1);
     static UnitPhaseGrid<2> phase;
-    phase.fill(simd::bestInstructionSet(), x, k, wt);
+    phase.fill(simd::frameInstructionSet(), x, k, wt);
     for (int i = 0; i < states::gridPointCount; ++i) {
         const float sumIm = componentPixels * phase.sine[0][i] + componentPixels * phase.sine[1][i];
         row[i] = baseline - static_cast<int>(sumScale * sumIm);
@@ -51,7 +51,7 @@ void computeFiveWaveImaginaryRow(const FiveWaveParametersRecord& parameters, flo
     float x[paddedPointCount];
     fillScaledSceneCoordinates(scale, x);
     static UnitPhaseGrid<fiveWaveComponents> phase;
-    phase.fill(simd::bestInstructionSet(), x, k, wt);
+    phase.fill(simd::frameInstructionSet(), x, k, wt);
     sumToRow(phase, size, baseline, row);
 }
 
@@ -68,7 +68,7 @@ void computeSixteenWaveImaginaryRow(const SixteenWaveParametersRecord& parameter
     float x[paddedPointCount];
     fillScaledSceneCoordinates(scale, x);
     static UnitPhaseGrid<sixteenWaveComponents> phase;
-    phase.fill(simd::bestInstructionSet(), x, k, wt);
+    phase.fill(simd::frameInstructionSet(), x, k, wt);
     sumToRow(phase, size, baseline, row);
 }
 

@@ -53,7 +53,7 @@ void computeSixteenWaveRows(simd::InstructionSet set, const SixteenWaveParameter
 
 void computeSixteenWaveRows(const SixteenWaveParametersRecord& parameters, float scale, float t,
                             SixteenWaveRows& rows) {
-    computeSixteenWaveRows(simd::bestInstructionSet(), parameters, scale, t, rows);
+    computeSixteenWaveRows(simd::frameInstructionSet(), parameters, scale, t, rows);
 }
 
 }  // namespace mv::free

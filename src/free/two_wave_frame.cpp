@@ -47,7 +47,7 @@ void computeTwoWaveRows(simd::InstructionSet set, const TwoWaveParametersRecord&
 }
 
 void computeTwoWaveRows(const TwoWaveParametersRecord& parameters, float t, TwoWaveRows& rows) {
-    computeTwoWaveRows(simd::bestInstructionSet(), parameters, t, rows);
+    computeTwoWaveRows(simd::frameInstructionSet(), parameters, t, rows);
 }
 
 bool twoWaveShowsTime(float t) { return t - std::trunc(t) < 0.0001f; }

@@ -61,6 +61,7 @@ namespace [[gnu::visibility("hidden")]] detail {
 
 // A curve (every step two columns to the right, PolylineExtent::curveSteps) lying inside the
 // picture, on a picture with offsets for its stride (t.offsets): the one-pixel lines of its steps...
+template <bool record = false>
 inline void drawThinCurve(const PixelTarget& t, const Point* points, int count, std::uint32_t value) {
     CurveStepOffsets& o = *t.offsets;
     const int stride = o.stride;
@@ -71,15 +72,22 @@ inline void drawThinCurve(const PixelTarget& t, const Point* points, int count, 
         const std::int32_t* step = steps.pixels + stepStarts.thin[slot];
         std::uint32_t* const start = t.pixels + static_cast<std::ptrdiff_t>(points[k].y) * t.stride + points[k].x;
         const int padded = steps.count[slot];
+        noteRead<record>(o.thin.flag(slot), o.thin.flagSize);
+        noteRead<record>(&steps.count[slot], sizeof steps.count[slot]);
+        noteRead<record>(step, sizeof *step * static_cast<std::size_t>(padded));
         for (int n = 0; n < padded; n += thinStepGroup) {
 #pragma GCC unroll 4
-            for (int j = 0; j < thinStepGroup; ++j) start[step[n + j]] = value;
+            for (int j = 0; j < thinStepGroup; ++j) {
+                start[step[n + j]] = value;
+                noteWrite<record>(start + step[n + j], sizeof value);
+            }
         }
     }
 }
 
 // ... and the polyline with the two-pixel pen (the curve at least one pixel inside the top and
 // left edges, for the pen's reach).
+template <bool record = false>
 inline void drawWideCurve(const PixelTarget& t, const Point* points, int count, std::uint32_t value) {
     CurveStepOffsets& o = *t.offsets;
     const int stride = o.stride;
@@ -90,15 +98,22 @@ inline void drawWideCurve(const PixelTarget& t, const Point* points, int count, 
         const int slot = dy + maxShapeDy;
         WideStepStores& steps = o.wide.at(slot, [=](WideStepStores& s) { fillWideStepStores(s, stride, dy); });
         const int padded = steps.count[slot];
+        noteRead<record>(o.wide.flag(slot), o.wide.flagSize);
+        noteRead<record>(&steps.count[slot], sizeof steps.count[slot]);
         if (padded == 0) {
+            if constexpr (record) noteClippedReads(a, points[k + 1]);
             wideSegmentClipped(t, a, points[k + 1], value);
             continue;
         }
         const std::int32_t* stores = steps.stores + stepStarts.wide[slot];
+        noteRead<record>(stores, sizeof *stores * static_cast<std::size_t>(padded));
         std::uint32_t* const start = t.pixels + static_cast<std::ptrdiff_t>(a.y) * t.stride + a.x;
         for (int n = 0; n < padded; n += 4) {
 #pragma GCC unroll 4
-            for (int j = 0; j < 4; ++j) std::memcpy(start + stores[n + j], &pair, sizeof pair);
+            for (int j = 0; j < 4; ++j) {
+                std::memcpy(start + stores[n + j], &pair, sizeof pair);
+                noteWrite<record>(start + stores[n + j], sizeof pair);
+            }
         }
     }
 }

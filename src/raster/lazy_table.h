@@ -38,6 +38,10 @@ public:
         return contents_;
     }
 
+    // Where the flag of `slot` lies, and its size (for a count of what the drawing reads).
+    const void* flag(std::size_t slot) const { return &ready_[slot]; }
+    static constexpr std::size_t flagSize = sizeof(bool);
+
     // The contents without any check (for entries of slots known to be filled).
     Contents& contents() { return contents_; }
 

@@ -13,6 +13,12 @@ namespace mv::raster {
 
 using namespace detail;
 
+namespace detail {
+TableReadRecorder* tableReads = nullptr;
+}  // namespace detail
+
+void recordTableReads(TableReadRecorder* recorder) { tableReads = recorder; }
+
 namespace {
 
 // A curve's run of steps (see PolylineExtent) lying at least `margin` pixels inside the picture,
@@ -55,10 +61,14 @@ void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int c
 
 void rasterizeThinSegments(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
                            const PolylineExtent& extent) {
-    if (drawsCurveSteps(target, extent, 0))
-        drawThinCurve(target, points, count, value);
-    else
-        drawThinSegments(target, points, count, value);
+    if (drawsCurveSteps(target, extent, 0)) {
+        if (tableReads) [[unlikely]]
+            drawThinCurve<true>(target, points, count, value);
+        else
+            drawThinCurve(target, points, count, value);
+    } else {
+        drawThinSegments(target, points, count, value);  // no tables
+    }
 }
 
 void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
@@ -66,6 +76,13 @@ void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int c
     // The moving curves: points two columns apart from left to right, inside the picture (with
     // room for the pen's reach above and to the left), on a picture that keeps the step offsets.
     // Their checks are made once per polyline; any other polyline is drawn segment by segment.
+    if (tableReads) [[unlikely]] {
+        if (drawsCurveSteps(target, extent, 1))
+            drawWideCurve<true>(target, points, count, value);
+        else
+            drawWideSegments<true>(target, points, count, value);
+        return;
+    }
     if (drawsCurveSteps(target, extent, 1))
         drawWideCurve(target, points, count, value);
     else

@@ -20,6 +20,7 @@
 // climbs or falls, so it is worked out once and then written as a short list of stores, without
 // arithmetic or branches per row. Without offsets every polyline is drawn segment by segment.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "raster/geometry.h"
@@ -65,6 +66,22 @@ void rasterizeThinSegments(const PixelTarget& target, const Point* points, int c
                            const PolylineExtent& extent);
 void rasterizeWidePolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value,
                            const PolylineExtent& extent);
+
+// What the polylines read of the rasterizers' tables (the step offsets and the shared shapes,
+// including the flags that say a slot is filled), reported entry range by entry range, and the
+// pixels the curves drawn from those tables store, store by store: for a benchmark that counts
+// the bytes and cache lines one frame takes. While a recorder is set, only one thread may draw;
+// the drawing itself is the same.
+class TableReadRecorder {
+public:
+    virtual void read(const void* at, std::size_t bytes) = 0;
+    virtual void write(const void* at, std::size_t bytes) = 0;
+
+protected:
+    ~TableReadRecorder() = default;
+};
+// nullptr: no more recording.
+void recordTableReads(TableReadRecorder* recorder);
 
 // Whether the pixel (x, y) lies in the two-pixel pen's footprint of the segment a..b: its centre
 // is closer than 1 to the segment. Exact for any int coordinates (tests use it as the reference).

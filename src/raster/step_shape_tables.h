@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "raster/lazy_table.h"
+#include "raster/line_rasterizer.h"
 
 namespace mv::raster {
 // Hidden visibility: the rasterizers' own, so that the compiler inlines them within a file as it
@@ -47,11 +48,27 @@ extern WideShapeTable wideShapes;
 
 void fillWideShape(WideShapes& shapes, int dx, int dy);
 
+// The recorder of what the drawing reads of the tables (line_rasterizer.h), while one is set.
+extern TableReadRecorder* tableReads;
+template <bool record>
+[[gnu::always_inline]] inline void noteRead(const void* at, std::size_t bytes) {
+    if constexpr (record) tableReads->read(at, bytes);
+}
+template <bool record>
+[[gnu::always_inline]] inline void noteWrite(const void* at, std::size_t bytes) {
+    if constexpr (record) tableReads->write(at, bytes);
+}
+
 // The shape of the segment by (dx, dy), and whether its rows are all of 2 to 4 pixels.
+template <bool record = false>
 inline const ShapeRow* wideShape(int dx, int dy, bool* pairRows = nullptr) {
-    WideShapes& s = wideShapes.at(static_cast<std::size_t>(dx) * (maxShapeDy + 1) + static_cast<std::size_t>(dy),
-                                  [=](WideShapes& shapes) { fillWideShape(shapes, dx, dy); });
-    if (pairRows) *pairRows = s.pairRows[dx][dy];
+    const std::size_t slot = static_cast<std::size_t>(dx) * (maxShapeDy + 1) + static_cast<std::size_t>(dy);
+    WideShapes& s = wideShapes.at(slot, [=](WideShapes& shapes) { fillWideShape(shapes, dx, dy); });
+    noteRead<record>(wideShapes.flag(slot), WideShapeTable::flagSize);
+    if (pairRows) {
+        *pairRows = s.pairRows[dx][dy];
+        noteRead<record>(&s.pairRows[dx][dy], sizeof(bool));
+    }
     return s.rows[dx] + shapeStarts.start[dy];
 }
 

@@ -38,6 +38,7 @@ inline void span(const PixelTarget& t, int y, int x0, int x1, std::uint32_t valu
 // pixel pair per row, at its start and at its end, overlapping for fewer than four. Row lengths
 // vary from row to row and shape lengths from segment to segment; loops over them would cost
 // more in mispredicted branches than the stores they save.
+template <bool record = false>
 inline void drawPairRows(std::uint32_t* start, std::ptrdiff_t step, const ShapeRow* rows, int paddedRows,
                          std::uint32_t value) {
     const std::uint64_t pair = value * 0x0000000100000001ull;
@@ -48,11 +49,25 @@ inline void drawPairRows(std::uint32_t* start, std::ptrdiff_t step, const ShapeR
             std::uint32_t* p = start + e.row * step + e.first;
             std::memcpy(p, &pair, sizeof pair);
             std::memcpy(p + e.last - 1, &pair, sizeof pair);
+            noteWrite<record>(p, sizeof pair);
+            noteWrite<record>(p + e.last - 1, sizeof pair);
         }
     }
 }
 
+// What wideSegmentClipped reads of the shapes for the segment a..b (its short segments' rows).
+inline void noteClippedReads(Point a, Point b) {
+    if (b.x < a.x) std::swap(a, b);
+    const long long dx = static_cast<long long>(b.x) - a.x;
+    const long long dy = static_cast<long long>(b.y) - a.y;
+    const long long ady = dy < 0 ? -dy : dy;
+    if (dx > maxShapeDx || ady > maxShapeDy) return;
+    const ShapeRow* rows = wideShape<true>(static_cast<int>(dx), static_cast<int>(ady));
+    noteRead<true>(rows, sizeof(ShapeRow) * static_cast<std::size_t>(ady + 2));
+}
+
 // The footprint of the segment a..b.
+template <bool record = false>
 inline void wideSegment(const PixelTarget& t, Point a, Point b, std::uint32_t value) {
     if (b.x < a.x) std::swap(a, b);
     const int dx = b.x - a.x, dy = b.y - a.y;  // no overflow for segments that reach the fast path
@@ -60,29 +75,33 @@ inline void wideSegment(const PixelTarget& t, Point a, Point b, std::uint32_t va
     const int ady = dy < 0 ? -dy : dy;
     if (inside && dx <= 2 && ady <= maxShapeDy) {
         bool pairRows;
-        const ShapeRow* rows = wideShape(dx, ady, &pairRows);
+        const ShapeRow* rows = wideShape<record>(dx, ady, &pairRows);
         if (pairRows) {
+            noteRead<record>(rows, sizeof(ShapeRow) * static_cast<std::size_t>(paddedShapeRows(ady)));
             const std::ptrdiff_t stride = t.stride;
             const std::ptrdiff_t y0 = dy < 0 ? a.y : a.y - 1;
-            drawPairRows(t.pixels + y0 * stride + a.x, dy < 0 ? -stride : stride, rows, paddedShapeRows(ady), value);
+            drawPairRows<record>(t.pixels + y0 * stride + a.x, dy < 0 ? -stride : stride, rows, paddedShapeRows(ady),
+                                 value);
             return;
         }
     }
+    if constexpr (record) noteClippedReads(a, b);
     wideSegmentClipped(t, a, b, value);
 }
 
 // The polyline through points[0..count-1] segment by segment (a polyline whose points all
 // coincide leaves the pen's dot).
+template <bool record = false>
 inline void drawWideSegments(const PixelTarget& t, const Point* points, int count, std::uint32_t value) {
     bool drawn = false;
     for (int k = 0; k + 1 < count; ++k) {
         // A zero-length segment adds nothing its neighbours do not cover.
         if (points[k] == points[k + 1]) continue;
-        wideSegment(t, points[k], points[k + 1], value);
+        wideSegment<record>(t, points[k], points[k + 1], value);
         drawn = true;
     }
     // All points in one place: the pen's dot.
-    if (!drawn && count > 0) wideSegment(t, points[0], points[0], value);
+    if (!drawn && count > 0) wideSegment<record>(t, points[0], points[0], value);
 }
 
 }  // namespace detail

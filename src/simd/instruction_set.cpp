@@ -1,5 +1,7 @@
 #include "simd/instruction_set.h"
 
+#include <atomic>
+
 namespace mv::simd {
 
 const char* instructionSetName(InstructionSet set) {
@@ -26,6 +28,20 @@ InstructionSet bestInstructionSet() {
                                        : processorRuns(InstructionSet::avx2) ? InstructionSet::avx2
                                                                              : InstructionSet::baseline;
     return best;
+}
+
+namespace {
+std::atomic<InstructionSet>& frameSet() {
+    static std::atomic<InstructionSet> set{bestInstructionSet()};
+    return set;
+}
+}  // namespace
+
+InstructionSet frameInstructionSet() { return frameSet().load(std::memory_order_relaxed); }
+
+InstructionSet forceFrameInstructionSet(InstructionSet set) {
+    if (!processorRuns(set)) return frameInstructionSet();
+    return frameSet().exchange(set, std::memory_order_relaxed);
 }
 
 }  // namespace mv::simd

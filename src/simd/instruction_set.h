@@ -18,4 +18,11 @@ bool processorRuns(InstructionSet set);
 // The widest set this processor runs, found once.
 InstructionSet bestInstructionSet();
 
+// The set the frame code runs: the widest one, unless a benchmark has forced a narrower one to
+// measure the paths of other processors on this one. One relaxed load.
+InstructionSet frameInstructionSet();
+// From now on the frame code runs `set`, where the processor runs it (otherwise nothing
+// changes); returns the set it ran before. For benchmarks; the picture is the same on every set.
+InstructionSet forceFrameInstructionSet(InstructionSet set);
+
 }  // namespace mv::simd

@@ -144,8 +144,9 @@ template <int lanes>
 }
 
 // Bit k set for the lanes to be done again: beyond the fast range or not a number (which
-// compares false), or a result within halfwayMargin units of halfway between two floats.
-template <int lanes>
+// compares false), or a result within halfwayMargin units of halfway between two floats. Where
+// every angle of the call is known to lie in the fast range (inRange), only the second test.
+template <int lanes, bool inRange>
 [[gnu::always_inline]] inline unsigned lanesToRedo(typename Vectors<lanes>::Double x,
                                                    typename Vectors<lanes>::Double sinX,
                                                    typename Vectors<lanes>::Double cosX) {
@@ -160,14 +161,16 @@ template <int lanes>
     // In mask registers: a test and an or each.
     if constexpr (lanes == 8) {
         const __m512i near = _mm512_set1_epi64(nearHalfwayBits);
-        return (~_mm512_cmp_pd_mask(as<__m512d>(size), _mm512_set1_pd(fastRange), _CMP_LT_OQ) & 0xffu) |
-               _mm512_testn_epi64_mask(as<__m512i>(sinSum), near) | _mm512_testn_epi64_mask(as<__m512i>(cosSum), near);
+        const unsigned halfway =
+            _mm512_testn_epi64_mask(as<__m512i>(sinSum), near) | _mm512_testn_epi64_mask(as<__m512i>(cosSum), near);
+        if constexpr (inRange) return halfway;
+        return (~_mm512_cmp_pd_mask(as<__m512d>(size), _mm512_set1_pd(fastRange), _CMP_LT_OQ) & 0xffu) | halfway;
     }
 #endif
-    const Bits redo = ~as<Bits>(size < fastRange) |
-                      as<Bits>((sinSum & static_cast<std::uint64_t>(nearHalfwayBits)) == 0) |
-                      as<Bits>((cosSum & static_cast<std::uint64_t>(nearHalfwayBits)) == 0);
-    return laneBits<lanes>(redo);
+    const Bits halfway = as<Bits>((sinSum & static_cast<std::uint64_t>(nearHalfwayBits)) == 0) |
+                         as<Bits>((cosSum & static_cast<std::uint64_t>(nearHalfwayBits)) == 0);
+    if constexpr (inRange) return laneBits<lanes>(halfway);
+    return laneBits<lanes>(~as<Bits>(size < fastRange) | halfway);
 }
 
 // sin x and cos x in double precision for |x| < fastRange (see the top of this file).
@@ -192,16 +195,37 @@ template <int lanes>
     const Double cosR = (1.0 - 0.5 * z) + (z * z) * cosPoly;
 
     // sin x: sin r, cos r, -sin r, -cos r in the four quadrants; cos x: cos r, -sin r, -cos r, sin r.
-    const Bits swap = -(quadrant & 1);
-    const Bits sinSign = (quadrant & 2) << 62;
-    const Bits cosSign = ((quadrant + 1) & 2) << 62;
+    // The sine's sign is bit 1 of the quadrant, the cosine's bit 1 of the quadrant plus one, which
+    // is bit 1 xor bit 0; bit 0 swaps the two.
+    const Bits odd = quadrant << 63;
+    const Bits sinSign = (quadrant << 62) & signBit;
+    const Bits cosSign = sinSign ^ odd;
     const Bits sinBits = as<Bits>(sinR), cosBits = as<Bits>(cosR);
+#if defined(__AVX__)
+    // A blend by the sign bit of `odd` is one instruction a vector.
+    if constexpr (lanes == 4) {
+        const __m256d swap = as<__m256d>(odd);
+        sinX = as<Double>(as<Bits>(_mm256_blendv_pd(as<__m256d>(sinBits), as<__m256d>(cosBits), swap)) ^ sinSign);
+        cosX = as<Double>(as<Bits>(_mm256_blendv_pd(as<__m256d>(cosBits), as<__m256d>(sinBits), swap)) ^ cosSign);
+        return;
+    }
+#endif
+#if defined(__AVX512F__)
+    if constexpr (lanes == 8) {
+        const __mmask8 swap = _mm512_test_epi64_mask(as<__m512i>(odd), as<__m512i>(odd));
+        sinX = as<Double>(as<Bits>(_mm512_mask_blend_pd(swap, as<__m512d>(sinBits), as<__m512d>(cosBits))) ^ sinSign);
+        cosX = as<Double>(as<Bits>(_mm512_mask_blend_pd(swap, as<__m512d>(cosBits), as<__m512d>(sinBits))) ^ cosSign);
+        return;
+    }
+#endif
+    const Bits swap = -(quadrant & 1);
     sinX = as<Double>((((cosBits & swap) | (sinBits & ~swap)) ^ sinSign));
     cosX = as<Double>(((sinBits & swap) | (cosBits & ~swap)) ^ cosSign);
 }
 
-// cosine[k], sine[k] for the lanes angles at angle (lanes of them, all readable and writable).
-template <int lanes>
+// cosine[k], sine[k] for the lanes angles at angle (lanes of them, all readable and writable);
+// inRange: every angle is known to lie in the fast range.
+template <int lanes, bool inRange>
 [[gnu::always_inline]] inline void unitPhaseBlock(const float* angle, float* cosine, float* sine) {
     using Double = typename Vectors<lanes>::Double;
 
@@ -211,17 +235,40 @@ template <int lanes>
     narrow<lanes>(sinX, sine);
     narrow<lanes>(cosX, cosine);
 
-    const unsigned redo = lanesToRedo<lanes>(x, sinX, cosX);
+    const unsigned redo = lanesToRedo<lanes, inRange>(x, sinX, cosX);
     if (__builtin_expect(redo != 0, 0)) {
         for (int k = 0; k < lanes; ++k)
             if (redo >> k & 1) unitPhaseReference(angle[k], cosine[k], sine[k]);
     }
 }
 
+// Whether every angle lies in the fast range (not a number compares false): a pass over the
+// floats, many to a vector, that spares each block its own test.
+// The magnitudes' bits as signed integers (a compare that plain x86-64 has for vectors): those of
+// not-a-numbers and infinities lie above every finite one.
+[[gnu::always_inline]] inline bool allInFastRange(const float* angle, int count) {
+    constexpr std::int32_t fastRangeBits = 0x4a800000;  // 2^22 as a float
+    static_assert(__builtin_bit_cast(std::int32_t, static_cast<float>(fastRange)) == fastRangeBits);
+    std::int32_t outside = 0;
+    for (int k = 0; k < count; ++k) {
+        std::int32_t bits;
+        std::memcpy(&bits, angle + k, sizeof bits);
+        outside |= (bits & 0x7fffffff) >= fastRangeBits ? -1 : 0;
+    }
+    return outside == 0;
+}
+
 template <int lanes>
 [[gnu::always_inline]] inline void unitPhasesInLanes(const float* angle, float* cosine, float* sine, int count) {
-    unit_phase_blocks::inBlocks<lanes>(angle, cosine, sine, count,
-                                       [](const float* a, float* c, float* s) { unitPhaseBlock<lanes>(a, c, s); });
+    if (allInFastRange(angle, count)) {
+        unit_phase_blocks::inBlocks<lanes>(angle, cosine, sine, count, [](const float* a, float* c, float* s) {
+            unitPhaseBlock<lanes, true>(a, c, s);
+        });
+    } else {
+        unit_phase_blocks::inBlocks<lanes>(angle, cosine, sine, count, [](const float* a, float* c, float* s) {
+            unitPhaseBlock<lanes, false>(a, c, s);
+        });
+    }
 }
 
 }  // namespace mv::simd::unit_phase_kernel

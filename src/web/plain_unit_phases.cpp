@@ -34,6 +34,8 @@ const char* instructionSetName(InstructionSet set) {
 
 bool processorRuns(InstructionSet set) { return set == InstructionSet::baseline; }
 InstructionSet bestInstructionSet() { return InstructionSet::baseline; }
+InstructionSet frameInstructionSet() { return InstructionSet::baseline; }
+InstructionSet forceFrameInstructionSet(InstructionSet) { return InstructionSet::baseline; }
 
 void unitPhaseReference(float angle, float& cosine, float& sine) {
     const double a = angle, c = std::cos(a), s = std::sin(a);

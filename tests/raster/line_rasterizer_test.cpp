@@ -111,6 +111,51 @@ TEST(LineRasterizer, TheWideBlackPenErasesEveryCurveDrawnOnTheSamePoints) {
         }
 }
 
+// The recorder of what the drawing reads and writes (the benchmarks' working-set count): the
+// pixels are those drawn without it; a curve drawn from the step tables reports reads, and every
+// pixel it lit lies in a line it reported written; a polyline drawn segment by segment with the
+// one-pixel pen reads no table.
+struct Recorded final : raster::TableReadRecorder {
+    void read(const void*, std::size_t bytes) override { readBytes += bytes; }
+    void write(const void* at, std::size_t bytes) override {
+        const auto first = reinterpret_cast<std::uintptr_t>(at);
+        for (std::uintptr_t line = first / 64; line <= (first + bytes - 1) / 64; ++line) lines.push_back(line);
+    }
+    std::size_t readBytes = 0;
+    std::vector<std::uintptr_t> lines;
+};
+
+TEST(LineRasterizer, RecordingTheTablesReadDrawsTheSamePixelsAndReportsTheLinesWritten) {
+    std::mt19937 rng(27);
+    for (Path path : allPaths)
+        for (Spread spread : allSpreads)
+            for (int trial = 0; trial < 300; ++trial) {
+                const std::vector<platform::Point> p = randomPolyline(rng, spread);
+                for (int width : {1, 2}) {
+                    SCOPED_TRACE(::testing::Message() << "width " << width << " trial " << trial);
+                    const TestPicture plain = paintedByRasterizer(p, width, path);
+                    Recorded recorded;
+                    raster::recordTableReads(&recorded);
+                    const TestPicture picture = paintedByRasterizer(p, width, path);
+                    raster::recordTableReads(nullptr);
+                    ASSERT_EQ(picture.pixels, plain.pixels);
+                    if (width == 1 && path == Path::segments) {
+                        EXPECT_EQ(recorded.readBytes, 0u);
+                    }
+                    if (path != Path::curveTables || spread != Spread::curveSteps) continue;
+                    EXPECT_GT(recorded.readBytes, 0u);
+                    std::sort(recorded.lines.begin(), recorded.lines.end());
+                    for (int y = 0; y < H; ++y)
+                        for (int x = 0; x < W; ++x) {
+                            if (!picture.lit(x, y)) continue;
+                            const auto line = reinterpret_cast<std::uintptr_t>(&picture.pixels[y * W + x]) / 64;
+                            ASSERT_TRUE(std::binary_search(recorded.lines.begin(), recorded.lines.end(), line))
+                                << "pixel " << x << "," << y;
+                        }
+                }
+            }
+}
+
 // Through the canvas: its polylines are the rasterizer's at every ratio.
 TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtEveryRatio) {
     // At ratio 1 the scale-1 rasterizer, above it the scaled one: never the painter, whose
