@@ -104,9 +104,10 @@ public:
         if (panel == panel_) return;
         panel_ = panel;
         if (classic) return;
-        // A panel of the same size as the last one keeps the picture as it is.
+        // A panel that leaves the picture its scale keeps the picture as it is: the animation
+        // thread may already be drawing it, and the panel, not yet shown, is placed when it opens.
         const WindowArrangement next = arrange();
-        if (next.pictureScaleEighths == arrangement_.pictureScaleEighths && next.panel == arrangement_.panel) {
+        if (next.pictureScaleEighths == arrangement_.pictureScaleEighths) {
             arrangement_ = next;
             return;
         }
