@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <semaphore>
 #include <thread>
 
 #include "platform/backend.h"
@@ -32,21 +33,37 @@ void lowerThreadPriority() {
 std::atomic<std::uint32_t> threadsStarted{0};
 std::atomic<std::uint32_t> threadsEnded{0};
 
-}  // namespace
+// The panel's opening sets what frame 0 shows (a bound panel's Alpha and its preset amplitudes):
+// the thread draws nothing before the panel has handled its init message, or before the dialog
+// has ended without one. One run at a time, so one semaphore and one procedure.
+std::binary_semaphore panelOpened{0};
+std::atomic<bool> panelOpenedReleased{false};
+platform::DialogProcedure runningPanelProcedure = nullptr;
 
-void startAnimationThread(const AnimationEntry& entry) {
+void releaseThreadOnce() {
+    if (!panelOpenedReleased.exchange(true)) panelOpened.release();
+}
+
+bool panelProcedureReleasingThread(platform::DialogHost& dialog, const platform::DialogMessage& message) {
+    const bool handled = runningPanelProcedure ? runningPanelProcedure(dialog, message) : false;
+    if (message.kind == platform::MessageKind::init) releaseThreadOnce();
+    return handled;
+}
+
+void startThread(const AnimationEntry& entry, bool holdUntilPanelOpened) {
     // The thread's first actions, done before it exists so that START and STOP always find
     // them in place.
     prepareRun(entry);
-    // A headless run holds the thread until its panel has opened; the program's backends start it at once.
+    // A headless run's gate holds the thread until its recording panel has opened.
     const platform::Backend& backend = platform::backend();
     void (*gate)(void*) = backend.threadStarting;
     void (*ended)(void*) = backend.threadEnded;
     void* gateContext = backend.context;
     ThreadRoutine routine = entry.routine;
-    RunFlags.runThread = std::thread([routine, gate, ended, gateContext] {
+    RunFlags.runThread = std::thread([routine, gate, ended, gateContext, holdUntilPanelOpened] {
         lowerThreadPriority();
         if (gate) gate(gateContext);
+        if (holdUntilPanelOpened) panelOpened.acquire();
         (void)routine(nullptr);
         if (ended) ended(gateContext);
         threadsEnded.fetch_add(1, std::memory_order_relaxed);
@@ -54,14 +71,21 @@ void startAnimationThread(const AnimationEntry& entry) {
     threadsStarted.fetch_add(1, std::memory_order_relaxed);
 }
 
+}  // namespace
+
+void startAnimationThread(const AnimationEntry& entry) { startThread(entry, false); }
+
 AnimationThreadCounts animationThreadCounts() {
     return AnimationThreadCounts{threadsStarted.load(std::memory_order_relaxed),
                                  threadsEnded.load(std::memory_order_relaxed)};
 }
 
 void runDemonstration(const AnimationEntry& entry, int dialogId, platform::DialogProcedure panelProcedure) {
-    startAnimationThread(entry);
-    (void)platform::runModalDialog(dialogId, panelProcedure);
+    runningPanelProcedure = panelProcedure;
+    panelOpenedReleased.store(false);
+    startThread(entry, true);
+    (void)platform::runModalDialog(dialogId, &panelProcedureReleasingThread);
+    releaseThreadOnce();
     // Whatever ended the panel, the thread is told to stop: a panel whose loop ended without
     // STOP (the toolkit leaving every event loop as the program quits, or no dialog at all)
     // would otherwise leave this wait without end. After STOP it changes nothing.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "draw/palette.h"
 #include "platform/backend.h"
 #include "raster/display.h"
+#include "run/dialog_model.h"
 #include "run/run_flags.h"
 #include "run/run_protocol.h"
 #include "support/test_demonstration.h"
@@ -42,6 +44,38 @@ protected:
     raster::Canvas canvas{640, 400};
     run::AnimationThreadCounts threadsBefore{};
 };
+
+// The program's own backends hold no thread at a gate: the run itself keeps the thread from
+// drawing until the panel has opened, since the panel's opening sets what frame 0 shows (a bound
+// panel's Alpha and its preset amplitudes). A thread let loose at once would have drawn long
+// before this panel's deliberately slow opening.
+std::atomic<int> framesBeforePanelOpened{-1};
+
+int openSlowlyThenStop(int, platform::DialogProcedure procedure, void*) {
+    run::DialogModel dialog(procedure);
+    for (int k = 0; k < 200 && test::TestParameters.framesDrawn.load() == 0; ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    framesBeforePanelOpened.store(test::TestParameters.framesDrawn.load());
+    dialog.init();
+    dialog.command(platform::commandOk);
+    return dialog.runMessages();
+}
+
+TEST_F(RunProtocol, TheThreadDrawsNothingBeforeItsPanelHasOpened) {
+    const platform::Backend* previous = &platform::backend();
+    platform::Backend ungated = *previous;
+    ungated.runDialog = &openSlowlyThenStop;
+    ungated.threadStarting = nullptr;
+    ungated.threadEnded = nullptr;
+    ungated.context = nullptr;
+    platform::installBackend(&ungated);
+    const run::Demonstration& demo = test::waitingTestDemonstration;
+    run::runDemonstration(demo.entry, demo.dialogId, demo.panel);
+    platform::installBackend(previous);
+    EXPECT_EQ(framesBeforePanelOpened.load(), 0);
+    EXPECT_GE(test::TestParameters.framesDrawn.load(), 1);  // frame 0 followed the opening
+}
 
 TEST_F(RunProtocol, StopBeforeStartReleasesTheWaitingThreadWithoutAnotherFrame) {
     app::HeadlessRun run;
