@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "raster/geometry.h"
@@ -35,12 +36,17 @@ struct [[gnu::visibility("hidden")]] ScaledStepOffsets {
     std::int32_t* free = nullptr;
     std::size_t left = 0;
     std::size_t words = 0;  // in blocks so far, for the scale
-    int steps = 0;          // blocks so far
+    int steps = 0;          // slots filled so far
+    int footprints = 0;     // different blocks among them
+    // The blocks made so far by a hash of their contents: a step whose stores are those of a
+    // step already drawn (a few rows more or less of the same steep line, the same pixels from
+    // a neighbouring phase) shares its block, so that the frames read fewer cache lines.
+    std::unordered_map<std::uint64_t, const std::int32_t*> byContents;
 };
 
 namespace [[gnu::visibility("hidden")]] detail {
 
-constexpr int blockHeader = 4;  // the three group counts and one unused word, so that offsets align
+constexpr int blockHeader = 4;  // the three group counts and the number of offsets, so that offsets align
 
 // The block of the step with `shape`, made for the picture's stride.
 const std::int32_t* makeStepOffsets(ScaledStepOffsets& o, int slot, const StepShape& shape);
