@@ -54,7 +54,9 @@ inline std::uint64_t stepEntry(std::size_t first, int quads, int pairs, int sing
     return (static_cast<std::uint64_t>(first) << 32) | (static_cast<std::uint64_t>(quads) << (pairBits + singleBits)) |
            (static_cast<std::uint64_t>(pairs) << singleBits) | static_cast<std::uint64_t>(singles);
 }
-inline int entryQuads(std::uint64_t e) { return static_cast<int>(e >> (pairBits + singleBits)) & ((1 << quadBits) - 1); }
+inline int entryQuads(std::uint64_t e) {
+    return static_cast<int>(e >> (pairBits + singleBits)) & ((1 << quadBits) - 1);
+}
 inline int entryPairs(std::uint64_t e) { return static_cast<int>(e >> singleBits) & ((1 << pairBits) - 1); }
 inline int entrySingles(std::uint64_t e) { return static_cast<int>(e) & ((1 << singleBits) - 1); }
 
