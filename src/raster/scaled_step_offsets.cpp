@@ -40,32 +40,34 @@ void useScale(ScaledStepOffsets& o, int eighths) {
 
 std::uint64_t makeStepOffsets(ScaledStepOffsets& o, int slot, const StepShape& shape) {
     ++o.steps;
-    const int quads = shape.groups[0], pairs = shape.groups[1], singles = shape.groups[2];
-    if (quads >= (1 << quadBits) || pairs >= (1 << pairBits) || singles >= (1 << singleBits) ||
-        o.offsets.size() >= (std::size_t{1} << 31)) {
+    int n = 0;
+    bool fits = o.offsets.size() < (std::size_t{1} << firstBits);
+    for (int k = 0; k < storeSizes; ++k) {
+        fits = fits && shape.groups[k] < (1 << countBits[k]);
+        n += shape.groups[k] * storeGroup;
+    }
+    if (!fits) {
         o.entries[slot] = drawFromShape;
         return drawFromShape;
     }
-    const int n = (quads + pairs + singles) * storeGroup;
     // The offsets are written after the others and kept there only when no footprint made
     // before has the same groups and offsets.
     const std::size_t first = o.offsets.size();
     std::uint64_t hash = 14695981039346656037ull;  // FNV-1a over the groups and the offsets
     const auto mix = [&](std::uint32_t w) { hash = (hash ^ w) * 1099511628211ull; };
-    mix(static_cast<std::uint32_t>(quads));
-    mix(static_cast<std::uint32_t>(pairs));
-    mix(static_cast<std::uint32_t>(singles));
+    for (const int groups : shape.groups) mix(static_cast<std::uint32_t>(groups));
     for (int k = 0; k < n; ++k) {
         const std::int32_t offset = shape.stores[k].row * o.stride + shape.stores[k].column;
         o.offsets.push_back(offset);
         mix(static_cast<std::uint32_t>(offset));
     }
-    const std::uint64_t entry = stepEntry(first, quads, pairs, singles);
+    const std::uint64_t entry = stepEntry(first, shape.groups);
     const auto [found, added] = o.byContents.try_emplace(hash, entry);
     if (!added) {
         const std::uint64_t other = found->second;
-        const std::int32_t* them = o.offsets.data() + (other >> 32);
-        if ((other & 0xFFFFFFFFu) == (entry & 0xFFFFFFFFu) &&
+        const std::int32_t* them = o.offsets.data() + entryFirst(other);
+        const std::uint64_t counts = (std::uint64_t{1} << (64 - firstBits)) - 1;
+        if ((other & counts) == (entry & counts) &&
             std::equal(o.offsets.begin() + static_cast<std::ptrdiff_t>(first), o.offsets.end(), them)) {
             o.offsets.resize(first);
             o.entries[slot] = other;

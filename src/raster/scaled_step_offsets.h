@@ -3,7 +3,7 @@
 // rasterizers; the drawing is inline, as every curve of every scaled frame runs through it.
 //
 // Each slot holds one word: where its step's offsets lie in one array and how many groups of
-// quads, pairs and single pixels they are. A step drawn is then one load of that word, after
+// quads, threes, pairs and single pixels they are. A step drawn is then one load of that word, after
 // which its loops' lengths are known and its offsets, a cache line or a few read in order, can
 // be fetched at once. Steps with the same stores (40 % of them at an odd number of eighths,
 // where a curve meets some thousands of different steps) share them, so that they fit the
@@ -43,22 +43,29 @@ struct [[gnu::visibility("hidden")]] ScaledStepOffsets {
 
 namespace [[gnu::visibility("hidden")]] detail {
 
-// A slot's word: the index of its first offset (upper 32 bits), then its groups of quads (12
-// bits), pairs and single pixels (10 bits each). A step of a curve is at most 4 maxStepDy + 8
-// rows high at the largest scale of the tables (under 520), each row holding at most two runs,
-// so its stores take at most some 1,300 groups of quads and 520 of pairs or single pixels: a
-// footprint that does not fit (none does) is drawn from its shape instead (entry drawFromShape).
-constexpr int quadBits = 12, pairBits = 10, singleBits = 10;
+// A slot's word: the index of its first offset (upper 26 bits), then its groups of quads (11
+// bits), threes, pairs and single pixels (9 bits each). A step of a curve is at most
+// 4 maxStepDy + 8 rows high at the largest scale of the tables (under 520), each row holding at
+// most two runs, so its stores take at most some 1,300 groups of quads and 260 of each other
+// size: a footprint that does not fit (none does), or whose offsets lie beyond 2^26, is drawn
+// from its shape instead (entry drawFromShape).
+constexpr int firstBits = 26;
+constexpr int countBits[storeSizes] = {11, 9, 9, 9};
 constexpr std::uint64_t drawFromShape = 1;  // no groups, so never a footprint's word
-inline std::uint64_t stepEntry(std::size_t first, int quads, int pairs, int singles) {
-    return (static_cast<std::uint64_t>(first) << 32) | (static_cast<std::uint64_t>(quads) << (pairBits + singleBits)) |
-           (static_cast<std::uint64_t>(pairs) << singleBits) | static_cast<std::uint64_t>(singles);
+inline std::uint64_t stepEntry(std::size_t first, const int (&groups)[storeSizes]) {
+    std::uint64_t e = first;
+    for (int k = 0; k < storeSizes; ++k) e = (e << countBits[k]) | static_cast<std::uint64_t>(groups[k]);
+    return e;
 }
-inline int entryQuads(std::uint64_t e) {
-    return static_cast<int>(e >> (pairBits + singleBits)) & ((1 << quadBits) - 1);
+// Groups of stores of size 4, 3, 2 and 1 (k = 0 .. 3), and where the offsets begin.
+template <int k>
+inline int entryGroups(std::uint64_t e) {
+    int shift = 0;
+    for (int j = storeSizes - 1; j > k; --j) shift += countBits[j];
+    return static_cast<int>(e >> shift) & ((1 << countBits[k]) - 1);
 }
-inline int entryPairs(std::uint64_t e) { return static_cast<int>(e >> singleBits) & ((1 << pairBits) - 1); }
-inline int entrySingles(std::uint64_t e) { return static_cast<int>(e) & ((1 << singleBits) - 1); }
+inline std::size_t entryFirst(std::uint64_t e) { return static_cast<std::size_t>(e >> (64 - firstBits)); }
+static_assert(firstBits + countBits[0] + countBits[1] + countBits[2] + countBits[3] == 64);
 
 // The word of the step with `shape` in `slot`, its offsets made for the picture's stride.
 std::uint64_t makeStepOffsets(ScaledStepOffsets& o, int slot, const StepShape& shape);
@@ -107,9 +114,11 @@ inline void drawCurveSteps(const PixelTarget& t, StepTable& table, const Point* 
         }
         std::uint32_t* const origin =
             t.pixels + static_cast<std::ptrdiff_t>(uy >> phaseBits) * stride + (ux >> phaseBits);
-        const std::int32_t* stores = storeAt<4>(origin, o.offsets.data() + (entry >> 32), entryQuads(entry), value);
-        stores = storeAt<2>(origin, stores, entryPairs(entry), value);
-        storeAt<1>(origin, stores, entrySingles(entry), value);
+        const std::int32_t* stores =
+            storeAt<4>(origin, o.offsets.data() + entryFirst(entry), entryGroups<0>(entry), value);
+        stores = storeAt<3>(origin, stores, entryGroups<1>(entry), value);
+        stores = storeAt<2>(origin, stores, entryGroups<2>(entry), value);
+        storeAt<1>(origin, stores, entryGroups<3>(entry), value);
     }
 }
 
