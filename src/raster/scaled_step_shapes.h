@@ -55,10 +55,12 @@ constexpr int storeGroup = 4;
 
 // The runs (for steps that cross the picture's edge) and the same pixels as stores of fixed
 // sizes (for steps inside it): a run of 4 or more pixels as 4-pixel stores, the last one flush
-// with its end, a run of 3 as one store of 3, of 2 as a pair, a single pixel alone. The quads
-// come first, then the threes, the pairs and the single pixels, each padded to whole groups by
-// repeating its last store: four loops of fixed-size stores cost fewer mispredicted branches than
-// runs of varying length, and a steep curve's rows, 1 to 4 pixels each, take one store apiece.
+// with its end, a run of 3 as one store of 3 (as two overlapping pairs at the scales that are
+// multiples of 1/2, where a picture meets few different steps), of 2 as a pair, a single pixel
+// alone. The quads come first, then the threes, the pairs and the single pixels, each padded to
+// whole groups by repeating its last store: four loops of fixed-size stores cost fewer
+// mispredicted branches than runs of varying length, and a steep curve's rows, 1 to 4 pixels
+// each, take one store apiece.
 constexpr int storeSizes = 4;
 struct StepShape {
     std::unique_ptr<StepRun[]> runs;
