@@ -584,7 +584,8 @@ void BM_FirstFrame(benchmark::State& state, const char* name) {
 // ---- a whole frame at a layout scale (eighths of a device pixel per layout pixel)
 
 // Counters: besides BM_Frame's, the different steps of the curves the frames met at the scale
-// (step_count) and the bytes of their stores in the picture's step table (step_KiB), counted by
+// (step_count), the different footprints among them (footprints: steps with the same stores share
+// them) and the bytes of those stores in the picture's step table (step_KiB), counted by
 // the table itself: the working set the frames draw from.
 void BM_FrameAtScale(benchmark::State& state, const char* demo) {
     raster::Canvas& dc = benchCanvas();
@@ -592,6 +593,7 @@ void BM_FrameAtScale(benchmark::State& state, const char* demo) {
     BM_Frame(state, demo);
     const raster::Canvas::ScaledStepUse use = dc.scaledStepUse();
     state.counters["step_count"] = use.steps;
+    state.counters["footprints"] = use.footprints;
     state.counters["step_KiB"] = static_cast<double>(use.bytes) / 1024.0;
     dc.resizeScaled(canvasWidth, canvasHeight, 8, 1.0);
 }

@@ -456,7 +456,7 @@ double Canvas::devicePixelRatio() const { return impl_->dpr; }
 Canvas::ScaledStepUse Canvas::scaledStepUse() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const ScaledStepOffsets* o = impl_->scaled() ? impl_->scaledSteps.get() : nullptr;
-    return ScaledStepUse{scaledStepOffsetSteps(o), scaledStepOffsetBytes(o)};
+    return ScaledStepUse{scaledStepOffsetSteps(o), scaledStepOffsetFootprints(o), scaledStepOffsetBytes(o)};
 }
 
 PixelBlock Canvas::pixels() const {

@@ -101,9 +101,11 @@ public:
     PixelBlock pixels() const;
 
     // What the picture keeps of its curves' steps at its layout scale (none at scale 1): the
-    // different steps drawn since the scale was set and the bytes of their stores.
+    // different steps drawn since the scale was set, the different footprints among them (steps
+    // with the same stores share them) and the bytes of those footprints' stores.
     struct ScaledStepUse {
         int steps;
+        int footprints;
         std::size_t bytes;
     };
     ScaledStepUse scaledStepUse() const;

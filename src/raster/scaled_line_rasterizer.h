@@ -33,8 +33,10 @@ int scaledPenWidth(int width, int eighths);
 // a picture that keeps one draws its scaled curves faster. Created with the picture.
 ScaledStepOffsets* createScaledStepOffsets(int stride);
 void deleteScaledStepOffsets(ScaledStepOffsets* offsets);
-// The steps drawn from them and the bytes those take.
+// The steps drawn from them, the different footprints among those (steps with the same stores
+// share them) and the bytes those take.
 int scaledStepOffsetSteps(const ScaledStepOffsets* offsets);
+int scaledStepOffsetFootprints(const ScaledStepOffsets* offsets);
 std::size_t scaledStepOffsetBytes(const ScaledStepOffsets* offsets);
 
 void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value, int width,

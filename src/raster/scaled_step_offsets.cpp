@@ -5,13 +5,15 @@
 namespace mv::raster {
 
 namespace {
-// Room for a few thousand steps' blocks a chunk.
-constexpr std::size_t chunkWords = std::size_t{1} << 16;
-constexpr std::size_t blockSlots = std::size_t{2} * detail::stepSlots;
+// Room for a few thousand steps' offsets to begin with.
+constexpr std::size_t firstWords = std::size_t{1} << 16;
+constexpr std::size_t entrySlots = std::size_t{2} * detail::stepSlots;
 }  // namespace
 
 ScaledStepOffsets::ScaledStepOffsets(int rowStride)
-    : stride(rowStride), blocks(std::make_unique<const std::int32_t*[]>(blockSlots)) {}
+    : stride(rowStride), entries(std::make_unique<std::uint64_t[]>(entrySlots)) {
+    offsets.reserve(firstWords);
+}
 
 ScaledStepOffsets* createScaledStepOffsets(int stride) { return new ScaledStepOffsets(stride); }
 
@@ -19,42 +21,63 @@ void deleteScaledStepOffsets(ScaledStepOffsets* offsets) { delete offsets; }
 
 int scaledStepOffsetSteps(const ScaledStepOffsets* offsets) { return offsets ? offsets->steps : 0; }
 
+int scaledStepOffsetFootprints(const ScaledStepOffsets* offsets) { return offsets ? offsets->footprints : 0; }
+
 std::size_t scaledStepOffsetBytes(const ScaledStepOffsets* offsets) {
-    return offsets ? offsets->words * sizeof(std::int32_t) : 0;
+    return offsets ? offsets->offsets.size() * sizeof(std::int32_t) : 0;
 }
 
 namespace [[gnu::visibility("hidden")]] detail {
 
 void useScale(ScaledStepOffsets& o, int eighths) {
-    std::fill(o.blocks.get(), o.blocks.get() + blockSlots, nullptr);
-    // The first chunk stays for the new scale's steps.
-    if (o.chunks.size() > 1) o.chunks.resize(1);
-    o.free = o.chunks.empty() ? nullptr : o.chunks[0].get();
-    o.left = o.chunks.empty() ? 0 : chunkWords;
-    o.words = 0;
+    std::fill(o.entries.get(), o.entries.get() + entrySlots, 0);
+    o.offsets.clear();  // its room stays for the new scale's steps
     o.steps = 0;
+    o.footprints = 0;
+    o.byContents.clear();
     o.eighths = eighths;
 }
 
-const std::int32_t* makeStepOffsets(ScaledStepOffsets& o, int slot, const StepShape& shape) {
-    const int n = (shape.groups[0] + shape.groups[1] + shape.groups[2]) * storeGroup;
-    const std::size_t words = blockHeader + static_cast<std::size_t>(n);
-    if (words > o.left) {
-        const std::size_t size = std::max(chunkWords, words);
-        o.chunks.push_back(std::make_unique<std::int32_t[]>(size));
-        o.free = o.chunks.back().get();
-        o.left = size;
-    }
-    std::int32_t* block = o.free;
-    o.free += words;
-    o.left -= words;
-    o.words += words;
+std::uint64_t makeStepOffsets(ScaledStepOffsets& o, int slot, const StepShape& shape) {
     ++o.steps;
-    std::copy(shape.groups, shape.groups + 3, block);
-    block[3] = 0;
-    for (int k = 0; k < n; ++k) block[blockHeader + k] = shape.stores[k].row * o.stride + shape.stores[k].column;
-    o.blocks[slot] = block;
-    return block;
+    int n = 0;
+    bool fits = o.offsets.size() < (std::size_t{1} << firstBits);
+    for (int k = 0; k < storeSizes; ++k) {
+        fits = fits && shape.groups[k] < (1 << countBits[k]);
+        n += shape.groups[k] * storeGroup;
+    }
+    if (!fits) {
+        o.entries[slot] = drawFromShape;
+        return drawFromShape;
+    }
+    // The offsets are written after the others and kept there only when no footprint made
+    // before has the same groups and offsets.
+    const std::size_t first = o.offsets.size();
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a over the groups and the offsets
+    const auto mix = [&](std::uint32_t w) { hash = (hash ^ w) * 1099511628211ull; };
+    for (const int groups : shape.groups) mix(static_cast<std::uint32_t>(groups));
+    for (int k = 0; k < n; ++k) {
+        const std::int32_t offset = shape.stores[k].row * o.stride + shape.stores[k].column;
+        o.offsets.push_back(offset);
+        mix(static_cast<std::uint32_t>(offset));
+    }
+    const std::uint64_t entry = stepEntry(first, shape.groups);
+    const auto [found, added] = o.byContents.try_emplace(hash, entry);
+    if (!added) {
+        const std::uint64_t other = found->second;
+        const std::int32_t* them = o.offsets.data() + entryFirst(other);
+        const std::uint64_t counts = (std::uint64_t{1} << (64 - firstBits)) - 1;
+        if ((other & counts) == (entry & counts) &&
+            std::equal(o.offsets.begin() + static_cast<std::ptrdiff_t>(first), o.offsets.end(), them)) {
+            o.offsets.resize(first);
+            o.entries[slot] = other;
+            return other;
+        }
+        // Another footprint with the same hash, rarely: this one stays unshared.
+    }
+    ++o.footprints;
+    o.entries[slot] = entry;
+    return entry;
 }
 
 }  // namespace detail

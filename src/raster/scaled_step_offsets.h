@@ -2,16 +2,19 @@
 // rows (ScaledStepOffsets, scaled_line_rasterizer.h), for the scale last drawn at. Internal to the
 // rasterizers; the drawing is inline, as every curve of every scaled frame runs through it.
 //
-// A step's stores lie in one block: its three group counts, then its offsets, the blocks of the
-// steps drawn one after another in a few large chunks. A step drawn is then one load of its
-// block's address and the block itself, a cache line or two read in order; at an odd number of
-// eighths, where a curve meets some thousands of different steps, they fit the caches.
+// Each slot holds one word: where its step's offsets lie in one array and how many groups of
+// quads, threes, pairs and single pixels they are. A step drawn is then one load of that word, after
+// which its loops' lengths are known and its offsets, a cache line or a few read in order, can
+// be fetched at once. Steps with the same stores (40 % of them at an odd number of eighths,
+// where a curve meets some thousands of different steps) share them, so that they fit the
+// caches better.
 #pragma once
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "raster/geometry.h"
@@ -27,23 +30,45 @@ struct [[gnu::visibility("hidden")]] ScaledStepOffsets {
     explicit ScaledStepOffsets(int rowStride);
     int stride;
     int eighths = 0;  // the scale the offsets are for; 0 before the first step
-    // Each slot's block (nullptr until the step is first drawn), the slots of both pens (1 and 2),
-    // pen after pen.
-    std::unique_ptr<const std::int32_t*[]> blocks;
-    // The chunks the blocks lie in; the last one is filled from `free` on.
-    std::vector<std::unique_ptr<std::int32_t[]>> chunks;
-    std::int32_t* free = nullptr;
-    std::size_t left = 0;
-    std::size_t words = 0;  // in blocks so far, for the scale
-    int steps = 0;          // blocks so far
+    // Each slot's word (0 until the step is first drawn; detail::stepEntry), the slots of both
+    // pens (1 and 2), pen after pen.
+    std::unique_ptr<std::uint64_t[]> entries;
+    // The offsets of every footprint, one after another.
+    std::vector<std::int32_t> offsets;
+    int steps = 0;       // slots filled so far
+    int footprints = 0;  // different footprints among them
+    // The words of the footprints made so far by a hash of their stores.
+    std::unordered_map<std::uint64_t, std::uint64_t> byContents;
 };
 
 namespace [[gnu::visibility("hidden")]] detail {
 
-constexpr int blockHeader = 4;  // the three group counts and one unused word, so that offsets align
+// A slot's word: the index of its first offset (upper 26 bits), then its groups of quads (11
+// bits), threes, pairs and single pixels (9 bits each). A step of a curve is at most
+// 4 maxStepDy + 8 rows high at the largest scale of the tables (under 520), each row holding at
+// most two runs, so its stores take at most some 1,300 groups of quads and 260 of each other
+// size: a footprint that does not fit (none does), or whose offsets lie beyond 2^26, is drawn
+// from its shape instead (entry drawFromShape).
+constexpr int firstBits = 26;
+constexpr int countBits[storeSizes] = {11, 9, 9, 9};
+constexpr std::uint64_t drawFromShape = 1;  // no groups, so never a footprint's word
+inline std::uint64_t stepEntry(std::size_t first, const int (&groups)[storeSizes]) {
+    std::uint64_t e = first;
+    for (int k = 0; k < storeSizes; ++k) e = (e << countBits[k]) | static_cast<std::uint64_t>(groups[k]);
+    return e;
+}
+// Groups of stores of size 4, 3, 2 and 1 (k = 0 .. 3), and where the offsets begin.
+template <int k>
+inline int entryGroups(std::uint64_t e) {
+    int shift = 0;
+    for (int j = storeSizes - 1; j > k; --j) shift += countBits[j];
+    return static_cast<int>(e >> shift) & ((1 << countBits[k]) - 1);
+}
+inline std::size_t entryFirst(std::uint64_t e) { return static_cast<std::size_t>(e >> (64 - firstBits)); }
+static_assert(firstBits + countBits[0] + countBits[1] + countBits[2] + countBits[3] == 64);
 
-// The block of the step with `shape`, made for the picture's stride.
-const std::int32_t* makeStepOffsets(ScaledStepOffsets& o, int slot, const StepShape& shape);
+// The word of the step with `shape` in `slot`, its offsets made for the picture's stride.
+std::uint64_t makeStepOffsets(ScaledStepOffsets& o, int slot, const StepShape& shape);
 
 // The picture's offsets are for this scale from now on.
 void useScale(ScaledStepOffsets& o, int eighths);
@@ -79,14 +104,21 @@ inline void drawCurveSteps(const PixelTarget& t, StepTable& table, const Point* 
         const int dy = points[k + 1].y - a.y;
         const int ux = a.x * eighths, uy = a.y * eighths;
         const int slot = pen + stepSlot(dy, ux & (phases - 1), uy & (phases - 1), shift);
-        const std::int32_t* block = o.blocks[slot];
-        if (!block) [[unlikely]]
-            block = makeStepOffsets(o, slot, stepShape(table, width, eighths, dy, ux, uy));
+        std::uint64_t entry = o.entries[slot];
+        if (entry <= drawFromShape) [[unlikely]] {
+            if (entry == 0) entry = makeStepOffsets(o, slot, stepShape(table, width, eighths, dy, ux, uy));
+            if (entry == drawFromShape) {
+                drawStep(t, table, width, eighths, a, dy, value);
+                continue;
+            }
+        }
         std::uint32_t* const origin =
             t.pixels + static_cast<std::ptrdiff_t>(uy >> phaseBits) * stride + (ux >> phaseBits);
-        const std::int32_t* stores = storeAt<4>(origin, block + blockHeader, block[0], value);
-        stores = storeAt<2>(origin, stores, block[1], value);
-        storeAt<1>(origin, stores, block[2], value);
+        const std::int32_t* stores =
+            storeAt<4>(origin, o.offsets.data() + entryFirst(entry), entryGroups<0>(entry), value);
+        stores = storeAt<3>(origin, stores, entryGroups<1>(entry), value);
+        stores = storeAt<2>(origin, stores, entryGroups<2>(entry), value);
+        storeAt<1>(origin, stores, entryGroups<3>(entry), value);
     }
 }
 

@@ -35,22 +35,26 @@ void fillStepShape(StepShape& shape, int width, int eighths, int dy, int phaseX,
     shape.runs = std::make_unique<StepRun[]>(runs.size());
     std::copy(runs.begin(), runs.end(), shape.runs.get());
     shape.count = static_cast<int>(runs.size());
-    std::vector<StepStore> bySize[3];
+    // Stores of three where a scale meets many different steps (16 or 64 phases a device pixel),
+    // so that they take fewer cache lines; at the multiples of 1/2 (at most 4 phases), where a
+    // picture's steps stay in L1, two overlapping pairs: a loop and an instruction fewer.
+    const bool threes = eighths % 4 != 0;
+    std::vector<StepStore> bySize[storeSizes];
     for (const StepRun& r : runs) {
         const auto at = [&](int column) { return StepStore{r.row, static_cast<std::int16_t>(column)}; };
         const int last = r.first + r.count - 1;
         if (r.count >= 4) {
             for (int x = r.first; x + 3 < last; x += 4) bySize[0].push_back(at(x));
             bySize[0].push_back(at(last - 3));
-        } else if (r.count >= 2) {
-            bySize[1].push_back(at(r.first));
-            if (r.count == 3) bySize[1].push_back(at(last - 1));
-        } else {
+        } else if (r.count == 3 && !threes) {
             bySize[2].push_back(at(r.first));
+            bySize[2].push_back(at(last - 1));
+        } else {
+            bySize[4 - r.count].push_back(at(r.first));
         }
     }
     std::vector<StepStore> stores;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < storeSizes; ++k) {
         std::vector<StepStore>& size = bySize[k];
         while (!size.empty() && size.size() % storeGroup != 0) size.push_back(size.back());
         shape.groups[k] = static_cast<int>(size.size()) / storeGroup;

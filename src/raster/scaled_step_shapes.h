@@ -55,15 +55,18 @@ constexpr int storeGroup = 4;
 
 // The runs (for steps that cross the picture's edge) and the same pixels as stores of fixed
 // sizes (for steps inside it): a run of 4 or more pixels as 4-pixel stores, the last one flush
-// with its end, a run of 2 as a pair and of 3 as two overlapping ones, a single pixel alone. The quads come
-// first, then the pairs, then the single pixels, each padded to whole groups by repeating its
-// last store: three loops of fixed-size stores cost fewer mispredicted branches than runs of
-// varying length.
+// with its end, a run of 3 as one store of 3 (as two overlapping pairs at the scales that are
+// multiples of 1/2, where a picture meets few different steps), of 2 as a pair, a single pixel
+// alone. The quads come first, then the threes, the pairs and the single pixels, each padded to
+// whole groups by repeating its last store: four loops of fixed-size stores cost fewer
+// mispredicted branches than runs of varying length, and a steep curve's rows, 1 to 4 pixels
+// each, take one store apiece.
+constexpr int storeSizes = 4;
 struct StepShape {
     std::unique_ptr<StepRun[]> runs;
     std::unique_ptr<StepStore[]> stores;
     int count = 0;
-    int groups[3] = {};                            // of quads, pairs and single pixels
+    int groups[storeSizes] = {};                   // of quads, threes, pairs and single pixels
     int top = 0, bottom = 0, left = 0, right = 0;  // the runs' box, edges inclusive
 };
 
@@ -107,7 +110,7 @@ inline const StepShape& stepShape(StepTable& table, int width, int eighths, int 
         .shapes[slot];
 }
 
-// Groups of stores of `width` pixels each at the given offsets; returns the offsets after them.
+// Groups of stores of `width` pixels each (1 to 4) at the given offsets; returns the offsets after them.
 template <int width>
 inline const std::int32_t* storeAt(std::uint32_t* origin, const std::int32_t* offsets, int groups,
                                    std::uint32_t value) {
@@ -146,8 +149,9 @@ inline void drawStep(const PixelTarget& t, StepTable& table, int width, int eigh
     if (ox + shape.left >= 0 && oy + shape.top >= 0 && ox + shape.right < t.width && oy + shape.bottom < t.height) {
         std::uint32_t* const origin = t.pixels + oy * stride + ox;
         const StepStore* stores = storeAt<4>(origin, stride, shape.stores.get(), shape.groups[0], value);
-        stores = storeAt<2>(origin, stride, stores, shape.groups[1], value);
-        storeAt<1>(origin, stride, stores, shape.groups[2], value);
+        stores = storeAt<3>(origin, stride, stores, shape.groups[1], value);
+        stores = storeAt<2>(origin, stride, stores, shape.groups[2], value);
+        storeAt<1>(origin, stride, stores, shape.groups[3], value);
         return;
     }
     const StepRun* runs = shape.runs.get();

@@ -261,6 +261,46 @@ TEST(ScaledLineRasterizer, APictureThatChangesScaleDrawsTheNewScalesSteps) {
     deleteScaledStepOffsets(offsets);
 }
 
+TEST(ScaledLineRasterizer, StepsWithTheSameStoresShareThemAndStillDrawTheirOwnPixels) {
+    // A picture keeps one copy of the stores that several of its steps have in common. Curves
+    // drawn one over another at scales where the same footprint comes back at many phases and
+    // rises (every eighth at odd scales, every other at quarter scales), each with the first pen
+    // and then erased with the second: every picture is exactly the footprint of what was drawn
+    // last, the steps share (fewer footprints than steps), and the shared stores are counted once.
+    struct Case {
+        int eighths;
+        int rise;  // the largest rise of a step, in layout pixels
+    };
+    for (const Case c : {Case{9, 3}, Case{11, 12}, Case{15, 30}, Case{10, 6}, Case{13, 60}}) {
+        std::mt19937 rng(static_cast<unsigned>(c.eighths * 101 + c.rise));
+        Picture pic(c.eighths, true);
+        for (int curve = 0; curve < 12; ++curve) {
+            std::vector<Point> p;
+            for (int x = 6 + curve % 2; x < W - 6; x += 2) {
+                const int y = H / 2 + static_cast<int>((rng() % static_cast<unsigned>(2 * c.rise + 1))) - c.rise;
+                p.push_back({x, std::clamp(y, 8, H - 8)});
+            }
+            pic.image.fill(black);
+            pic.draw(p, 1 + curve % 2, white);
+            const int w = pic.image.width, h = pic.image.height;
+            std::vector<bool> inside = exactFootprint(p, 1 + curve % 2, c.eighths, w, h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(pic.lit(x, y), inside[static_cast<std::size_t>(y) * w + x])
+                        << "eighths " << c.eighths << " curve " << curve << " at " << x << "," << y;
+            pic.draw(p, 2, black);
+            ASSERT_EQ(pic.litCount(), 0) << "eighths " << c.eighths << " curve " << curve;
+        }
+        const ScaledStepOffsets* o = pic.offsets.get();
+        const int steps = scaledStepOffsetSteps(o), footprints = scaledStepOffsetFootprints(o);
+        EXPECT_GT(footprints, 0);
+        EXPECT_LT(footprints, steps) << "eighths " << c.eighths;
+        // Each footprint's stores are whole groups of four offsets, kept once.
+        EXPECT_EQ(scaledStepOffsetBytes(o) % (4 * sizeof(std::int32_t)), 0u);
+        EXPECT_GE(scaledStepOffsetBytes(o), static_cast<std::size_t>(footprints) * 4 * sizeof(std::int32_t));
+    }
+}
+
 TEST(ScaledLineRasterizer, TheWideBlackPenErasesCurvesOfEitherWidth) {
     // The segmented redraw erases thin and wide curves with the two-pixel black pen.
     std::mt19937 rng(11);
