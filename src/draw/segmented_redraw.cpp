@@ -39,6 +39,17 @@ struct RowBand {
     int top, bottom;  // inclusive
 };
 
+// The rows of a curve's points, in one pass the compiler can run over several points at once.
+RowBand rowsOf(const platform::Point (&points)[states::gridPointCount]) {
+    int top = points[0].y, bottom = top;
+    for (int i = 1; i < states::gridPointCount; ++i) {
+        const int y = points[i].y;
+        top = y < top ? y : top;
+        bottom = y > bottom ? y : bottom;
+    }
+    return RowBand{top, bottom};
+}
+
 // Whether the rows that curves' erase strokes, restores and drawing can reach lie apart, curve
 // from curve. A stroke of pen width w through rows a..b stores only within rows a - w .. b + w
 // (the canvas marks that much as drawn), at every layout scale; one row more on each side keeps
@@ -48,19 +59,13 @@ bool curvesApart(Curve* const* curves, const raster::Pen* pens, int count, bool 
     const int eraseWidth = reachOf(Palette.penBlackB);
     for (int c = 0; c < count; ++c) {
         const Curve& curve = *curves[c];
-        int drawTop = curve.current[0].y, drawBottom = drawTop;
-        for (const platform::Point& p : curve.current) {
-            drawTop = std::min(drawTop, p.y);
-            drawBottom = std::max(drawBottom, p.y);
-        }
+        const RowBand drawn = rowsOf(curve.current);
+        const int drawTop = drawn.top, drawBottom = drawn.bottom;
         const int width = reachOf(pens[c]);
         band[c] = RowBand{drawTop - width - 1, drawBottom + width + 1};
         if (eraseFirst) {
-            int eraseTop = curve.previous[0].y, eraseBottom = eraseTop;
-            for (const platform::Point& p : curve.previous) {
-                eraseTop = std::min(eraseTop, p.y);
-                eraseBottom = std::max(eraseBottom, p.y);
-            }
+            const RowBand erased = rowsOf(curve.previous);
+            const int eraseTop = erased.top, eraseBottom = erased.bottom;
             band[c].top = std::min(band[c].top, eraseTop - eraseWidth - 1);
             band[c].bottom = std::max(band[c].bottom, eraseBottom + eraseWidth + 1);
             if (eraseBottom + eraseWidth >= order.restoreBelow) band[c].bottom = 1 << 30;
