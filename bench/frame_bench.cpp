@@ -133,13 +133,15 @@ void BM_SixteenWaveCompute(benchmark::State& state) {
 }
 
 // The rows of 64 consecutive frames from the middle of a scene; each redraw goes from one to the
-// next, as the animation does (and once in 64 from the last back to the first).
+// next, as the animation does (and once in 64 from the last back to the first); five and sixteen
+// waves, as their scenes do, take every other frame's curves backwards where that gives the same
+// picture (draw::CurveOrder).
 constexpr int drawnFrames = 64;
 int drawnFrame(int f, int lastFrame) { return lastFrame / 2 + f; }
 
 template <int curveCount, typename Rows, typename Compute>
 void redrawFreeCurves(benchmark::State& state, int (*picture)(raster::Canvas&), const raster::Pen (&pens)[curveCount],
-                      int lastFrame, Compute compute) {
+                      int lastFrame, bool everyOtherBackwards, Compute compute) {
     raster::Canvas& dc = benchCanvas();
     draw::beginScene(dc);
     picture(dc);
@@ -157,7 +159,8 @@ void redrawFreeCurves(benchmark::State& state, int (*picture)(raster::Canvas&), 
     int f = 1;
     for (auto _ : state) {
         free::setCurveRows(curves, frames[f], curveCount);
-        draw::redrawCurves(dc, order, pens, curveCount, true);
+        draw::redrawCurves(dc, order, pens, curveCount, true, nullptr, nullptr,
+                           draw::CurveOrder{.backwards = everyOtherBackwards && f % 2 != 0});
         f = (f + 1) % drawnFrames;
     }
     (void)dc.takeDirtyRect();
@@ -167,7 +170,7 @@ void BM_TwoWaveDraw(benchmark::State& state) {
     const raster::Pen pens[free::twoWaveCurves] = {draw::Palette.penGreen2, draw::Palette.penGreen2,
                                                    draw::Palette.penRed1, draw::Palette.penBlue1};
     redrawFreeCurves<free::twoWaveCurves, free::TwoWaveRows>(
-        state, free::drawTwoWavePicture, pens, free::twoWaveLastFrame, [](int frame, free::TwoWaveRows& rows) {
+        state, free::drawTwoWavePicture, pens, free::twoWaveLastFrame, false, [](int frame, free::TwoWaveRows& rows) {
             free::computeTwoWaveRows(free::TwoWaveParameters, free::twoWaveFrameTime(frame), rows);
         });
 }
@@ -181,7 +184,7 @@ void BM_FiveWaveDraw(benchmark::State& state) {
     redrawFreeCurves<free::fiveWaveCurves, free::FiveWaveRows>(
         state,
         [](raster::Canvas& dc) { return free::drawFiveWaveScene(dc, free::FiveWaveParameters.horizontalScale.load()); },
-        pens, free::sceneLastFrame,
+        pens, free::sceneLastFrame, true,
         [scale](int frame, free::FiveWaveRows& rows) {
             free::computeFiveWaveRows(free::FiveWaveParameters, scale, fiveWaveTime(frame), rows);
         });
@@ -196,7 +199,7 @@ void BM_SixteenWaveDraw(benchmark::State& state) {
         [](raster::Canvas& dc) {
             return free::drawSixteenWaveScene(dc, free::SixteenWaveParameters.horizontalScale.load());
         },
-        pens, free::sceneLastFrame,
+        pens, free::sceneLastFrame, true,
         [scale](int frame, free::SixteenWaveRows& rows) {
             free::computeSixteenWaveRows(free::SixteenWaveParameters, scale, sixteenWaveTime(frame), rows);
         });

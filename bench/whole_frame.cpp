@@ -96,7 +96,8 @@ public:
         const float timeStep = parameters_.timeStep.load(std::memory_order_relaxed);
         compute_(parameters_, scale_, t_, rows_);
         free::setCurveRows(curves_, rows_, curveCount);
-        draw::redrawCurves(dc, order_, pens_, curveCount, erase_, free::restoreSceneLines, &lines_);
+        draw::redrawCurves(dc, order_, pens_, curveCount, erase_, free::restoreSceneLines, &lines_,
+                           free::sceneCurveOrder(*lines_.layout, n_));
         raster::presentFrame(dc);
         erase_ = true;
         t_ += timeStep;

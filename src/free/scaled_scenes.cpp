@@ -48,6 +48,11 @@ void forCrossings(const platform::Point* erased, int count, int y, int lo, int h
 }
 }  // namespace
 
+draw::CurveOrder sceneCurveOrder(const ScaledSceneLayout& layout, int frame) {
+    // Every other frame backwards; a restore draws whole ticks below the frame's bottom edge.
+    return draw::CurveOrder{.backwards = frame % 2 != 0, .restoreBelow = layout.frameBottom};
+}
+
 void prepareSceneLines(SceneLines& lines, const ScaledSceneLayout& layout, float scale) {
     lines.layout = &layout;
     scaledAxisTicks(scale, lines.ticks);
@@ -151,7 +156,8 @@ unsigned runScaledScenes(const ScaledScenes& demo) {
                 if (erase)
                     draw::strokeSegments(dc, imaginary.previous, draw::Palette.penBlackB, restoreSceneLines, &lines);
             }
-            draw::redrawCurves(dc, demo.curves, demo.pens, demo.curveCount, erase, restoreSceneLines, &lines);
+            draw::redrawCurves(dc, demo.curves, demo.pens, demo.curveCount, erase, restoreSceneLines, &lines,
+                               sceneCurveOrder(*demo.layout, n));
             if (imaginaryOn) {
                 draw::strokeSegments(dc, imaginary.current, draw::thinImaginaryPartPen());
                 std::memcpy(imaginary.previous, imaginary.current, sizeof imaginary.current);

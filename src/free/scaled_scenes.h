@@ -64,5 +64,8 @@ void prepareSceneLines(SceneLines& lines, const ScaledSceneLayout& layout, float
 // the tops of the axis ticks; where an erase stroke has crossed one of them it is drawn again,
 // so no curve wipes them out. (The frame's sides lie beyond the curves' columns.)
 void restoreSceneLines(raster::Canvas& dc, const platform::Point* erased, int count, int segmentStart, void* lines);
+// The order of frame number `frame`'s curves: last to first every other frame (where that gives
+// the same picture, see redrawCurves), restoreSceneLines's reach below the frame said.
+draw::CurveOrder sceneCurveOrder(const ScaledSceneLayout& layout, int frame);
 
 }  // namespace mv::free

@@ -160,6 +160,9 @@ struct Canvas::Impl {
     Rgb backgroundColour = rgb(255, 255, 255);
     BackgroundMode backgroundMode = BackgroundMode::opaque;
     DirtyRegion dirty;
+    // While holding: the marked rectangles in order, not yet in dirty (its capacity kept).
+    std::vector<Rect> held;
+    bool holding = false;
     Rect crop{0, 0, 0, 0};
     std::atomic<std::uint32_t> generation{0};
     mutable std::mutex mutex;
@@ -203,6 +206,7 @@ struct Canvas::Impl {
         scaledFonts.clear();
         if (hasFont) useFont();
         dirty.clear();
+        held.clear();  // rectangles of the old picture
         dirty.add(Rect{0, 0, width, height});
         generation.fetch_add(1, std::memory_order_relaxed);
     }
@@ -230,6 +234,10 @@ struct Canvas::Impl {
         right = std::min(right, width);
         bottom = std::min(bottom, height);
         if (left >= right || top >= bottom) return;
+        if (holding) {
+            held.push_back(Rect{left, top, right, bottom});
+            return;
+        }
         dirty.add(Rect{left, top, right, bottom});
     }
 
@@ -465,6 +473,31 @@ PixelBlock Canvas::pixels() const {
 }
 
 Rect Canvas::takeDirtyRect() { return takeDirtyRegion().bounds(); }
+
+void Canvas::holdDirty() {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->held.clear();
+    impl_->holding = true;
+}
+
+int Canvas::heldDirtyCount() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return static_cast<int>(impl_->held.size());
+}
+
+void Canvas::releaseHeldDirty(int first, int last) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    Impl& d = *impl_;
+    first = std::max(first, 0);
+    last = std::min(last, static_cast<int>(d.held.size()));
+    for (int k = first; k < last; ++k) d.dirty.add(d.held[static_cast<std::size_t>(k)]);
+}
+
+void Canvas::endHeldDirty() {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->held.clear();
+    impl_->holding = false;
+}
 
 DirtyRegion Canvas::takeDirtyRegion() {
     std::lock_guard<std::mutex> lock(impl_->mutex);

@@ -92,6 +92,15 @@ public:
     // the box around it, or as the few rectangles that make it up. Either call empties it.
     Rect takeDirtyRect();
     DirtyRegion takeDirtyRegion();
+    // For drawing done in another order than the one whose region should result (the region
+    // merges its rectangles as they come, so their order shapes it): while held, the rectangles
+    // drawing calls mark go to a list, heldDirtyCount() long, instead of the region;
+    // releaseHeldDirty(first, last) adds the list's [first, last) to the region in that order, and
+    // endHeldDirty() stops holding, dropping what was not released.
+    void holdDirty();
+    int heldDirtyCount() const;
+    void releaseHeldDirty(int first, int last);
+    void endHeldDirty();
 
     // The window copies the picture under this lock; drawing calls take it themselves.
     std::mutex& mutex() const;

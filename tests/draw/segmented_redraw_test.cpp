@@ -132,5 +132,117 @@ TEST_F(SegmentedRedraw, FixedLinesRedrawnByTheRestorerStay) {
     EXPECT_GT(grey, 300);
 }
 
+// A restorer that hangs a long tick from row *context wherever the erase stroke reached it, as a
+// scene's axis ticks hang from its frame: it draws well beyond the stroke's own rows.
+void hangTicks(raster::Canvas& dc, const platform::Point* erased, int count, int, void* context) {
+    const int tickRow = *static_cast<const int*>(context);
+    int bottom = erased[0].y;
+    for (int i = 1; i < count; ++i) bottom = std::max(bottom, erased[i].y);
+    if (bottom + 1 < tickRow) return;
+    const platform::Point tick[2] = {{erased[0].x, tickRow}, {erased[0].x, tickRow + 120}};
+    dc.selectPen(draw::Palette.penGreen2);
+    dc.polyline(tick, 2);
+}
+
+// A restorer that stays within the erase stroke's rows: a grey line across the segment's columns
+// at the row of its first point.
+void relineFirstRow(raster::Canvas& dc, const platform::Point* erased, int count, int, void*) {
+    const platform::Point line[2] = {{erased[0].x, erased[0].y}, {erased[count - 1].x, erased[0].y}};
+    dc.selectPen(draw::Palette.penLightGrey1);
+    dc.polyline(line, 2);
+}
+
+TEST_F(SegmentedRedraw, BackwardsFramesGiveTheVeryPicturesAndRegionsOfForwardOnes) {
+    // Three curves in bands of rows (centre, reach) redrawn frame after frame on two canvases:
+    // in order on one, every other frame backwards on the other. Backwards may only be taken
+    // where no pixel can be drawn for two curves; either way pixels, dirty rectangles (in their
+    // order) and the pen left selected must be those of the forward frames.
+    struct Case {
+        const char* name;
+        int centre[3], reach[3];
+        draw::SegmentRestorer restorer;
+        int restoreBelow;  // also the row hangTicks hangs its ticks from
+        bool backwardsTaken;
+    };
+    const Case cases[] = {
+        {"bands apart", {40, 150, 260}, {30, 30, 30}, nullptr, 1 << 30, true},
+        {"bands apart, restorer within them", {40, 150, 260}, {30, 30, 30}, relineFirstRow, 1 << 30, true},
+        {"bands apart, ticks hanging from the last", {40, 150, 260}, {30, 30, 30}, hangTicks, 280, true},
+        {"bands crossing", {120, 150, 180}, {40, 40, 40}, nullptr, 1 << 30, false},
+        {"wide strokes meeting in one row", {40, 80, 260}, {18, 20, 30}, nullptr, 1 << 30, false},
+        {"ticks reaching into the next band", {40, 150, 260}, {30, 30, 30}, hangTicks, 60, false},
+    };
+    const raster::Pen pens[3] = {draw::Palette.penGreen2, draw::Palette.penRed1, draw::Palette.penBlue1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int tickRow = c.restoreBelow;
+        static draw::Curve forward[3], alternating[3];
+        draw::Curve* forwardOrder[3] = {&forward[0], &forward[1], &forward[2]};
+        draw::Curve* alternatingOrder[3] = {&alternating[0], &alternating[1], &alternating[2]};
+        for (int k = 0; k < 3; ++k) {
+            draw::setCurveColumns(forward[k], 10 + k, 2);
+            draw::setCurveColumns(alternating[k], 10 + k, 2);
+        }
+        raster::Canvas one(width, height), other(width, height);
+        (void)one.takeDirtyRegion();
+        (void)other.takeDirtyRegion();
+        std::mt19937 random(99);
+        int backwardsFrames = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            for (int k = 0; k < 3; ++k) {
+                // Steep jumps over the whole band, so the curves fill it as the five waves do.
+                std::uniform_int_distribution<int> row(c.centre[k] - c.reach[k], c.centre[k] + c.reach[k]);
+                for (int i = 0; i < states::gridPointCount; ++i) forward[k].current[i].y = row(random);
+                alternating[k] = forward[k];
+            }
+            EXPECT_FALSE(draw::redrawCurves(one, forwardOrder, pens, 3, frame > 0, c.restorer, &tickRow,
+                                            draw::CurveOrder{.backwards = false, .restoreBelow = c.restoreBelow}));
+            backwardsFrames +=
+                draw::redrawCurves(other, alternatingOrder, pens, 3, frame > 0, c.restorer, &tickRow,
+                                   draw::CurveOrder{.backwards = frame % 2 != 0, .restoreBelow = c.restoreBelow});
+            // The pen left selected draws the same dot on both.
+            const platform::Point dot[2] = {{600, 10 + frame}, {604, 10 + frame}};
+            one.polyline(dot, 2);
+            other.polyline(dot, 2);
+
+            std::vector<std::uint32_t> a, b;
+            int w = 0, h = 0;
+            one.copyPixels(a, &w, &h);
+            other.copyPixels(b, &w, &h);
+            ASSERT_TRUE(a == b) << "frame " << frame;
+            const raster::DirtyRegion ra = one.takeDirtyRegion(), rb = other.takeDirtyRegion();
+            ASSERT_EQ(ra.size(), rb.size()) << "frame " << frame;
+            for (int r = 0; r < ra.size(); ++r) {
+                EXPECT_EQ(ra[r].left, rb[r].left);
+                EXPECT_EQ(ra[r].top, rb[r].top);
+                EXPECT_EQ(ra[r].right, rb[r].right);
+                EXPECT_EQ(ra[r].bottom, rb[r].bottom);
+            }
+        }
+        EXPECT_EQ(backwardsFrames, c.backwardsTaken ? 6 : 0);
+    }
+}
+
+TEST_F(SegmentedRedraw, HeldRectanglesReachTheRegionOnlyAsReleased) {
+    raster::Canvas dc(200, 100);
+    (void)dc.takeDirtyRegion();
+    dc.holdDirty();
+    dc.fillRect(platform::Rect{0, 0, 10, 10}, draw::Palette.brushGreen);
+    dc.fillRect(platform::Rect{150, 50, 160, 60}, draw::Palette.brushGreen);
+    dc.fillRect(platform::Rect{0, 90, 5, 95}, draw::Palette.brushGreen);
+    ASSERT_EQ(dc.heldDirtyCount(), 3);
+    EXPECT_TRUE(dc.takeDirtyRegion().empty());
+    dc.releaseHeldDirty(1, 2);
+    dc.releaseHeldDirty(0, 1);
+    dc.endHeldDirty();                                                      // the third is dropped
+    dc.fillRect(platform::Rect{100, 0, 101, 1}, draw::Palette.brushGreen);  // no longer held
+    const raster::DirtyRegion region = dc.takeDirtyRegion();
+    ASSERT_EQ(region.size(), 3);
+    EXPECT_EQ(region[0].left, 150);
+    EXPECT_EQ(region[1].left, 0);
+    EXPECT_EQ(region[1].bottom, 10);
+    EXPECT_EQ(region[2].left, 100);
+}
+
 }  // namespace
 }  // namespace mv
