@@ -150,4 +150,57 @@ PanelFlow flowPanel(const DialogTemplate& dialog, int heightUnits) {
     return flow;
 }
 
+PanelFlow stackPanel(const DialogTemplate& dialog, int widthUnits) {
+    PanelFlow flow;
+    flow.size = Size{dialog.cx, dialog.cy};
+    flow.offsets.assign(dialog.controlCount, Point{});
+    if (dialog.cx <= widthUnits || dialog.controlCount == 0) return flow;
+
+    const PanelBands bands = panelBands(dialog);
+    int right = 0;
+    for (const Rect& b : bands.bands) right = std::max(right, b.right);
+    const int rightMargin = std::max(0, dialog.cx - right);
+
+    int shift = 0;   // how far the bands below have moved down
+    int widest = 0;  // the rightmost edge placed
+    for (int k = 0; k < static_cast<int>(bands.bands.size()); ++k) {
+        const Rect& band = bands.bands[k];
+        std::vector<int> members;
+        for (int i = 0; i < dialog.controlCount; ++i) {
+            if (bands.bandOf[i] == k) members.push_back(i);
+        }
+        if (band.right + rightMargin <= widthUnits) {
+            for (int i : members) flow.offsets[i] = Point{0, shift};
+            widest = std::max(widest, band.right);
+            continue;
+        }
+        // The band's groups side by side: controls whose columns meet or nearly meet.
+        std::sort(members.begin(), members.end(),
+                  [&](int a, int b) { return dialog.controls[a].x < dialog.controls[b].x; });
+        std::vector<std::vector<int>> groups;
+        std::vector<Rect> extents;
+        for (int i : members) {
+            const Rect r = rectOf(dialog.controls[i]);
+            if (!groups.empty() && r.left <= extents.back().right + captionGap) {
+                groups.back().push_back(i);
+                extents.back() = unite(extents.back(), r);
+            } else {
+                groups.push_back({i});
+                extents.push_back(r);
+            }
+        }
+        // Stacked from the band's top down, each at the band's left edge.
+        int cursor = band.top + shift;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const Point move{band.left - extents[g].left, cursor - extents[g].top};
+            for (int i : groups[g]) flow.offsets[i] = move;
+            widest = std::max(widest, extents[g].right + move.x);
+            cursor += extents[g].bottom - extents[g].top + captionGap;
+        }
+        shift = cursor - captionGap - band.bottom;
+    }
+    flow.size = Size{widest + rightMargin, dialog.cy + shift};
+    return flow;
+}
+
 }  // namespace mv::platform

@@ -30,4 +30,10 @@ PanelBands panelBands(const DialogTemplate& dialog);
 // that stands alone in its column).
 PanelFlow flowPanel(const DialogTemplate& dialog, int heightUnits);
 
+// The template arranged to be at most `widthUnits` wide where its groups allow: a band wider than
+// that is split into the groups that stand side by side in it (controls whose columns meet or
+// nearly meet stay together, so a bar keeps its captions), stacked top to bottom at the band's
+// left edge; the bands below move down. Narrow screens held upright scroll down, never sideways.
+PanelFlow stackPanel(const DialogTemplate& dialog, int widthUnits);
+
 }  // namespace mv::platform

@@ -139,5 +139,46 @@ TEST(PanelFlow, TheBoundPanelOnAShortScreenKeepsAmplitudesAndMovesTheBarsBeside)
     EXPECT_LE(flow.size.cy, 330);
 }
 
+// A phone held upright: a panel wider than the screen stacks the groups that stand side by side,
+// so that nothing lies beyond the screen's right edge.
+TEST(PanelFlow, ANarrowScreenStacksTheGroupsSideBySideAndKeepsEachWhole) {
+    for (const Panel& p : panels) {
+        for (int width : {p.dialog->cx, p.dialog->cx + 40}) {
+            const PanelFlow flow = stackPanel(*p.dialog, width);
+            EXPECT_EQ(flow.size.cx, p.dialog->cx) << p.name;
+            EXPECT_EQ(flow.size.cy, p.dialog->cy) << p.name;
+            for (const Point& o : flow.offsets) EXPECT_EQ(o, Point{}) << p.name;
+        }
+    }
+    // The two waves' wide, low panel: the potential, each component wave and STOP side by side.
+    const DialogTemplate& two = resources::twoWavesDialogTemplate;
+    for (int width : {200, 150, 120}) {
+        SCOPED_TRACE(width);
+        const PanelFlow flow = stackPanel(two, width);
+        int widestControl = 0;
+        for (int i = 0; i < two.controlCount; ++i) widestControl = std::max(widestControl, two.controls[i].cx);
+        EXPECT_LE(flow.size.cx, std::max(width, two.x + widestControl + 100)) << "wider than its groups need";
+        EXPECT_LT(flow.size.cx, two.cx);
+        EXPECT_GT(flow.size.cy, two.cy);
+        for (int i = 0; i < two.controlCount; ++i) {
+            const Rect a = controlRect(two.controls[i], flow.offsets[i]);
+            EXPECT_GE(a.left, 0) << i;
+            EXPECT_GE(a.top, 0) << i;
+            EXPECT_LE(a.right, flow.size.cx) << i;
+            EXPECT_LE(a.bottom, flow.size.cy) << i;
+            for (int j = i + 1; j < two.controlCount; ++j) {
+                const Rect b = controlRect(two.controls[j], flow.offsets[j]);
+                EXPECT_FALSE(overlap(a, b)) << i << " and " << j;
+                // Controls that stood side by side within a few units (a bar and its captions)
+                // move together.
+                const Rect ta = controlRect(two.controls[i], Point{}), tb = controlRect(two.controls[j], Point{});
+                if (ta.left <= tb.right && tb.left <= ta.right) {
+                    EXPECT_EQ(flow.offsets[i], flow.offsets[j]) << i << " and " << j;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mv::platform
