@@ -4,8 +4,9 @@
 // scale that fits the space the panel leaves. In a client area wider than tall the panel stands
 // right of the picture, its top level with the plot frame's; in a taller one it stands below the
 // picture; each the other way where that alone holds the whole panel, or gives a larger picture
-// (the two waves' wide, low panel below the picture on a wide screen). The panel never covers the picture, its time
-// readout or the numbers shown beside it. Qt-free: both backends may place their panels with it.
+// (the two waves' wide, low panel below the picture on a wide screen). The panel never covers the
+// picture, its time readout or the numbers shown beside it. Qt-free: the desktop's window and the
+// page (web/page_arrangement.h, which scrolls to a panel below its picture) both place with it.
 #pragma once
 #include <span>
 
@@ -42,6 +43,21 @@ struct ArrangementRequest {
     const DialogTemplate* panel = nullptr;  // the panel to place; nullptr: the picture alone
     double unitX = 1.5, unitY = 1.625;      // window pixels per dialog unit at the platform's size
     int zoomPercent = platformZoomPercent;
+    // Where the page differs from the desktop's window (the defaults are the window's):
+    // window pixels per panel pixel, the panel's pixels being its units rounded at unitX, unitY
+    // (the page draws them at 9/8, so that its 8-point font is 12 CSS pixels);
+    double panelPixelScale = 1.0;
+    // window pixels kept free between the panel and the client area's side edges;
+    int edgeGap = 0;
+    // the client area scrolls down (a page): a panel below the picture takes no height from it
+    // and flows into the columns that make it shortest within the width, and one beside it that
+    // does not fit the height keeps its template where that gives the picture more room;
+    bool scrolls = false;
+    // the picture at this scale whatever the space (the page's scale=1); 0: the largest that fits;
+    int fixedScaleEighths = 0;
+    // window pixels of a menu bar above the client area that belong to the screen's shape (the
+    // page's: its viewport is what the person holds upright or sideways).
+    double menuBarHeight = 0;
 };
 
 struct WindowArrangement {
@@ -52,6 +68,7 @@ struct WindowArrangement {
     Rect picture;                       // the window pixels the picture covers (arrangedPictureExtent)
     bool panelBelow = false;            // below the picture rather than beside it
     double unitX = 1.5, unitY = 1.625;  // window pixels per dialog unit at the zoom
+    bool pictureFits = true;            // the picture fits the space the panel leaves it
 };
 
 WindowArrangement arrangeWindow(const ArrangementRequest& request);

@@ -2,13 +2,17 @@
 // pixels (so the browser's zoom enlarges it, as it does every page's controls), its 8-point font
 // drawn at 12 CSS pixels; the picture takes device pixels, at the largest scale that fits the
 // space the panel leaves. Where the viewport is wider than tall the panel stands right of the
-// picture, its top level with the plot frame's; where it is taller than wide, below the picture,
-// the page scrolling if it must. Where the panel's template does not fit the height, its groups
-// flow into further columns. Plain C++: built on the desktop too, for its tests.
+// picture, its top level with the plot frame's (below it only where the whole panel fits there
+// without scrolling and the picture is larger so, as in a window); where it is taller than wide,
+// below the picture, the page scrolling if it must. Where the panel's template does not fit the height, its groups
+// flow into further columns. The decisions are the window's (platform/window_arrangement.h), the
+// page's differences told in its request; this adapter turns them into CSS pixels. Plain C++:
+// built on the desktop too, for its tests.
 #pragma once
 #include "platform/dialog_template.h"
 #include "platform/geometry.h"
 #include "platform/panel_flow.h"
+#include "platform/window_arrangement.h"
 
 namespace mv::web {
 
@@ -23,9 +27,9 @@ struct PageViewport {
 // is 10.67 template pixels, 12 CSS pixels at this zoom, the smallest text the page draws.
 constexpr double panelZoom = 9.0 / 8.0;
 // CSS pixels between the picture and the panel, and between the panel and the viewport's edges.
-constexpr double panelGap = 8;
+constexpr double panelGap = platform::arrangementGap;
 // The plot frame's top edge in layout pixels, which the panel beside the picture is level with.
-constexpr int pictureFrameTop = 10;
+constexpr int pictureFrameTop = platform::plotFrameTopLayout;
 
 struct PageArrangement {
     int pictureEighths = 8;                  // device pixels per layout pixel, in eighths

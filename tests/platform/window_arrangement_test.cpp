@@ -169,6 +169,83 @@ TEST(WindowArrangement, ALargerPanelLeavesASmallerPicture) {
     EXPECT_EQ(alone.picture, arrangedPictureExtent);
 }
 
+// A page's request: CSS pixels as window pixels, the panel's template pixels at 9/8, a gap kept at
+// the viewport's edges, and a client area that scrolls down to a panel below the picture.
+ArrangementRequest pageRequest(Size client, double ratio, const DialogTemplate* panel) {
+    ArrangementRequest r{client, ratio, panel, 1.5, 1.625, 100};
+    r.panelPixelScale = 9.0 / 8;
+    r.edgeGap = arrangementGap;
+    r.scrolls = true;
+    return r;
+}
+
+// Upright, a page scrolls to the panel below the picture instead of shrinking the picture to hold
+// it: the picture as large as with no panel at all, the panel below it, at the page's zoom of the
+// template's pixels and within the width where a flow of its groups allows. A window of the same
+// size shrinks the picture instead, keeping the panel inside.
+TEST(WindowArrangement, AnUprightPageScrollsToThePanelInsteadOfShrinkingThePicture) {
+    const Size tall[] = {{390, 800}, {768, 980}, {600, 1000}};
+    for (const Size client : tall) {
+        for (const DialogTemplate* t : panels) {
+            SCOPED_TRACE(::testing::Message() << client.cx << "x" << client.cy << " panel " << t->id);
+            const double ratio = client.cx < 500 ? 3.0 : 2.0;
+            const WindowArrangement page = arrangeWindow(pageRequest(client, ratio, t));
+            const WindowArrangement alone = arrangeWindow(pageRequest(client, ratio, nullptr));
+            EXPECT_TRUE(page.panelBelow);
+            EXPECT_EQ(page.pictureScaleEighths, alone.pictureScaleEighths);
+            EXPECT_GE(page.panel.top, page.picture.bottom + arrangementGap);
+            EXPECT_EQ(page.panel.left, arrangementGap);
+            const int width = static_cast<int>(
+                std::ceil((static_cast<double>(std::lround(page.flow.size.cx * 1.5)) + 2) * 9.0 / 8 - 1e-9));
+            EXPECT_EQ(page.panel.right - page.panel.left, width);
+            if (page.flow.columns > 1) {
+                EXPECT_LE(page.panel.right + arrangementGap, client.cx);
+            }
+            ArrangementRequest windowed = pageRequest(client, ratio, t);
+            windowed.scrolls = false;
+            const WindowArrangement window = arrangeWindow(windowed);
+            EXPECT_LE(window.pictureScaleEighths, page.pictureScaleEighths);
+            if (window.panelBelow && window.panel.right <= client.cx) {
+                EXPECT_LE(window.panel.bottom, client.cy);
+            }
+        }
+    }
+}
+
+// The page's shape is its viewport's, menu bar included: a client area a little wider than tall
+// below a menu bar is upright, and there the panel stands below the picture.
+TEST(WindowArrangement, AMenuBarCountsInThePagesShape) {
+    const DialogTemplate& box = resources::boxDialogTemplate;
+    ArrangementRequest r = pageRequest({1000, 990}, 1.0, &box);
+    EXPECT_FALSE(arrangeWindow(r).panelBelow);
+    r.menuBarHeight = 22;
+    EXPECT_TRUE(arrangeWindow(r).panelBelow);
+}
+
+// scale=1: the picture at the scale asked for, wherever that puts the panel, which still stands off
+// the picture; a wide page whose picture has no room beside the panel puts the panel below.
+TEST(WindowArrangement, AFixedScaleKeepsThePanelOffThePicture) {
+    struct Case {
+        Size client;
+        double ratio;
+        int eighths;
+        bool below;
+    };
+    const Case cases[] = {{{1400, 878}, 1.0, 8, false},
+                          {{1400, 878}, 2.0, 16, false},
+                          {{1200, 700}, 1.0, 8, true},
+                          {{600, 900}, 3.0, 24, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.client.cx << "x" << c.client.cy << "@" << c.ratio);
+        ArrangementRequest r = pageRequest(c.client, c.ratio, &resources::boxDialogTemplate);
+        r.fixedScaleEighths = c.eighths;
+        const WindowArrangement a = arrangeWindow(r);
+        EXPECT_EQ(a.pictureScaleEighths, c.eighths);
+        EXPECT_EQ(a.panelBelow, c.below);
+        EXPECT_FALSE(overlap(a.panel, a.picture));
+    }
+}
+
 TEST(WindowArrangement, ZoomStepsLikeABrowser) {
     struct Case {
         int from, direction, to;

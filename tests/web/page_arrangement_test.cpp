@@ -38,7 +38,8 @@ std::vector<Screen> screens() {
         {"1024x600", 1024, 600, 1},          {"1280x720", 1280, 720, 1},       {"1366x768", 1366, 768, 1},
         {"3840x2160", 3840, 2160, 1},        {"3840x2160@2", 1920, 1080, 2},   {"900x600 window", 900, 600, 1},
         {"phone 390x844@3", 390, 844, 3},    {"phone 844x390@3", 844, 390, 3}, {"tablet 1024x768@2", 1024, 768, 2},
-        {"tablet 768x1024@2", 768, 1024, 2}, {"500x400 window", 500, 400, 1},
+        {"tablet 768x1024@2", 768, 1024, 2}, {"500x400 window", 500, 400, 1},  {"1280x1024", 1280, 1024, 1},
+        {"1200x1190 window", 1200, 1190, 1},
     };
     for (double ratio : {1.0, 1.25, 1.5, 2.0}) {
         list.push_back({"1920x1080", 1920 / ratio, 1080 / ratio, ratio});
@@ -74,6 +75,22 @@ bool aFlowLeavesRoom(const Screen& s, const PageViewport& v, const DialogTemplat
     return false;
 }
 
+// The largest picture beside an arrangement of the panel's groups that fits the viewport's height.
+int largestPictureBeside(const Screen& s, const PageViewport& v, const DialogTemplate& panel) {
+    int best = 0;
+    for (int units = 1; units <= panel.cy; ++units) {
+        const platform::PanelFlow flow = platform::flowPanel(panel, units);
+        const platform::Size outer = panelPixels(panel, flow.size);
+        const platform::Size space{static_cast<int>((s.width - outer.cx * panelZoom - 2 * panelGap) * s.ratio),
+                                   static_cast<int>((s.height - v.menuHeight) * s.ratio)};
+        const int eighths =
+            platform::pictureScaleEighths({platform::pictureExtent.right, platform::pictureExtent.bottom}, space);
+        const double top = v.menuHeight + pictureFrameTop * eighths / 8.0 / s.ratio;
+        if (top + outer.cy * panelZoom <= s.height) best = std::max(best, eighths);
+    }
+    return best;
+}
+
 // On every screen and for each panel shape (the bound panels' tall one, the five waves' a little
 // shorter, the two waves' wide and flat one): the panel never covers the picture, the picture
 // fits the space the panel leaves and fills one of its sides to 85 % (within one scale step while
@@ -98,19 +115,26 @@ TEST(PageArrangement, EveryScreenShowsThePanelBesideOrBelowAPictureAsLargeAsTheS
             if (template_.cx * panelZoom + 2 * panelGap <= s.width) {
                 EXPECT_LE(a.panelLeft + a.panelWidth, s.width) << info;
             }
-            // The space the panel leaves, in device pixels.
+            // The space the panel leaves, in device pixels: below the picture on a wide viewport
+            // that does not scroll, the height above the panel.
+            const bool wide = s.width >= s.height;
+            const bool whole = a.pageHeight <= s.height;
             const double spaceWidth = (a.below ? s.width : s.width - a.panelWidth - 2 * panelGap) * s.ratio;
-            const double spaceHeight = (s.height - v.menuHeight) * s.ratio;
+            const double spaceHeight =
+                (a.below && wide && whole ? a.panelTop - panelGap - v.menuHeight : s.height - v.menuHeight) * s.ratio;
             EXPECT_LE(a.pictureDevice.cx, spaceWidth) << info;
             EXPECT_LE(a.pictureDevice.cy, spaceHeight) << info;
             const double e = a.pictureEighths;
             const double share = std::min(0.85, e / (e + platform::pictureScaleStepEighths));
             EXPECT_TRUE(a.pictureDevice.cx >= share * spaceWidth || a.pictureDevice.cy >= share * spaceHeight) << info;
-            // Below only on a tall viewport, or where the panel beside would leave the picture no room.
-            if (s.height > s.width) {
+            // Below only on a tall viewport, where the panel beside would leave the picture no room,
+            // or where the whole panel fits below without scrolling and the picture is larger so
+            // than beside any arrangement of the groups that fits the height.
+            if (!wide) {
                 EXPECT_TRUE(a.below) << info;
-            } else if (a.below) {
-                EXPECT_FALSE(aFlowLeavesRoom(s, v, *panel, false)) << info;
+            } else if (a.below && aFlowLeavesRoom(s, v, *panel, false)) {
+                EXPECT_TRUE(whole) << info;
+                EXPECT_GT(a.pictureEighths, largestPictureBeside(s, v, *panel)) << info;
             }
             if (!a.below && a.panelTop + a.panelHeight > s.height) {
                 EXPECT_FALSE(aFlowLeavesRoom(s, v, *panel, true)) << info;
