@@ -148,6 +148,17 @@ WindowArrangement belowPicture(WindowArrangement a, const ArrangementRequest& r,
         }
         if (flow.columns >= bands) break;
     }
+    // A panel wider than the client area even as its template stands (the two waves' wide, low
+    // one on a phone held upright) stacks the groups that stand side by side in it instead, so
+    // that nothing of it lies beyond the right edge.
+    if (panelSize(a.flow, a, r.panelPixelScale).cx > width) {
+        const double room = width / r.panelPixelScale - 2 * border;
+        a.flow = stackPanel(t, std::max(1, static_cast<int>(std::floor(room / a.unitX))));
+        if (!r.scrolls) {
+            const Size stacked = panelSize(a.flow, a, r.panelPixelScale);
+            scaleFor(a, client.cx, client.cy - stacked.cy - arrangementGap, dpr, r.fixedScaleEighths);
+        }
+    }
     a.panelBelow = true;
     placePicture(a, dpr);
     const Size size = panelSize(a.flow, a, r.panelPixelScale);

@@ -198,9 +198,9 @@ TEST(WindowArrangement, AnUprightPageScrollsToThePanelInsteadOfShrinkingThePictu
             const int width = static_cast<int>(
                 std::ceil((static_cast<double>(std::lround(page.flow.size.cx * 1.5)) + 2) * 9.0 / 8 - 1e-9));
             EXPECT_EQ(page.panel.right - page.panel.left, width);
-            if (page.flow.columns > 1) {
-                EXPECT_LE(page.panel.right + arrangementGap, client.cx);
-            }
+            // Nothing of the panel beyond the right edge: a page scrolls down, never sideways (the
+            // two waves' wide panel stacks its groups on a phone).
+            EXPECT_LE(page.panel.right + arrangementGap, client.cx);
             ArrangementRequest windowed = pageRequest(client, ratio, t);
             windowed.scrolls = false;
             const WindowArrangement window = arrangeWindow(windowed);
