@@ -129,6 +129,16 @@ struct PublishedLevelLines {
 void publishLevelLines(const BoundVariant& variant) {
     LevelLines lines;
     levelLinesOf(variant, lines);
+    // Every redraw of a run publishes the same lines again: left as they stand, a click that
+    // comes while the picture is redrawn (right after a bar moved) still finds its line. The
+    // animation thread alone stores lines, so it may read back what it stored.
+    bool same = published.count.load(std::memory_order_relaxed) == lines.count;
+    for (int n = 0; same && n < lines.count; ++n) {
+        same = published.row[n].load(std::memory_order_relaxed) == lines.row[n] &&
+               published.left[n].load(std::memory_order_relaxed) == lines.left[n] &&
+               published.right[n].load(std::memory_order_relaxed) == lines.right[n];
+    }
+    if (same) return;
     published.count.store(0, std::memory_order_relaxed);
     for (int n = 0; n < lines.count; ++n) {
         published.row[n].store(lines.row[n], std::memory_order_relaxed);

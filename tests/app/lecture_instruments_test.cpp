@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/demonstration_table.h"
@@ -607,6 +609,30 @@ TEST_F(LevelClick, AClickChoosesOneStateAndShiftClicksBuildAnEqualSuperposition)
     click(0, true);
     click(4, true);  // the last one removed: nothing left
     expectAmplitudes(panel, std::vector<float>(stateCount, 0.0f));
+}
+
+// Every redraw publishes the lines again (after a bar moves, while waiting for START): a click
+// that comes meanwhile still finds its line.
+TEST_F(LevelClick, AClickWhileTheLinesArePublishedAgainFindsItsLine) {
+    states::boxGrid.pixelsPerStep = bound::boundPixelsPerStep;
+    states::boxGrid.pmPerPixel = bound::boxVariant.pmPerPixel;
+    bound::boxVariant.setUp();
+    bound::publishLevelLines(bound::boxVariant);
+    const int y = bound::levelRow(bound::boxVariant.energyPixelsPerEv, states::EigenBasis.energy[2]) + 1;
+    ASSERT_EQ(bound::publishedLevelAtPoint(300, y), 2);
+    std::atomic<bool> done{false};
+    std::thread redraws([&] {
+        for (int k = 0; k < 20000; ++k) bound::publishLevelLines(bound::boxVariant);
+        done.store(true);
+    });
+    int clicks = 0, missed = 0;
+    while (!done.load() || clicks < 1000) {
+        missed += bound::publishedLevelAtPoint(300, y) != 2;
+        ++clicks;
+    }
+    redraws.join();
+    EXPECT_EQ(missed, 0) << "of " << clicks << " clicks";
+    bound::forgetPublishedLevelLines();
 }
 
 TEST_F(LevelClick, FreeParticlesHaveNoLevelsToChoose) {
