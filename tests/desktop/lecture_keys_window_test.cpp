@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/main_window_procedure.h"
+#include "bound/bound_numbers.h"
 #include "bound/bound_plot_rows.h"
 #include "bound/bound_run_parameters.h"
 #include "bound/bound_variants.h"
@@ -110,7 +111,13 @@ TEST(LectureKeysWindow, NormaliseAndAClickOnALevelLineMoveTheRealBars) {
     bool checked = false;
     whenModalAppears([&](QWidget* panel) {
         checked = true;
-        ASSERT_TRUE(waitUntil([] { return nonBlackPixels() > 1000; }));
+        // The level lines exist once the thread has set up the states and published them; the
+        // first axes appear before that.
+        const auto levelOfState2 = [] {
+            const int row = bound::levelRow(bound::boxVariant.energyPixelsPerEv, states::EigenBasis.energy[2]);
+            return bound::publishedLevelAtPoint(300, row) == 2;
+        };
+        ASSERT_TRUE(waitUntil([&] { return nonBlackPixels() > 1000 && levelOfState2(); }));
         // Two bars at 1: the sum is 2; N brings it to 1.
         for (int n = 0; n < states::stateCount; ++n)
             bound::storeParameter(bound::BoundRunParameters.amplitude[n], n < 2 ? 1.0f : 0.0f);
