@@ -102,10 +102,18 @@ PanelBands panelBands(const DialogTemplate& dialog) {
     return result;
 }
 
-PanelFlow flowPanel(const DialogTemplate& dialog, int heightUnits) {
+namespace {
+// The template as it stands: nothing moved.
+PanelFlow asDesigned(const DialogTemplate& dialog) {
     PanelFlow flow;
     flow.size = Size{dialog.cx, dialog.cy};
     flow.offsets.assign(dialog.controlCount, Point{});
+    return flow;
+}
+}  // namespace
+
+PanelFlow flowPanel(const DialogTemplate& dialog, int heightUnits) {
+    PanelFlow flow = asDesigned(dialog);
     if (dialog.cy <= heightUnits || dialog.controlCount == 0) return flow;
 
     const PanelBands bands = panelBands(dialog);
@@ -151,9 +159,7 @@ PanelFlow flowPanel(const DialogTemplate& dialog, int heightUnits) {
 }
 
 PanelFlow stackPanel(const DialogTemplate& dialog, int widthUnits) {
-    PanelFlow flow;
-    flow.size = Size{dialog.cx, dialog.cy};
-    flow.offsets.assign(dialog.controlCount, Point{});
+    PanelFlow flow = asDesigned(dialog);
     if (dialog.cx <= widthUnits || dialog.controlCount == 0) return flow;
 
     const PanelBands bands = panelBands(dialog);
