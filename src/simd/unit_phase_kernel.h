@@ -173,28 +173,48 @@ template <int lanes, bool inRange>
     return laneBits<lanes>(~as<Bits>(size < fastRange) | halfway);
 }
 
-// sin x and cos x in double precision for |x| < fastRange (see the top of this file).
+// The reduced angle r of x (x - n pi/2, |r| <= pi/4) and n mod 4 in the lowest two bits of quadrant.
 template <int lanes>
-[[gnu::always_inline]] inline void sinCos(typename Vectors<lanes>::Double x, typename Vectors<lanes>::Double& sinX,
-                                          typename Vectors<lanes>::Double& cosX) {
+[[gnu::always_inline]] inline void reduce(typename Vectors<lanes>::Double x, typename Vectors<lanes>::Double& r,
+                                          typename Vectors<lanes>::Bits& quadrant) {
+    using Double = typename Vectors<lanes>::Double;
+    const Double shifted = x * twoOverPi + roundingShift;
+    const Double n = shifted - roundingShift;
+    quadrant = as<typename Vectors<lanes>::Bits>(shifted);
+    r = ((x - n * halfPi1) - n * halfPi2) - n * halfPi3;
+}
+
+// z = r^2
+template <int lanes>
+[[gnu::always_inline]] inline typename Vectors<lanes>::Double sinOfReduced(typename Vectors<lanes>::Double r,
+                                                                           typename Vectors<lanes>::Double z) {
     using Double = typename Vectors<lanes>::Double;
     using Bits = typename Vectors<lanes>::Bits;
     constexpr std::uint64_t signBit = std::uint64_t{1} << 63;
-
-    const Double shifted = x * twoOverPi + roundingShift;
-    const Double n = shifted - roundingShift;
-    const Bits quadrant = as<Bits>(shifted);  // n mod 4 in the lowest two bits
-    const Double r = ((x - n * halfPi1) - n * halfPi2) - n * halfPi3;
-
-    const Double z = r * r;
     const Double sinPoly = s0 + z * (s1 + z * (s2 + z * (s3 + z * (s4 + z * s5))));
-    const Double cosPoly = c0 + z * (c1 + z * (c2 + z * (c3 + z * (c4 + z * c5))));
     // The tail is below a tenth of r, so sin r has the sign of r; so has its zero (where r plus a
     // tail of +0 would give +0 for -0).
-    const Double sinR = as<Double>((as<Bits>(r + (r * z) * sinPoly) & ~signBit) | (as<Bits>(r) & signBit));
-    const Double cosR = (1.0 - 0.5 * z) + (z * z) * cosPoly;
+    return as<Double>((as<Bits>(r + (r * z) * sinPoly) & ~signBit) | (as<Bits>(r) & signBit));
+}
 
-    // sin x: sin r, cos r, -sin r, -cos r in the four quadrants; cos x: cos r, -sin r, -cos r, sin r.
+template <int lanes>
+[[gnu::always_inline]] inline typename Vectors<lanes>::Double cosOfReduced(typename Vectors<lanes>::Double z) {
+    using Double = typename Vectors<lanes>::Double;
+    const Double cosPoly = c0 + z * (c1 + z * (c2 + z * (c3 + z * (c4 + z * c5))));
+    return (1.0 - 0.5 * z) + (z * z) * cosPoly;
+}
+
+// sin x and cos x from sin r and cos r by the quadrant: sin r, cos r, -sin r, -cos r in the four
+// quadrants for sin x, cos r, -sin r, -cos r, sin r for cos x.
+template <int lanes>
+[[gnu::always_inline]] inline void placeInQuadrant(typename Vectors<lanes>::Bits quadrant,
+                                                   typename Vectors<lanes>::Double sinR,
+                                                   typename Vectors<lanes>::Double cosR,
+                                                   typename Vectors<lanes>::Double& sinX,
+                                                   typename Vectors<lanes>::Double& cosX) {
+    using Double = typename Vectors<lanes>::Double;
+    using Bits = typename Vectors<lanes>::Bits;
+    constexpr std::uint64_t signBit = std::uint64_t{1} << 63;
     // The sine's sign is bit 1 of the quadrant, the cosine's bit 1 of the quadrant plus one, which
     // is bit 1 xor bit 0; bit 0 swaps the two.
     const Bits odd = quadrant << 63;
@@ -223,6 +243,17 @@ template <int lanes>
     cosX = as<Double>(((sinBits & swap) | (cosBits & ~swap)) ^ cosSign);
 }
 
+// sin x and cos x in double precision for |x| < fastRange (see the top of this file).
+template <int lanes>
+[[gnu::always_inline]] inline void sinCos(typename Vectors<lanes>::Double x, typename Vectors<lanes>::Double& sinX,
+                                          typename Vectors<lanes>::Double& cosX) {
+    typename Vectors<lanes>::Double r;
+    typename Vectors<lanes>::Bits quadrant;
+    reduce<lanes>(x, r, quadrant);
+    const typename Vectors<lanes>::Double z = r * r;
+    placeInQuadrant<lanes>(quadrant, sinOfReduced<lanes>(r, z), cosOfReduced<lanes>(z), sinX, cosX);
+}
+
 // cosine[k], sine[k] for the lanes angles at angle (lanes of them, all readable and writable);
 // inRange: every angle is known to lie in the fast range.
 template <int lanes, bool inRange>
@@ -238,6 +269,38 @@ template <int lanes, bool inRange>
     const unsigned redo = lanesToRedo<lanes, inRange>(x, sinX, cosX);
     if (__builtin_expect(redo != 0, 0)) {
         for (int k = 0; k < lanes; ++k)
+            if (redo >> k & 1) unitPhaseReference(angle[k], cosine[k], sine[k]);
+    }
+}
+
+// The same for `vectors` vectors, stage by stage: the reduction of all of them, then their sines,
+// their cosines, and then the quadrants, the floats and the tests. Each stage is a short chain of
+// dependent operations, so the processor's scheduler holds fewer operations that wait for their
+// inputs than one long chain a vector would keep it filled with.
+template <int lanes, int vectors, bool inRange>
+[[gnu::always_inline]] inline void unitPhaseStages(const float* angle, float* cosine, float* sine) {
+    using Double = typename Vectors<lanes>::Double;
+    using Bits = typename Vectors<lanes>::Bits;
+    Double r[vectors], z[vectors], sinR[vectors], cosR[vectors];
+    Bits quadrant[vectors];
+    for (int v = 0; v < vectors; ++v) reduce<lanes>(widen<lanes>(angle + v * lanes), r[v], quadrant[v]);
+    for (int v = 0; v < vectors; ++v) {
+        z[v] = r[v] * r[v];
+        sinR[v] = sinOfReduced<lanes>(r[v], z[v]);
+    }
+    for (int v = 0; v < vectors; ++v) cosR[v] = cosOfReduced<lanes>(z[v]);
+    unsigned long long redo = 0;
+    for (int v = 0; v < vectors; ++v) {
+        Double sinX, cosX;
+        placeInQuadrant<lanes>(quadrant[v], sinR[v], cosR[v], sinX, cosX);
+        narrow<lanes>(sinX, sine + v * lanes);
+        narrow<lanes>(cosX, cosine + v * lanes);
+        redo |= static_cast<unsigned long long>(
+                    lanesToRedo<lanes, inRange>(widen<lanes>(angle + v * lanes), sinX, cosX))
+                << (v * lanes);
+    }
+    if (__builtin_expect(redo != 0, 0)) {
+        for (int k = 0; k < lanes * vectors; ++k)
             if (redo >> k & 1) unitPhaseReference(angle[k], cosine[k], sine[k]);
     }
 }
@@ -258,12 +321,16 @@ template <int lanes, bool inRange>
     return outside == 0;
 }
 
-template <int lanes>
+template <int lanes, int vectors = 1>
 [[gnu::always_inline]] inline void unitPhasesInLanes(const float* angle, float* cosine, float* sine, int count) {
     if (allInFastRange(angle, count)) {
-        unit_phase_blocks::inBlocks<lanes>(angle, cosine, sine, count, [](const float* a, float* c, float* s) {
-            unitPhaseBlock<lanes, true>(a, c, s);
-        });
+        constexpr int width = lanes * vectors;
+        int k = 0;
+        for (; k + width <= count; k += width) unitPhaseStages<lanes, vectors, true>(angle + k, cosine + k, sine + k);
+        unit_phase_blocks::inBlocks<lanes>(angle + k, cosine + k, sine + k, count - k,
+                                           [](const float* a, float* c, float* s) {
+                                               unitPhaseBlock<lanes, true>(a, c, s);
+                                           });
     } else {
         unit_phase_blocks::inBlocks<lanes>(angle, cosine, sine, count, [](const float* a, float* c, float* s) {
             unitPhaseBlock<lanes, false>(a, c, s);

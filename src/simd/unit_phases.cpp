@@ -11,7 +11,7 @@ namespace {
 
 // Two SSE2 vectors at a time: more work in flight than one, and faster.
 void unitPhasesBaseline(const float* angle, float* cosine, float* sine, int count) {
-    unit_phase_kernel::unitPhasesInLanes<4>(angle, cosine, sine, count);
+    unit_phase_kernel::unitPhasesInLanes<4, 8>(angle, cosine, sine, count);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 namespace mv::simd::unit_phase_blocks {
 
 void unitPhasesAvx512(const float* angle, float* cosine, float* sine, int count) {
-    unit_phase_kernel::unitPhasesInLanes<8>(angle, cosine, sine, count);
+    unit_phase_kernel::unitPhasesInLanes<8, 4>(angle, cosine, sine, count);
 }
 
 }  // namespace mv::simd::unit_phase_blocks

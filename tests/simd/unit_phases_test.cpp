@@ -110,6 +110,10 @@ TEST(UnitPhases, CorrectlyRoundedOnEveryInstructionSetAndInTheYardstick) {
     }
 }
 
+// The kernel takes its angles a group of vectors at a time, stage by stage (32 angles on every
+// instruction set); two groups cover every position in one.
+constexpr int groupAngles = 64;
+
 // Lanes the vector path hands over to the C library (beyond its fast range, infinities,
 // not-a-numbers) or must get exactly (signed zeros, the fast range's edge), one lane at a time
 // and a whole vector of them, among ordinary angles: each gives what it gives alone in the
@@ -138,13 +142,13 @@ TEST(UnitPhases, LanesAtTheEdgesOfTheVectorPath) {
                 EXPECT_EQ(ref[0], 1.0f);
                 EXPECT_EQ(bitsOf(ref[1]), bitsOf(a));
             }
-            for (int lane = -1; lane < 16; ++lane) {
+            for (int lane = -1; lane < groupAngles; ++lane) {
                 // lane -1: every lane holds the angle.
-                float angles[16], cosine[16], sine[16];
-                for (int m = 0; m < 16; ++m)
+                float angles[groupAngles], cosine[groupAngles], sine[groupAngles];
+                for (int m = 0; m < groupAngles; ++m)
                     angles[m] = lane < 0 || m == lane ? a : 0.75f * static_cast<float>(m) - 5.0f;
-                simd::unitPhases(set, angles, cosine, sine, 16);
-                for (int m = 0; m < 16; ++m) {
+                simd::unitPhases(set, angles, cosine, sine, groupAngles);
+                for (int m = 0; m < groupAngles; ++m) {
                     float c, s;
                     simd::unitPhaseReference(angles[m], c, s);
                     ASSERT_EQ(bitsOf(cosine[m]), bitsOf(c)) << "lane " << lane << " at " << m;
@@ -179,11 +183,12 @@ TEST(UnitPhases, DoubleResultsExactlyHalfwayStillGiveTheNearestFloat) {
             EXPECT_EQ(bitsOf(s), bitsOf(sign * k.sine)) << "reference";
             for (const simd::InstructionSet set : simd::instructionSets) {
                 if (!simd::processorRuns(set)) continue;
-                // Every lane of a vector, so that each lane's correction is exercised.
-                float angles[8], cosine[8], sine[8];
-                for (int lane = 0; lane < 8; ++lane) {
-                    for (int m = 0; m < 8; ++m) angles[m] = m == lane ? a : 0.5f * static_cast<float>(m);
-                    simd::unitPhases(set, angles, cosine, sine, 8);
+                // Every lane of every vector of a group, so that each lane's correction is exercised.
+                float angles[groupAngles], cosine[groupAngles], sine[groupAngles];
+                for (int lane = 0; lane < groupAngles; ++lane) {
+                    for (int m = 0; m < groupAngles; ++m)
+                        angles[m] = m == lane ? a : 0.5f * static_cast<float>(m % 8);
+                    simd::unitPhases(set, angles, cosine, sine, groupAngles);
                     EXPECT_EQ(bitsOf(cosine[lane]), bitsOf(k.cosine))
                         << simd::instructionSetName(set) << " lane " << lane;
                     EXPECT_EQ(bitsOf(sine[lane]), bitsOf(sign * k.sine))
