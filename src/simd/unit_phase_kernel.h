@@ -10,7 +10,11 @@
 //     first difference is exact; the other two round once each; n c3's rounding and the part of
 //     pi/2 beyond c3 add below 2^-95. The smallest |r| of any such float is 2^-27.8 (at
 //     x = 0x1.f9cbe2p+7, found by trying every one), so r is within about one unit of its last
-//     place of x - n pi/2.
+//     place of x - n pi/2. Where the processor fuses multiply-adds (AVX2 with FMA, AVX-512) two
+//     fused steps do it: r = (x - n h1) - n h2, h1 the double nearest pi/2 and h2 the double
+//     nearest the rest. Each step rounds once the exact x - n h1 (however much cancels) and then
+//     the exact difference, and n times what is left of pi/2 beyond h2 is below 2^-86: r is again
+//     within about one unit of its last place, with one operation fewer.
 //   sin r = r + r^3 S(r^2) and cos r = 1 - r^2/2 + r^4 C(r^2) on |r| <= pi/4, S and C of degree
 //     5 fitted to the relative error (below 2^-55.4 for the sine, 2^-59.5 for the cosine).
 //   Rounding: the sine is r plus a tail below a tenth of r, so its error is r's (one unit of r,
@@ -46,6 +50,10 @@ inline constexpr double roundingShift = 0x1.8p52;
 inline constexpr double halfPi1 = 0x1.921fb544p+0;   // 31 bits
 inline constexpr double halfPi2 = 0x1.0b4611a4p-34;  // 31 bits
 inline constexpr double halfPi3 = 0x1.13198a2e03707p-65;
+// With fused multiply-adds pi/2 in two doubles: the first the double nearest it, the second the
+// double nearest the rest.
+inline constexpr double halfPiHigh = 0x1.921fb54442d18p+0;
+inline constexpr double halfPiLow = 0x1.1a62633145c07p-54;
 // sin r = r + r^3 (s0 + s1 z + ... + s5 z^5), z = r^2
 inline constexpr double s0 = -0x1.5555555555555p-3, s1 = 0x1.1111111110bb2p-7, s2 = -0x1.a01a019e83aaep-13,
                         s3 = 0x1.71de37968a100p-19, s4 = -0x1.ae600b02b6262p-26, s5 = 0x1.5e0b19f8b1451p-33;
@@ -181,6 +189,20 @@ template <int lanes>
     const Double shifted = x * twoOverPi + roundingShift;
     const Double n = shifted - roundingShift;
     quadrant = as<typename Vectors<lanes>::Bits>(shifted);
+#if defined(__AVX512F__)
+    if constexpr (lanes == 8) {
+        const __m512d first = _mm512_fnmadd_pd(as<__m512d>(n), _mm512_set1_pd(halfPiHigh), as<__m512d>(x));
+        r = as<Double>(_mm512_fnmadd_pd(as<__m512d>(n), _mm512_set1_pd(halfPiLow), first));
+        return;
+    }
+#endif
+#if defined(__FMA__)
+    if constexpr (lanes == 4) {
+        const __m256d first = _mm256_fnmadd_pd(as<__m256d>(n), _mm256_set1_pd(halfPiHigh), as<__m256d>(x));
+        r = as<Double>(_mm256_fnmadd_pd(as<__m256d>(n), _mm256_set1_pd(halfPiLow), first));
+        return;
+    }
+#endif
     r = ((x - n * halfPi1) - n * halfPi2) - n * halfPi3;
 }
 
