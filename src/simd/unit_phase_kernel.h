@@ -317,9 +317,9 @@ template <int lanes, int vectors, bool inRange>
         placeInQuadrant<lanes>(quadrant[v], sinR[v], cosR[v], sinX, cosX);
         narrow<lanes>(sinX, sine + v * lanes);
         narrow<lanes>(cosX, cosine + v * lanes);
-        redo |= static_cast<unsigned long long>(
-                    lanesToRedo<lanes, inRange>(widen<lanes>(angle + v * lanes), sinX, cosX))
-                << (v * lanes);
+        redo |=
+            static_cast<unsigned long long>(lanesToRedo<lanes, inRange>(widen<lanes>(angle + v * lanes), sinX, cosX))
+            << (v * lanes);
     }
     if (__builtin_expect(redo != 0, 0)) {
         for (int k = 0; k < lanes * vectors; ++k)
@@ -349,10 +349,9 @@ template <int lanes, int vectors = 1>
         constexpr int width = lanes * vectors;
         int k = 0;
         for (; k + width <= count; k += width) unitPhaseStages<lanes, vectors, true>(angle + k, cosine + k, sine + k);
-        unit_phase_blocks::inBlocks<lanes>(angle + k, cosine + k, sine + k, count - k,
-                                           [](const float* a, float* c, float* s) {
-                                               unitPhaseBlock<lanes, true>(a, c, s);
-                                           });
+        unit_phase_blocks::inBlocks<lanes>(
+            angle + k, cosine + k, sine + k, count - k,
+            [](const float* a, float* c, float* s) { unitPhaseBlock<lanes, true>(a, c, s); });
     } else {
         unit_phase_blocks::inBlocks<lanes>(angle, cosine, sine, count, [](const float* a, float* c, float* s) {
             unitPhaseBlock<lanes, false>(a, c, s);

@@ -186,8 +186,7 @@ TEST(UnitPhases, DoubleResultsExactlyHalfwayStillGiveTheNearestFloat) {
                 // Every lane of every vector of a group, so that each lane's correction is exercised.
                 float angles[groupAngles], cosine[groupAngles], sine[groupAngles];
                 for (int lane = 0; lane < groupAngles; ++lane) {
-                    for (int m = 0; m < groupAngles; ++m)
-                        angles[m] = m == lane ? a : 0.5f * static_cast<float>(m % 8);
+                    for (int m = 0; m < groupAngles; ++m) angles[m] = m == lane ? a : 0.5f * static_cast<float>(m % 8);
                     simd::unitPhases(set, angles, cosine, sine, groupAngles);
                     EXPECT_EQ(bitsOf(cosine[lane]), bitsOf(k.cosine))
                         << simd::instructionSetName(set) << " lane " << lane;
