@@ -99,14 +99,37 @@ inline void drawCurveSteps(const PixelTarget& t, StepTable& table, const Point* 
     const int stride = o.stride;
     const int pen = (width - 1) * stepSlots;
     const int shift = phaseShift(eighths);
+    const auto slotOf = [&](int k) {
+        const Point a = points[k];
+        const int dy = points[k + 1].y - a.y;
+        const int ux = a.x * eighths, uy = a.y * eighths;
+        return pen + stepSlot(dy, ux & (phases - 1), uy & (phases - 1), shift);
+    };
+    // At an odd number of eighths a curve meets thousands of different steps, whose words and
+    // offsets the picture's own stores push out of the caches from frame to frame: the word of
+    // the step after next is asked for ahead, and the offsets of the next one, so that their
+    // reads overlap the stores of this one.
+    if (count < 2) return;
+    int slot = slotOf(0), nextSlot = count > 2 ? slotOf(1) : 0;
+    __builtin_prefetch(&o.entries[nextSlot]);
     for (int k = 0; k + 1 < count; ++k) {
         const Point a = points[k];
         const int dy = points[k + 1].y - a.y;
         const int ux = a.x * eighths, uy = a.y * eighths;
-        const int slot = pen + stepSlot(dy, ux & (phases - 1), uy & (phases - 1), shift);
-        std::uint64_t entry = o.entries[slot];
+        const int thisSlot = slot;
+        slot = nextSlot;
+        if (k + 3 < count) {
+            nextSlot = slotOf(k + 2);
+            __builtin_prefetch(&o.entries[nextSlot]);
+        }
+        if (k + 2 < count) {
+            const char* first = reinterpret_cast<const char*>(o.offsets.data() + entryFirst(o.entries[slot]));
+            __builtin_prefetch(first);
+            __builtin_prefetch(first + 64);
+        }
+        std::uint64_t entry = o.entries[thisSlot];
         if (entry <= drawFromShape) [[unlikely]] {
-            if (entry == 0) entry = makeStepOffsets(o, slot, stepShape(table, width, eighths, dy, ux, uy));
+            if (entry == 0) entry = makeStepOffsets(o, thisSlot, stepShape(table, width, eighths, dy, ux, uy));
             if (entry == drawFromShape) {
                 drawStep(t, table, width, eighths, a, dy, value);
                 continue;
