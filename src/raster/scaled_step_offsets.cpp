@@ -46,7 +46,6 @@ bool processorMasks() {
 std::atomic<int> maskedThrees{-1};
 }  // namespace
 
-#if defined(__x86_64__)
 bool processorMasksStores() {
     const int masked = maskedThrees.load(std::memory_order_relaxed);
     if (masked >= 0) [[likely]]
@@ -55,7 +54,6 @@ bool processorMasksStores() {
     maskedThrees.compare_exchange_strong(unknown, processorMasks() ? 1 : 0);
     return maskedThrees.load(std::memory_order_relaxed) != 0;
 }
-#endif
 
 void useScale(ScaledStepOffsets& o, int eighths) {
     std::fill(o.entries.get(), o.entries.get() + entrySlots, 0);

@@ -96,8 +96,6 @@ inline bool curveInside(const PixelTarget& t, const PolylineExtent& e, int width
 }
 
 #if defined(__x86_64__)
-// Whether the processor stores a block of pixels under a mask (AVX-512 VL), found once.
-bool processorMasksStores();
 
 // Groups of stores of three pixels, each one store of four under a mask that leaves the fourth
 // pixel as it was: one store where two (a pair and a single pixel) would go through the picture's

@@ -309,7 +309,7 @@ TEST(ScaledLineRasterizer, RunsOfThreeDrawTheSamePixelsWithAndWithoutMaskedStore
     constexpr std::uint32_t grey = 0xFF808080u;
     std::mt19937 rng(5);
     const bool before = maskScaledThrees(true);
-    for (const int e : {9, 11, 13, 15, 10, 14}) {
+    for (const int e : {9, 11, 13, 15, 10, 14, 12, 20}) {
         for (int width : {1, 2}) {
             std::vector<Point> p;
             for (int x = 7; x < W - 7; x += 2) p.push_back({x, 6 + static_cast<int>(rng() % (H - 12))});
