@@ -323,7 +323,8 @@ TEST(ScaledLineRasterizer, RunsOfThreeDrawTheSamePixelsWithAndWithoutMaskedStore
                 const std::vector<bool> inside = exactFootprint(p, width, e, pic.image.width, pic.image.height);
                 for (int y = 0; y < pic.image.height; ++y)
                     for (int x = 0; x < pic.image.width; ++x)
-                        ASSERT_EQ(pic.image.at(x, y), inside[static_cast<std::size_t>(y) * pic.image.width + x] ? white : grey)
+                        ASSERT_EQ(pic.image.at(x, y),
+                                  inside[static_cast<std::size_t>(y) * pic.image.width + x] ? white : grey)
                             << "eighths " << e << " width " << width << " masked " << masked << " at " << x << "," << y;
             }
             EXPECT_EQ(pictures[0], pictures[1]) << "eighths " << e << " width " << width;
