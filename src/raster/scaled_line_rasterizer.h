@@ -38,6 +38,10 @@ void deleteScaledStepOffsets(ScaledStepOffsets* offsets);
 int scaledStepOffsetSteps(const ScaledStepOffsets* offsets);
 int scaledStepOffsetFootprints(const ScaledStepOffsets* offsets);
 std::size_t scaledStepOffsetBytes(const ScaledStepOffsets* offsets);
+// Whether those offsets' runs of three pixels are drawn as masked stores of four, where the
+// processor has them (AVX-512 VL); the pictures are the same either way. From now on they are
+// where `use` and the processor allow; returns whether they were. For tests and benchmarks.
+bool maskScaledThrees(bool use);
 
 void rasterizeScaledPolyline(const PixelTarget& target, const Point* points, int count, std::uint32_t value, int width,
                              int eighths);

@@ -1,6 +1,7 @@
 #include "raster/scaled_step_offsets.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace mv::raster {
 
@@ -28,6 +29,31 @@ std::size_t scaledStepOffsetBytes(const ScaledStepOffsets* offsets) {
 }
 
 namespace [[gnu::visibility("hidden")]] detail {
+
+namespace {
+bool processorMasks() {
+#if defined(__x86_64__)
+    static const bool masks = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512vl") != 0;
+    }();
+    return masks;
+#else
+    return false;
+#endif
+}
+// 1 or 0 once known, -1 before.
+std::atomic<int> maskedThrees{-1};
+}  // namespace
+
+bool processorMasksStores() {
+    const int masked = maskedThrees.load(std::memory_order_relaxed);
+    if (masked >= 0) [[likely]]
+        return masked != 0;
+    int unknown = -1;
+    maskedThrees.compare_exchange_strong(unknown, processorMasks() ? 1 : 0);
+    return maskedThrees.load(std::memory_order_relaxed) != 0;
+}
 
 void useScale(ScaledStepOffsets& o, int eighths) {
     std::fill(o.entries.get(), o.entries.get() + entrySlots, 0);
@@ -81,4 +107,10 @@ std::uint64_t makeStepOffsets(ScaledStepOffsets& o, int slot, const StepShape& s
 }
 
 }  // namespace detail
+
+bool maskScaledThrees(bool use) {
+    const int was = detail::maskedThrees.exchange(use && detail::processorMasks() ? 1 : 0);
+    return was < 0 ? detail::processorMasks() : was != 0;
+}
+
 }  // namespace mv::raster

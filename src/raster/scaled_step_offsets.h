@@ -22,6 +22,10 @@
 #include "raster/scaled_footprint.h"
 #include "raster/scaled_step_shapes.h"
 
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace mv::raster {
 
 // The stores of the steps drawn on one picture as offsets in its rows, for one scale (hidden as
@@ -91,6 +95,37 @@ inline bool curveInside(const PixelTarget& t, const PolylineExtent& e, int width
            ((e.bottom * eighths) >> phaseBits) + margin < t.height;
 }
 
+#if defined(__x86_64__)
+
+// Groups of stores of three pixels, each one store of four under a mask that leaves the fourth
+// pixel as it was: one store where two (a pair and a single pixel) would go through the picture's
+// cache lines, which at an odd number of eighths, where a wide pen's run is three pixels on
+// most rows of a steep step, is what the stores wait for. For processors that mask stores only;
+// written out as instructions so that the rest of the program needs no such processor.
+inline const std::int32_t* storeThreesMasked(std::uint32_t* origin, const std::int32_t* offsets, int groups,
+                                             __m128i pixels) {
+    for (int g = 0; g < groups; ++g, offsets += storeGroup) {
+        asm volatile(
+            "movl $7, %%eax\n\t"
+            "kmovw %%eax, %%k1\n\t"
+            "vmovdqu32 %[v], (%[p0])%{%%k1%}\n\t"
+            "vmovdqu32 %[v], (%[p1])%{%%k1%}\n\t"
+            "vmovdqu32 %[v], (%[p2])%{%%k1%}\n\t"
+            "vmovdqu32 %[v], (%[p3])%{%%k1%}"
+            :
+            : [v] "x"(pixels), [p0] "r"(origin + offsets[0]), [p1] "r"(origin + offsets[1]),
+              [p2] "r"(origin + offsets[2]), [p3] "r"(origin + offsets[3])
+            : "eax", "memory"
+#if defined(__AVX512F__)
+              ,
+              "k1"
+#endif
+        );
+    }
+    return offsets;
+}
+#endif
+
 // Such a curve, on a picture with offsets for its stride (t.scaledSteps).
 inline void drawCurveSteps(const PixelTarget& t, StepTable& table, const Point* points, int count, std::uint32_t value,
                            int width, int eighths) {
@@ -99,14 +134,41 @@ inline void drawCurveSteps(const PixelTarget& t, StepTable& table, const Point* 
     const int stride = o.stride;
     const int pen = (width - 1) * stepSlots;
     const int shift = phaseShift(eighths);
+    const auto slotOf = [&](int k) {
+        const Point a = points[k];
+        const int dy = points[k + 1].y - a.y;
+        const int ux = a.x * eighths, uy = a.y * eighths;
+        return pen + stepSlot(dy, ux & (phases - 1), uy & (phases - 1), shift);
+    };
+    // At an odd number of eighths a curve meets thousands of different steps, whose words and
+    // offsets the picture's own stores push out of the caches from frame to frame: the word of
+    // the step after next is asked for ahead, and the offsets of the next one, so that their
+    // reads overlap the stores of this one.
+    if (count < 2) return;
+#if defined(__x86_64__)
+    const bool maskedThrees = processorMasksStores();
+    const __m128i threes = _mm_set1_epi32(static_cast<int>(value));
+#endif
+    int slot = slotOf(0), nextSlot = count > 2 ? slotOf(1) : 0;
+    __builtin_prefetch(&o.entries[nextSlot]);
     for (int k = 0; k + 1 < count; ++k) {
         const Point a = points[k];
         const int dy = points[k + 1].y - a.y;
         const int ux = a.x * eighths, uy = a.y * eighths;
-        const int slot = pen + stepSlot(dy, ux & (phases - 1), uy & (phases - 1), shift);
-        std::uint64_t entry = o.entries[slot];
+        const int thisSlot = slot;
+        slot = nextSlot;
+        if (k + 3 < count) {
+            nextSlot = slotOf(k + 2);
+            __builtin_prefetch(&o.entries[nextSlot]);
+        }
+        if (k + 2 < count) {
+            const char* first = reinterpret_cast<const char*>(o.offsets.data() + entryFirst(o.entries[slot]));
+            __builtin_prefetch(first);
+            __builtin_prefetch(first + 64);
+        }
+        std::uint64_t entry = o.entries[thisSlot];
         if (entry <= drawFromShape) [[unlikely]] {
-            if (entry == 0) entry = makeStepOffsets(o, slot, stepShape(table, width, eighths, dy, ux, uy));
+            if (entry == 0) entry = makeStepOffsets(o, thisSlot, stepShape(table, width, eighths, dy, ux, uy));
             if (entry == drawFromShape) {
                 drawStep(t, table, width, eighths, a, dy, value);
                 continue;
@@ -116,7 +178,12 @@ inline void drawCurveSteps(const PixelTarget& t, StepTable& table, const Point* 
             t.pixels + static_cast<std::ptrdiff_t>(uy >> phaseBits) * stride + (ux >> phaseBits);
         const std::int32_t* stores =
             storeAt<4>(origin, o.offsets.data() + entryFirst(entry), entryGroups<0>(entry), value);
-        stores = storeAt<3>(origin, stores, entryGroups<1>(entry), value);
+#if defined(__x86_64__)
+        if (maskedThrees)
+            stores = storeThreesMasked(origin, stores, entryGroups<1>(entry), threes);
+        else
+#endif
+            stores = storeAt<3>(origin, stores, entryGroups<1>(entry), value);
         stores = storeAt<2>(origin, stores, entryGroups<2>(entry), value);
         storeAt<1>(origin, stores, entryGroups<3>(entry), value);
     }

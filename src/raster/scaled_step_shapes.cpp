@@ -37,8 +37,11 @@ void fillStepShape(StepShape& shape, int width, int eighths, int dy, int phaseX,
     shape.count = static_cast<int>(runs.size());
     // Stores of three where a scale meets many different steps (16 or 64 phases a device pixel),
     // so that they take fewer cache lines; at the multiples of 1/2 (at most 4 phases), where a
-    // picture's steps stay in L1, two overlapping pairs: a loop and an instruction fewer.
-    const bool threes = eighths % 4 != 0;
+    // picture's steps stay in L1, two overlapping pairs: a loop and an instruction fewer. Where
+    // a three is one masked store, threes at 1.5, 2.5, ... too (one store for two); at the whole
+    // scales, where a wide pen's runs are four pixels and threes are rare, the pairs measured
+    // faster.
+    const bool threes = eighths % 4 != 0 || (eighths % 8 != 0 && processorMasksStores());
     std::vector<StepStore> bySize[storeSizes];
     for (const StepRun& r : runs) {
         const auto at = [&](int column) { return StepStore{r.row, static_cast<std::int16_t>(column)}; };

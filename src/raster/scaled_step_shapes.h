@@ -99,6 +99,10 @@ inline int stepSlot(int dy, int phaseX, int phaseY, int shift) {
     return ((((dy + maxStepDy) << bits) + (phaseX >> shift)) << bits) + (phaseY >> shift);
 }
 
+// Whether runs of three pixels are drawn as masked stores of four (maskScaledThrees): the
+// processor masks stores (AVX-512 VL) and nothing has said otherwise.
+bool processorMasksStores();
+
 // The footprint of the step by dy from a start at phase (phaseX, phaseY) of device pixel (0, 0).
 void fillStepShape(StepShape& shape, int width, int eighths, int dy, int phaseX, int phaseY);
 

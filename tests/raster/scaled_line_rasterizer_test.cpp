@@ -301,6 +301,38 @@ TEST(ScaledLineRasterizer, StepsWithTheSameStoresShareThemAndStillDrawTheirOwnPi
     }
 }
 
+TEST(ScaledLineRasterizer, RunsOfThreeDrawTheSamePixelsWithAndWithoutMaskedStores) {
+    // Where the processor masks stores, a run of three pixels is one store of four that leaves
+    // the fourth pixel alone; elsewhere a pair and a single pixel. Steep curves of both pens,
+    // drawn over a picture of another colour (so that a fourth pixel written would show), both
+    // ways: the same pixels, exactly the footprint, and every other pixel as it was.
+    constexpr std::uint32_t grey = 0xFF808080u;
+    std::mt19937 rng(5);
+    const bool before = maskScaledThrees(true);
+    for (const int e : {9, 11, 13, 15, 10, 14, 12, 20}) {
+        for (int width : {1, 2}) {
+            std::vector<Point> p;
+            for (int x = 7; x < W - 7; x += 2) p.push_back({x, 6 + static_cast<int>(rng() % (H - 12))});
+            std::vector<std::uint32_t> pictures[2];
+            for (const bool masked : {true, false}) {
+                maskScaledThrees(masked);
+                Picture pic(e, true);
+                pic.image.fill(grey);
+                pic.draw(p, width, white);
+                pictures[masked] = pic.image.pixels;
+                const std::vector<bool> inside = exactFootprint(p, width, e, pic.image.width, pic.image.height);
+                for (int y = 0; y < pic.image.height; ++y)
+                    for (int x = 0; x < pic.image.width; ++x)
+                        ASSERT_EQ(pic.image.at(x, y),
+                                  inside[static_cast<std::size_t>(y) * pic.image.width + x] ? white : grey)
+                            << "eighths " << e << " width " << width << " masked " << masked << " at " << x << "," << y;
+            }
+            EXPECT_EQ(pictures[0], pictures[1]) << "eighths " << e << " width " << width;
+        }
+    }
+    maskScaledThrees(before);
+}
+
 TEST(ScaledLineRasterizer, TheWideBlackPenErasesCurvesOfEitherWidth) {
     // The segmented redraw erases thin and wide curves with the two-pixel black pen.
     std::mt19937 rng(11);
