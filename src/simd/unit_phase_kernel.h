@@ -31,6 +31,7 @@
 // met in a scene, whose angles stay below 4e5), not-a-numbers and infinities, go through
 // unitPhaseReference, the C library's double sine and cosine with the same test.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -305,14 +306,14 @@ template <int lanes, int vectors, bool inRange>
     using Bits = typename Vectors<lanes>::Bits;
     Double r[vectors], z[vectors], sinR[vectors], cosR[vectors];
     Bits quadrant[vectors];
-    for (int v = 0; v < vectors; ++v) reduce<lanes>(widen<lanes>(angle + v * lanes), r[v], quadrant[v]);
-    for (int v = 0; v < vectors; ++v) {
+    for (std::ptrdiff_t v = 0; v < vectors; ++v) reduce<lanes>(widen<lanes>(angle + v * lanes), r[v], quadrant[v]);
+    for (std::ptrdiff_t v = 0; v < vectors; ++v) {
         z[v] = r[v] * r[v];
         sinR[v] = sinOfReduced<lanes>(r[v], z[v]);
     }
-    for (int v = 0; v < vectors; ++v) cosR[v] = cosOfReduced<lanes>(z[v]);
+    for (std::ptrdiff_t v = 0; v < vectors; ++v) cosR[v] = cosOfReduced<lanes>(z[v]);
     unsigned long long redo = 0;
-    for (int v = 0; v < vectors; ++v) {
+    for (std::ptrdiff_t v = 0; v < vectors; ++v) {
         Double sinX, cosX;
         placeInQuadrant<lanes>(quadrant[v], sinR[v], cosR[v], sinX, cosX);
         narrow<lanes>(sinX, sine + v * lanes);
