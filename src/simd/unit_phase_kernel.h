@@ -266,40 +266,13 @@ template <int lanes>
     cosX = as<Double>(((sinBits & swap) | (cosBits & ~swap)) ^ cosSign);
 }
 
-// sin x and cos x in double precision for |x| < fastRange (see the top of this file).
-template <int lanes>
-[[gnu::always_inline]] inline void sinCos(typename Vectors<lanes>::Double x, typename Vectors<lanes>::Double& sinX,
-                                          typename Vectors<lanes>::Double& cosX) {
-    typename Vectors<lanes>::Double r;
-    typename Vectors<lanes>::Bits quadrant;
-    reduce<lanes>(x, r, quadrant);
-    const typename Vectors<lanes>::Double z = r * r;
-    placeInQuadrant<lanes>(quadrant, sinOfReduced<lanes>(r, z), cosOfReduced<lanes>(z), sinX, cosX);
-}
-
-// cosine[k], sine[k] for the lanes angles at angle (lanes of them, all readable and writable);
-// inRange: every angle is known to lie in the fast range.
-template <int lanes, bool inRange>
-[[gnu::always_inline]] inline void unitPhaseBlock(const float* angle, float* cosine, float* sine) {
-    using Double = typename Vectors<lanes>::Double;
-
-    const Double x = widen<lanes>(angle);
-    Double sinX, cosX;
-    sinCos<lanes>(x, sinX, cosX);
-    narrow<lanes>(sinX, sine);
-    narrow<lanes>(cosX, cosine);
-
-    const unsigned redo = lanesToRedo<lanes, inRange>(x, sinX, cosX);
-    if (__builtin_expect(redo != 0, 0)) {
-        for (int k = 0; k < lanes; ++k)
-            if (redo >> k & 1) unitPhaseReference(angle[k], cosine[k], sine[k]);
-    }
-}
-
-// The same for `vectors` vectors, stage by stage: the reduction of all of them, then their sines,
-// their cosines, and then the quadrants, the floats and the tests. Each stage is a short chain of
-// dependent operations, so the processor's scheduler holds fewer operations that wait for their
-// inputs than one long chain a vector would keep it filled with.
+// cosine[k], sine[k] for the lanes * vectors angles at angle (all readable and writable), for
+// |x| < fastRange as the top of this file says, and by unitPhaseReference where the lanes cannot
+// vouch for the float; inRange: every angle is known to lie in the fast range. Stage by stage:
+// the reduction of all the vectors, then their sines, their cosines, and then the quadrants, the
+// floats and the tests. Each stage is a short chain of dependent operations, so the processor's
+// scheduler holds fewer operations that wait for their inputs than one long chain a vector would
+// keep it filled with.
 template <int lanes, int vectors, bool inRange>
 [[gnu::always_inline]] inline void unitPhaseStages(const float* angle, float* cosine, float* sine) {
     using Double = typename Vectors<lanes>::Double;
@@ -344,7 +317,9 @@ template <int lanes, int vectors, bool inRange>
     return outside == 0;
 }
 
-template <int lanes, int vectors = 1>
+// Groups of `vectors` vectors where every angle lies in the fast range, the rest one vector at a
+// time.
+template <int lanes, int vectors>
 [[gnu::always_inline]] inline void unitPhasesInLanes(const float* angle, float* cosine, float* sine, int count) {
     if (allInFastRange(angle, count)) {
         constexpr int width = lanes * vectors;
@@ -352,10 +327,10 @@ template <int lanes, int vectors = 1>
         for (; k + width <= count; k += width) unitPhaseStages<lanes, vectors, true>(angle + k, cosine + k, sine + k);
         unit_phase_blocks::inBlocks<lanes>(
             angle + k, cosine + k, sine + k, count - k,
-            [](const float* a, float* c, float* s) { unitPhaseBlock<lanes, true>(a, c, s); });
+            [](const float* a, float* c, float* s) { unitPhaseStages<lanes, 1, true>(a, c, s); });
     } else {
         unit_phase_blocks::inBlocks<lanes>(angle, cosine, sine, count, [](const float* a, float* c, float* s) {
-            unitPhaseBlock<lanes, false>(a, c, s);
+            unitPhaseStages<lanes, 1, false>(a, c, s);
         });
     }
 }

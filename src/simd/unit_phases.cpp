@@ -9,7 +9,7 @@ namespace mv::simd {
 
 namespace {
 
-// Two SSE2 vectors at a time: more work in flight than one, and faster.
+// Vectors of four lanes, two SSE2 vectors each, in groups of eight (see unitPhaseStages).
 void unitPhasesBaseline(const float* angle, float* cosine, float* sine, int count) {
     unit_phase_kernel::unitPhasesInLanes<4, 8>(angle, cosine, sine, count);
 }
