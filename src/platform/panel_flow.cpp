@@ -33,6 +33,22 @@ int root(std::vector<int>& parent, int i) {
     return i;
 }
 void join(std::vector<int>& parent, int a, int b) { parent[root(parent, a)] = root(parent, b); }
+
+// The rectangle of each group's controls, at its root (seen: whether it is a root).
+struct GroupExtents {
+    std::vector<Rect> extent;
+    std::vector<bool> seen;
+};
+GroupExtents groupExtents(const DialogTemplate& dialog, std::vector<int>& parent) {
+    const int n = dialog.controlCount;
+    GroupExtents g{std::vector<Rect>(n), std::vector<bool>(n, false)};
+    for (int i = 0; i < n; ++i) {
+        const int r = root(parent, i);
+        g.extent[r] = g.seen[r] ? unite(g.extent[r], rectOf(dialog.controls[i])) : rectOf(dialog.controls[i]);
+        g.seen[r] = true;
+    }
+    return g;
+}
 }  // namespace
 
 PanelBands panelBands(const DialogTemplate& dialog) {
@@ -63,13 +79,9 @@ PanelBands panelBands(const DialogTemplate& dialog) {
     bool merged = true;
     while (merged) {
         merged = false;
-        std::vector<Rect> extent(n);
-        std::vector<bool> seen(n, false);
-        for (int i = 0; i < n; ++i) {
-            const int r = root(parent, i);
-            extent[r] = seen[r] ? unite(extent[r], rectOf(dialog.controls[i])) : rectOf(dialog.controls[i]);
-            seen[r] = true;
-        }
+        const GroupExtents groups = groupExtents(dialog, parent);
+        const std::vector<Rect>& extent = groups.extent;
+        const std::vector<bool>& seen = groups.seen;
         for (int a = 0; a < n && !merged; ++a) {
             for (int b = a + 1; b < n && !merged; ++b) {
                 if (!seen[a] || !seen[b]) continue;
@@ -81,14 +93,14 @@ PanelBands panelBands(const DialogTemplate& dialog) {
         }
     }
     // Number the bands from the top.
+    const GroupExtents groups = groupExtents(dialog, parent);
+    const std::vector<Rect>& extent = groups.extent;
     std::vector<int> roots;
-    std::vector<Rect> extent(n);
-    std::vector<bool> seen(n, false);
+    std::vector<bool> numbered(n, false);
     for (int i = 0; i < n; ++i) {
         const int r = root(parent, i);
-        if (!seen[r]) roots.push_back(r);
-        extent[r] = seen[r] ? unite(extent[r], rectOf(dialog.controls[i])) : rectOf(dialog.controls[i]);
-        seen[r] = true;
+        if (!numbered[r]) roots.push_back(r);
+        numbered[r] = true;
     }
     std::sort(roots.begin(), roots.end(), [&](int a, int b) { return extent[a].top < extent[b].top; });
     PanelBands result;
