@@ -156,6 +156,66 @@ TEST(LineRasterizer, RecordingTheTablesReadDrawsTheSamePixelsAndReportsTheLinesW
             }
 }
 
+// The box and the curve-step test, two points at a time, against one point at a time: every
+// length from 1 to 12 points (odd and even, the pairs and the one left over), a step at each
+// edge of what counts as a curve's placed at every position, and wrapping coordinates.
+TEST(LineRasterizer, MeasuresEveryPolylineAsOnePointAtATime) {
+    auto reference = [](const std::vector<platform::Point>& p) {
+        raster::PolylineExtent e{p[0].x, p[0].y, p[0].x, p[0].y, p.size() >= 2};
+        for (std::size_t k = 1; k < p.size(); ++k) {
+            e.left = std::min(e.left, p[k].x);
+            e.right = std::max(e.right, p[k].x);
+            e.top = std::min(e.top, p[k].y);
+            e.bottom = std::max(e.bottom, p[k].y);
+            const long long dx = static_cast<long long>(p[k].x) - p[k - 1].x;
+            const long long dy = static_cast<long long>(p[k].y) - p[k - 1].y;
+            if (dx != 2 || dy < -127 || dy > 127) e.curveSteps = false;
+        }
+        return e;
+    };
+    struct Step {
+        int dx, dy;
+        bool curve;
+    };
+    const Step edges[] = {{2, 127, true}, {2, -127, true},     {2, 128, false},    {2, -128, false},
+                          {1, 0, false},  {3, 0, false},       {-2, 0, false},     {0, 0, false},
+                          {2, 0, true},   {2, 1 << 30, false}, {1 << 31, 0, false}};
+    std::mt19937 rng(9);
+    for (int n = 1; n <= 12; ++n)
+        for (const Step& edge : edges)
+            for (int at = 1; at < std::max(n, 2); ++at) {
+                std::vector<platform::Point> p(n);
+                p[0] = {static_cast<int>(rng() % 400) - 200, static_cast<int>(rng() % 400) - 200};
+                for (int k = 1; k < n; ++k) {
+                    const int dy = static_cast<int>(rng() % 255) - 127;
+                    p[k] = k == at ? platform::Point{static_cast<int>(static_cast<unsigned>(p[k - 1].x) + edge.dx),
+                                                     static_cast<int>(static_cast<unsigned>(p[k - 1].y) + edge.dy)}
+                                   : platform::Point{p[k - 1].x + 2, p[k - 1].y + dy};
+                }
+                SCOPED_TRACE(::testing::Message()
+                             << n << " points, step " << edge.dx << "," << edge.dy << " at " << at);
+                const raster::PolylineExtent want = reference(p), got = raster::measurePolyline(p.data(), n);
+                EXPECT_EQ(got.curveSteps, want.curveSteps);
+                if (n >= 2 && at < n) {
+                    EXPECT_EQ(got.curveSteps, edge.curve);
+                }
+                EXPECT_EQ(got.left, want.left);
+                EXPECT_EQ(got.top, want.top);
+                EXPECT_EQ(got.right, want.right);
+                EXPECT_EQ(got.bottom, want.bottom);
+            }
+    for (Spread spread : allSpreads)
+        for (int trial = 0; trial < 200; ++trial) {
+            const std::vector<platform::Point> p = randomPolyline(rng, spread);
+            const raster::PolylineExtent want = reference(p),
+                                         got = raster::measurePolyline(p.data(), static_cast<int>(p.size()));
+            ASSERT_EQ(got.curveSteps, want.curveSteps) << trial;
+            ASSERT_EQ((platform::Rect{got.left, got.top, got.right, got.bottom}),
+                      (platform::Rect{want.left, want.top, want.right, want.bottom}))
+                << trial;
+        }
+}
+
 // Through the canvas: its polylines are the rasterizer's at every ratio.
 TEST(LineRasterizer, CanvasDrawsItsPolylinesWithTheRasterizerAtEveryRatio) {
     // At ratio 1 the scale-1 rasterizer, above it the scaled one: never the painter, whose
