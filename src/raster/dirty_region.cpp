@@ -1,6 +1,7 @@
 #include "raster/dirty_region.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace mv::raster {
 
@@ -21,26 +22,31 @@ bool contains(const Rect& outer, const Rect& inner) {
 
 void DirtyRegion::add(const Rect& r) {
     if (isEmpty(r)) return;
-    int best = -1;
-    long long bestWaste = 0;
+    // What joining r to each rectangle would add to it. Nothing added means r lies inside it
+    // already (a rectangle here is never empty); the least added is the least waste, as the
+    // waste is that growth less r's own area. Every stroke of a frame comes here, some 540 in a
+    // five-wave frame, so the areas are kept rather than multiplied out again.
+    const long long own = areaOf(r);
+    int best = 0;
+    long long bestGrowth = std::numeric_limits<long long>::max();
     for (int k = 0; k < count_; ++k) {
-        if (contains(rects_[k], r)) return;
-        const long long waste = areaOf(unite(rects_[k], r)) - areaOf(rects_[k]) - areaOf(r);
-        if (best < 0 || waste < bestWaste) {
-            bestWaste = waste;
-            best = k;
-        }
+        const long long growth = areaOf(unite(rects_[k], r)) - areas_[k];
+        if (growth == 0) return;
+        best = growth < bestGrowth ? k : best;
+        bestGrowth = growth < bestGrowth ? growth : bestGrowth;
     }
     // r joins the rectangle whose box with it covers the fewest pixels neither covered, if that
     // waste is at most four times r's own area, or if the list is full; else it is kept apart. A
     // curve drawn segment by segment thus grows a few bands along itself, where one box around
     // everything would take in the empty space between the curves too. (Four: of the factors
     // tried, the one that left the least to present over all nine Demonstrations.)
-    if (count_ < capacity && (best < 0 || bestWaste > 4 * areaOf(r))) {
-        rects_[count_++] = r;
+    if (count_ < capacity && (count_ == 0 || bestGrowth - own > 4 * own)) {
+        rects_[count_] = r;
+        areas_[count_++] = own;
         return;
     }
     rects_[best] = unite(rects_[best], r);
+    areas_[best] = areaOf(rects_[best]);
 }
 
 void DirtyRegion::add(const DirtyRegion& other) {

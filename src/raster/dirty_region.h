@@ -26,6 +26,7 @@ public:
 
 private:
     Rect rects_[capacity];
+    long long areas_[capacity];  // each rectangle's
     int count_ = 0;
 };
 

@@ -90,6 +90,73 @@ TEST(DirtyRegion, CurvesFarApartStayApart) {
     EXPECT_LT(region.area() * 4, static_cast<long long>(box.right - box.left) * (box.bottom - box.top));
 }
 
+// The merge rule spelled out plainly, with every area multiplied out again: the rectangles, and
+// their order, must be exactly these after every add, since what is presented (and the tests of
+// the frames' dirty rectangles) follows from them. Random boxes of every size, boxes inside
+// others, ties between equal wastes, and curve-like runs of strokes along bands.
+TEST(DirtyRegion, MergesExactlyAsThePlainRuleDoes) {
+    struct Plain {
+        std::vector<platform::Rect> rects;
+        static long long area(const platform::Rect& r) {
+            return static_cast<long long>(r.right - r.left) * (r.bottom - r.top);
+        }
+        void add(const platform::Rect& r) {
+            if (r.left >= r.right || r.top >= r.bottom) return;
+            int best = -1;
+            long long bestWaste = 0;
+            for (int k = 0; k < static_cast<int>(rects.size()); ++k) {
+                const platform::Rect& q = rects[k];
+                if (q.left <= r.left && q.top <= r.top && q.right >= r.right && q.bottom >= r.bottom) return;
+                const platform::Rect u{std::min(q.left, r.left), std::min(q.top, r.top), std::max(q.right, r.right),
+                                       std::max(q.bottom, r.bottom)};
+                const long long waste = area(u) - area(q) - area(r);
+                if (best < 0 || waste < bestWaste) {
+                    bestWaste = waste;
+                    best = k;
+                }
+            }
+            if (rects.size() < raster::DirtyRegion::capacity && (best < 0 || bestWaste > 4 * area(r))) {
+                rects.push_back(r);
+                return;
+            }
+            platform::Rect& q = rects[best];
+            q = platform::Rect{std::min(q.left, r.left), std::min(q.top, r.top), std::max(q.right, r.right),
+                               std::max(q.bottom, r.bottom)};
+        }
+    };
+    std::mt19937 rng(540);
+    auto uniform = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        raster::DirtyRegion region;
+        Plain plain;
+        const int kind = round % 4;
+        for (int k = 0; k < 80; ++k) {
+            platform::Rect r{};
+            if (kind == 0) {  // anywhere, any size, some empty
+                const int x = uniform(-20, 600), y = uniform(-20, 400);
+                r = platform::Rect{x, y, x + uniform(0, 300), y + uniform(0, 200)};
+            } else if (kind == 1) {  // on a coarse grid: many equal areas, so ties
+                const int x = 10 * uniform(0, 8), y = 10 * uniform(0, 8);
+                r = platform::Rect{x, y, x + 10 * uniform(1, 3), y + 10 * uniform(1, 3)};
+            } else if (kind == 2 && !plain.rects.empty()) {  // inside, or just over the edge of, one already there
+                const platform::Rect& q = plain.rects[rng() % plain.rects.size()];
+                const int over = uniform(0, 1);
+                r = platform::Rect{uniform(q.left, q.right - 1), uniform(q.top, q.bottom - 1), q.right + over,
+                                   q.bottom};
+            } else {  // strokes along up to four bands, left to right
+                const int band = uniform(0, 3), x = 8 * (k / 4) + 20;
+                const int y = 60 + 100 * band + uniform(-30, 30);
+                r = platform::Rect{x - 2, y - uniform(2, 40), x + 19, y + uniform(2, 40)};
+            }
+            region.add(r);
+            plain.add(r);
+            ASSERT_EQ(region.size(), static_cast<int>(plain.rects.size())) << "after add " << k;
+            for (int j = 0; j < region.size(); ++j) ASSERT_EQ(region[j], plain.rects[j]) << "after add " << k;
+        }
+    }
+}
+
 TEST(DirtyRegion, TheCanvasHandsOverWhatItDrewAndThenNothing) {
     raster::Canvas dc(400, 300);
     (void)dc.takeDirtyRegion();
