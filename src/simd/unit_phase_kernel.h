@@ -215,9 +215,9 @@ template <int lanes>
     using Bits = typename Vectors<lanes>::Bits;
     constexpr std::uint64_t signBit = std::uint64_t{1} << 63;
     const Double sinPoly = s0 + z * (s1 + z * (s2 + z * (s3 + z * (s4 + z * s5))));
-    // The tail is below a tenth of r, so sin r has the sign of r; so has its zero (where r plus a
-    // tail of +0 would give +0 for -0).
-    return as<Double>((as<Bits>(r + (r * z) * sinPoly) & ~signBit) | (as<Bits>(r) & signBit));
+    // The tail is below a tenth of r, so r plus it has the sign of r, except at r = -0, where a
+    // tail of +0 gives +0: r's sign bit or-ed in sets it there and changes nothing elsewhere.
+    return as<Double>(as<Bits>(r + (r * z) * sinPoly) | (as<Bits>(r) & signBit));
 }
 
 template <int lanes>
