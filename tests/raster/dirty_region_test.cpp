@@ -124,13 +124,39 @@ TEST(DirtyRegion, MergesExactlyAsThePlainRuleDoes) {
                                std::max(q.bottom, r.bottom)};
         }
     };
+    // Rectangles thousands of pixels across, whose boxes' areas lie beyond single precision: with
+    // them worked out in it, the 37th would join another rectangle than the rule says.
+    const platform::Rect large[] = {
+        {3693, -2302, 4036, 1359},    {3507, 5520, 4383, 6908},    {1799, -4900, 1894, -1644},
+        {-1822, -5064, -1444, 33},    {-4946, 1198, -601, 4854},   {4422, 1163, 8675, 2471},
+        {2334, 2405, 4490, 5982},     {-4527, 5952, -2435, 8708},  {4973, 1065, 5369, 2956},
+        {-2361, 4942, 2482, 9754},    {1175, 4227, 1370, 6385},    {3398, -3698, 8691, -3466},
+        {3727, -1416, 5053, 906},     {-2321, 2681, 3441, 6845},   {2133, -3325, 2626, -3064},
+        {-1135, 1349, 2704, 6675},    {-5178, 2272, 781, 4792},    {-4485, 2106, 728, 2540},
+        {-4664, -2852, -3156, -1030}, {-3330, -1993, -2690, -532}, {-1367, -453, 3781, -48},
+        {-2131, -487, 500, -115},     {3500, -3405, 4483, 1770},   {-500, -5993, 174, -1541},
+        {3910, -5659, 6489, -522},    {2398, -831, 4160, 5047},    {-5006, 3116, -547, 4875},
+        {1088, 800, 2646, 3588},      {2162, 749, 2741, 2191},     {-1279, 2223, -253, 7700},
+        {-904, -4873, 4170, -4162},   {2814, 4458, 3334, 10226},   {-1429, -4892, 3744, 323},
+        {-1865, -4988, 3449, -3642},  {-1952, 493, 1103, 858},     {-5335, 197, -1754, 5804},
+        {5104, 4539, 6803, 7898}};
+    {
+        raster::DirtyRegion region;
+        Plain plain;
+        for (const platform::Rect& r : large) {
+            region.add(r);
+            plain.add(r);
+        }
+        ASSERT_EQ(region.size(), static_cast<int>(plain.rects.size()));
+        for (int j = 0; j < region.size(); ++j) EXPECT_EQ(region[j], plain.rects[j]);
+    }
     std::mt19937 rng(540);
     auto uniform = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
     for (int round = 0; round < 400; ++round) {
         SCOPED_TRACE(round);
         raster::DirtyRegion region;
         Plain plain;
-        const int kind = round % 4;
+        const int kind = round % 5;
         for (int k = 0; k < 80; ++k) {
             platform::Rect r{};
             if (kind == 0) {  // anywhere, any size, some empty
@@ -144,6 +170,14 @@ TEST(DirtyRegion, MergesExactlyAsThePlainRuleDoes) {
                 const int over = uniform(0, 1);
                 r = platform::Rect{uniform(q.left, q.right - 1), uniform(q.top, q.bottom - 1), q.right + over,
                                    q.bottom};
+            } else if (kind == 4) {  // large, and now and then far out
+                if (k == 40) {
+                    region.clear();
+                    plain.rects.clear();
+                }
+                const int reach = rng() % 8 == 0 ? 3'000'000 : 6000;
+                const int x = uniform(-reach, reach), y = uniform(-reach, reach);
+                r = platform::Rect{x, y, x + uniform(1, 6000), y + uniform(1, 6000)};
             } else {  // strokes along up to four bands, left to right
                 const int band = uniform(0, 3), x = 8 * (k / 4) + 20;
                 const int y = 60 + 100 * band + uniform(-30, 30);
