@@ -9,8 +9,6 @@
 #include "raster/thin_line_steps.h"
 #include "raster/wide_footprint.h"
 
-#include <algorithm>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -63,23 +61,25 @@ PolylineExtent measurePolyline(const Point* points, int count) {
         const __m128i bias = _mm_set_epi32(maxShapeDy, -2, maxShapeDy, -2);
         const __m128i flip = _mm_set1_epi32(static_cast<int>(0x80000000u));
         const __m128i limit = _mm_xor_si128(_mm_set_epi32(2 * maxShapeDy, 0, 2 * maxShapeDy, 0), flip);
+        // a where mask is set, else b (plain x86-64 has no lane-wise minimum of 32-bit integers).
+        const auto pick = [](__m128i mask, __m128i a, __m128i b) {
+            return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+        };
         int k = 1;
         for (; k + 1 < count; k += 2) {
             const __m128i at = _mm_loadu_si128(reinterpret_cast<const __m128i*>(points + k));
             const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(points + k - 1));
             const __m128i step = _mm_add_epi32(_mm_sub_epi32(at, before), bias);
             off = _mm_or_si128(off, _mm_cmpgt_epi32(_mm_xor_si128(step, flip), limit));
-            const __m128i lower = _mm_cmpgt_epi32(low, at), higher = _mm_cmpgt_epi32(at, high);
-            low = _mm_or_si128(_mm_and_si128(lower, at), _mm_andnot_si128(lower, low));
-            high = _mm_or_si128(_mm_and_si128(higher, at), _mm_andnot_si128(higher, high));
+            low = pick(_mm_cmpgt_epi32(low, at), at, low);
+            high = pick(_mm_cmpgt_epi32(at, high), at, high);
         }
         // Both halves folded into the first, then left, top, right, bottom side by side: the
         // extent's first four members.
         const __m128i otherLow = _mm_shuffle_epi32(low, _MM_SHUFFLE(1, 0, 3, 2));
         const __m128i otherHigh = _mm_shuffle_epi32(high, _MM_SHUFFLE(1, 0, 3, 2));
-        const __m128i lower = _mm_cmpgt_epi32(low, otherLow), higher = _mm_cmpgt_epi32(otherHigh, high);
-        low = _mm_or_si128(_mm_and_si128(lower, otherLow), _mm_andnot_si128(lower, low));
-        high = _mm_or_si128(_mm_and_si128(higher, otherHigh), _mm_andnot_si128(higher, high));
+        low = pick(_mm_cmpgt_epi32(low, otherLow), otherLow, low);
+        high = pick(_mm_cmpgt_epi32(otherHigh, high), otherHigh, high);
         alignas(16) int box[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(box), _mm_unpacklo_epi64(low, high));
         e.left = box[0];
