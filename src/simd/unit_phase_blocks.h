@@ -23,10 +23,10 @@ inline void inBlocks(const float* angle, float* cosine, float* sine, int count, 
 // Rounding a double result once to a float is a second rounding: where the double lies within a
 // few of its units of halfway between two floats (or exactly on it, as the double cosine of
 // 9830.4 does), its error decides the float. A double is that close when the 29 bits the float
-// drops are within halfwayMargin of 2^28. Both the vector kernel's results (within 4 units, see
+// drops are within halfwayMargin of 2^28. Both the vector kernel's results (within 894 units, see
 // unit_phase_kernel.h) and the C library's (1 unit) are sent to roundNearHalfway there, and
 // everywhere else both round to the float of the exact value, so the two agree.
-constexpr std::int64_t halfwayMargin = 16;  // a power of two
+constexpr std::int64_t halfwayMargin = 4096;  // a power of two
 // Adding nearHalfwayShift moves the halfway pattern 2^28 of the dropped bits to halfwayMargin:
 // a result is near where the sum has none of the bits nearHalfwayBits set (a carry out of the
 // dropped bits does not reach them).

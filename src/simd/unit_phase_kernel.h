@@ -15,21 +15,28 @@
 //     nearest the rest. Each step rounds once the exact x - n h1 (however much cancels) and then
 //     the exact difference, and n times what is left of pi/2 beyond h2 is below 2^-86: r is again
 //     within about one unit of its last place, with one operation fewer.
-//   sin r = r + r^3 S(r^2) and cos r = 1 - r^2/2 + r^4 C(r^2) on |r| <= pi/4, S and C of degree
-//     5 fitted to the relative error (below 2^-55.4 for the sine, 2^-59.5 for the cosine).
-//   Rounding: the sine is r plus a tail below a tenth of r, so its error is r's (one unit of r,
-//     up to two of the sine where it falls below a power of two that r is above), half a unit
-//     for the last addition and a few tenths for the tail and the fit: within 3.2 units of the
-//     double result's last place. The cosine (at least 0.707) has half a unit each for
-//     1 - r^2/2 and for the last addition, about 0.3 for r^2 and 1.1 for r's error: within 2.6.
-//     With or without fused multiply-adds. (Measured over every such float: at most 2.45.)
+//   sin r = r + r^3 S(r^2) and cos r = 1 - r^2/2 + r^4 C(r^2) on |r| <= pi/4, z = r^2: S of
+//     degree 4 fitted to the relative error (below 2^-47.5 with the coefficients as doubles, 45
+//     units of the result's last place at most), C of degree 3 fitted to the absolute error (the
+//     cosine lies in [0.707, 1], where a unit is 2^-53 throughout: below 2^-43.2, 891 units).
+//     A float needs only its rounding to be certain, and the window below is as wide as the
+//     error, so the degrees are the lowest whose window stays cheap: one result in 65,536 goes
+//     to the yardstick. A degree lower still multiplies a polynomial's error by some 2^10, and
+//     a window that wide would send about one in a thousand.
+//   Rounding: the sine is r plus a tail below a tenth of r, so its error is the fit's, r's (one
+//     unit of r, up to two of the sine where it falls below a power of two that r is above),
+//     half a unit for the last addition and a few tenths for the tail: within 48 units of the
+//     double result's last place. The cosine's: the fit's 891, half a unit each for 1 - r^2/2
+//     and for the last addition, about 0.3 for r^2 and 1.1 for r's error: within 894. With or
+//     without fused multiply-adds. (Measured over every float 2^-40 <= |x| < 2^22 against
+//     64-bit sinl and cosl: at most 893.0 units, on the x86-64 and the fused paths alike.)
 //   The quadrant (n mod 4) swaps the two and sets their signs, exactly.
-// So every double result lies within 4 of its units of the exact value, far inside the window of
-// halfwayMargin (16) units around halfway between two floats: wherever the result lies outside
-// it, the exact value lies at least 12 units from halfway, and rounding the double once gives
-// the float nearest the exact value. Lanes inside the window, and angles beyond fastRange (never
-// met in a scene, whose angles stay below 4e5), not-a-numbers and infinities, go through
-// unitPhaseReference, the C library's double sine and cosine with the same test.
+// So every double result lies within 894 of its units of the exact value, well inside the window
+// of halfwayMargin (4096) units around halfway between two floats: wherever the result lies
+// outside it, the exact value lies more than 3,200 units from halfway, and rounding the double
+// once gives the float nearest the exact value. Lanes inside the window, and angles beyond
+// fastRange (never met in a scene, whose angles stay below 4e5), not-a-numbers and infinities,
+// go through unitPhaseReference, the C library's double sine and cosine with the same test.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -55,12 +62,12 @@ inline constexpr double halfPi3 = 0x1.13198a2e03707p-65;
 // double nearest the rest.
 inline constexpr double halfPiHigh = 0x1.921fb54442d18p+0;
 inline constexpr double halfPiLow = 0x1.1a62633145c07p-54;
-// sin r = r + r^3 (s0 + s1 z + ... + s5 z^5), z = r^2
-inline constexpr double s0 = -0x1.5555555555555p-3, s1 = 0x1.1111111110bb2p-7, s2 = -0x1.a01a019e83aaep-13,
-                        s3 = 0x1.71de37968a100p-19, s4 = -0x1.ae600b02b6262p-26, s5 = 0x1.5e0b19f8b1451p-33;
-// cos r = 1 - z/2 + z^2 (c0 + c1 z + ... + c5 z^5)
-inline constexpr double c0 = 0x1.5555555555555p-5, c1 = -0x1.6c16c16c16967p-10, c2 = 0x1.a01a019f4eb01p-16,
-                        c3 = -0x1.27e4fa17da09ep-22, c4 = 0x1.1eeb68e93b64cp-29, c5 = -0x1.907da367a37cbp-37;
+// sin r = r + r^3 (s0 + s1 z + ... + s4 z^4), z = r^2
+inline constexpr double s0 = -0x1.5555555552239p-3, s1 = 0x1.1111110c87333p-7, s2 = -0x1.a019f93968b39p-13,
+                        s3 = 0x1.71d76d166e24cp-19, s4 = -0x1.a961a17c2f53ep-26;
+// cos r = 1 - z/2 + z^2 (c0 + c1 z + c2 z^2 + c3 z^3)
+inline constexpr double c0 = 0x1.5555554f4ee78p-5, c1 = -0x1.6c16b8997d16bp-10, c2 = 0x1.a011209e5874dp-16,
+                        c3 = -0x1.242aeeef8989bp-22;
 
 template <int lanes>
 struct Vectors {
@@ -214,7 +221,7 @@ template <int lanes>
     using Double = typename Vectors<lanes>::Double;
     using Bits = typename Vectors<lanes>::Bits;
     constexpr std::uint64_t signBit = std::uint64_t{1} << 63;
-    const Double sinPoly = s0 + z * (s1 + z * (s2 + z * (s3 + z * (s4 + z * s5))));
+    const Double sinPoly = s0 + z * (s1 + z * (s2 + z * (s3 + z * s4)));
     // The tail is below a tenth of r, so r plus it has the sign of r, except at r = -0, where a
     // tail of +0 gives +0: r's sign bit or-ed in sets it there and changes nothing elsewhere.
     return as<Double>(as<Bits>(r + (r * z) * sinPoly) | (as<Bits>(r) & signBit));
@@ -223,7 +230,7 @@ template <int lanes>
 template <int lanes>
 [[gnu::always_inline]] inline typename Vectors<lanes>::Double cosOfReduced(typename Vectors<lanes>::Double z) {
     using Double = typename Vectors<lanes>::Double;
-    const Double cosPoly = c0 + z * (c1 + z * (c2 + z * (c3 + z * (c4 + z * c5))));
+    const Double cosPoly = c0 + z * (c1 + z * (c2 + z * c3));
     return (1.0 - 0.5 * z) + (z * z) * cosPoly;
 }
 

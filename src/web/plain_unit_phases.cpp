@@ -51,19 +51,17 @@ void unitPhaseReference(float angle, float& cosine, float& sine) {
 namespace {
 
 // The kernel's constants, read from memory: as immediates, the browsers build every one of the
-// 17 per angle through an integer register, which cost about a tenth of the kernel's time.
+// 14 per angle through an integer register, which cost about a tenth of the kernel's time.
 struct Constants {
-    double twoOverPi, roundingShift, halfPi1, halfPi2, halfPi3, s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5;
+    double twoOverPi, roundingShift, halfPi1, halfPi2, halfPi3, s0, s1, s2, s3, s4, c0, c1, c2, c3;
 };
 constexpr Constants kernelConstants{unit_phase_kernel::twoOverPi, unit_phase_kernel::roundingShift,
                                     unit_phase_kernel::halfPi1,   unit_phase_kernel::halfPi2,
                                     unit_phase_kernel::halfPi3,   unit_phase_kernel::s0,
                                     unit_phase_kernel::s1,        unit_phase_kernel::s2,
                                     unit_phase_kernel::s3,        unit_phase_kernel::s4,
-                                    unit_phase_kernel::s5,        unit_phase_kernel::c0,
-                                    unit_phase_kernel::c1,        unit_phase_kernel::c2,
-                                    unit_phase_kernel::c3,        unit_phase_kernel::c4,
-                                    unit_phase_kernel::c5};
+                                    unit_phase_kernel::c0,        unit_phase_kernel::c1,
+                                    unit_phase_kernel::c2,        unit_phase_kernel::c3};
 
 // unit_phase_blocks::nearHalfway on the low 32 bits, which hold every bit the test looks at
 // (the carry out of them never matters): 32-bit operations are the cheaper ones here.
@@ -86,8 +84,8 @@ constexpr Constants kernelConstants{unit_phase_kernel::twoOverPi, unit_phase_ker
         static_cast<std::uint32_t>(__builtin_bit_cast(std::uint64_t, shifted));  // n mod 4 in bits 0, 1
     const double r = ((x - n * k.halfPi1) - n * k.halfPi2) - n * k.halfPi3;
     const double z = r * r;
-    const double sinPoly = k.s0 + z * (k.s1 + z * (k.s2 + z * (k.s3 + z * (k.s4 + z * k.s5))));
-    const double cosPoly = k.c0 + z * (k.c1 + z * (k.c2 + z * (k.c3 + z * (k.c4 + z * k.c5))));
+    const double sinPoly = k.s0 + z * (k.s1 + z * (k.s2 + z * (k.s3 + z * k.s4)));
+    const double cosPoly = k.c0 + z * (k.c1 + z * (k.c2 + z * k.c3));
     const double sinR = r + (r * z) * sinPoly;
     const double cosR = (1.0 - 0.5 * z) + (z * z) * cosPoly;
     // Rounding to a float commutes with the quadrant's swap and signs, which are then 32-bit.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -203,6 +204,48 @@ TEST(UnitPhases, DoubleResultsExactlyHalfwayStillGiveTheNearestFloat) {
             }
         }
     }
+}
+
+// The kernel's double results (before they are rounded to floats) lie within half the halfway
+// window of the exact values, so that wherever a result lies outside the window its float is the
+// exact value's: a polynomial refitted too short, a mistyped coefficient or a window narrowed
+// below the kernel's error shows here, where it would change only one float in many thousands.
+// The reduced angles cover [-pi/4, pi/4] densely, where each polynomial's error peaks, and the
+// quadrants and the large multiples of pi/2 the scenes reach.
+TEST(UnitPhases, KernelResultsLieWellInsideTheHalfwayWindow) {
+    using namespace simd::unit_phase_kernel;
+    using Double = Vectors<2>::Double;
+    std::vector<float> angles;
+    for (int n = -200000; n <= 200000; ++n) angles.push_back(static_cast<float>(n) * 0x1p-16f);  // |x| < 3.06
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> frameRange(-400000.0f, 400000.0f);
+    for (int n = 0; n < 200000; ++n) angles.push_back(frameRange(rng));
+    for (int e = -40; e < 22; ++e) angles.push_back(std::ldexp(1.0f, e));
+    if (angles.size() % 2 != 0) angles.push_back(1.0f);
+    const auto units = [](double d, long double exact) {
+        return static_cast<double>(std::fabs(static_cast<long double>(d) - exact)) /
+               std::ldexp(1.0, std::ilogb(d) - 52);
+    };
+    double worstSine = 0, worstCosine = 0;
+    for (std::size_t k = 0; k < angles.size(); k += 2) {
+        if (angles[k] == 0.0f) angles[k] = 0x1p-20f;
+        const Double x = widen<2>(&angles[k]);
+        Double r, sinX, cosX;
+        Vectors<2>::Bits quadrant;
+        reduce<2>(x, r, quadrant);
+        const Double z = r * r;
+        placeInQuadrant<2>(quadrant, sinOfReduced<2>(r, z), cosOfReduced<2>(z), sinX, cosX);
+        for (int m = 0; m < 2; ++m) {
+            const long double a = angles[k + m];
+            worstSine = std::max(worstSine, units(sinX[m], sinl(a)));
+            worstCosine = std::max(worstCosine, units(cosX[m], cosl(a)));
+        }
+    }
+    const double half = static_cast<double>(simd::unit_phase_blocks::halfwayMargin) / 2;
+    EXPECT_LT(worstSine, half);
+    EXPECT_LT(worstCosine, half);
+    // Dense enough to find the fit's peaks, not only its quiet stretches.
+    EXPECT_GT(std::max(worstSine, worstCosine), 2.0);
 }
 
 // Counts that are not whole vectors, and single angles, give the same floats as whole vectors.
