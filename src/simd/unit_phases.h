@@ -1,8 +1,9 @@
 // cos phi and sin phi of single-precision angles, correctly rounded to single precision: the
-// double-precision sine and cosine (within 4 units in the last place of a double, from our own
+// double-precision sine and cosine (within 894 units in the last place of a double, from our own
 // vector kernel, unit_phase_kernel.h) of the widened angle, rounded once; where that double lies
-// within a few of its units of halfway between two floats (rare; 9830.4 is one), or the angle
-// lies beyond the kernel's range (never in a scene), from the C library and long double instead.
+// within 4096 of its units of halfway between two floats (one result in 65,536; 9830.4 is one),
+// or the angle lies beyond the kernel's range (never in a scene), from the C library and long
+// double instead.
 // tools/unit_phase_check.cpp checks every finite float against the yardstick on every instruction set;
 // tests/simd/unit_phases_test.cpp keeps a large sample.
 #pragma once
