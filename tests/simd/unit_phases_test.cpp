@@ -216,7 +216,8 @@ TEST(UnitPhases, KernelResultsLieWellInsideTheHalfwayWindow) {
     using namespace simd::unit_phase_kernel;
     using Double = Vectors<2>::Double;
     std::vector<float> angles;
-    for (int n = -200000; n <= 200000; ++n) angles.push_back(static_cast<float>(n) * 0x1p-16f);  // |x| < 3.06
+    for (int n = -200000; n <= 200000; ++n)
+        if (n != 0) angles.push_back(static_cast<float>(n) * 0x1p-16f);  // 0 < |x| < 3.06
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> frameRange(-400000.0f, 400000.0f);
     for (int n = 0; n < 200000; ++n) angles.push_back(frameRange(rng));
@@ -228,7 +229,6 @@ TEST(UnitPhases, KernelResultsLieWellInsideTheHalfwayWindow) {
     };
     double worstSine = 0, worstCosine = 0;
     for (std::size_t k = 0; k < angles.size(); k += 2) {
-        if (angles[k] == 0.0f) angles[k] = 0x1p-20f;
         const Double x = widen<2>(&angles[k]);
         Double r, sinX, cosX;
         Vectors<2>::Bits quadrant;
